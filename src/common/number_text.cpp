@@ -1,0 +1,141 @@
+#include "common/number_text.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace kestrava {
+
+double MakeWhole(double value) { return std::floor(value + 0.5); }
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+double Finite(double value) {
+  if (std::isinf(value)) return value > 0 ? DBL_MAX : -DBL_MAX;
+  return value;
+}
+
+// Decimal digits and exponent of x rounded to `precision` significant digits:
+// x = 0.d1d2d3... * 10^(exponent + 1), digits without trailing zeros.
+struct DecimalDigits {
+  std::string digits;
+  int exponent = 0;
+};
+
+DecimalDigits ToDigits(double magnitude, int precision) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*e", precision - 1, magnitude);
+  DecimalDigits result;
+  const char* p = buffer;
+  for (; *p && *p != 'e'; ++p) {
+    if (IsDigit(*p)) result.digits.push_back(*p);
+  }
+  if (*p == 'e') result.exponent = std::atoi(p + 1);
+  while (result.digits.size() > 1 && result.digits.back() == '0') result.digits.pop_back();
+  return result;
+}
+
+std::string FormatNumber(double x, int precision) {
+  if (std::isnan(x)) return " NaN";
+  if (std::isinf(x)) return x > 0 ? " Inf" : "-Inf";
+  std::string text = std::signbit(x) && x != 0 ? "-" : " ";
+  if (x == 0) return text + "0";
+  const DecimalDigits d = ToDigits(std::fabs(x), precision);
+  const int digitCount = static_cast<int>(d.digits.size());
+  if (d.exponent >= precision || d.exponent < -5) {
+    text += d.digits[0];
+    if (digitCount > 1) text += "." + d.digits.substr(1);
+    char exponent[16];
+    std::snprintf(exponent, sizeof exponent, "E%c%02d", d.exponent < 0 ? '-' : '+',
+                  std::abs(d.exponent));
+    return text + exponent;
+  }
+  if (d.exponent < 0) {
+    return text + "." + std::string(static_cast<size_t>(-d.exponent - 1), '0') + d.digits;
+  }
+  const int whole = d.exponent + 1;
+  if (digitCount <= whole) return text + d.digits + std::string(whole - digitCount, '0');
+  return text + d.digits.substr(0, whole) + "." + d.digits.substr(whole);
+}
+
+}  // namespace
+
+double ReadNumber(std::string_view text) {
+  std::string number;
+  bool signSeen = false;
+  bool pointSeen = false;
+  bool digitSeen = false;
+  for (char c : text) {
+    if (IsBlank(c)) continue;
+    if ((c == '+' || c == '-') && !signSeen && !pointSeen && !digitSeen) {
+      signSeen = true;
+      number.push_back(c);
+    } else if (IsDigit(c)) {
+      digitSeen = true;
+      number.push_back(c);
+    } else if (c == '.' && !pointSeen) {
+      pointSeen = true;
+      number.push_back(c);
+    } else {
+      break;
+    }
+  }
+  if (!digitSeen) return 0;
+  return Finite(std::strtod(number.c_str(), nullptr));
+}
+
+std::optional<double> ReadSettingsNumber(std::string_view item) {
+  size_t i = 0;
+  auto skipBlanks = [&] {
+    while (i < item.size() && IsBlank(item[i])) ++i;
+  };
+  auto takeDigits = [&](std::string& out) {
+    size_t start = i;
+    while (i < item.size() && IsDigit(item[i])) out.push_back(item[i++]);
+    return i > start;
+  };
+  std::string number;
+  skipBlanks();
+  if (i < item.size() && (item[i] == '+' || item[i] == '-')) number.push_back(item[i++]);
+  bool digits = takeDigits(number);
+  if (i < item.size() && item[i] == '.') {
+    number.push_back(item[i++]);
+    digits = takeDigits(number) || digits;
+  }
+  if (!digits) return std::nullopt;
+  if (i < item.size() && (item[i] == 'e' || item[i] == 'E' || item[i] == 'd' || item[i] == 'D')) {
+    number.push_back('e');
+    ++i;
+    if (i < item.size() && (item[i] == '+' || item[i] == '-')) number.push_back(item[i++]);
+    if (!takeDigits(number)) return std::nullopt;
+  }
+  skipBlanks();
+  if (i != item.size()) return std::nullopt;
+  return Finite(std::strtod(number.c_str(), nullptr));
+}
+
+std::string GeneralNumberText(double x) { return FormatNumber(x, 15); }
+
+std::string GeneralNumberText(float x) { return FormatNumber(static_cast<double>(x), 7); }
+
+std::string PlainNumberText(double x) {
+  std::string text = GeneralNumberText(x);
+  return text[0] == ' ' ? text.substr(1) : text;
+}
+
+std::string PlainNumberText(float x) {
+  std::string text = GeneralNumberText(x);
+  return text[0] == ' ' ? text.substr(1) : text;
+}
+
+std::string TwoDigitField(int n) {
+  if (n >= 0 && n <= 9) return "0" + std::to_string(n);
+  return std::to_string(n);
+}
+
+}  // namespace kestrava

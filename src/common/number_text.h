@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kestrava {
+
+// Makes a coordinate or value whole: floor(value + 0.5).
+double MakeWhole(double value);
+
+// Reads a number from the start of a text the way every number box and every
+// fixed-position field is read: blanks are ignored wherever they stand, an
+// optional sign, digits and one decimal point are taken, and reading stops at
+// the first other character. A text without digits gives 0; nothing is ever
+// rejected. A value too large for a double gives the largest finite double of
+// its sign.
+double ReadNumber(std::string_view text);
+
+// Reads one number item of the settings file: optional blanks, an optional
+// sign, digits with an optional decimal point (".5" is valid), an optional
+// exponent ("E", "e", "D" or "d", an optional sign and digits), optional
+// blanks, and nothing else. Returns nothing when the item is not such a number.
+std::optional<double> ReadSettingsNumber(std::string_view item);
+
+// The program's one way of writing a number: the shortest decimal form of x
+// with at most 15 significant digits, no trailing zeros, no decimal point for a
+// whole number, a blank in front of a value that is zero or positive and "-"
+// in front of a negative one, and no "0" before the point between -1 and 1
+// (" .5", "-.5", " 40"). Values of 1e15 and more, or below 1e-5, in size are
+// written with an exponent (" 1.5E+20", "-2E-07").
+std::string GeneralNumberText(double x);
+
+// The same for a single-precision value, with at most 7 significant digits
+// (the exponent form from 1e7 up).
+std::string GeneralNumberText(float x);
+
+// GeneralNumberText without its leading blank.
+std::string PlainNumberText(double x);
+std::string PlainNumberText(float x);
+
+// A whole number as a two-digit field: "0" and the digit for 0..9, the
+// number's own digits otherwise.
+std::string TwoDigitField(int n);
+
+}  // namespace kestrava

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string_view>
+
+namespace kestrava {
+
+// Logical extent of a drawing surface, in its own units.
+struct SurfaceSize {
+  double width = 0;
+  double height = 0;
+};
+
+enum class FillStyle { kTransparent, kSolid };
+
+// A drawing surface with its own logical coordinates: origin at the top left,
+// x to the right, y downwards. Colours are palette indices 0..15 (an index
+// outside is drawn as 7). Pen widths are in device pixels; a point drawn with
+// pen width w is a filled round dot w pixels across. The surface keeps its
+// picture until it is drawn over.
+class Surface {
+ public:
+  virtual ~Surface() = default;
+
+  virtual SurfaceSize Size() const = 0;
+
+  virtual void SetPenWidth(int pixels) = 0;
+  // Circles are filled with the fill colour when the fill style is solid.
+  virtual void SetFillStyle(FillStyle style) = 0;
+  virtual void SetFillColour(int colour) = 0;
+
+  // The whole surface in one colour.
+  virtual void FillAll(int colour) = 0;
+  // A filled box between two corners.
+  virtual void FillBox(double x1, double y1, double x2, double y2, int colour) = 0;
+  // The outline of a box between two corners.
+  virtual void DrawBox(double x1, double y1, double x2, double y2, int colour) = 0;
+  virtual void DrawLine(double x1, double y1, double x2, double y2, int colour) = 0;
+  // A circle with its outline in `colour`; the radius is in horizontal units and
+  // the circle stays round on the screen.
+  virtual void DrawCircle(double cx, double cy, double radius, int colour) = 0;
+  virtual void DrawPoint(double x, double y, int colour) = 0;
+  // Text with its top left corner at (x, y).
+  virtual void DrawText(double x, double y, std::string_view text, int colour) = 0;
+};
+
+}  // namespace kestrava

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace kestrava {
+
+// The program's value of pi, used for every degree and radian conversion; the
+// published positions of the program depend on it in their last digits.
+inline constexpr double Pi = 3.1415926536;
+inline constexpr double RadToDeg = 180 / Pi;
+
+// Cosine and sine of the obliquity of the ecliptic of 1950.0 (23.4458 degrees).
+inline constexpr double CosObliquity = 0.91743695;
+inline constexpr double SinObliquity = 0.39788118;
+
+// The clock the user sees runs 9 hours (0.375 day) ahead of Universal Time.
+inline constexpr double kZoneOffsetDays = 0.375;
+
+}  // namespace kestrava

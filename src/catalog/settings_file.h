@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "common/messages.h"
+#include "common/shared_values.h"
+
+namespace kestrava {
+
+inline constexpr const char* kSettingsFileName = "KESTRAV.INI";
+
+// The six items of the settings file, in file order.
+struct Settings {
+  double Longitude = 0;  // degrees, east positive
+  double Latitude = 0;   // degrees, north positive
+  std::string MarkFileName;
+  double ZoomDownFactor = 0;  // clamped into 0.5..1 when read
+  double CcdFrameWidth = 0;   // degrees
+  float CcdFrameHeight = 0;   // degrees, single precision
+};
+
+// Reads the six items: each is either a double-quoted text or runs to the next
+// comma or line end (blanks around it dropped); any line end is accepted.
+// Items 1, 2, 4, 5, 6 must be numbers. On a missing or unreadable file, a file
+// that ends before the sixth item or an item that is not a number it reports
+// one message naming the file and what is wrong and returns nothing: the
+// program then ends.
+std::optional<Settings> ReadSettingsFile(const std::filesystem::path& file, MessageSink& messages);
+
+// Writes the six items, one per line with CR LF, numbers in GeneralNumberText
+// form (the height with 7 digits), the name in double quotes. The text goes to
+// a temporary file in the same directory, which is flushed and renamed over the
+// old one, so a failed save leaves the previous file as it was. Reports a
+// message naming the file and returns false when the save fails.
+bool WriteSettingsFile(const std::filesystem::path& file, const Settings& settings,
+                       MessageSink& messages);
+
+// Copies settings into the shared values and back.
+void StoreSettings(const Settings& settings, SharedValues& shared);
+Settings SettingsFrom(const SharedValues& shared);
+
+}  // namespace kestrava

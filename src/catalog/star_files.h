@@ -1,0 +1,78 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+namespace kestrava {
+
+inline constexpr const char* kStar2FileName = "STAR2.BIN";
+inline constexpr const char* kStar3FileName = "STAR3.BIN";
+inline constexpr int kStar2RecordSize = 16;
+inline constexpr int kStar3RecordSize = 8;
+
+// One star of the chart's files, unpacked.
+struct ChartStar {
+  double Ra = 0;          // degrees, 0 <= value < 360
+  double Dec = 0;         // degrees
+  double Magnitude = 0;   // visual
+  double ColourCode = 0;  // spectral colour code (1 O-B, 2 G, 3 F, 4 M, 5 K, 7 A, 6 unknown)
+};
+
+// A 16-byte record of four little-endian floats: Ra, Dec, Magnitude, ColourCode.
+ChartStar DecodeStar2Record(const unsigned char* record);
+
+// An 8-byte record of two little-endian floats packing position and class:
+// Ra = floor(RaPacked * 100) / 100, ColourCode = (RaPacked - Ra) * 1000;
+// Dec = floor(DecPacked * 100) / 100, Magnitude = (DecPacked - Dec) * 1000,
+// in double arithmetic on the stored floats.
+ChartStar UnpackStar3(float raPacked, float decPacked);
+ChartStar DecodeStar3Record(const unsigned char* record);
+
+// For every whole degree k of right ascension the number of the first record
+// (numbered from 1) whose right ascension is at least k, and the record number
+// at which reading stops (record count + 1), built by one scan of a file.
+struct ZoneIndex {
+  std::array<std::int32_t, 361> ZoneStart{};
+  std::int32_t EndRecord = 1;
+  bool Sorted = true;  // false when a record's right ascension went backwards
+};
+
+// Reads one star file sequentially from a given record, in blocks. A partial
+// last record is ignored. Opened for one pass and closed at its end.
+class StarFileReader {
+ public:
+  StarFileReader(const std::filesystem::path& file, int recordSize);
+  ~StarFileReader();
+  StarFileReader(const StarFileReader&) = delete;
+  StarFileReader& operator=(const StarFileReader&) = delete;
+
+  bool IsOpen() const { return file_ != nullptr; }
+  std::int32_t RecordCount() const { return recordCount_; }
+  // Positions the reader so that Next returns record n (1-based) first.
+  void Seek(std::int32_t record);
+  // The next record decoded, or false at the end of the file.
+  bool Next(ChartStar& star);
+  // How many records this reader has decoded.
+  std::int64_t RecordsRead() const { return recordsRead_; }
+
+ private:
+  bool Fill();
+
+  std::FILE* file_ = nullptr;
+  int recordSize_;
+  std::int32_t recordCount_ = 0;
+  std::vector<unsigned char> buffer_;
+  size_t bufferPos_ = 0;
+  size_t bufferEnd_ = 0;
+  std::int32_t nextRecord_ = 1;
+  std::int64_t recordsRead_ = 0;
+};
+
+// The zone index of a star file by one scan; a missing file gives an empty
+// index (EndRecord 1).
+ZoneIndex BuildZoneIndex(const std::filesystem::path& file, int recordSize);
+
+}  // namespace kestrava

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "common/messages.h"
+
+namespace kestrava {
+
+inline constexpr const char* kStarTableFileName = "STAR1.TBL";
+inline constexpr const char* kConstellationFileName = "CONSTLL.TBL";
+
+// One record of the bright-star table, as written in the file.
+struct StarRow {
+  double Ra = 0;         // degrees, 0..360 (not hours)
+  double Dec = 0;        // degrees, north positive
+  double Magnitude = 0;  // visual; smaller is brighter
+  double Colour = 0;     // palette index, used as a whole number
+};
+
+// One constellation segment, in single precision as stored.
+struct ConstellationSegment {
+  float Ra1 = 0;  // degrees
+  float Dec1 = 0;
+  float Ra2 = 0;
+  float Dec2 = 0;
+};
+
+// Both tables hold their records in file order: element 0 is the file's first
+// record (which the horizon view never draws), so StarCount is size().
+// Numbers are separated by commas or line breaks, four to a record; a record
+// may spread over lines. A missing or unreadable file gives an empty table and
+// a message; a malformed number or a record cut short ends the table at the
+// last whole record, with a message naming the file and line.
+std::vector<StarRow> LoadStarTable(const std::filesystem::path& file, MessageSink& messages);
+std::vector<ConstellationSegment> LoadConstellationLines(const std::filesystem::path& file,
+                                                         MessageSink& messages);
+
+}  // namespace kestrava

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QSize>
+
+#include "common/surface.h"
+
+namespace kestrava {
+
+// A drawing surface on a QImage that keeps its picture. Logical units map to
+// device-independent pixels with separate horizontal and vertical factors, so
+// a surface whose units are not square on the screen keeps its aspect; circles
+// stay round with their radius in horizontal units. The image has the device
+// pixel ratio of the screen it is shown on, so pictures stay sharp.
+class QImageSurface : public Surface {
+ public:
+  QImageSurface(SurfaceSize logical, QSize pixels, qreal devicePixelRatio = 1.0);
+  ~QImageSurface() override;
+  QImageSurface(const QImageSurface&) = delete;
+  QImageSurface& operator=(const QImageSurface&) = delete;
+
+  // The picture so far, in device pixels with its device pixel ratio set.
+  const QImage& Image() const { return image_; }
+  // Size in device-independent pixels.
+  QSize PixelSize() const { return pixels_; }
+  // A point of the picture (device-independent pixels) in logical units.
+  QPointF ToLogical(QPointF pixel) const;
+
+  SurfaceSize Size() const override { return logical_; }
+  void SetPenWidth(int pixels) override { penWidth_ = pixels; }
+  void SetFillStyle(FillStyle style) override { fillStyle_ = style; }
+  void SetFillColour(int colour) override { fillColour_ = colour; }
+  void FillAll(int colour) override;
+  void FillBox(double x1, double y1, double x2, double y2, int colour) override;
+  void DrawBox(double x1, double y1, double x2, double y2, int colour) override;
+  void DrawLine(double x1, double y1, double x2, double y2, int colour) override;
+  void DrawCircle(double cx, double cy, double radius, int colour) override;
+  void DrawPoint(double x, double y, int colour) override;
+  void DrawText(double x, double y, std::string_view text, int colour) override;
+
+ private:
+  QPointF ToPixels(double x, double y) const { return {x * scaleX_, y * scaleY_}; }
+  QPen PenOf(int colour) const;
+
+  SurfaceSize logical_;
+  QSize pixels_;
+  double scaleX_;
+  double scaleY_;
+  QImage image_;
+  QPainter painter_;
+  int penWidth_ = 1;
+  FillStyle fillStyle_ = FillStyle::kTransparent;
+  int fillColour_ = 0;
+};
+
+// QColor of a palette index (an index outside 0..15 gives light grey).
+QColor PaletteQColor(int index);
+
+}  // namespace kestrava

@@ -1,0 +1,20 @@
+#include "ui/qt_messages.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+
+namespace kestrava {
+
+void MessageBoxSink::Report(std::string_view message) {
+  shown_.Report(message);
+  if (quiet_) return;
+  QMessageBox::warning(parent_, QStringLiteral("Kestrava"),
+                       QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
+}
+
+void OverrideCursorBusy::Show() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+
+void OverrideCursorBusy::Restore() { QGuiApplication::restoreOverrideCursor(); }
+
+}  // namespace kestrava

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QWidget>
+#include <QPointer>
+
+#include "common/busy_pointer.h"
+#include "common/messages.h"
+
+namespace kestrava {
+
+// Shows each message in a message box over the given window. In tests the
+// boxes can be swallowed: they are then only collected.
+class MessageBoxSink : public MessageSink {
+ public:
+  explicit MessageBoxSink(QWidget* parent = nullptr) : parent_(parent) {}
+  void Report(std::string_view message) override;
+  void SetParent(QWidget* parent) { parent_ = parent; }
+  // When set, messages are collected instead of shown (for tests and soaks).
+  void SetQuiet(bool quiet) { quiet_ = quiet; }
+  const std::vector<std::string>& Shown() const { return shown_.All(); }
+
+ private:
+  QPointer<QWidget> parent_;
+  bool quiet_ = false;
+  CollectedMessages shown_;
+};
+
+// The platform's busy cursor over the whole application while a redraw runs.
+class OverrideCursorBusy : public BusyPointer {
+ public:
+  void Show() override;
+  void Restore() override;
+};
+
+}  // namespace kestrava

@@ -7,6 +7,10 @@ namespace kestrava {
 // x in degrees, any sign; returns radians in [0, 2*Pi).
 double ReduceAngle(double degrees);
 
+// The Moon's mean elongation from the Sun in degrees, not reduced. Takes
+// t1900 in Julian centuries from 1900 January 0.5.
+double MeanElongationDegrees(double t1900);
+
 // Mean arguments of the lunar series for the epoch 1900 January 0.5, radians
 // in [0, 2*Pi).
 struct FundamentalArguments {

@@ -20,9 +20,14 @@ struct TimeBase {
   double SiderealDeg = 0;  // the same, degrees in [0, 360)
 };
 
+// Modified Julian Date (days, UT) of the displayed instant, Gregorian calendar.
+// Reads CurYear, CurMonth, CurDay and CurDayFraction (local clock, UT + 9 h);
+// changes nothing.
+double LocalClockToMjd(const TimeBase& t);
+
 // Modified Julian Date of the displayed instant (Gregorian calendar).
 // Reads CurYear, CurMonth, CurDay and CurDayFraction (local clock, UT + 9 h).
-// Sets Mjd (days, UT), then runs ComputeSidereal.
+// Sets Mjd (days, UT) as LocalClockToMjd gives it, then runs ComputeSidereal.
 void ComputeMjd(TimeBase& t);
 
 // Local mean sidereal time of the observer.

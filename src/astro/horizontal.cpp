@@ -1,0 +1,33 @@
+#include "astro/horizontal.h"
+
+#include <cmath>
+
+#include "astro/constants.h"
+
+namespace kestrava {
+
+HorizontalPosition EquatorialToHorizontal(double raDeg, double decDeg, double siderealRad,
+                                          double latitudeRad) {
+  const double ra = raDeg / 180 * Pi;
+  const double dec = decDeg / 180 * Pi;
+  // Held in single precision; its sine and cosine are taken in double.
+  const double hourAngle = static_cast<float>(siderealRad - ra);
+  const double sinDec = std::sin(dec), cosDec = std::cos(dec);
+  const double sinLat = std::sin(latitudeRad), cosLat = std::cos(latitudeRad);
+  const double cosH = std::cos(hourAngle);
+  // Towards the south point and towards the west point, each times cos(altitude).
+  const double south = -sinDec * cosLat + cosDec * sinLat * cosH;
+  const double west = cosDec * std::sin(hourAngle);
+  const double azimuth = QuadrantAngle(west, south);
+  // On the prime vertical the whole horizontal component points west or east.
+  const double cosAltitude = south == 0 ? std::abs(west) : south / std::cos(azimuth);
+  const double sinAltitude = sinDec * sinLat + cosDec * cosLat * cosH;
+  const double altitude =
+      cosAltitude == 0 ? std::copysign(Pi / 2, sinAltitude) : std::atan(sinAltitude / cosAltitude);
+  HorizontalPosition p;
+  p.Altitude = altitude * 180 / Pi;
+  p.Azimuth = static_cast<float>(azimuth * 180 / Pi);
+  return p;
+}
+
+}  // namespace kestrava

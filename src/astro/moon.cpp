@@ -1,0 +1,42 @@
+#include "astro/moon.h"
+
+#include <cmath>
+
+#include "astro/constants.h"
+
+namespace kestrava {
+namespace {
+
+// arcsin written as the arctangent the series were published with.
+double ArcSine(double s) {
+  return std::atan(s / std::sqrt(1 - s * s));
+}
+
+}  // namespace
+
+EquatorialPosition MoonToEquatorial(double meanLongitude, const MoonSeriesValues& series) {
+  EquatorialPosition p;
+  p.Ra =
+      meanLongitude + ArcSine(series.MoonW / std::sqrt(series.MoonU - series.MoonV * series.MoonV));
+  p.Dec = ArcSine(series.MoonV / std::sqrt(series.MoonU));
+  if (p.Ra < 0) p.Ra += 2 * Pi;
+  return p;
+}
+
+EquatorialPosition ComputeMoon(TimeBase& t) {
+  ComputeMjd(t);
+  const double t1900 = T1900(t.Mjd);
+  const FundamentalArguments args = FundamentalArgs(t1900);
+  const EquatorialPosition rad = MoonToEquatorial(args.MoonMeanLongitude, MoonSeries(args, t1900));
+  return {rad.Ra * RadToDeg, rad.Dec * RadToDeg};
+}
+
+double ComputeMoonAge(const TimeBase& t) {
+  const double julianDate = LocalClockToMjd(t) + 2400000.5;
+  const double elongation = MeanElongationDegrees((julianDate - 2415020.0) / 36525);
+  // The age runs over a 29.4-day cycle of the mean elongation, not the 29.53-day month.
+  const double turns = elongation / 360;
+  return 29.4 * (turns - std::floor(turns));
+}
+
+}  // namespace kestrava

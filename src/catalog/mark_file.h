@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <istream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,11 @@ std::optional<Mark> ReadMarkLine(std::string_view line);
 // Reads a mark file from its beginning and hands every mark to onMark in file
 // order; nothing of it is kept. Returns false when the file cannot be opened
 // (missing, a directory, no permission).
-bool ReadMarkFile(const std::filesystem::path& file, const std::function<void(const Mark&)>& onMark);
+bool ReadMarkFile(const std::filesystem::path& file,
+                  const std::function<void(const Mark&)>& onMark);
+
+// The same reading from an open text, up to its end. Lines may end in LF,
+// CR LF or a lone CR.
+void ReadMarks(std::istream& in, const std::function<void(const Mark&)>& onMark);
 
 }  // namespace kestrava

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "common/messages.h"
 #include "common/shared_values.h"
@@ -29,6 +30,11 @@ struct Settings {
 // program then ends.
 std::optional<Settings> ReadSettingsFile(const std::filesystem::path& file, MessageSink& messages);
 
+// The same reading of a settings file's whole text; fileName names the file in
+// the message.
+std::optional<Settings> ParseSettingsText(std::string_view text, std::string_view fileName,
+                                          MessageSink& messages);
+
 // Writes the six items, one per line with CR LF, numbers in GeneralNumberText
 // form (the height with 7 digits), the name in double quotes. The text goes to
 // a temporary file in the same directory, which is flushed and renamed over the
@@ -36,6 +42,12 @@ std::optional<Settings> ReadSettingsFile(const std::filesystem::path& file, Mess
 // message naming the file and returns false when the save fails.
 bool WriteSettingsFile(const std::filesystem::path& file, const Settings& settings,
                        MessageSink& messages);
+
+// The text that WriteSettingsFile puts into the file. A mark file name holding
+// a double quote cannot be quoted and is written bare: it then reads back whole
+// only if it holds no comma, does not start with the quote and has no blanks
+// at its ends.
+std::string SettingsFileText(const Settings& settings);
 
 // Copies settings into the shared values and back.
 void StoreSettings(const Settings& settings, SharedValues& shared);

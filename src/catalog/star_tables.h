@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <istream>
+#include <string_view>
 #include <vector>
 
 #include "common/messages.h"
@@ -34,6 +36,13 @@ struct ConstellationSegment {
 // last whole record, with a message naming the file and line.
 std::vector<StarRow> LoadStarTable(const std::filesystem::path& file, MessageSink& messages);
 std::vector<ConstellationSegment> LoadConstellationLines(const std::filesystem::path& file,
+                                                         MessageSink& messages);
+
+// The same readings from an open text; fileName names the file in messages.
+std::vector<StarRow> ReadStarTable(std::istream& in, std::string_view fileName,
+                                   MessageSink& messages);
+std::vector<ConstellationSegment> ReadConstellationLines(std::istream& in,
+                                                         std::string_view fileName,
                                                          MessageSink& messages);
 
 }  // namespace kestrava

@@ -1,0 +1,235 @@
+#include "catalog/settings_form.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <system_error>
+#include <utility>
+
+#include "catalog/settings_file.h"
+#include "catalog/single_precision.h"
+#include "common/number_text.h"
+
+namespace kestrava {
+
+namespace {
+
+// The chart's zoom steps: from halving the field per "+" to not zooming.
+constexpr double kSmallestStep = 0.5;
+constexpr double kLargestStep = 1.0;
+
+double ClampedStep(double f) {
+  if (!(f >= kSmallestStep)) return kSmallestStep;  // NaN too
+  return std::min(f, kLargestStep);
+}
+
+// A number as the boxes show it: plain, with a "0" before a leading point so
+// the frame reads "0.7" as the layout's own texts do.
+std::string BoxNumberText(std::string text) {
+  if (text.starts_with(".")) return "0" + text;
+  if (text.starts_with("-.")) return "-0" + text.substr(1);
+  return text;
+}
+
+std::string BoxNumberText(double x) {
+  return BoxNumberText(PlainNumberText(x));
+}
+std::string BoxNumberText(float x) {
+  return BoxNumberText(PlainNumberText(x));
+}
+
+const ChooserFileSystem kRealFileSystem;
+
+}  // namespace
+
+PathStyle NativePathStyle() {
+  const char separator = static_cast<char>(std::filesystem::path::preferred_separator);
+  return PathStyle{separator, separator == '\\'};
+}
+
+bool ChooserFileSystem::IsDirectory(const std::string& path) const {
+  std::error_code error;
+  return std::filesystem::is_directory(path, error);
+}
+
+bool ChooserFileSystem::IsFile(const std::string& path) const {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error);
+}
+
+std::string ZoomLabelText(double zoomDownFactor) {
+  const double f = ClampedStep(zoomDownFactor);
+  return "zoom = x" + GeneralNumberText(std::floor(1 / f * 10) / 10) + " / down = x" +
+         GeneralNumberText(f);
+}
+
+double SteppedZoomDownFactor(double zoomDownFactor, double change) {
+  return ClampedStep(std::floor((zoomDownFactor + change) * 10 + 0.5) / 10);
+}
+
+SettingsForm::SettingsForm(SharedValues& shared, MessageSink& messages,
+                           std::filesystem::path workDir, SettingsFormHooks hooks, PathStyle style,
+                           const ChooserFileSystem* files)
+    : shared_(shared),
+      messages_(messages),
+      workDir_(std::move(workDir)),
+      hooks_(std::move(hooks)),
+      style_(style),
+      files_(files ? *files : kRealFileSystem) {}
+
+void SettingsForm::Open() {
+  const std::string work = Normalised(workDir_.string());
+  std::string p = shared_.MarkFileName;
+  std::string drivePrefix;
+  if (style_.driveLetters && p.size() >= 2 && p[1] == ':') {
+    drivePrefix = p.substr(0, 2);
+    Drive = DriveOf(drivePrefix);
+    Directory = CurrentDirectoryOf(Drive);
+    p.erase(0, 2);
+  } else {
+    Drive = DriveOf(work);
+    Directory = work;
+  }
+
+  const size_t last = p.rfind(style_.separator);
+  std::string name = last == std::string::npos ? p : p.substr(last + 1);
+  if (last != std::string::npos) {
+    std::string directory = p.substr(0, last + 1);
+    if (directory.front() == style_.separator) {
+      directory = drivePrefix + directory;
+    } else {
+      directory = Directory + style_.separator + directory;
+    }
+    if (files_.IsDirectory(directory)) {
+      Directory = Normalised(directory);
+      Drive = DriveOf(Directory);
+    } else {
+      // The stored file's folder is gone: browse from the working directory.
+      Drive = DriveOf(work);
+      Directory = work;
+      name.clear();
+    }
+  }
+  SelectedFile.clear();
+  if (!name.empty()) {
+    SelectedFile = name;
+    ShowChosenPath();
+    if (!files_.IsFile(Text1)) SelectedFile.clear();
+  }
+
+  Text1 = shared_.MarkFileName;
+  Text2 = BoxNumberText(shared_.Longitude);
+  Text3 = BoxNumberText(shared_.Latitude);
+  Label3 = ZoomLabelText(shared_.ZoomDownFactor);
+  Text4 = BoxNumberText(shared_.CcdFrameWidth);
+  Text5 = BoxNumberText(shared_.CcdFrameHeight);
+}
+
+void SettingsForm::ChangeDrive(const std::string& drive) {
+  Drive = drive;
+  Directory = CurrentDirectoryOf(drive);
+  SelectedFile.clear();
+  ShowChosenPath();
+}
+
+void SettingsForm::ChangeDirectory(const std::string& directory) {
+  Directory = Normalised(directory);
+  Drive = DriveOf(Directory);
+  SelectedFile.clear();
+  ShowChosenPath();
+}
+
+void SettingsForm::ClickFile(const std::string& name) {
+  SelectedFile = name;
+  ShowChosenPath();
+}
+
+void SettingsForm::ShowChosenPath() {
+  Text1 = Directory;
+  if (!Text1.ends_with(style_.separator)) Text1 += style_.separator;
+  Text1 += SelectedFile;
+}
+
+void SettingsForm::ZoomStepDown() {
+  shared_.ZoomDownFactor = SteppedZoomDownFactor(shared_.ZoomDownFactor, -0.1);
+  Label3 = ZoomLabelText(shared_.ZoomDownFactor);
+}
+
+void SettingsForm::ZoomStepUp() {
+  shared_.ZoomDownFactor = SteppedZoomDownFactor(shared_.ZoomDownFactor, +0.1);
+  Label3 = ZoomLabelText(shared_.ZoomDownFactor);
+}
+
+void SettingsForm::SaveSettings() {
+  // An observing place at 0 or below (or no number at all) is taken as 1.
+  double longitude = ReadNumber(Text2);
+  double latitude = ReadNumber(Text3);
+  if (!(longitude > 0)) longitude = 1;
+  if (!(latitude > 0)) latitude = 1;
+  shared_.Longitude = longitude;
+  shared_.Latitude = latitude;
+  Text2 = BoxNumberText(longitude);
+  Text3 = BoxNumberText(latitude);
+  shared_.CcdFrameWidth = ReadNumber(Text4);
+  shared_.CcdFrameHeight = ToSingle(ReadNumber(Text5));
+
+  Settings settings = SettingsFrom(shared_);
+  settings.MarkFileName = Text1;
+  if (!WriteSettingsFile(workDir_ / kSettingsFileName, settings, messages_)) {
+    if (hooks_.endProgram) hooks_.endProgram();
+    return;
+  }
+  AcceptMarkFile();
+}
+
+void SettingsForm::AcceptMarkFile() {
+  if (hooks_.acceptMarkFile) hooks_.acceptMarkFile(Text1);
+  if (hooks_.close) hooks_.close();
+}
+
+bool SettingsForm::StartsWithDrive(const std::string& path, const std::string& drive) const {
+  if (drive.empty() || path.size() < drive.size()) return false;
+  const bool same = std::equal(drive.begin(), drive.end(), path.begin(), [this](char a, char b) {
+    if (!style_.driveLetters) return a == b;
+    return std::toupper(static_cast<unsigned char>(a)) ==
+           std::toupper(static_cast<unsigned char>(b));
+  });
+  if (!same) return false;
+  return drive.back() == style_.separator || path.size() == drive.size() ||
+         path[drive.size()] == style_.separator;
+}
+
+std::string SettingsForm::DriveOf(const std::string& path) const {
+  std::string best;
+  for (const std::string& drive : Drives) {
+    if (drive.size() > best.size() && StartsWithDrive(path, drive)) best = drive;
+  }
+  if (best.empty() && style_.driveLetters && path.size() >= 2 && path[1] == ':') {
+    best = path.substr(0, 2);
+  }
+  return best;
+}
+
+std::string SettingsForm::CurrentDirectoryOf(const std::string& drive) const {
+  const std::string work = Normalised(workDir_.string());
+  if (DriveOf(work) == drive) return work;
+  return Normalised(drive);
+}
+
+std::string SettingsForm::Normalised(std::string directory) const {
+  const char sep = style_.separator;
+  const bool hasDrive = style_.driveLetters && directory.size() >= 2 && directory[1] == ':';
+  if (hasDrive && directory.size() == 2) return directory + sep;
+  size_t root = 0;
+  if (hasDrive && directory.size() >= 3 && directory[2] == sep) {
+    root = 3;
+  } else if (!directory.empty() && directory.front() == sep) {
+    root = 1;
+  }
+  while (directory.size() > std::max<size_t>(root, 1) && directory.back() == sep) {
+    directory.pop_back();
+  }
+  return directory;
+}
+
+}  // namespace kestrava

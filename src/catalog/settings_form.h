@@ -1,0 +1,118 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/messages.h"
+#include "common/shared_values.h"
+
+namespace kestrava {
+
+// How the dialog's file chooser spells a path: the separator between
+// directories, and whether a path may start with a drive letter and a colon.
+struct PathStyle {
+  char separator = '/';
+  bool driveLetters = false;
+};
+
+// The style of the platform the program runs on.
+PathStyle NativePathStyle();
+
+// What the chooser asks of the file system; tests put a made-up one in.
+class ChooserFileSystem {
+ public:
+  virtual ~ChooserFileSystem() = default;
+  virtual bool IsDirectory(const std::string& path) const;
+  virtual bool IsFile(const std::string& path) const;
+};
+
+// Where the dialog hands things on: the chosen path to the main window's
+// mark-file box, the closing of the dialog, and the end of the program when
+// the settings file cannot be written.
+struct SettingsFormHooks {
+  std::function<void(const std::string&)> acceptMarkFile;
+  std::function<void()> close;
+  std::function<void()> endProgram;
+};
+
+// The label of the zoom step: "zoom = x" and the chart's enlargement per "+"
+// to 0.1, then " / down = x" and the step itself, both in GeneralNumberText
+// form (" 1.4" and " .7" for a step of 0.7). A step outside 0.5..1 is shown
+// as the chart's zoom buttons use it, clamped into that range.
+std::string ZoomLabelText(double zoomDownFactor);
+
+// The next zoom step: the step plus `change` (+0.1 or -0.1), to 0.1, kept
+// within 0.5..1.
+double SteppedZoomDownFactor(double zoomDownFactor, double change);
+
+// The settings dialog's logic: its record of boxes and chooser and the
+// handlers of its controls. The window copies typed texts and the chooser's
+// choices in before a handler and shows the record after it.
+class SettingsForm {
+ public:
+  // `workDir` holds the settings file and is the directory the chooser starts
+  // in. `files` may be null for the real file system.
+  SettingsForm(SharedValues& shared, MessageSink& messages, std::filesystem::path workDir,
+               SettingsFormHooks hooks, PathStyle style = NativePathStyle(),
+               const ChooserFileSystem* files = nullptr);
+
+  std::string Text1;  // path of the mark file
+  std::string Text2;  // longitude, degrees east
+  std::string Text3;  // latitude, degrees north
+  std::string Text4;  // camera frame width, degrees
+  std::string Text5;  // camera frame height, degrees
+  std::string Label3;
+
+  // The drive list's entries (drive letters such as "C:", or the roots of the
+  // mounted volumes) and the one shown.
+  std::vector<std::string> Drives;
+  std::string Drive;
+  // The directory list's path; it ends with a separator only at a root.
+  std::string Directory;
+  // The file list's selected name; empty when none is selected.
+  std::string SelectedFile;
+
+  // The opening steps: chooser, path box, place, zoom label and frame boxes
+  // from the shared settings. Fill `Drives` first.
+  void Open();
+
+  // The drive list changed: the lists go to that drive's current directory.
+  void ChangeDrive(const std::string& drive);
+  // The directory list changed: the file list follows with nothing selected.
+  void ChangeDirectory(const std::string& directory);
+  // A file clicked in the file list.
+  void ClickFile(const std::string& name);
+  // Path box = directory, one separator, selected file.
+  void ShowChosenPath();
+
+  // "+": a smaller step, the chart zooms in faster. "-": the other way. Both
+  // are in force in the shared ZoomDownFactor at once.
+  void ZoomStepDown();
+  void ZoomStepUp();
+
+  // Stores the place and frame boxes in the shared settings (a longitude or
+  // latitude of 0 or less becomes 1, written back into its box), writes the
+  // settings file with the path box as mark file, then AcceptMarkFile. When
+  // the file cannot be written its message has been shown and the program
+  // ends instead.
+  void SaveSettings();
+  // Hands the path box to the main window and closes the dialog.
+  void AcceptMarkFile();
+
+ private:
+  std::string CurrentDirectoryOf(const std::string& drive) const;
+  std::string DriveOf(const std::string& path) const;
+  std::string Normalised(std::string directory) const;
+  bool StartsWithDrive(const std::string& path, const std::string& drive) const;
+
+  SharedValues& shared_;
+  MessageSink& messages_;
+  std::filesystem::path workDir_;
+  SettingsFormHooks hooks_;
+  PathStyle style_;
+  const ChooserFileSystem& files_;
+};
+
+}  // namespace kestrava

@@ -1,0 +1,137 @@
+#include "catalog/star_files.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace kestrava {
+
+namespace {
+
+// Records fetched by one read: 64 KiB of the faint file, 32 KiB of STAR2.BIN
+// take one system call.
+constexpr size_t kBlockRecords = 4096;
+
+float LittleEndianFloat(const unsigned char* bytes) {
+  const std::uint32_t bits =
+      static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
+      static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
+  float value;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
+
+// Splits a packed value into its 0.01 degree bin and the thousandths stored
+// above it.
+void SplitPacked(float packed, double& bin, double& thousandths) {
+  const double value = packed;
+  bin = std::floor(value * 100) / 100;
+  thousandths = (value - bin) * 1000;
+}
+
+}  // namespace
+
+ChartStar DecodeStar2Record(const unsigned char* record) {
+  ChartStar star;
+  star.Ra = LittleEndianFloat(record);
+  star.Dec = LittleEndianFloat(record + 4);
+  star.Magnitude = LittleEndianFloat(record + 8);
+  star.ColourCode = LittleEndianFloat(record + 12);
+  return star;
+}
+
+ChartStar UnpackStar3(float raPacked, float decPacked) {
+  ChartStar star;
+  SplitPacked(raPacked, star.Ra, star.ColourCode);
+  SplitPacked(decPacked, star.Dec, star.Magnitude);
+  return star;
+}
+
+ChartStar DecodeStar3Record(const unsigned char* record) {
+  return UnpackStar3(LittleEndianFloat(record), LittleEndianFloat(record + 4));
+}
+
+StarFileReader::StarFileReader(const std::filesystem::path& file, int recordSize)
+    : recordSize_(recordSize) {
+  assert(recordSize == kStar2RecordSize || recordSize == kStar3RecordSize);
+  file_ = std::fopen(file.c_str(), "rb");
+  if (file_ == nullptr) return;
+  struct stat info {};
+  if (::fstat(fileno(file_), &info) != 0 || !S_ISREG(info.st_mode)) {
+    std::fclose(file_);
+    file_ = nullptr;
+    return;
+  }
+  // The reader fetches whole blocks itself; a stdio buffer would only copy them twice.
+  std::setvbuf(file_, nullptr, _IONBF, 0);
+  // Record numbers are 32-bit and EndRecord is one past the last.
+  const auto records = static_cast<std::int64_t>(info.st_size) / recordSize_;
+  recordCount_ = static_cast<std::int32_t>(
+      std::min<std::int64_t>(records, std::numeric_limits<std::int32_t>::max() - 1));
+  buffer_.resize(kBlockRecords * static_cast<size_t>(recordSize_));
+}
+
+StarFileReader::~StarFileReader() {
+  if (file_ != nullptr) std::fclose(file_);
+}
+
+void StarFileReader::Seek(std::int32_t record) {
+  if (file_ == nullptr) return;
+  nextRecord_ = std::clamp<std::int32_t>(record, 1, recordCount_ + 1);
+  bufferPos_ = bufferEnd_ = 0;
+  ::fseeko(file_, static_cast<off_t>(nextRecord_ - 1) * recordSize_, SEEK_SET);
+}
+
+bool StarFileReader::Fill() {
+  const auto wanted = std::min<size_t>(kBlockRecords, recordCount_ - nextRecord_ + 1);
+  const size_t bytes = std::fread(buffer_.data(), 1, wanted * recordSize_, file_);
+  bufferPos_ = 0;
+  // A file that shrank under the reader ends at its last whole record.
+  bufferEnd_ = bytes - bytes % recordSize_;
+  return bufferEnd_ > 0;
+}
+
+bool StarFileReader::Next(ChartStar& star) {
+  if (file_ == nullptr || nextRecord_ > recordCount_) return false;
+  if (bufferPos_ == bufferEnd_ && !Fill()) {
+    nextRecord_ = recordCount_ + 1;
+    return false;
+  }
+  const unsigned char* record = buffer_.data() + bufferPos_;
+  star = recordSize_ == kStar2RecordSize ? DecodeStar2Record(record) : DecodeStar3Record(record);
+  bufferPos_ += recordSize_;
+  ++nextRecord_;
+  ++recordsRead_;
+  return true;
+}
+
+ZoneIndex BuildZoneIndex(const std::filesystem::path& file, int recordSize) {
+  ZoneIndex index;
+  index.ZoneStart.fill(1);
+  StarFileReader reader(file, recordSize);
+  if (!reader.IsOpen()) return index;
+  // Entry k is set by the first record reaching k degrees; as every record
+  // reaching k also reaches k - 1, this holds for an unsorted file too.
+  size_t nextZone = 0;
+  double previousRa = -std::numeric_limits<double>::infinity();
+  std::int32_t record = 0;
+  ChartStar star;
+  while (reader.Next(star)) {
+    ++record;
+    // A NaN orders with nothing: it leaves the zones alone and the file unsorted.
+    if (!(star.Ra >= previousRa)) index.Sorted = false;
+    if (!std::isnan(star.Ra)) previousRa = star.Ra;
+    while (nextZone < index.ZoneStart.size() && star.Ra >= static_cast<double>(nextZone)) {
+      index.ZoneStart[nextZone++] = record;
+    }
+  }
+  index.EndRecord = record + 1;
+  for (; nextZone < index.ZoneStart.size(); ++nextZone) index.ZoneStart[nextZone] = index.EndRecord;
+  return index;
+}
+
+}  // namespace kestrava

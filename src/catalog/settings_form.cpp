@@ -80,10 +80,10 @@ SettingsForm::SettingsForm(SharedValues& shared, MessageSink& messages,
 void SettingsForm::Open() {
   const std::string work = Normalised(workDir_.string());
   std::string p = shared_.MarkFileName;
-  std::string drivePrefix;
+  bool onDrive = false;
   if (style_.driveLetters && p.size() >= 2 && p[1] == ':') {
-    drivePrefix = p.substr(0, 2);
-    Drive = DriveOf(drivePrefix);
+    onDrive = true;
+    Drive = DriveOf(p.substr(0, 2));
     Directory = CurrentDirectoryOf(Drive);
     p.erase(0, 2);
   } else {
@@ -96,9 +96,9 @@ void SettingsForm::Open() {
   if (last != std::string::npos) {
     std::string directory = p.substr(0, last + 1);
     if (directory.front() == style_.separator) {
-      directory = drivePrefix + directory;
+      if (onDrive) directory = Drive + directory;
     } else {
-      directory = Directory + style_.separator + directory;
+      directory = Joined(Directory, directory);
     }
     if (files_.IsDirectory(directory)) {
       Directory = Normalised(directory);
@@ -111,11 +111,7 @@ void SettingsForm::Open() {
     }
   }
   SelectedFile.clear();
-  if (!name.empty()) {
-    SelectedFile = name;
-    ShowChosenPath();
-    if (!files_.IsFile(Text1)) SelectedFile.clear();
-  }
+  if (!name.empty() && files_.IsFile(Joined(Directory, name))) SelectedFile = name;
 
   Text1 = shared_.MarkFileName;
   Text2 = BoxNumberText(shared_.Longitude);
@@ -145,9 +141,7 @@ void SettingsForm::ClickFile(const std::string& name) {
 }
 
 void SettingsForm::ShowChosenPath() {
-  Text1 = Directory;
-  if (!Text1.ends_with(style_.separator)) Text1 += style_.separator;
-  Text1 += SelectedFile;
+  Text1 = Joined(Directory, SelectedFile);
 }
 
 void SettingsForm::ZoomStepDown() {
@@ -214,6 +208,11 @@ std::string SettingsForm::CurrentDirectoryOf(const std::string& drive) const {
   const std::string work = Normalised(workDir_.string());
   if (DriveOf(work) == drive) return work;
   return Normalised(drive);
+}
+
+std::string SettingsForm::Joined(const std::string& directory, const std::string& name) const {
+  if (directory.ends_with(style_.separator)) return directory + name;
+  return directory + style_.separator + name;
 }
 
 std::string SettingsForm::Normalised(std::string directory) const {

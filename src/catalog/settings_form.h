@@ -105,6 +105,8 @@ class SettingsForm {
   std::string CurrentDirectoryOf(const std::string& drive) const;
   std::string DriveOf(const std::string& path) const;
   std::string Normalised(std::string directory) const;
+  // A directory and a name below it, with one separator between them.
+  std::string Joined(const std::string& directory, const std::string& name) const;
   bool StartsWithDrive(const std::string& path, const std::string& drive) const;
 
   SharedValues& shared_;

@@ -1,0 +1,361 @@
+#include "catalog/settings_form.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <set>
+#include <string>
+
+#include "catalog/settings_file.h"
+
+namespace kestrava {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A working directory of its own for each test, removed afterwards.
+class TempDir {
+ public:
+  TempDir() {
+    std::random_device random;
+    path_ = fs::temp_directory_path() / ("kestrava-form-" + std::to_string(random()));
+    fs::create_directories(path_);
+  }
+  ~TempDir() {
+    std::error_code error;
+    fs::remove_all(path_, error);
+  }
+  const fs::path& Path() const { return path_; }
+  std::string Text() const { return path_.string(); }
+  void Touch(const fs::path& relative) const {
+    fs::create_directories((path_ / relative).parent_path());
+    std::ofstream(path_ / relative) << "05 35 17 -05 23 M42\r\n";
+  }
+
+ private:
+  fs::path path_;
+};
+
+// A drive-letter file system made up of a few paths, for the rules that only
+// matter where paths start with "C:".
+class MadeUpDrives : public ChooserFileSystem {
+ public:
+  explicit MadeUpDrives(std::set<std::string> directories, std::set<std::string> files)
+      : directories_(std::move(directories)), files_(std::move(files)) {}
+  bool IsDirectory(const std::string& path) const override { return directories_.count(path); }
+  bool IsFile(const std::string& path) const override { return files_.count(path); }
+
+ private:
+  std::set<std::string> directories_;
+  std::set<std::string> files_;
+};
+
+constexpr PathStyle kDriveLetters{'\\', true};
+constexpr PathStyle kSlashes{'/', false};
+
+SharedValues DefaultSettings(std::string markFile) {
+  SharedValues shared;
+  shared.Longitude = 140;
+  shared.Latitude = 35;
+  shared.MarkFileName = std::move(markFile);
+  shared.ZoomDownFactor = 0.7;
+  shared.CcdFrameWidth = 0.7;
+  shared.CcdFrameHeight = 0.5f;
+  return shared;
+}
+
+// What the dialog handed on.
+struct Handed {
+  std::vector<std::string> accepted;
+  int closes = 0;
+  int ends = 0;
+  SettingsFormHooks Hooks() {
+    return {[this](const std::string& path) { accepted.push_back(path); }, [this] { ++closes; },
+            [this] { ++ends; }};
+  }
+};
+
+TEST(ZoomLabelTextTest, ShowsEnlargementAndStep) {
+  const struct {
+    double step;
+    const char* label;
+  } cases[] = {
+      {0.7, "zoom = x 1.4 / down = x .7"},
+      {0.5, "zoom = x 2 / down = x .5"},
+      {0.6, "zoom = x 1.6 / down = x .6"},
+      {1.0, "zoom = x 1 / down = x 1"},
+      {0.8, "zoom = x 1.2 / down = x .8"},
+      {0.9, "zoom = x 1.1 / down = x .9"},
+      // A damaged settings file: shown as the chart's buttons will use it.
+      {0.0, "zoom = x 2 / down = x .5"},
+      {3.0, "zoom = x 1 / down = x 1"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ZoomLabelText(c.step), c.label) << c.step;
+}
+
+TEST(SettingsFormTest, ZoomButtonsStepWithinLimitsAtOnce) {
+  const struct {
+    double start;
+    bool down;
+    double expected;
+  } cases[] = {{0.5, true, 0.5}, {1.0, false, 1.0}, {0.7, false, 0.8}, {0.7, true, 0.6}};
+  for (const auto& c : cases) {
+    SharedValues shared = DefaultSettings("markfile.mrk");
+    shared.ZoomDownFactor = c.start;
+    CollectedMessages messages;
+    Handed handed;
+    SettingsForm form(shared, messages, "/nowhere", handed.Hooks(), kSlashes);
+    c.down ? form.ZoomStepDown() : form.ZoomStepUp();
+    EXPECT_DOUBLE_EQ(shared.ZoomDownFactor, c.expected) << c.start << (c.down ? " +" : " -");
+    EXPECT_EQ(form.Label3, ZoomLabelText(c.expected));
+  }
+}
+
+TEST(SettingsFormTest, FivePlusClicksFromOneReachHalf) {
+  SharedValues shared = DefaultSettings("markfile.mrk");
+  shared.ZoomDownFactor = 1;
+  CollectedMessages messages;
+  Handed handed;
+  SettingsForm form(shared, messages, "/nowhere", handed.Hooks(), kSlashes);
+  for (double expected : {0.9, 0.8, 0.7, 0.6, 0.5}) {
+    form.ZoomStepDown();
+    EXPECT_EQ(shared.ZoomDownFactor, expected);
+  }
+  EXPECT_EQ(form.Label3, "zoom = x 2 / down = x .5");
+}
+
+TEST(SettingsFormTest, OpeningFillsBoxesFromSharedSettings) {
+  TempDir work;
+  SharedValues shared = DefaultSettings("markfile.mrk");
+  CollectedMessages messages;
+  Handed handed;
+  SettingsForm form(shared, messages, work.Path(), handed.Hooks(), kSlashes);
+  form.Open();
+  EXPECT_EQ(form.Text1, "markfile.mrk");
+  EXPECT_EQ(form.Text2, "140");
+  EXPECT_EQ(form.Text3, "35");
+  EXPECT_EQ(form.Label3, "zoom = x 1.4 / down = x .7");
+  EXPECT_EQ(form.Text4, "0.7");
+  EXPECT_EQ(form.Text5, "0.5");
+  EXPECT_EQ(shared.MarkFileName, "markfile.mrk");
+}
+
+TEST(SettingsFormTest, StoredPathPlacesTheChooser) {
+  TempDir work;
+  work.Touch("markfile.mrk");
+  work.Touch("stars/my.mrk");
+  work.Touch("sub/near.mrk");
+  const std::string stars = (work.Path() / "stars").string();
+  const struct {
+    std::string stored;
+    std::string directory;
+    std::string selected;
+  } cases[] = {
+      // A bare name: the lists stay at the working directory.
+      {"markfile.mrk", work.Text(), "markfile.mrk"},
+      {"absent.mrk", work.Text(), ""},
+      {stars + "/my.mrk", stars, "my.mrk"},
+      {stars + "/", stars, ""},
+      // A directory relative to the working directory.
+      {"sub/near.mrk", (work.Path() / "sub").string(), "near.mrk"},
+      // The stored file's directory is gone: browse from the working directory.
+      {work.Text() + "/gone/my.mrk", work.Text(), ""},
+  };
+  for (const auto& c : cases) {
+    SharedValues shared = DefaultSettings(c.stored);
+    CollectedMessages messages;
+    Handed handed;
+    SettingsForm form(shared, messages, work.Path(), handed.Hooks(), kSlashes);
+    form.Open();
+    EXPECT_EQ(form.Directory, c.directory) << c.stored;
+    EXPECT_EQ(form.SelectedFile, c.selected) << c.stored;
+    EXPECT_EQ(form.Text1, c.stored);
+  }
+}
+
+TEST(SettingsFormTest, DriveLetterOfTheStoredNameChoosesTheDrive) {
+  const MadeUpDrives files({"C:\\", "C:\\STARS\\", "D:\\KESTRAVA"},
+                           {"C:\\STARS\\MY.MRK", "C:\\TOP.MRK"});
+  const struct {
+    std::string stored;
+    std::string drive;
+    std::string directory;
+    std::string selected;
+  } cases[] = {
+      {"C:\\STARS\\MY.MRK", "C:", "C:\\STARS", "MY.MRK"},
+      {"c:\\STARS\\MY.MRK", "C:", "C:\\STARS", "MY.MRK"},
+      {"C:\\TOP.MRK", "C:", "C:\\", "TOP.MRK"},
+      // Only a drive: that drive's current directory, here its root.
+      {"C:MY.MRK", "C:", "C:\\", ""},
+      {"markfile.mrk", "D:", "D:\\KESTRAVA", ""},
+      {"C:\\GONE\\MY.MRK", "D:", "D:\\KESTRAVA", ""},
+  };
+  for (const auto& c : cases) {
+    SharedValues shared = DefaultSettings(c.stored);
+    CollectedMessages messages;
+    Handed handed;
+    SettingsForm form(shared, messages, "D:\\KESTRAVA", handed.Hooks(), kDriveLetters, &files);
+    form.Drives = {"C:", "D:"};
+    form.Open();
+    EXPECT_EQ(form.Drive, c.drive) << c.stored;
+    EXPECT_EQ(form.Directory, c.directory) << c.stored;
+    EXPECT_EQ(form.SelectedFile, c.selected) << c.stored;
+    EXPECT_EQ(form.Text1, c.stored);
+  }
+}
+
+TEST(SettingsFormTest, ChosenPathHasOneSeparatorAlsoAtARoot) {
+  const struct {
+    PathStyle style;
+    std::string directory;
+    std::string file;
+    std::string path;
+  } cases[] = {
+      {kSlashes, "/", "x.mrk", "/x.mrk"},
+      {kSlashes, "/home/sky/", "x.mrk", "/home/sky/x.mrk"},
+      {kSlashes, "/home/sky", "", "/home/sky/"},
+      {kDriveLetters, "C:\\", "MY.MRK", "C:\\MY.MRK"},
+      {kDriveLetters, "C:", "MY.MRK", "C:\\MY.MRK"},
+      {kDriveLetters, "C:\\STARS\\", "MY.MRK", "C:\\STARS\\MY.MRK"},
+  };
+  for (const auto& c : cases) {
+    SharedValues shared = DefaultSettings("markfile.mrk");
+    CollectedMessages messages;
+    Handed handed;
+    const MadeUpDrives none({}, {});
+    SettingsForm form(shared, messages, "/nowhere", handed.Hooks(), c.style, &none);
+    form.ChangeDirectory(c.directory);
+    form.ClickFile(c.file);
+    EXPECT_EQ(form.Text1, c.path) << c.directory << " " << c.file;
+  }
+}
+
+TEST(SettingsFormTest, DriveChangeGoesToThatDrivesCurrentDirectory) {
+  SharedValues shared = DefaultSettings("markfile.mrk");
+  CollectedMessages messages;
+  Handed handed;
+  const MadeUpDrives none({}, {});
+  SettingsForm form(shared, messages, "/work/sky", handed.Hooks(), kSlashes, &none);
+  form.Drives = {"/", "/work", "/media/usb"};
+  form.Open();
+  EXPECT_EQ(form.Drive, "/work");
+  form.ChangeDrive("/media/usb");
+  EXPECT_EQ(form.Directory, "/media/usb");
+  EXPECT_EQ(form.Text1, "/media/usb/");
+  form.ChangeDrive("/work");
+  EXPECT_EQ(form.Directory, "/work/sky");
+  form.ChangeDrive("/");
+  EXPECT_EQ(form.Directory, "/");
+  // The drive list follows the directory list.
+  form.ChangeDirectory("/work/other");
+  EXPECT_EQ(form.Drive, "/work");
+  form.ClickFile("a.mrk");
+  form.ChangeDirectory("/etc");
+  EXPECT_EQ(form.Drive, "/");
+  EXPECT_EQ(form.SelectedFile, "");
+  EXPECT_EQ(form.Text1, "/etc/");
+}
+
+TEST(SettingsFormTest, SavingReplacesPlacesAtZeroOrBelowByOne) {
+  const struct {
+    const char* typed;
+    double saved;
+    const char* shown;
+  } cases[] = {{"-120", 1, "1"},
+               {"abc", 1, "1"},
+               {"0", 1, "1"},
+               {"", 1, "1"},
+               {" 139.5 ", 139.5, "139.5"},
+               {"0.25", 0.25, "0.25"}};
+  for (const auto& c : cases) {
+    TempDir work;
+    SharedValues shared = DefaultSettings("markfile.mrk");
+    CollectedMessages messages;
+    Handed handed;
+    SettingsForm form(shared, messages, work.Path(), handed.Hooks(), kSlashes);
+    form.Open();
+    form.Text2 = c.typed;
+    form.Text3 = c.typed;
+    form.SaveSettings();
+    EXPECT_EQ(shared.Longitude, c.saved) << c.typed;
+    EXPECT_EQ(shared.Latitude, c.saved) << c.typed;
+    EXPECT_EQ(form.Text2, c.shown);
+    EXPECT_EQ(form.Text3, c.shown);
+    const auto read = ReadSettingsFile(work.Path() / kSettingsFileName, messages);
+    ASSERT_TRUE(read.has_value()) << c.typed;
+    EXPECT_EQ(read->Longitude, c.saved);
+    EXPECT_EQ(read->Latitude, c.saved);
+  }
+}
+
+TEST(SettingsFormTest, SavingWritesTheFileAndHandsThePathOn) {
+  TempDir work;
+  work.Touch("stars/my.mrk");
+  SharedValues shared = DefaultSettings("markfile.mrk");
+  shared.ZoomDownFactor = 0.5;
+  CollectedMessages messages;
+  Handed handed;
+  SettingsForm form(shared, messages, work.Path(), handed.Hooks(), kSlashes);
+  form.Open();
+  form.ChangeDirectory((work.Path() / "stars").string());
+  form.ClickFile("my.mrk");
+  form.Text4 = "0.7";
+  form.Text5 = "0.1";
+  form.SaveSettings();
+
+  const std::string chosen = (work.Path() / "stars" / "my.mrk").string();
+  EXPECT_EQ(handed.accepted, std::vector<std::string>{chosen});
+  EXPECT_EQ(handed.closes, 1);
+  EXPECT_EQ(handed.ends, 0);
+  EXPECT_TRUE(messages.All().empty());
+  // The frame height is held in single precision.
+  EXPECT_EQ(shared.CcdFrameHeight, 0.1f);
+  EXPECT_EQ(shared.CcdFrameWidth, 0.7);
+  // The dialog only reads the shared mark file name; the main window copies its box.
+  EXPECT_EQ(shared.MarkFileName, "markfile.mrk");
+
+  const auto read = ReadSettingsFile(work.Path() / kSettingsFileName, messages);
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(read->Longitude, 140);
+  EXPECT_EQ(read->Latitude, 35);
+  EXPECT_EQ(read->MarkFileName, chosen);
+  EXPECT_EQ(read->ZoomDownFactor, 0.5);
+  EXPECT_EQ(read->CcdFrameWidth, 0.7);
+  EXPECT_EQ(read->CcdFrameHeight, 0.1f);
+}
+
+TEST(SettingsFormTest, AcceptingHandsThePathBoxOnWithoutSaving) {
+  TempDir work;
+  SharedValues shared = DefaultSettings("markfile.mrk");
+  CollectedMessages messages;
+  Handed handed;
+  SettingsForm form(shared, messages, work.Path(), handed.Hooks(), kSlashes);
+  form.Open();
+  form.Text1 = "typed by hand.mrk";
+  form.Text2 = "10";
+  form.AcceptMarkFile();
+  EXPECT_EQ(handed.accepted, std::vector<std::string>{"typed by hand.mrk"});
+  EXPECT_EQ(handed.closes, 1);
+  EXPECT_EQ(shared.Longitude, 140);
+  EXPECT_FALSE(fs::exists(work.Path() / kSettingsFileName));
+}
+
+TEST(SettingsFormTest, UnwritableSettingsFileEndsTheProgram) {
+  TempDir work;
+  SharedValues shared = DefaultSettings("markfile.mrk");
+  CollectedMessages messages;
+  Handed handed;
+  SettingsForm form(shared, messages, work.Path() / "no such directory", handed.Hooks(), kSlashes);
+  form.Open();
+  form.SaveSettings();
+  EXPECT_EQ(handed.ends, 1);
+  EXPECT_TRUE(handed.accepted.empty());
+  EXPECT_EQ(handed.closes, 0);
+  ASSERT_EQ(messages.All().size(), 1u);
+  EXPECT_NE(messages.All()[0].find(kSettingsFileName), std::string::npos) << messages.All()[0];
+}
+
+}  // namespace
+}  // namespace kestrava

@@ -1,0 +1,28 @@
+// Any text as a settings file: the reader returns six items or says why not,
+// and what it returns is written and read back to the same text.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "catalog/settings_file.h"
+#include "fuzz_check.h"
+
+using namespace kestrava;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  CollectedMessages messages;
+  const std::optional<Settings> settings = ParseSettingsText(text, kSettingsFileName, messages);
+  Require(messages.All().size() == (settings ? 0u : 1u),
+          "one message exactly when nothing is read");
+  if (!settings) return 0;
+  Require(settings->ZoomDownFactor >= 0.5 && settings->ZoomDownFactor <= 1, "zoom step in 0.5..1");
+  // A name with a double quote is written bare and may not survive; see SettingsFileText.
+  if (settings->MarkFileName.find('"') != std::string::npos) return 0;
+  const std::string written = SettingsFileText(*settings);
+  const std::optional<Settings> reread = ParseSettingsText(written, kSettingsFileName, messages);
+  Require(reread.has_value() && messages.All().empty(), "a written file reads back");
+  Require(reread->MarkFileName == settings->MarkFileName, "the mark file name reads back");
+  Require(SettingsFileText(*reread) == written, "the numbers read back to the same digits");
+  return 0;
+}

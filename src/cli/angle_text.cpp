@@ -1,0 +1,32 @@
+#include "cli/angle_text.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace kestrava {
+
+std::string RightAscensionText(double degrees) {
+  // One hour of right ascension is 15 degrees; count in tenths of a second.
+  const long tenths = std::lround(degrees / 15 * 36000);
+  char text[32];
+  std::snprintf(text, sizeof text, "%02ldh %02ldm %04.1fs", tenths / 36000, tenths / 600 % 60,
+                static_cast<double>(tenths % 600) / 10);
+  return text;
+}
+
+std::string DeclinationText(double degrees) {
+  const long seconds = std::lround(std::abs(degrees) * 3600);
+  char text[48];
+  std::snprintf(text, sizeof text, "%c%02ld\u00b0 %02ld\u2032 %02ld\u2033", degrees < 0 ? '-' : '+',
+                seconds / 3600, seconds / 60 % 60, seconds % 60);
+  return text;
+}
+
+size_t DisplayWidth(const std::string& text) {
+  size_t width = 0;
+  // Continuation bytes of UTF-8 are 10xxxxxx.
+  for (const char c : text) width += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return width;
+}
+
+}  // namespace kestrava

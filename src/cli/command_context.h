@@ -1,0 +1,29 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <ostream>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace kestrava {
+
+// What a sub-command reads from and writes to; main fills it from the process,
+// so that a sub-command never asks the clock or the working directory itself.
+struct CommandContext {
+  std::ostream& Out;
+  std::ostream& Err;
+  std::chrono::system_clock::time_point Now;
+  std::filesystem::path WorkingDirectory;
+};
+
+// A sub-command: its arguments after its own words; returns the exit status.
+using CommandFunction = int (*)(std::span<const std::string> args, const CommandContext& context);
+
+// Writes "kestrava-cli COMMAND: MESSAGE" as one line to the error stream and
+// returns kUsageExitStatus.
+int ReportUsageError(const CommandContext& context, std::string_view command,
+                     std::string_view message);
+
+}  // namespace kestrava

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kestrava {
+
+// Exit status of a command line that cannot be used as written.
+inline constexpr int kUsageExitStatus = 2;
+
+// How one long option of a sub-command is written.
+enum class OptionKind {
+  Flag,      // --name, without a value
+  Value,     // --name VALUE or --name=VALUE, at most once
+  Repeated,  // like Value, any number of times, kept in order
+};
+
+struct OptionSpec {
+  std::string_view Name;  // without the leading "--"
+  OptionKind Kind;
+};
+
+// The options found on one command line.
+class ParsedOptions {
+ public:
+  bool Has(std::string_view name) const;
+  // The value of a Value option, or nothing when it was not given.
+  std::optional<std::string> Value(std::string_view name) const;
+  // Every value of a Repeated option, in command-line order.
+  std::vector<std::string> Values(std::string_view name) const;
+  void Add(std::string_view name, std::string value);
+
+ private:
+  std::map<std::string, std::vector<std::string>, std::less<>> values_;
+};
+
+struct ParseResult {
+  ParsedOptions Options;
+  // Empty when the line was read; otherwise one line naming the argument.
+  std::string Error;
+  bool Ok() const { return Error.empty(); }
+};
+
+// Reads the arguments that follow the sub-command's words. Every argument must
+// be one of the options of specs; a Value option takes the next argument unless
+// that starts with "--", so "--longitude -120" works.
+ParseResult ParseOptions(std::span<const std::string> args, std::span<const OptionSpec> specs);
+
+// A decimal number such as "135", "-35.5", "+35" or "1e2", the whole text and
+// nothing else; nothing for "abc", "", "12x", "nan" or "inf".
+std::optional<double> ReadDecimalArgument(std::string_view text);
+
+}  // namespace kestrava

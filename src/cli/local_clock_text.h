@@ -1,0 +1,36 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string_view>
+
+namespace kestrava {
+
+// A date and time on the clock the user sees, 9 hours ahead of UT.
+struct LocalClockDate {
+  int Year = 0;
+  int Month = 0;  // 1..12
+  int Day = 0;    // 1..31, a day that exists in that month
+};
+struct LocalClockTime {
+  int Hour = 0;    // 0..23
+  int Minute = 0;  // 0..59
+  int Second = 0;  // 0..59
+};
+
+// "YYYY-MM-DD" (month and day with one or two digits) naming a day of the
+// Gregorian calendar; nothing for "2001-02-30", "2001-13-01" or "abc".
+std::optional<LocalClockDate> ReadDateText(std::string_view text);
+
+// "HH:MM:SS" (each field with one or two digits) from 00:00:00 to 23:59:59.
+std::optional<LocalClockTime> ReadTimeText(std::string_view text);
+
+// The instant now on the clock of the zone 9 hours ahead of UT, whatever the
+// computer's own zone is.
+LocalClockDate LocalDateAt(std::chrono::system_clock::time_point now);
+LocalClockTime LocalTimeAt(std::chrono::system_clock::time_point now);
+
+// (hours + minutes/60 + seconds/3600) / 24.
+double DayFraction(const LocalClockTime& time);
+
+}  // namespace kestrava

@@ -1,0 +1,79 @@
+// kestrava-cli: the planetarium's computations from the command line.
+#include <array>
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/command_context.h"
+#include "cli/command_line.h"
+#include "cli/positions_command.h"
+
+namespace kestrava {
+namespace {
+
+struct SubCommand {
+  std::string_view Words;  // one or more words separated by single blanks
+  std::string_view Summary;
+  CommandFunction Run;
+};
+
+constexpr std::array kSubCommands{
+    SubCommand{"positions", "where the Sun, the Moon and the planets stand", RunPositionsCommand},
+};
+
+// How many leading arguments spell the command's words, or 0 when they do not.
+size_t MatchWords(std::string_view words, std::span<const std::string> args) {
+  size_t used = 0;
+  while (!words.empty()) {
+    const size_t blank = words.find(' ');
+    const std::string_view word = words.substr(0, blank);
+    if (used == args.size() || args[used] != word) return 0;
+    ++used;
+    words.remove_prefix(blank == std::string_view::npos ? words.size() : blank + 1);
+  }
+  return used;
+}
+
+void PrintUsage(std::ostream& out) {
+  out << "usage: kestrava-cli COMMAND [OPTIONS]   (kestrava-cli COMMAND --help for its "
+         "options)\n\n";
+  for (const SubCommand& command : kSubCommands) {
+    out << "  " << command.Words << std::string(16 - command.Words.size(), ' ') << command.Summary
+        << '\n';
+  }
+}
+
+int Run(std::span<const std::string> args, const CommandContext& context) {
+  if (args.empty()) {
+    PrintUsage(context.Err);
+    return kUsageExitStatus;
+  }
+  if (args[0] == "--help" || args[0] == "-h") {
+    PrintUsage(context.Out);
+    return 0;
+  }
+  for (const SubCommand& command : kSubCommands) {
+    if (const size_t used = MatchWords(command.Words, args)) {
+      return command.Run(args.subspan(used), context);
+    }
+  }
+  context.Err << "kestrava-cli: unknown command '" << args[0] << "'\n";
+  PrintUsage(context.Err);
+  return kUsageExitStatus;
+}
+
+}  // namespace
+}  // namespace kestrava
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  std::error_code error;
+  std::filesystem::path workingDirectory = std::filesystem::current_path(error);
+  const kestrava::CommandContext context{std::cout, std::cerr, std::chrono::system_clock::now(),
+                                         workingDirectory};
+  return kestrava::Run(args, context);
+}

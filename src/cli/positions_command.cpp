@@ -1,0 +1,227 @@
+#include "cli/positions_command.h"
+
+#include <array>
+#include <cstdio>
+#include <optional>
+
+#include "astro/constants.h"
+#include "astro/horizontal.h"
+#include "astro/moon.h"
+#include "astro/planets.h"
+#include "astro/time_base.h"
+#include "catalog/settings_file.h"
+#include "cli/angle_text.h"
+#include "cli/command_line.h"
+#include "cli/local_clock_text.h"
+#include "common/body_slots.h"
+
+namespace kestrava {
+namespace {
+
+constexpr const char* kCommand = "positions";
+
+constexpr std::array<OptionSpec, 7> kOptions{{
+    {"date", OptionKind::Value},
+    {"time", OptionKind::Value},
+    {"longitude", OptionKind::Value},
+    {"latitude", OptionKind::Value},
+    {"dir", OptionKind::Value},
+    {"json", OptionKind::Flag},
+    {"help", OptionKind::Flag},
+}};
+
+constexpr const char* kUsage =
+    "usage: kestrava-cli positions [--date YYYY-MM-DD] [--time HH:MM:SS]\n"
+    "                              [--longitude DEG] [--latitude DEG] [--json] [--dir DIR]\n"
+    "\n"
+    "Right ascension, declination, azimuth and altitude of the Sun, the Moon and the\n"
+    "planets Mercury to Pluto for one instant and place.\n"
+    "\n"
+    "  --date YYYY-MM-DD  local date, 1900..2100 (default: today)\n"
+    "  --time HH:MM:SS    local clock time (default: now)\n"
+    "                     Both are on the clock of the zone 9 hours ahead of UT.\n"
+    "  --longitude DEG    east positive, -180..360 (default: from KESTRAV.INI)\n"
+    "  --latitude DEG     north positive, -90..90 (default: from KESTRAV.INI)\n"
+    "  --dir DIR          where KESTRAV.INI is (default: the working directory)\n"
+    "  --json             one JSON object instead of the table\n"
+    "\n"
+    "Azimuth counts from the south point through west (90 west, 180 north, 270 east).\n";
+
+struct BodyRow {
+  int Slot = 0;
+  double Ra = 0;   // degrees
+  double Dec = 0;  // degrees
+  HorizontalPosition Sky;
+};
+
+struct Positions {
+  double Mjd = 0;
+  double SiderealDeg = 0;
+  double MoonAge = 0;
+  std::array<BodyRow, kBodyCount> Bodies;
+};
+
+// What the main view shows for the instant with the bodies switched on.
+Positions ComputePositions(TimeBase t, double latitudeDeg) {
+  ComputeMjd(t);
+  const PlanetPositions planets = ComputePlanets(t);
+  const EquatorialPosition moon = ComputeMoon(t);
+  const double latitudeRad = latitudeDeg * Pi / 180;
+  Positions p;
+  p.Mjd = t.Mjd;
+  p.SiderealDeg = t.SiderealDeg;
+  p.MoonAge = ComputeMoonAge(t);
+  for (int slot = kFirstBody; slot <= kBodyCount; ++slot) {
+    BodyRow& row = p.Bodies[slot - 1];
+    row.Slot = slot;
+    row.Ra = slot == kMoon ? moon.Ra : planets.BodyRa[slot];
+    row.Dec = slot == kMoon ? moon.Dec : planets.BodyDec[slot];
+    row.Sky = EquatorialToHorizontal(row.Ra, row.Dec, t.SiderealRad, latitudeRad);
+  }
+  return p;
+}
+
+std::string Format(const char* format, auto... values) {
+  std::string text(std::snprintf(nullptr, 0, format, values...), '\0');
+  std::snprintf(text.data(), text.size() + 1, format, values...);
+  return text;
+}
+
+// Pads on the left to width screen characters.
+std::string RightAligned(const std::string& text, size_t width) {
+  const size_t shown = DisplayWidth(text);
+  return shown >= width ? text : std::string(width - shown, ' ') + text;
+}
+
+void PrintTable(std::ostream& out, const Positions& p, const LocalClockDate& date,
+                const LocalClockTime& time, double longitude, double latitude) {
+  out << Format("Instant    %04d-%02d-%02d %02d:%02d:%02d (UT+9)\n", date.Year, date.Month,
+                date.Day, time.Hour, time.Minute, time.Second)
+      << Format("Place      longitude %.4f, latitude %.4f\n", longitude, latitude)
+      << Format("MJD        %.6f\n", p.Mjd)
+      << Format("Sidereal   %.4f\u00b0 (%s)\n", p.SiderealDeg,
+                RightAscensionText(p.SiderealDeg).c_str())
+      << Format("Moon's age %.4f days\n", p.MoonAge) << '\n';
+  out << Format("%-4s %-8s", "Slot", "Body") << RightAligned("RA", 15)
+      << RightAligned("RA\u00b0", 9) << RightAligned("Dec", 14) << RightAligned("Dec\u00b0", 9)
+      << RightAligned("Azimuth", 9) << RightAligned("Altitude", 10) << '\n';
+  for (const BodyRow& row : p.Bodies) {
+    out << Format("%4d %-8s", row.Slot, std::string(BodyName(row.Slot)).c_str())
+        << RightAligned(RightAscensionText(row.Ra), 15) << RightAligned(Format("%.3f", row.Ra), 9)
+        << RightAligned(DeclinationText(row.Dec), 14) << RightAligned(Format("%.3f", row.Dec), 9)
+        << RightAligned(Format("%.2f", static_cast<double>(row.Sky.Azimuth)), 9)
+        << RightAligned(Format("%.2f", row.Sky.Altitude), 10)
+        << (row.Sky.Altitude <= 0 ? "  below horizon" : "") << '\n';
+  }
+}
+
+void PrintJson(std::ostream& out, const Positions& p) {
+  out << Format("{\"mjd\":%.17g, \"sidereal_deg\":%.17g, \"moon_age\":%.17g, \"bodies\":[", p.Mjd,
+                p.SiderealDeg, p.MoonAge);
+  for (const BodyRow& row : p.Bodies) {
+    out << (row.Slot == kFirstBody ? "" : ", ")
+        << Format("{\"slot\":%d, \"name\":\"%s\", ", row.Slot,
+                  std::string(BodyName(row.Slot)).c_str())
+        << Format("\"ra\":%.17g, \"dec\":%.17g, \"azimuth\":%.17g, \"altitude\":%.17g}", row.Ra,
+                  row.Dec, static_cast<double>(row.Sky.Azimuth), row.Sky.Altitude);
+  }
+  out << "]}\n";
+}
+
+// A degree argument within lowest..highest, or the message naming it.
+std::optional<double> ReadDegrees(const std::string& option, const std::string& text, double lowest,
+                                  double highest, std::string& error) {
+  const std::optional<double> value = ReadDecimalArgument(text);
+  if (!value) {
+    error = "--" + option + ": '" + text + "' is not a number";
+  } else if (*value < lowest || *value > highest) {
+    error = "--" + option + ": " + text + " is outside " + Format("%g..%g", lowest, highest);
+  } else {
+    return value;
+  }
+  return std::nullopt;
+}
+
+// Writes each message of the settings reader as one line.
+class StreamMessages : public MessageSink {
+ public:
+  explicit StreamMessages(std::ostream& out) : out_(out) {}
+  void Report(std::string_view message) override {
+    out_ << "kestrava-cli " << kCommand << ": " << message << '\n';
+  }
+
+ private:
+  std::ostream& out_;
+};
+
+}  // namespace
+
+int RunPositionsCommand(std::span<const std::string> args, const CommandContext& context) {
+  const ParseResult parsed = ParseOptions(args, kOptions);
+  if (!parsed.Ok()) return ReportUsageError(context, kCommand, parsed.Error);
+  const ParsedOptions& options = parsed.Options;
+  if (options.Has("help")) {
+    context.Out << kUsage;
+    return 0;
+  }
+
+  LocalClockDate date = LocalDateAt(context.Now);
+  if (const auto text = options.Value("date")) {
+    const std::optional<LocalClockDate> read = ReadDateText(*text);
+    if (!read) {
+      return ReportUsageError(context, kCommand,
+                              "--date: '" + *text + "' is not a date (YYYY-MM-DD)");
+    }
+    date = *read;
+  }
+  if (date.Year < 1900 || date.Year > 2100) {
+    return ReportUsageError(context, kCommand,
+                            Format("--date: year %d is outside 1900..2100", date.Year));
+  }
+  LocalClockTime time = LocalTimeAt(context.Now);
+  if (const auto text = options.Value("time")) {
+    const std::optional<LocalClockTime> read = ReadTimeText(*text);
+    if (!read) {
+      return ReportUsageError(context, kCommand,
+                              "--time: '" + *text + "' is not a time (HH:MM:SS)");
+    }
+    time = *read;
+  }
+
+  std::optional<double> longitude, latitude;
+  std::string error;
+  if (const auto text = options.Value("longitude")) {
+    longitude = ReadDegrees("longitude", *text, -180, 360, error);
+    if (!longitude) return ReportUsageError(context, kCommand, error);
+  }
+  if (const auto text = options.Value("latitude")) {
+    latitude = ReadDegrees("latitude", *text, -90, 90, error);
+    if (!latitude) return ReportUsageError(context, kCommand, error);
+  }
+  if (!longitude || !latitude) {
+    const std::filesystem::path dir = options.Has("dir")
+                                          ? std::filesystem::path(*options.Value("dir"))
+                                          : context.WorkingDirectory;
+    StreamMessages messages(context.Err);
+    const std::optional<Settings> settings = ReadSettingsFile(dir / kSettingsFileName, messages);
+    if (!settings) return 1;
+    if (!longitude) longitude = settings->Longitude;
+    if (!latitude) latitude = settings->Latitude;
+  }
+
+  TimeBase t;
+  t.CurYear = date.Year;
+  t.CurMonth = date.Month;
+  t.CurDay = date.Day;
+  t.CurDayFraction = DayFraction(time);
+  t.Longitude = *longitude;
+  const Positions positions = ComputePositions(t, *latitude);
+  if (options.Has("json")) {
+    PrintJson(context.Out, positions);
+  } else {
+    PrintTable(context.Out, positions, date, time, *longitude, *latitude);
+  }
+  return 0;
+}
+
+}  // namespace kestrava

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "cli/command_context.h"
+
+namespace kestrava {
+
+// kestrava-cli positions: the Sun, Moon and planets for one instant and place,
+// as an aligned table or, with --json, one JSON object. Without --date or
+// --time that part comes from context.Now on the clock 9 hours ahead of UT;
+// without --longitude or --latitude it comes from KESTRAV.INI in the working
+// directory or --dir. Returns 0, 1 when the settings file cannot be read, or
+// kUsageExitStatus for arguments that cannot be used.
+int RunPositionsCommand(std::span<const std::string> args, const CommandContext& context);
+
+}  // namespace kestrava

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace kestrava {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CliResult {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadWhole(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Runs kestrava-cli in its own temporary directory, which is also where a
+// test puts KESTRAV.INI.
+class PositionsCommand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "kestrava-cli-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  CliResult Run(const std::vector<std::string>& args) const {
+    std::string command = "cd '" + dir_.string() + "' && '" KESTRAVA_CLI "' positions";
+    for (const std::string& arg : args) command += " '" + arg + "'";
+    command += " >out.txt 2>err.txt";
+    const int raw = std::system(command.c_str());
+    CliResult result;
+    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    result.out = ReadWhole(dir_ / "out.txt");
+    result.err = ReadWhole(dir_ / "err.txt");
+    return result;
+  }
+
+  void WriteSettings(const std::string& text) const {
+    std::ofstream(dir_ / "KESTRAV.INI", std::ios::binary) << text;
+  }
+
+  fs::path dir_;
+};
+
+const std::vector<std::string> kNewYear2000 = {
+    "--date", "2000-01-01", "--time", "12:00:00", "--longitude", "135", "--latitude", "35"};
+
+// The table line of one body.
+std::string LineOf(const std::string& table, const std::string& name) {
+  std::istringstream lines(table);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find(" " + name + " ") != std::string::npos) return line;
+  }
+  return {};
+}
+
+TEST_F(PositionsCommand, TableShowsThePublishedSun) {
+  // Published example values: the Sun of 2000-01-01 12:00 local at longitude
+  // 135, latitude 35; Jupiter and Saturn have set.
+  const CliResult r = Run(kNewYear2000);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  const std::string sun = LineOf(r.out, "Sun");
+  for (const char* field : {"280.121", "-23.113", "359.20", "31.88", "18h 40m 29.1s"}) {
+    EXPECT_NE(sun.find(field), std::string::npos) << field << " in " << sun;
+  }
+  EXPECT_EQ(sun.find("below horizon"), std::string::npos);
+  EXPECT_NE(LineOf(r.out, "Jupiter").find("below horizon"), std::string::npos);
+  EXPECT_NE(LineOf(r.out, "Moon").find("64.81"), std::string::npos);
+  EXPECT_NE(r.out.find("51544.125"), std::string::npos);
+}
+
+TEST_F(PositionsCommand, JsonCarriesEveryBodyAtFullPrecision) {
+  std::vector<std::string> args = kNewYear2000;
+  args.push_back("--json");
+  const CliResult r = Run(args);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.rfind("{\"mjd\":51544.125, \"sidereal_deg\":279.38158", 0), 0u) << r.out;
+  const std::string number = R"re(([-+.0-9e]+))re";
+  const std::regex body(R"re(\{"slot":(\d+), "name":"(\w+)", "ra":)re" + number + ", \"dec\":" +
+                        number + ", \"azimuth\":" + number + ", \"altitude\":" + number + "\\}");
+  std::vector<std::smatch> bodies(std::sregex_iterator(r.out.begin(), r.out.end(), body),
+                                  std::sregex_iterator());
+  ASSERT_EQ(bodies.size(), 10u) << r.out;
+  const char* names[] = {"Mercury", "Venus",  "Sun",     "Mars",  "Jupiter",
+                         "Saturn",  "Uranus", "Neptune", "Pluto", "Moon"};
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_EQ(std::stoi(bodies[i][1]), i + 1);
+    EXPECT_EQ(bodies[i][2], names[i]);
+  }
+  // Published example values for the Sun (slot 3) and the Moon (slot 10).
+  EXPECT_NEAR(std::stod(bodies[2][3]), 280.121, 5e-4);
+  EXPECT_NEAR(std::stod(bodies[2][4]), -23.113, 5e-4);
+  EXPECT_NEAR(std::stod(bodies[2][5]), 359.20, 5e-3);
+  EXPECT_NEAR(std::stod(bodies[2][6]), 31.88, 5e-3);
+  EXPECT_NEAR(std::stod(bodies[9][3]), 218.1066, 5e-5);
+  EXPECT_NEAR(std::stod(bodies[9][4]), -9.4795, 5e-5);
+  // Seventeen significant digits round-trip a double.
+  EXPECT_GE(bodies[0][3].str().size(), 17u);
+}
+
+TEST_F(PositionsCommand, PlaceDefaultsToTheSettingsFile) {
+  WriteSettings(" 135\r\n 35\r\n\"markfile.mrk\"\r\n .7\r\n .7\r\n .5\r\n");
+  const CliResult explicitPlace = Run(kNewYear2000);
+  const CliResult fromWorkingDir = Run({"--date", "2000-01-01", "--time", "12:00:00"});
+  const CliResult fromDir =
+      Run({"--date", "2000-01-01", "--time", "12:00:00", "--longitude", "135", "--dir", dir_});
+  ASSERT_EQ(fromWorkingDir.status, 0) << fromWorkingDir.err;
+  EXPECT_EQ(fromWorkingDir.out, explicitPlace.out);
+  ASSERT_EQ(fromDir.status, 0) << fromDir.err;
+  EXPECT_EQ(fromDir.out, explicitPlace.out);
+}
+
+TEST_F(PositionsCommand, MissingSettingsFileIsReported) {
+  const CliResult r = Run({"--date", "2000-01-01", "--time", "12:00:00"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("KESTRAV.INI"), std::string::npos) << r.err;
+  EXPECT_EQ(r.out, "");
+}
+
+TEST_F(PositionsCommand, BadArgumentsGetOneLineNamingThem) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* named;
+  } cases[] = {
+      {{"--colour"}, "--colour"},
+      {{"--date", "2001-02-30"}, "--date"},
+      {{"--date", "2001-13-01"}, "--date"},
+      {{"--date", "abc"}, "--date"},
+      {{"--date", "1899-12-31"}, "--date"},
+      {{"--date", "2101-01-01"}, "--date"},
+      {{"--time", "24:00:00"}, "--time"},
+      {{"--time", "12:5x:00"}, "--time"},
+      {{"--latitude", "90.5"}, "--latitude"},
+      {{"--latitude", "north"}, "--latitude"},
+      {{"--longitude", "-180.01"}, "--longitude"},
+      {{"--longitude", "361"}, "--longitude"},
+      {{"--longitude"}, "--longitude"},
+      {{"--json=yes"}, "--json"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"--date",      "2000-01-01", "--time",     "12:00:00",
+                                     "--longitude", "135",        "--latitude", "35"};
+    // Replace the good value of the same option, or add the bad argument.
+    for (size_t i = 0; i + 1 < args.size(); i += 2) {
+      if (args[i] == c.args[0]) args.erase(args.begin() + i, args.begin() + i + 2);
+    }
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const CliResult r = Run(args);
+    EXPECT_EQ(r.status, 2) << c.args[0];
+    EXPECT_EQ(r.out, "") << c.args[0];
+    EXPECT_NE(r.err.find(c.named), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  }
+}
+
+TEST_F(PositionsCommand, HelpPrintsUsage) {
+  const CliResult r = Run({"--help"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("usage: kestrava-cli positions"), std::string::npos) << r.out;
+}
+
+}  // namespace
+}  // namespace kestrava

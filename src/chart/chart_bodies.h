@@ -1,0 +1,22 @@
+#pragma once
+
+#include "chart/chart_frame.h"
+#include "common/shared_values.h"
+#include "common/surface.h"
+
+namespace kestrava {
+
+// Draws the Sun, the Moon with its phase and the planets where the main
+// view's last computation left them (BodyRa, BodyDec, MoonAge), each with its
+// name, when they fall on the pass's part of the chart, edges included.
+void PlotChartBodies(const ChartFrame& pass, const SharedValues& shared, Surface& surface);
+
+// Pen width of the Sun's dot in pixels: 10 for fields of 10 degrees and more,
+// growing as the field narrows below that.
+int SunDotWidth(double fieldHeight);
+
+// Radius of the Moon's disc in drawing units: 70 for fields of 10 degrees and
+// more, a fifth of a degree below that (5500 units per field height / 4.5).
+int MoonDiscRadius(double fieldHeight);
+
+}  // namespace kestrava

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "common/palette.h"
+
+namespace kestrava {
+
+// Palette colours of the chart's layers.
+inline constexpr int kChartBackground = kBlack;
+inline constexpr int kCameraFrameColour = kYellow;
+inline constexpr int kNebulaColour = kYellow;
+inline constexpr int kUserMarkColour = kLightMagenta;
+inline constexpr int kBodyColour = kLightYellow;
+inline constexpr int kLabelColour = kLightBlue;
+// Every star in black-and-white mode.
+inline constexpr int kMonochromeStarColour = kLightGrey;
+
+}  // namespace kestrava

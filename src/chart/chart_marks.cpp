@@ -1,0 +1,29 @@
+#include "chart/chart_marks.h"
+
+#include "catalog/mark_file.h"
+#include "chart/chart_colours.h"
+
+namespace kestrava {
+
+namespace {
+
+// A mark's circle keeps its size in drawing units at every field: a third of a
+// degree in radius at the widest.
+constexpr double kMarkRadius = 40;
+constexpr double kLabelOffset = 5;
+
+}  // namespace
+
+void PlotChartMarks(std::istream& in, const ChartFrame& pass, int colour, Surface& surface) {
+  ReadMarks(in, [&](const Mark& mark) {
+    const double x = ChartX(pass, mark.Ra);
+    const double y = ChartY(pass, mark.Dec);
+    if (!OnChart(x, y)) return;
+    surface.SetPenWidth(1);
+    surface.DrawCircle(x, y, kMarkRadius, colour);
+    if (!mark.Name.empty())
+      surface.DrawText(x + kLabelOffset, y + kLabelOffset, mark.Name, kLabelColour);
+  });
+}
+
+}  // namespace kestrava

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <istream>
+
+#include "chart/chart_frame.h"
+#include "common/surface.h"
+
+namespace kestrava {
+
+// Reads the mark lines of an open mark file up to its end and draws each mark
+// on the pass's part of the chart as an open circle in `colour` with its name
+// beside it. Marks off the chart are skipped with their names.
+void PlotChartMarks(std::istream& in, const ChartFrame& pass, int colour, Surface& surface);
+
+}  // namespace kestrava

@@ -1,0 +1,98 @@
+#include <cmath>
+#include <fstream>
+
+#include "catalog/mark_file.h"
+#include "catalog/star_files.h"
+#include "catalog/text_input.h"
+#include "chart/chart_bodies.h"
+#include "chart/chart_colours.h"
+#include "chart/chart_marks.h"
+#include "chart/chart_view.h"
+#include "common/number_text.h"
+
+namespace kestrava {
+
+namespace {
+
+// Below a field of 10 degrees the faint file is read and every star is drawn
+// three pixels wider.
+constexpr double kFaintField = 10;
+constexpr int kWideFieldBaseWidth = 8;
+constexpr int kNarrowFieldBaseWidth = 11;
+
+// " 50.9 x 40deg": the field's width, cut to 0.1 degree, and its height.
+std::string FieldSizeText(double fieldHeight) {
+  const double width = std::floor(fieldHeight * 700 / 55) / 10;
+  return GeneralNumberText(width) + " x" + GeneralNumberText(fieldHeight) + "deg";
+}
+
+}  // namespace
+
+void ChartView::RedrawChart(Surface& surface) {
+  BusyScope busy(busy_);
+  Label3 = FieldSizeText(FieldHeight);
+  ReadCentreBoxes(Text1, Text2, Centre);
+  surface.SetFillStyle(FillStyle::kTransparent);
+  surface.FillBox(0, 0, kChartWidth, kChartHeight, kChartBackground);
+  Frame = MakeChartFrame(CentreRaDegrees(Centre), Centre.CentreDec, FieldHeight);
+  PlottedStars.clear();
+  LastRedrawRecordsRead = {};
+
+  if (Check4 == 1) {
+    // The camera's field at the chart's scale, centred on the chart.
+    const double halfWidth = shared_.CcdFrameWidth / FieldHeight * kChartHeight / 2;
+    const double halfHeight = shared_.CcdFrameHeight / FieldHeight * kChartHeight / 2;
+    surface.SetPenWidth(1);
+    surface.DrawBox(kChartCentreX - halfWidth, kChartCentreY - halfHeight,
+                    kChartCentreX + halfWidth, kChartCentreY + halfHeight, kCameraFrameColour);
+  }
+  for (const ChartFrame& pass : ChartPasses(Frame)) PlotChartPass(pass, surface);
+}
+
+void ChartView::PlotChartPass(const ChartFrame& pass, Surface& surface) {
+  PlotStars(pass, surface);
+  if (Check1 == 1) PlotChartBodies(pass, shared_, surface);
+  if (Check2 == 1) PlotMarkFile(workingDirectory_ / kNebulaFileName, kNebulaColour, pass, surface);
+  if (Check3 == 1) {
+    const std::filesystem::path named(shared_.MarkFileName);
+    PlotMarkFile(named.is_absolute() ? named : workingDirectory_ / named, kUserMarkColour, pass,
+                 surface);
+  }
+  surface.SetPenWidth(1);
+}
+
+void ChartView::PlotStars(const ChartFrame& pass, Surface& surface) {
+  surface.SetPenWidth(1);
+  const bool narrow = FieldHeight < kFaintField;
+  auto plot = [&](const char* name, int recordSize, const std::array<std::int32_t, 361>& zoneStart,
+                  std::int32_t endRecord, int baseWidth) {
+    const StarLayer layer{workingDirectory_ / name, recordSize, zoneStart, endRecord, baseWidth};
+    const StarPassResult result = PlotStarLayer(layer, pass, Option1, surface, PlottedStars);
+    if (!result.Opened) {
+      ReportOnce(layer.File.string(), "Cannot open the star file \"" + layer.File.string() +
+                                          "\": the chart is drawn without its stars.");
+    }
+    return result.RecordsRead;
+  };
+  LastRedrawRecordsRead.Star2 +=
+      plot(kStar2FileName, kStar2RecordSize, Star2ZoneStart, Star2EndRecord,
+           narrow ? kNarrowFieldBaseWidth : kWideFieldBaseWidth);
+  if (narrow) {
+    LastRedrawRecordsRead.Star3 += plot(kStar3FileName, kStar3RecordSize, Star3ZoneStart,
+                                        Star3EndRecord, kNarrowFieldBaseWidth);
+  }
+}
+
+void ChartView::PlotMarkFile(const std::filesystem::path& file, int colour, const ChartFrame& pass,
+                             Surface& surface) {
+  std::ifstream in;
+  std::string reason;
+  if (!OpenForReading(file, in, reason)) {
+    ReportOnce(file.string(), "Cannot open the mark file \"" + file.string() + "\" (" + reason +
+                                  "): the chart is drawn without its marks.");
+    return;
+  }
+  PlotChartMarks(in, pass, colour, surface);
+}
+
+}  // namespace kestrava

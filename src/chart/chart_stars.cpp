@@ -1,0 +1,49 @@
+#include "chart/chart_stars.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "catalog/star_files.h"
+#include "chart/chart_colours.h"
+#include "chart/chart_pen.h"
+#include "common/number_text.h"
+#include "common/palette.h"
+
+namespace kestrava {
+
+int StarColour(double colourCode) {
+  const double whole = MakeWhole(colourCode);
+  if (!(whole >= 0 && whole < kPaletteSize)) return kLightGrey;
+  return static_cast<int>(whole);
+}
+
+StarPassResult PlotStarLayer(const StarLayer& layer, const ChartFrame& pass, bool colour,
+                             Surface& surface, std::vector<PlottedStar>& plotted) {
+  StarPassResult result;
+  StarFileReader reader(layer.File, layer.RecordSize);
+  if (!reader.IsOpen()) return result;
+  result.Opened = true;
+
+  const double left = pass.ChartLeftRa;
+  const double right = pass.ChartRightRa;
+  const auto zone = static_cast<size_t>(std::clamp(std::floor(right), 0.0, 360.0));
+  std::int32_t record = layer.ZoneStart[zone];
+  reader.Seek(record);
+  ChartStar star;
+  for (; record < layer.EndRecord && reader.Next(star); ++record) {
+    // Written so that a record holding no number is passed over.
+    if (!(star.Ra >= right)) continue;
+    if (!(star.Ra <= left)) break;
+    if (!(star.Dec <= pass.ChartTopDec && star.Dec >= pass.ChartBottomDec)) continue;
+    const double x = ChartX(pass, star.Ra);
+    const double y = ChartY(pass, star.Dec);
+    plotted.push_back({static_cast<int>(x), static_cast<int>(y), star.Ra, star.Dec,
+                       static_cast<float>(star.Magnitude + star.ColourCode / 1000)});
+    surface.SetPenWidth(ChartPenWidth(layer.BaseWidth - MakeWhole(star.Magnitude)));
+    surface.DrawPoint(x, y, colour ? StarColour(star.ColourCode) : kMonochromeStarColour);
+  }
+  result.RecordsRead = reader.RecordsRead();
+  return result;
+}
+
+}  // namespace kestrava

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <vector>
+
+#include "chart/chart_frame.h"
+#include "common/surface.h"
+
+namespace kestrava {
+
+// A star drawn by the last redraw, for identifying it under the pointer.
+struct PlottedStar {
+  int X = 0;           // drawing units, 0..7000
+  int Y = 0;           // drawing units, 0..5500
+  double Ra = 0;       // degrees, as plotted
+  double Dec = 0;      // degrees, as plotted
+  float StarInfo = 0;  // magnitude + colour code / 1000
+};
+
+// One star file as a chart pass reads it.
+struct StarLayer {
+  std::filesystem::path File;
+  int RecordSize = 0;
+  // First record of each whole degree 0..360, and the record where reading stops.
+  std::span<const std::int32_t, 361> ZoneStart;
+  std::int32_t EndRecord = 1;
+  // Pen width of a star of magnitude 0; each magnitude fainter is a pixel less.
+  int BaseWidth = 8;
+};
+
+// What one star pass did.
+struct StarPassResult {
+  bool Opened = false;
+  std::int64_t RecordsRead = 0;
+};
+
+// Draws the stars of one file that fall inside the pass, edges included, and
+// appends them to `plotted`. Reading starts at the first record of the right
+// edge's degree and stops at the first record beyond the left edge or at the
+// end record. Stars are light grey unless `colour`, then in their class's
+// palette colour. The file is opened here and closed before returning.
+StarPassResult PlotStarLayer(const StarLayer& layer, const ChartFrame& pass, bool colour,
+                             Surface& surface, std::vector<PlottedStar>& plotted);
+
+// The palette colour of a star's colour code: the code made whole, light grey
+// when that is no palette index.
+int StarColour(double colourCode);
+
+}  // namespace kestrava

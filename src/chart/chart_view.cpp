@@ -1,0 +1,124 @@
+#include "chart/chart_view.h"
+
+#include <cmath>
+#include <utility>
+
+#include "catalog/star_files.h"
+#include "chart/recentre.h"
+#include "chart/star_readout.h"
+
+namespace kestrava {
+
+namespace {
+
+constexpr double kOpeningField = 40;
+constexpr double kNarrowestField = 1.7;
+constexpr double kWidestField = 50;
+constexpr int kEnterKey = 13;
+constexpr int kRightButton = 2;
+
+// The zoom step as the settings keep it; anything else is brought into
+// 0.5..1 so that neither button can divide by zero or run away.
+double ZoomStep(double zoomDownFactor) {
+  if (!(zoomDownFactor >= 0.5)) return 0.5;
+  return std::min(zoomDownFactor, 1.0);
+}
+
+// A field to 0.1 degree.
+double TenthsOfDegree(double field) {
+  return std::floor(field * 10 + 0.5) / 10;
+}
+
+}  // namespace
+
+ChartView::ChartView(SharedValues& shared, MessageSink& messages, BusyPointer& busy,
+                     std::filesystem::path workingDirectory)
+    : Frame(MakeChartFrame(0, 0, kOpeningField)),
+      shared_(shared),
+      messages_(messages),
+      busy_(busy),
+      workingDirectory_(std::move(workingDirectory)) {}
+
+void ChartView::Open(Surface& surface) {
+  reported_.clear();
+  FieldHeight = kOpeningField;
+  Check1 = shared_.ShowPlanets;
+  Check2 = shared_.ShowNebulae;
+  Check3 = shared_.ShowMarks;
+  Check4 = 0;
+  Option1 = shared_.ColourMode == 0;
+  Option2 = !Option1;
+  Label4.clear();
+  Label5.clear();
+  PlottedStars.clear();
+  Text1 = OpeningRaBoxText(shared_.ChartCentreRa);
+  Centre.CentreDec = RoundedDeclination(shared_.ChartCentreDec);
+  Text2 = DeclinationBoxText(Centre.CentreDec);
+  LoadZoneIndex();
+  RedrawChart(surface);
+}
+
+void ChartView::LoadZoneIndex() {
+  auto load = [this](const char* name, int recordSize, std::array<std::int32_t, 361>& zoneStart,
+                     std::int32_t& endRecord) {
+    const std::filesystem::path file = workingDirectory_ / name;
+    const ZoneIndex index = BuildZoneIndex(file, recordSize);
+    zoneStart = index.ZoneStart;
+    endRecord = index.EndRecord;
+    if (!index.Sorted) {
+      ReportOnce(
+          file.string() + " order",
+          "The star file \"" + file.string() +
+              "\" is not in order of right ascension: the chart may miss some of its stars.");
+    }
+  };
+  load(kStar2FileName, kStar2RecordSize, Star2ZoneStart, Star2EndRecord);
+  load(kStar3FileName, kStar3RecordSize, Star3ZoneStart, Star3EndRecord);
+}
+
+void ChartView::BoxKeyPress(int keyCode, Surface& surface) {
+  if (keyCode == kEnterKey) RedrawChart(surface);
+}
+
+void ChartView::ZoomIn(Surface& surface) {
+  FieldHeight =
+      std::max(TenthsOfDegree(FieldHeight * ZoomStep(shared_.ZoomDownFactor)), kNarrowestField);
+  RedrawChart(surface);
+}
+
+void ChartView::ZoomOut(Surface& surface) {
+  FieldHeight =
+      std::min(TenthsOfDegree(FieldHeight / ZoomStep(shared_.ZoomDownFactor)), kWidestField);
+  RedrawChart(surface);
+}
+
+void ChartView::Press(int button, int modifiers, double x, double y, Surface& surface) {
+  if (modifiers != 0 || button == kRightButton) {
+    if (const std::optional<StarReadout> readout = IdentifyStar(PlottedStars, x, y)) {
+      Label4 = readout->Label4;
+      Label5 = readout->Label5;
+    }
+    return;
+  }
+  BusyScope busy(busy_);
+  RecentreOn(x, y, Frame.ChartScale, Centre, Text1, Text2);
+  RedrawChart(surface);
+}
+
+void ChartView::ClickOption1() {
+  Option1 = true;
+  Option2 = false;
+  shared_.ColourMode = 0;
+}
+
+void ChartView::ClickOption2() {
+  Option1 = false;
+  Option2 = true;
+  shared_.ColourMode = 1;
+}
+
+void ChartView::ReportOnce(const std::string& key, const std::string& message) {
+  if (reported_.insert(key).second) messages_.Report(message);
+}
+
+}  // namespace kestrava

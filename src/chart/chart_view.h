@@ -1,0 +1,111 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "chart/centre_boxes.h"
+#include "chart/chart_frame.h"
+#include "chart/chart_stars.h"
+#include "common/busy_pointer.h"
+#include "common/messages.h"
+#include "common/shared_values.h"
+#include "common/surface.h"
+
+namespace kestrava {
+
+// Records read from each star file by one redraw.
+struct StarRecordsRead {
+  std::int64_t Star2 = 0;
+  std::int64_t Star3 = 0;
+};
+
+// The chart window's record and handlers. The window copies its widgets'
+// values into the public fields before a handler runs and shows the changed
+// texts afterwards. The star and mark files are read from the working
+// directory; a relative MarkFileName is taken from there too.
+class ChartView {
+ public:
+  ChartView(SharedValues& shared, MessageSink& messages, BusyPointer& busy,
+            std::filesystem::path workingDirectory);
+
+  // Controls of the window.
+  std::string Text1;     // centre right ascension, "05h07.3m"
+  std::string Text2;     // centre declination, "+05.3deg"
+  std::string Label3;    // field size, " 50.9 x 40deg"
+  std::string Label4;    // identified star's position
+  std::string Label5;    // identified star's magnitude and class
+  int Check1 = 0;        // "Planet"
+  int Check2 = 0;        // "Nebula"
+  int Check3 = 0;        // "Mark file"
+  int Check4 = 0;        // "ccd frame"
+  bool Option1 = true;   // "Color"
+  bool Option2 = false;  // "B/W"
+
+  double FieldHeight = 40;  // degrees, 1.7..50
+  CentreValues Centre;
+  // The frame of the last redraw.
+  ChartFrame Frame;
+
+  // First record of each degree of right ascension in the star files, and the
+  // record at which reading stops (the record count + 1).
+  std::array<std::int32_t, 361> Star2ZoneStart{};
+  std::int32_t Star2EndRecord = 1;
+  std::array<std::int32_t, 361> Star3ZoneStart{};
+  std::int32_t Star3EndRecord = 1;
+
+  // Every star the last redraw drew, in drawing order.
+  std::vector<PlottedStar> PlottedStars;
+  StarRecordsRead LastRedrawRecordsRead;
+
+  int PlottedStarCount() const { return static_cast<int>(PlottedStars.size()); }
+
+  // The window opens: field 40 degrees, switches from the shared values, the
+  // centre from ChartCentreRa/ChartCentreDec in whole minutes and tenths of a
+  // degree, the zone index of both star files, then the first redraw.
+  void Open(Surface& surface);
+
+  // Paints the whole chart from the boxes, the field and the switches.
+  void RedrawChart(Surface& surface);
+
+  // "Display", and Enter (key code 13) in either box; other keys only edit.
+  void Display(Surface& surface) { RedrawChart(surface); }
+  void BoxKeyPress(int keyCode, Surface& surface);
+
+  // "+" and "-": the field by ZoomDownFactor (held within 0.5..1), to 0.1
+  // degree and kept within 1.7..50, then a redraw.
+  void ZoomIn(Surface& surface);
+  void ZoomOut(Surface& surface);
+
+  // A press on the chart (button 1 left, 2 right, 4 middle; modifiers Shift 1,
+  // Ctrl 2, Alt 4 added): the right button or any modifier identifies the
+  // nearest star, any other press recentres on the point and redraws.
+  void Press(int button, int modifiers, double x, double y, Surface& surface);
+
+  // The switches write the shared values; the chart changes at the next redraw.
+  void ClickCheck1() { shared_.ShowPlanets = Check1; }
+  void ClickCheck2() { shared_.ShowNebulae = Check2; }
+  void ClickCheck3() { shared_.ShowMarks = Check3; }
+  void ClickOption1();
+  void ClickOption2();
+
+ private:
+  void PlotChartPass(const ChartFrame& pass, Surface& surface);
+  void PlotStars(const ChartFrame& pass, Surface& surface);
+  void PlotMarkFile(const std::filesystem::path& file, int colour, const ChartFrame& pass,
+                    Surface& surface);
+  void LoadZoneIndex();
+  // Tells once per opening that a file is missing or damaged.
+  void ReportOnce(const std::string& key, const std::string& message);
+
+  SharedValues& shared_;
+  MessageSink& messages_;
+  BusyPointer& busy_;
+  std::filesystem::path workingDirectory_;
+  std::set<std::string> reported_;
+};
+
+}  // namespace kestrava

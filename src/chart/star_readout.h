@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "chart/chart_stars.h"
+
+namespace kestrava {
+
+// The two readout lines of an identified star.
+struct StarReadout {
+  std::string Label4;  // position, e.g. "5h7m 12d30'" or "23h59m -0d5'"
+  std::string Label5;  // magnitude and class, e.g. "5.4 F" or "8.5 M etc"
+};
+
+// Looks for the plotted star nearest to the pressed point (drawing units) among
+// those less than 50 units from it on both axes; on a tie the first drawn.
+// Nothing when no star is that close.
+std::optional<StarReadout> IdentifyStar(const std::vector<PlottedStar>& plotted, double x,
+                                        double y);
+
+// The spectral class shown for a colour code; empty for a code without one.
+std::string_view SpectralClassName(long code);
+
+}  // namespace kestrava

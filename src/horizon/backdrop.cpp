@@ -1,0 +1,78 @@
+#include "horizon/backdrop.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "astro/constants.h"
+#include "common/palette.h"
+
+namespace kestrava {
+
+namespace {
+
+struct CompassPoint {
+  std::string_view label;
+  double azimuth;  // degrees from south through west
+};
+
+constexpr CompassPoint kCompassPoints[] = {
+    {"S", 0}, {"SW", 45}, {"W", 90}, {"NW", 135}, {"N", 180}, {"NE", 225}, {"E", 270}, {"SE", 315},
+};
+
+// The letters stand 50 units beyond the horizon of the zoomed view.
+constexpr double kLetterDistance = 50;
+
+void TurnByPendingPress(ViewState& view) {
+  if (view.RotationPending != 0) {
+    view.ClickDirection += view.ViewRotation;
+    view.RotationPending = 0;
+  }
+  if (view.ClickDirection < 0) view.ClickDirection += 360;
+  view.ViewRotation = static_cast<int>(std::floor(view.ClickDirection + 0.5));
+  if (view.ViewRotation >= 360) view.ViewRotation -= 360;
+}
+
+void WriteWholeSkyLetters(Surface& surface) {
+  surface.DrawText(590, 25, "N", kWhite);
+  surface.DrawText(590, 935, "S", kWhite);
+  surface.DrawText(140, 500, "E", kWhite);
+  surface.DrawText(1030, 500, "W", kWhite);
+}
+
+// Only the letters of directions within about 39 degrees of straight down
+// fall on the surface of the zoomed view.
+void WriteZoomedLetters(const ViewState& view, Surface& surface) {
+  const double rho = view.ViewRadius + kLetterDistance;
+  for (const CompassPoint& point : kCompassPoints) {
+    const double a = (point.azimuth - view.ViewRotation) / 180 * Pi;
+    const double x = std::floor(rho * std::sin(a)) + view.ViewCentreX;
+    const double y = std::floor(rho * std::cos(a)) + view.ViewCentreY;
+    if (x > 0 && x < kSkySurfaceSize.width && y > 0 && y < kSkySurfaceSize.height) {
+      surface.DrawText(x, y, point.label, kWhite);
+    }
+  }
+}
+
+}  // namespace
+
+void DrawSkyDisc(const ViewState& view, Surface& surface) {
+  surface.SetFillColour(kBlack);
+  surface.DrawCircle(view.ViewCentreX, view.ViewCentreY, view.ViewRadius, kBlack);
+}
+
+void DrawBackdropAndCompass(ViewState& view, Surface& surface) {
+  surface.SetPenWidth(1);
+  if (view.ZoomMode == 0) {
+    view.ViewRotation = 0;
+    surface.FillAll(kLightBlue);
+    DrawSkyDisc(view, surface);
+    WriteWholeSkyLetters(surface);
+    return;
+  }
+  surface.FillAll(kLightBlue);
+  DrawSkyDisc(view, surface);
+  TurnByPendingPress(view);
+  WriteZoomedLetters(view, surface);
+}
+
+}  // namespace kestrava

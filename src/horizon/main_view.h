@@ -1,0 +1,126 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "astro/time_base.h"
+#include "catalog/star_tables.h"
+#include "common/busy_pointer.h"
+#include "common/messages.h"
+#include "common/shared_values.h"
+#include "common/surface.h"
+#include "horizon/date_time_boxes.h"
+#include "horizon/view_projection.h"
+#include "horizon/zone_clock.h"
+
+namespace kestrava {
+
+// The main window's logic: its record (boxes, check boxes, options, tables,
+// view state, displayed instant) and the handlers of its controls. The window
+// copies its widgets' values into the record before a handler and shows the
+// changed texts after it; every drawing goes to the surface handed in, which
+// keeps its picture between redraws.
+class MainView {
+ public:
+  // `workDir` holds KESTRAV.INI, the catalogues and NEBULA.MRK; a relative
+  // mark file name is found there too.
+  MainView(SharedValues& shared, MessageSink& messages, BusyPointer& busy,
+           std::filesystem::path workDir);
+
+  // Start-up up to the first picture: settings, controls and view state, the
+  // boxes from `now`, the tables, then RedrawSky. Returns false, with the
+  // message shown, when the settings file cannot be read: the program ends.
+  bool StartUp(const ZoneClock& now, Surface& surface);
+  // The pieces of StartUp in their order, for callers that change the record
+  // between them.
+  bool LoadSettings();
+  void ResetControls(Surface& surface);
+  void FillClockBoxes(const ZoneClock& now);
+  void LoadTables();
+
+  // Paints the whole view for the boxes' instant and the shared place, as the
+  // check boxes and options choose.
+  void RedrawSky(Surface& surface);
+
+  // "+30 min" and "-30 min"; the window redraws afterwards.
+  void StepForward();
+  void StepBack();
+
+  // A press on the view: button kLeftButton, kRightButton or kMiddleButton,
+  // modifiers 0 for none (non-zero for Shift, Ctrl or Alt), (x, y) in surface
+  // units. Zooms, turns or returns and redraws; in the zoomed view the right
+  // button opens the chart first, and a modifier only opens the chart.
+  void Press(int button, int modifiers, double x, double y, Surface& surface);
+  // Centres the chart on the sky under (ClickX, ClickY) and hands the mark
+  // file on, then OnOpenChart.
+  void OpenChartAtPoint();
+
+  // Clicks on "Nebula", "Mark file", "Planet", "Color" and "B/W" hand the
+  // switches to the chart through the shared values; they redraw nothing.
+  void ClickNebula();
+  void ClickMarkFile();
+  void ClickPlanet();
+  void ClickColour();
+  void ClickBlackAndWhite();
+  // "Various setting": hands Text3 on as the mark file, then OnVariousSetting.
+  void VariousSetting();
+
+  // The mark file that Text3 names, relative names in the working directory.
+  std::filesystem::path MarkFilePath() const;
+
+  // The boxes: date "yyyy-mm-dd", time "hh:mm:ss", mark file name.
+  std::string Text1 = "Text1";
+  std::string Text2 = "Text2";
+  std::string Text3 = "markfile.mrk";
+  // Check boxes, 1 set and 0 cleared: Star, Nebula, Constellation, Mark file,
+  // Planet, and the altitude and azimuth grid.
+  int Check1 = 0;
+  int Check2 = 0;
+  int Check3 = 0;
+  int Check4 = 0;
+  int Check5 = 0;
+  int Check6 = 0;
+  // The option group: 1 for the chosen one, "Color" or "B/W".
+  int Option1 = 1;
+  int Option2 = 0;
+
+  ViewState View;
+  // The press position in surface units, read by OpenChartAtPoint.
+  double ClickX = 0;
+  double ClickY = 0;
+
+  std::vector<StarRow> StarTable;
+  std::vector<ConstellationSegment> ConstellationLines;
+  // The displayed instant as the last redraw read it, with its Mjd and
+  // sidereal time.
+  TimeBase Time;
+  ClockFields Clock;
+  double LatitudeRad = 0;
+  // Faintest magnitude drawn: 4 in the whole-sky view, 5 zoomed.
+  double MagnitudeLimit = 4;
+
+  // Filled by the window flow: build the chart window afresh, open the
+  // settings dialog.
+  std::function<void()> OnOpenChart;
+  std::function<void()> OnVariousSetting;
+
+  SharedValues& Shared() { return shared_; }
+
+ private:
+  DateTimeBoxes Boxes() { return {Text1, Text2}; }
+  // Opens a mark file and plots it; a file that cannot be opened is skipped,
+  // with one message the first time for each name.
+  void PlotMarksFrom(const std::string& name, const std::filesystem::path& file, int colour,
+                     Surface& surface);
+
+  SharedValues& shared_;
+  MessageSink& messages_;
+  BusyPointer& busy_;
+  std::filesystem::path workDir_;
+  std::set<std::string> reportedMarkFiles_;
+};
+
+}  // namespace kestrava

@@ -1,0 +1,27 @@
+#include "horizon/mark_plot.h"
+
+#include "common/palette.h"
+
+namespace kestrava {
+
+namespace {
+
+constexpr double kMarkRadius = 5;
+constexpr double kLabelOffset = 5;
+
+}  // namespace
+
+void PlotMark(const SkyFrame& sky, const Mark& mark, int colour, Surface& surface) {
+  const std::optional<ViewPoint> point = VisiblePoint(sky, mark.Ra, mark.Dec);
+  if (!point) return;
+  surface.SetPenWidth(1);
+  const ViewPoint p = WholePoint(*point);
+  surface.DrawCircle(p.x, p.y, kMarkRadius, colour);
+  surface.DrawText(p.x + kLabelOffset, p.y + kLabelOffset, mark.Name, kLightBlue);
+}
+
+void PlotMarkFile(std::istream& in, int colour, const SkyFrame& sky, Surface& surface) {
+  ReadMarks(in, [&](const Mark& mark) { PlotMark(sky, mark, colour, surface); });
+}
+
+}  // namespace kestrava

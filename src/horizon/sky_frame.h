@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+
+#include "astro/horizontal.h"
+#include "horizon/view_projection.h"
+
+namespace kestrava {
+
+// The observer's sky at the displayed instant as the main view shows it:
+// everything a layer needs to put a right ascension and declination on the
+// surface.
+struct SkyFrame {
+  const ViewState& View;
+  double SiderealRad = 0;  // local sidereal time of the displayed instant
+  double LatitudeRad = 0;  // observer's latitude, north positive
+};
+
+// Azimuth and altitude of a position: ra and dec in degrees.
+HorizontalPosition ToHorizontal(const SkyFrame& sky, double raDeg, double decDeg);
+
+// The fractional surface point of a position strictly above the horizon;
+// nothing for one at or below it. Takes ra and dec in degrees.
+std::optional<ViewPoint> VisiblePoint(const SkyFrame& sky, double raDeg, double decDeg);
+
+// The same point with each coordinate made whole, as layers draw it.
+ViewPoint WholePoint(ViewPoint p);
+
+}  // namespace kestrava

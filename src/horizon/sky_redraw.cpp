@@ -1,0 +1,66 @@
+#include <fstream>
+
+#include "astro/constants.h"
+#include "catalog/mark_file.h"
+#include "catalog/text_input.h"
+#include "common/busy_pointer.h"
+#include "common/palette.h"
+#include "horizon/backdrop.h"
+#include "horizon/body_layer.h"
+#include "horizon/main_view.h"
+#include "horizon/mark_plot.h"
+#include "horizon/sky_grid.h"
+#include "horizon/sky_layers.h"
+
+namespace kestrava {
+
+namespace {
+
+bool IsSet(int control) {
+  return control == 1;
+}
+
+// Stars to magnitude 4 in the whole-sky view, one magnitude fainter zoomed.
+constexpr double kWholeSkyLimit = 4;
+constexpr double kZoomedLimit = 5;
+
+}  // namespace
+
+void MainView::RedrawSky(Surface& surface) {
+  BusyScope busy(busy_);
+  LatitudeRad = shared_.Latitude * Pi / 180;
+  Time.Longitude = shared_.Longitude;
+
+  DrawBackdropAndCompass(View, surface);
+  MagnitudeLimit = View.ZoomMode == 0 ? kWholeSkyLimit : kZoomedLimit;
+  surface.SetPenWidth(1);
+  DrawSkyDisc(View, surface);
+
+  ReadDateTimeBoxes(Boxes(), Time, Clock);
+  ComputeMjd(Time);
+  const SkyFrame sky{View, Time.SiderealRad, LatitudeRad};
+  const bool colour = IsSet(Option1);
+
+  if (IsSet(Check6)) DrawSkyGrid(sky, colour ? kBlue : kLightBlue, surface);
+  if (IsSet(Check3)) DrawConstellationLines(sky, ConstellationLines, surface);
+  if (IsSet(Check1)) DrawStars(sky, StarTable, MagnitudeLimit, colour, surface);
+  if (IsSet(Check2)) PlotMarksFrom(kNebulaFileName, workDir_ / kNebulaFileName, kYellow, surface);
+  if (IsSet(Check4)) PlotMarksFrom(Text3, MarkFilePath(), kLightMagenta, surface);
+  if (IsSet(Check5)) DrawBodies(Time, LatitudeRad, View, shared_, surface);
+}
+
+void MainView::PlotMarksFrom(const std::string& name, const std::filesystem::path& file, int colour,
+                             Surface& surface) {
+  std::ifstream in;
+  std::string reason;
+  if (!OpenForReading(file, in, reason)) {
+    if (reportedMarkFiles_.insert(name).second) {
+      messages_.Report("Mark file \"" + name + "\" cannot be read: " + reason +
+                       "; its marks are not drawn");
+    }
+    return;
+  }
+  PlotMarkFile(in, colour, SkyFrame{View, Time.SiderealRad, LatitudeRad}, surface);
+}
+
+}  // namespace kestrava

@@ -1,0 +1,103 @@
+#include "horizon/view_press.h"
+
+#include <cmath>
+
+#include "astro/constants.h"
+#include "common/busy_pointer.h"
+#include "horizon/main_view.h"
+
+namespace kestrava {
+
+namespace {
+
+// The zoomed view shows the horizon 2.25 times larger, zenith at the top edge.
+constexpr double kZoomedCentreX = 600;
+constexpr double kZoomedCentreY = 0;
+constexpr double kZoomedRadius = 900;
+// Below this the latitude counts as the equator, where the hour angle's usual
+// form would divide by sin(latitude).
+constexpr double kEquatorSine = 1e-12;
+
+double ToRad(double degrees) {
+  return degrees * Pi / 180;
+}
+
+}  // namespace
+
+void ApplyPressToView(ViewState& view, double x, double y) {
+  if (view.ZoomMode == 0) {
+    // Seen from the whole-sky centre, before the zenith moves to the top edge.
+    view.ClickDirection = DirectionOnView(x, y, view.ViewCentreX, view.ViewCentreY);
+    view.ZoomMode = 1;
+    view.RotationPending = 1;
+    view.ViewRadius = kZoomedRadius;
+    view.ViewCentreX = kZoomedCentreX;
+    view.ViewCentreY = kZoomedCentreY;
+    return;
+  }
+  if (std::hypot(x - view.ViewCentreX, y - view.ViewCentreY) > view.ViewRadius) {
+    const ViewState wholeSky;
+    view.ZoomMode = wholeSky.ZoomMode;
+    view.ViewRotation = wholeSky.ViewRotation;
+    view.ViewRadius = wholeSky.ViewRadius;
+    view.ViewCentreX = wholeSky.ViewCentreX;
+    view.ViewCentreY = wholeSky.ViewCentreY;
+    return;
+  }
+  view.ClickDirection = DirectionOnView(x, y, view.ViewCentreX, view.ViewCentreY);
+  view.RotationPending = 1;
+}
+
+ChartCentre ChartCentreAt(const ViewState& view, double clickX, double clickY, double latitudeDeg,
+                          double siderealDeg) {
+  // The pole stands at azimuth 180 (north), as high as the observer's latitude.
+  const ViewPoint pole = ProjectToView(view, latitudeDeg, 180);
+  const double poleDistance = std::hypot(clickX - pole.x, clickY - pole.y);
+  ChartCentre centre;
+  centre.Dec = 90 - poleDistance / view.ViewRadius * 90;
+
+  const double zenithDistance = std::hypot(clickX - view.ViewCentreX, clickY - view.ViewCentreY);
+  const double h = ToRad((view.ViewRadius - zenithDistance) / view.ViewRadius * 90);
+  const double a = ToRad(DirectionOnView(clickX, clickY, view.ViewCentreX, view.ViewCentreY) +
+                         view.ViewRotation);
+  const double dec = ToRad(centre.Dec), lat = ToRad(latitudeDeg);
+
+  // cos(dec) sin H and cos(dec) cos H; the common factor cos(dec) is left out
+  // and only its sign kept, so the pole itself gives a finite hour angle.
+  const double sinPart = std::cos(h) * std::sin(a);
+  const double sinLat = std::sin(lat);
+  const double cosPart = std::fabs(sinLat) < kEquatorSine
+                             ? std::sin(h) * std::cos(lat) + std::cos(h) * std::cos(a) * sinLat
+                             : (std::cos(h) * std::cos(a) + std::sin(dec) * std::cos(lat)) / sinLat;
+  const double sign = std::cos(dec) < 0 ? -1 : 1;
+  double hourAngle = std::atan2(sign * sinPart, sign * cosPart) * 180 / Pi;
+  if (hourAngle < 0) hourAngle += 360;
+
+  centre.Ra = siderealDeg - hourAngle;
+  if (centre.Ra < 0) centre.Ra += 360;
+  return centre;
+}
+
+void MainView::Press(int button, int modifiers, double x, double y, Surface& surface) {
+  ClickX = x;
+  ClickY = y;
+  if (View.ZoomMode != 0 && button == kRightButton) OpenChartAtPoint();
+  if (View.ZoomMode != 0 && modifiers != 0) {
+    OpenChartAtPoint();
+    return;
+  }
+  BusyScope busy(busy_);
+  ApplyPressToView(View, x, y);
+  RedrawSky(surface);
+}
+
+void MainView::OpenChartAtPoint() {
+  const ChartCentre centre =
+      ChartCentreAt(View, ClickX, ClickY, shared_.Latitude, Time.SiderealDeg);
+  shared_.ChartCentreRa = centre.Ra;
+  shared_.ChartCentreDec = centre.Dec;
+  shared_.MarkFileName = Text3;
+  if (OnOpenChart) OnOpenChart();
+}
+
+}  // namespace kestrava

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QWidget>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "catalog/settings_form.h"
+#include "common/messages.h"
+#include "common/shared_values.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+
+namespace kestrava {
+
+// The settings dialog (Form2, "Mark file"): the mark file chooser with drive,
+// directory and file lists, the chart's zoom step, the observing place and the
+// camera frame. It is not modal and deletes itself when it closes. Its
+// controls carry their window-local names as object names ("Text1",
+// "Command1", "File1", ...).
+class SettingsDialog : public QWidget {
+  Q_OBJECT
+
+ public:
+  // `acceptMarkFile` receives the chosen path for the main window's
+  // mark-file box when the dialog is confirmed.
+  SettingsDialog(SharedValues& shared, MessageSink& messages, std::filesystem::path workDir,
+                 std::function<void(const std::string&)> acceptMarkFile, QWidget* parent = nullptr);
+
+  // The opening steps (centred on the screen, lists and boxes from the shared
+  // settings), then shows the dialog with the focus on the upper "OK".
+  void Open();
+
+  // How the program ends when the settings file cannot be written; by
+  // default the application's event loop is left with status 1.
+  void SetEndProgram(std::function<void()> endProgram);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void BuildControls();
+  void SetTabOrder();
+  void Connect();
+  // Runs one handler of the form between copying the boxes in and the
+  // record back out.
+  void Run(const std::function<void(SettingsForm&)>& handler);
+  void ShowRecord();
+  void ShowChooser();
+  void FillDirectoryList();
+  void FillFileList();
+
+  SettingsForm form_;
+  std::function<void()> endProgram_;
+
+  QLineEdit* text1_ = nullptr;
+  QListWidget* file1_ = nullptr;
+  QPushButton* command1_ = nullptr;
+  QPushButton* command2_ = nullptr;
+  QComboBox* drive1_ = nullptr;
+  QListWidget* dir1_ = nullptr;
+  QLabel* label3_ = nullptr;
+  QPushButton* command5_ = nullptr;
+  QPushButton* command6_ = nullptr;
+  QLineEdit* text2_ = nullptr;
+  QPushButton* command3_ = nullptr;
+  QPushButton* command4_ = nullptr;
+  QLineEdit* text3_ = nullptr;
+  QLineEdit* text4_ = nullptr;
+  QLineEdit* text5_ = nullptr;
+  QPushButton* command7_ = nullptr;
+};
+
+}  // namespace kestrava

@@ -1,0 +1,298 @@
+#include "ui/settings_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "catalog/settings_file.h"
+
+namespace kestrava {
+namespace {
+
+class SettingsDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(work_.isValid());
+    shared_.Longitude = 140;
+    shared_.Latitude = 35;
+    shared_.MarkFileName = "markfile.mrk";
+    shared_.ZoomDownFactor = 0.7;
+    shared_.CcdFrameWidth = 0.7;
+    shared_.CcdFrameHeight = 0.5f;
+    Touch("markfile.mrk");
+    ASSERT_TRUE(WriteSettingsFile(SettingsPath(), SettingsFrom(shared_), messages_));
+  }
+  void TearDown() override { delete dialog_.data(); }
+
+  std::filesystem::path WorkDir() const { return work_.path().toStdString(); }
+  std::filesystem::path SettingsPath() const { return WorkDir() / kSettingsFileName; }
+  std::string InWork(const QString& relative) const {
+    return QDir::toNativeSeparators(work_.filePath(relative)).toStdString();
+  }
+  void Touch(const QString& relative) {
+    QDir(work_.path()).mkpath(QFileInfo(work_.filePath(relative)).path());
+    QFile file(work_.filePath(relative));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("05 35 17 -05 23 M42\r\n");
+  }
+
+  SettingsDialog& Open() {
+    dialog_ = new SettingsDialog(shared_, messages_, WorkDir(),
+                                 [this](const std::string& path) { accepted_.push_back(path); });
+    dialog_->Open();
+    return *dialog_;
+  }
+  // The dialog deletes itself once it has closed.
+  bool Closed() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return dialog_.isNull();
+  }
+  template <typename Control>
+  Control* Find(const char* name) {
+    auto* control = dialog_->findChild<Control*>(QString::fromLatin1(name));
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+  }
+  QString Box(const char* name) { return Find<QLineEdit>(name)->text(); }
+  void Type(const char* box, const QString& text) { Find<QLineEdit>(box)->setText(text); }
+  void Click(const char* button) { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
+  QListWidgetItem* Item(const char* list, const QString& text) {
+    const auto found = Find<QListWidget>(list)->findItems(text, Qt::MatchEndsWith);
+    return found.isEmpty() ? nullptr : found[0];
+  }
+  QPoint Centre(const char* list, QListWidgetItem* item) {
+    return Find<QListWidget>(list)->visualItemRect(item).center();
+  }
+  QWidget* Viewport(const char* list) { return Find<QListWidget>(list)->viewport(); }
+  void ClickItem(const char* list, QListWidgetItem* item) {
+    QTest::mouseClick(Viewport(list), Qt::LeftButton, {}, Centre(list, item));
+  }
+  // A double click as the platform delivers it: a click, then the second press.
+  void DoubleClickItem(const char* list, QListWidgetItem* item) {
+    ClickItem(list, item);
+    QTest::mouseDClick(Viewport(list), Qt::LeftButton, {}, Centre(list, item));
+  }
+  // Where the directory list stands and which file is selected.
+  QString ListedDirectory() {
+    return Find<QListWidget>("Dir1")->currentItem()->data(Qt::UserRole).toString();
+  }
+  QString SelectedFile() {
+    const QListWidgetItem* item = Find<QListWidget>("File1")->currentItem();
+    return item ? item->text() : QString();
+  }
+  std::optional<Settings> SavedSettings() { return ReadSettingsFile(SettingsPath(), messages_); }
+
+  QTemporaryDir work_;
+  SharedValues shared_;
+  CollectedMessages messages_;
+  std::vector<std::string> accepted_;
+  QPointer<SettingsDialog> dialog_;
+};
+
+TEST_F(SettingsDialogTest, LaidOutAsTheFormWithFocusOnTheUpperOk) {
+  SettingsDialog& dialog = Open();
+  EXPECT_EQ(dialog.windowTitle(), "Mark file");
+  EXPECT_EQ(dialog.size(), QSize(327, 367));
+  EXPECT_FALSE(dialog.isModal());
+  EXPECT_EQ(dialog.focusWidget(), Find<QPushButton>("Command1"));
+  const struct {
+    const char* name;
+    const char* caption;
+    QRect place;
+  } buttons[] = {
+      {"Command1", "OK", {168, 40, 73, 25}},      {"Command2", "Cancel", {248, 40, 73, 25}},
+      {"Command5", "+", {240, 224, 33, 25}},      {"Command6", "-", {280, 224, 33, 25}},
+      {"Command3", "Change", {168, 264, 73, 25}}, {"Command4", "Cancel", {248, 264, 73, 25}},
+      {"Command7", "OK", {264, 336, 57, 25}},
+  };
+  for (const auto& b : buttons) {
+    EXPECT_EQ(Find<QPushButton>(b.name)->text(), b.caption) << b.name;
+    EXPECT_EQ(Find<QPushButton>(b.name)->geometry(), b.place) << b.name;
+  }
+  EXPECT_EQ(Find<QLabel>("Label2")->text(), "Latiude");
+  EXPECT_EQ(Find<QLabel>("Label4")->text(), "CCD frame size");
+  // The chooser's three lists side by side under the path box.
+  EXPECT_EQ(Find<QListWidget>("File1")->geometry(), QRect(8, 40, 153, 164));
+  EXPECT_EQ(Find<QComboBox>("Drive1")->geometry(), QRect(168, 72, 153, 26));
+  EXPECT_EQ(Find<QListWidget>("Dir1")->geometry(), QRect(168, 104, 153, 102));
+  // Tab order starts at the upper "OK", then the drive, directory and file lists.
+  EXPECT_EQ(Find<QPushButton>("Command1")->nextInFocusChain(), Find<QComboBox>("Drive1"));
+}
+
+TEST_F(SettingsDialogTest, OpeningShowsTheSharedSettings) {
+  Open();
+  EXPECT_EQ(Box("Text1"), "markfile.mrk");
+  EXPECT_EQ(Box("Text2"), "140");
+  EXPECT_EQ(Box("Text3"), "35");
+  EXPECT_EQ(Box("Text4"), "0.7");
+  EXPECT_EQ(Box("Text5"), "0.5");
+  EXPECT_EQ(Find<QLabel>("Label3")->text(), "zoom = x 1.4 / down = x .7");
+}
+
+TEST_F(SettingsDialogTest, StoredPathPlacesTheLists) {
+  Touch("stars/my.mrk");
+  const struct {
+    std::string stored;
+    std::string directory;
+    QString selected;
+  } cases[] = {
+      {"markfile.mrk", InWork("."), "markfile.mrk"},
+      {InWork("stars/my.mrk"), InWork("stars"), "my.mrk"},
+      {InWork("gone/my.mrk"), InWork("."), ""},
+  };
+  for (const auto& c : cases) {
+    shared_.MarkFileName = c.stored;
+    Open();
+    EXPECT_EQ(ListedDirectory().toStdString(),
+              QDir::cleanPath(QString::fromStdString(c.directory)).toStdString());
+    EXPECT_EQ(SelectedFile(), c.selected) << c.stored;
+    EXPECT_EQ(Box("Text1").toStdString(), c.stored);
+    // The drive list shows the volume that holds the directory.
+    EXPECT_TRUE(c.directory.starts_with(Find<QComboBox>("Drive1")->currentText().toStdString()));
+    delete dialog_.data();
+  }
+}
+
+TEST_F(SettingsDialogTest, EnteringTheRootGivesNoDoubledSeparator) {
+  Open();
+  auto* dirs = Find<QListWidget>("Dir1");
+  DoubleClickItem("Dir1", dirs->item(0));
+  const QString root = QDir::toNativeSeparators(QDir::rootPath());
+  EXPECT_EQ(ListedDirectory(), root);
+  EXPECT_EQ(Box("Text1"), root);
+  auto* files = Find<QListWidget>("File1");
+  if (files->count() == 0) GTEST_SKIP() << "no file in the root directory to choose";
+  ClickItem("File1", files->item(0));
+  EXPECT_EQ(Box("Text1"), root + files->item(0)->text());
+}
+
+TEST_F(SettingsDialogTest, EnteringADirectoryListsItsFiles) {
+  Touch("stars/my.mrk");
+  Open();
+  QListWidgetItem* stars = Item("Dir1", "stars");
+  ASSERT_NE(stars, nullptr);
+  DoubleClickItem("Dir1", stars);
+  EXPECT_EQ(ListedDirectory().toStdString(), InWork("stars"));
+  EXPECT_EQ(Box("Text1").toStdString(), InWork("stars") + "/");
+  ASSERT_EQ(Find<QListWidget>("File1")->count(), 1);
+  ClickItem("File1", Item("File1", "my.mrk"));
+  EXPECT_EQ(Box("Text1").toStdString(), InWork("stars/my.mrk"));
+}
+
+TEST_F(SettingsDialogTest, ZoomButtonsStepAtOnceWithinLimits) {
+  shared_.ZoomDownFactor = 1;
+  Open();
+  Click("Command6");
+  EXPECT_EQ(shared_.ZoomDownFactor, 1);
+  for (int i = 0; i < 5; ++i) Click("Command5");
+  EXPECT_EQ(shared_.ZoomDownFactor, 0.5);
+  EXPECT_EQ(Find<QLabel>("Label3")->text(), "zoom = x 2 / down = x .5");
+  Click("Command5");
+  EXPECT_EQ(shared_.ZoomDownFactor, 0.5);
+  Click("Command6");
+  Click("Command6");
+  EXPECT_EQ(shared_.ZoomDownFactor, 0.7);
+  Click("Command6");
+  EXPECT_EQ(shared_.ZoomDownFactor, 0.8);
+}
+
+TEST_F(SettingsDialogTest, CancelKeepsTheZoomStepButNotTheFile) {
+  for (const char* cancel : {"Command2", "Command4"}) {
+    shared_.ZoomDownFactor = 0.7;
+    Open();
+    Type("Text2", "10");
+    Click("Command5");
+    Click(cancel);
+    EXPECT_TRUE(Closed()) << cancel;
+    EXPECT_EQ(shared_.ZoomDownFactor, 0.6);
+    EXPECT_EQ(shared_.Longitude, 140);
+    EXPECT_TRUE(accepted_.empty());
+    EXPECT_EQ(SavedSettings()->ZoomDownFactor, 0.7);
+  }
+}
+
+TEST_F(SettingsDialogTest, PlacesAtZeroOrBelowAreSavedAsOne) {
+  for (const char* typed : {"-120", "letters"}) {
+    Open();
+    Type("Text2", typed);
+    Type("Text3", typed);
+    Click("Command1");
+    // Shown in the boxes for the moment before the dialog goes.
+    EXPECT_EQ(Box("Text2"), "1") << typed;
+    EXPECT_EQ(Box("Text3"), "1") << typed;
+    EXPECT_TRUE(Closed());
+    EXPECT_EQ(shared_.Longitude, 1);
+    EXPECT_EQ(SavedSettings()->Longitude, 1);
+    EXPECT_EQ(SavedSettings()->Latitude, 1);
+  }
+}
+
+TEST_F(SettingsDialogTest, EveryConfirmationSavesAndHandsThePathOn) {
+  for (const char* confirm : {"Command1", "Command3", "Command7"}) {
+    accepted_.clear();
+    Open();
+    Type("Text1", "chosen.mrk");
+    Type("Text2", "139.5");
+    Type("Text4", "1.5");
+    Click(confirm);
+    EXPECT_TRUE(Closed()) << confirm;
+    EXPECT_EQ(accepted_, std::vector<std::string>{"chosen.mrk"}) << confirm;
+    const auto saved = SavedSettings();
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->Longitude, 139.5);
+    EXPECT_EQ(saved->MarkFileName, "chosen.mrk");
+    EXPECT_EQ(saved->CcdFrameWidth, 1.5);
+    // The dialog only reads MarkFileName; the main window copies its box later.
+    EXPECT_EQ(shared_.MarkFileName, "markfile.mrk");
+  }
+}
+
+TEST_F(SettingsDialogTest, EnterTakesThePathWithoutSaving) {
+  for (const char* control : {"Command1", "File1"}) {
+    accepted_.clear();
+    Open();
+    Type("Text1", "typed.mrk");
+    Type("Text2", "10");
+    QWidget* target = dialog_->findChild<QWidget*>(QString::fromLatin1(control));
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key_Return);
+    EXPECT_TRUE(Closed()) << control;
+    EXPECT_EQ(accepted_, std::vector<std::string>{"typed.mrk"}) << control;
+    EXPECT_EQ(shared_.Longitude, 140);
+    EXPECT_EQ(SavedSettings()->Longitude, 140);
+  }
+}
+
+TEST_F(SettingsDialogTest, DoubleClickedFileIsTaken) {
+  Open();
+  QListWidgetItem* file = Item("File1", "markfile.mrk");
+  ASSERT_NE(file, nullptr);
+  Type("Text1", "something else");
+  DoubleClickItem("File1", file);
+  EXPECT_TRUE(Closed());
+  EXPECT_EQ(accepted_, std::vector<std::string>{InWork("markfile.mrk")});
+}
+
+TEST_F(SettingsDialogTest, UnwritableSettingsFileEndsTheProgram) {
+  ASSERT_TRUE(QDir(work_.path()).removeRecursively());
+  int ends = 0;
+  Open().SetEndProgram([&ends] { ++ends; });
+  Click("Command7");
+  EXPECT_EQ(ends, 1);
+  EXPECT_TRUE(accepted_.empty());
+  ASSERT_FALSE(messages_.All().empty());
+  EXPECT_NE(messages_.All().back().find(kSettingsFileName), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kestrava

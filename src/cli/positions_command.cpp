@@ -61,9 +61,9 @@ struct Positions {
   std::array<BodyRow, kBodyCount> Bodies;
 };
 
-// What the main view shows for the instant with the bodies switched on.
+// What the main view shows for the instant with the bodies switched on; every
+// body is converted with the sidereal time of that one instant.
 Positions ComputePositions(TimeBase t, double latitudeDeg) {
-  ComputeMjd(t);
   const PlanetPositions planets = ComputePlanets(t);
   const EquatorialPosition moon = ComputeMoon(t);
   const double latitudeRad = latitudeDeg * Pi / 180;

@@ -1,50 +1,56 @@
-// Any text as a mark file: every line of 14 characters or more is a mark at a
-// position its two-character fields can give, and no other line is.
+// Any text as a mark file: every line of 14 characters or more is a mark, with
+// the values ReadNumber gives its fields, and no other line is; lines come out
+// the same whatever the size of the blocks they are read in.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "catalog/mark_file.h"
+#include "catalog/text_input.h"
+#include "common/number_text.h"
 #include "fuzz_check.h"
 
 using namespace kestrava;
 
 namespace {
 
-// Two-character fields read at most 99 (or -9): 99h 99m 99s and 99 deg 99'.
-constexpr double kLargestRa = (99 + 99 / 60.0 + 99 / 3600.0) * 15;
-constexpr double kLargestDec = 99 + 99 / 60.0;
+double FieldByReadNumber(std::string_view line, size_t start) {
+  return ReadNumber(line.substr(start, 2));
+}
 
 void CheckLine(std::string_view line) {
   const std::optional<Mark> mark = ReadMarkLine(line);
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   Require(mark.has_value() == (line.size() >= 14), "a mark exactly for lines of 14 or more");
   if (!mark) return;
-  Require(std::fabs(mark->Ra) <= kLargestRa && std::fabs(mark->Dec) <= kLargestDec,
-          "position within what the fields can hold");
+  const double hours = FieldByReadNumber(line, 0) + FieldByReadNumber(line, 3) / 60 +
+                       FieldByReadNumber(line, 6) / 3600;
+  const double sign = line[9] == '-' ? -1 : 1;
+  Require(mark->Ra == hours / 24 * 360, "right ascension from the fields as ReadNumber reads them");
+  Require(mark->Dec == (FieldByReadNumber(line, 10) + FieldByReadNumber(line, 13) / 60) * sign,
+          "declination from the fields as ReadNumber reads them");
   Require(mark->Name == (line.size() > 16 ? line.substr(16) : std::string_view()),
           "the name is the rest of the line from position 17");
 }
 
-// Lines of the text by a plain split at LF, CR LF or CR, and the marks among them.
-size_t MarkLinesOf(std::string_view text) {
-  size_t marks = 0;
+// The lines of a text by a plain split at LF, CR LF or CR.
+std::vector<std::string_view> LinesOf(std::string_view text) {
+  std::vector<std::string_view> lines;
   size_t start = 0;
   while (start < text.size()) {
     size_t end = text.find_first_of("\r\n", start);
     if (end == std::string_view::npos) end = text.size();
-    const std::string_view line = text.substr(start, end - start);
-    CheckLine(line);
-    if (line.size() >= 14) ++marks;
+    lines.push_back(text.substr(start, end - start));
     start = end + 1;
     if (end < text.size() && text[end] == '\r' && start < text.size() && text[start] == '\n') {
       ++start;
     }
   }
-  return marks;
+  return lines;
 }
 
 }  // namespace
@@ -52,9 +58,24 @@ size_t MarkLinesOf(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   CheckLine(text);
+  const std::vector<std::string_view> expected = LinesOf(text);
+  size_t markLines = 0;
+  for (std::string_view line : expected) {
+    CheckLine(line);
+    if (line.size() >= 14) ++markLines;
+  }
+
+  std::istringstream blocks(text);
+  TextLineReader reader(blocks, size > 0 ? 1 + data[0] % 7 : 1);
+  std::string line;
+  for (std::string_view want : expected) {
+    Require(reader.Next(line) && line == want, "small blocks give the same lines");
+  }
+  Require(!reader.Next(line), "no line after the last");
+
   std::istringstream in(text);
   size_t marks = 0;
   ReadMarks(in, [&marks](const Mark&) { ++marks; });
-  Require(marks == MarkLinesOf(text), "every mark line of the file is handed over");
+  Require(marks == markLines, "every mark line of the file is handed over");
   return 0;
 }

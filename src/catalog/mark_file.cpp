@@ -15,9 +15,19 @@ constexpr size_t kNameStart = 16;
 constexpr size_t kSignPosition = 9;
 
 // The number in the field of `width` characters from `start` (counted from 0),
-// cut short where the line ends.
+// cut short where the line ends. Fields of digits and blanks, nearly all of a
+// catalogue, are added up directly: ReadNumber gives them the same value.
 double Field(std::string_view line, size_t start, size_t width) {
-  return ReadNumber(line.substr(start, width));
+  const std::string_view field = line.substr(start, width);
+  int value = 0;
+  for (char c : field) {
+    if (c >= '0' && c <= '9') {
+      value = value * 10 + (c - '0');
+    } else if (c != ' ' && c != '\t') {
+      return ReadNumber(field);
+    }
+  }
+  return value;
 }
 
 }  // namespace
@@ -35,8 +45,9 @@ std::optional<Mark> ReadMarkLine(std::string_view line) {
 }
 
 void ReadMarks(std::istream& in, const std::function<void(const Mark&)>& onMark) {
+  TextLineReader lines(in);
   std::string line;
-  while (ReadTextLine(in, line)) {
+  while (lines.Next(line)) {
     if (const std::optional<Mark> mark = ReadMarkLine(line)) onMark(*mark);
   }
 }

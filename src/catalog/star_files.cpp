@@ -33,6 +33,12 @@ void SplitPacked(float packed, double& bin, double& thousandths) {
   thousandths = (value - bin) * 1000;
 }
 
+// The right ascension alone, as the full decoding gives it.
+double RecordRa(const unsigned char* record, int recordSize) {
+  const double value = LittleEndianFloat(record);
+  return recordSize == kStar2RecordSize ? value : std::floor(value * 100) / 100;
+}
+
 }  // namespace
 
 ChartStar DecodeStar2Record(const unsigned char* record) {
@@ -95,17 +101,23 @@ bool StarFileReader::Fill() {
   return bufferEnd_ > 0;
 }
 
-bool StarFileReader::Next(ChartStar& star) {
-  if (file_ == nullptr || nextRecord_ > recordCount_) return false;
+const unsigned char* StarFileReader::NextRecord() {
+  if (file_ == nullptr || nextRecord_ > recordCount_) return nullptr;
   if (bufferPos_ == bufferEnd_ && !Fill()) {
     nextRecord_ = recordCount_ + 1;
-    return false;
+    return nullptr;
   }
   const unsigned char* record = buffer_.data() + bufferPos_;
-  star = recordSize_ == kStar2RecordSize ? DecodeStar2Record(record) : DecodeStar3Record(record);
   bufferPos_ += recordSize_;
   ++nextRecord_;
   ++recordsRead_;
+  return record;
+}
+
+bool StarFileReader::Next(ChartStar& star) {
+  const unsigned char* record = NextRecord();
+  if (record == nullptr) return false;
+  star = recordSize_ == kStar2RecordSize ? DecodeStar2Record(record) : DecodeStar3Record(record);
   return true;
 }
 
@@ -119,13 +131,13 @@ ZoneIndex BuildZoneIndex(const std::filesystem::path& file, int recordSize) {
   size_t nextZone = 0;
   double previousRa = -std::numeric_limits<double>::infinity();
   std::int32_t record = 0;
-  ChartStar star;
-  while (reader.Next(star)) {
+  while (const unsigned char* bytes = reader.NextRecord()) {
     ++record;
+    const double ra = RecordRa(bytes, recordSize);
     // A NaN orders with nothing: it leaves the zones alone and the file unsorted.
-    if (!(star.Ra >= previousRa)) index.Sorted = false;
-    if (!std::isnan(star.Ra)) previousRa = star.Ra;
-    while (nextZone < index.ZoneStart.size() && star.Ra >= static_cast<double>(nextZone)) {
+    if (!(ra >= previousRa)) index.Sorted = false;
+    if (!std::isnan(ra)) previousRa = ra;
+    while (nextZone < index.ZoneStart.size() && ra >= static_cast<double>(nextZone)) {
       index.ZoneStart[nextZone++] = record;
     }
   }

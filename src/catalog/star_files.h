@@ -55,6 +55,9 @@ class StarFileReader {
   void Seek(std::int32_t record);
   // The next record decoded, or false at the end of the file.
   bool Next(ChartStar& star);
+  // The bytes of the next record (recordSize of them, valid until the next
+  // call), or nullptr at the end of the file; counted like Next.
+  const unsigned char* NextRecord();
   // How many records this reader has decoded.
   std::int64_t RecordsRead() const { return recordsRead_; }
 

@@ -32,13 +32,14 @@ void ReportEnd(MessageSink& messages, std::string_view fileName, int line, const
 // fault ends the reading with one message.
 void ReadRecordsOfFour(std::istream& in, std::string_view fileName, MessageSink& messages,
                        const std::function<void(const Record&)>& onRecord) {
+  TextLineReader lines(in);
   std::string line;
   int lineNumber = 0;
   int recordLine = 0;
   size_t records = 0;
   Record record{};
   size_t filled = 0;
-  while (ReadTextLine(in, line)) {
+  while (lines.Next(line)) {
     ++lineNumber;
     if (IsBlankLine(line)) continue;
     std::string_view rest = line;

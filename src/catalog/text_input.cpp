@@ -21,24 +21,28 @@ bool OpenForReading(const std::filesystem::path& file, std::ifstream& in, std::s
   return true;
 }
 
-bool ReadTextLine(std::istream& in, std::string& line) {
+TextLineReader::TextLineReader(std::istream& in, size_t blockSize)
+    : in_(in), buffer_(blockSize > 0 ? blockSize : 1) {}
+
+bool TextLineReader::Refill() {
+  pos_ = 0;
+  end_ = static_cast<size_t>(
+      in_.rdbuf()->sgetn(buffer_.data(), static_cast<std::streamsize>(buffer_.size())));
+  return end_ > 0;
+}
+
+bool TextLineReader::Next(std::string& line) {
   line.clear();
-  std::istream::sentry sentry(in, true);
-  if (!sentry) return false;
-  std::streambuf* buffer = in.rdbuf();
-  using Traits = std::char_traits<char>;
   for (;;) {
-    const Traits::int_type c = buffer->sbumpc();
-    if (Traits::eq_int_type(c, Traits::eof())) {
-      in.setstate(line.empty() ? std::ios::eofbit | std::ios::failbit : std::ios::eofbit);
-      return !line.empty();
-    }
-    if (c == '\n') return true;
-    if (c == '\r') {
-      if (buffer->sgetc() == '\n') buffer->sbumpc();
-      return true;
-    }
-    line.push_back(Traits::to_char_type(c));
+    if (pos_ == end_ && !Refill()) return !line.empty();
+    size_t stop = pos_;
+    while (stop < end_ && buffer_[stop] != '\n' && buffer_[stop] != '\r') ++stop;
+    line.append(buffer_.data() + pos_, stop - pos_);
+    pos_ = stop;
+    if (stop == end_) continue;
+    const char lineEnd = buffer_[pos_++];
+    if (lineEnd == '\r' && (pos_ < end_ || Refill()) && buffer_[pos_] == '\n') ++pos_;
+    return true;
   }
 }
 

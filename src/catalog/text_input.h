@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <istream>
 #include <string>
+#include <vector>
 
 namespace kestrava {
 
@@ -12,9 +14,24 @@ namespace kestrava {
 // the system's words for the fault ("No such file or directory") on failure.
 bool OpenForReading(const std::filesystem::path& file, std::ifstream& in, std::string& reason);
 
-// Reads the next line without its line end, which may be LF, CR LF or a lone
-// CR. Returns false only when the input is already at its end; a last line
-// without a line end is still returned.
-bool ReadTextLine(std::istream& in, std::string& line);
+// Reads a text line by line through a block buffer of its own, so that a long
+// mark file costs a few large reads.
+class TextLineReader {
+ public:
+  explicit TextLineReader(std::istream& in, size_t blockSize = 64 * 1024);
+
+  // The next line without its line end, which may be LF, CR LF or a lone CR.
+  // Returns false only at the end of the text; a last line without a line end
+  // is still returned.
+  bool Next(std::string& line);
+
+ private:
+  bool Refill();
+
+  std::istream& in_;
+  std::vector<char> buffer_;
+  size_t pos_ = 0;
+  size_t end_ = 0;
+};
 
 }  // namespace kestrava

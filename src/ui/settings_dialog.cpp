@@ -4,16 +4,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
-#include <QPushButton>
 #include <QScreen>
 #include <QStorageInfo>
 #include <QStyle>
 #include <utility>
 
+#include "ui/placed_controls.h"
 #include "ui/program_icon.h"
 #include "ui/twips.h"
 
@@ -38,36 +35,6 @@ bool IsEnterKey(QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
   const int key = static_cast<QKeyEvent*>(event)->key();
   return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
-template <typename Control>
-Control* Place(QWidget* parent, const char* name, QRect place) {
-  auto* control = new Control(parent);
-  control->setObjectName(QString::fromLatin1(name));
-  control->setGeometry(place);
-  return control;
-}
-
-QPushButton* PlaceButton(QWidget* parent, const char* name, const char* caption, QRect place) {
-  auto* button = Place<QPushButton>(parent, name, place);
-  button->setText(QString::fromLatin1(caption));
-  // Enter on a button is the dialog's own business, never a click.
-  button->setAutoDefault(false);
-  button->setDefault(false);
-  return button;
-}
-
-QLabel* PlaceLabel(QWidget* parent, const char* name, const char* caption, QRect place) {
-  auto* label = Place<QLabel>(parent, name, place);
-  label->setText(QString::fromLatin1(caption));
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  return label;
-}
-
-QLineEdit* PlaceBox(QWidget* parent, const char* name, const char* text, QRect place) {
-  auto* box = Place<QLineEdit>(parent, name, place);
-  box->setText(QString::fromLatin1(text));
-  return box;
 }
 
 // The roots of the mounted volumes, the drives of this platform.
@@ -110,11 +77,11 @@ void SettingsDialog::SetEndProgram(std::function<void()> endProgram) {
 
 void SettingsDialog::BuildControls() {
   text1_ = PlaceBox(this, "Text1", "Text1", TwipRect(120, 120, 4695, 405));
-  file1_ = Place<QListWidget>(this, "File1", TwipRect(120, 600, 2295, 2460));
+  file1_ = PlaceControl<QListWidget>(this, "File1", TwipRect(120, 600, 2295, 2460));
   command1_ = PlaceButton(this, "Command1", "OK", TwipRect(2520, 600, 1095, 375));
   command2_ = PlaceButton(this, "Command2", "Cancel", TwipRect(3720, 600, 1095, 375));
-  drive1_ = Place<QComboBox>(this, "Drive1", TwipRect(2520, 1080, 2295, 390));
-  dir1_ = Place<QListWidget>(this, "Dir1", TwipRect(2520, 1560, 2295, 1530));
+  drive1_ = PlaceControl<QComboBox>(this, "Drive1", TwipRect(2520, 1080, 2295, 390));
+  dir1_ = PlaceControl<QListWidget>(this, "Dir1", TwipRect(2520, 1560, 2295, 1530));
   QFont system(QStringLiteral("System"));
   system.setPointSizeF(13.5);
   dir1_->setFont(system);
@@ -267,10 +234,9 @@ void SettingsDialog::FillFileList() {
 
 void SettingsDialog::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
-  QPainter painter(this);
-  painter.setPen(QPen(palette().color(QPalette::WindowText), 0));
   // Below the chooser, below the zoom row, above the camera frame row.
-  for (int y : {3240, 3840, 4920}) painter.drawLine(TwipLine(120, y, 4800, y));
+  PaintLines(*this, {TwipLine(120, 3240, 4800, 3240), TwipLine(120, 3840, 4800, 3840),
+                     TwipLine(120, 4920, 4800, 4920)});
 }
 
 }  // namespace kestrava

@@ -126,7 +126,15 @@ TEST_F(SettingsDialogTest, LaidOutAsTheFormWithFocusOnTheUpperOk) {
   EXPECT_EQ(Find<QComboBox>("Drive1")->geometry(), QRect(168, 72, 153, 26));
   EXPECT_EQ(Find<QListWidget>("Dir1")->geometry(), QRect(168, 104, 153, 102));
   // Tab order starts at the upper "OK", then the drive, directory and file lists.
-  EXPECT_EQ(Find<QPushButton>("Command1")->nextInFocusChain(), Find<QComboBox>("Drive1"));
+  QStringList stops;
+  QWidget* stop = Find<QPushButton>("Command1");
+  do {
+    if (stop->focusPolicy() & Qt::TabFocus) stops << stop->objectName();
+    stop = stop->nextInFocusChain();
+  } while (stop != Find<QPushButton>("Command1"));
+  EXPECT_EQ(stops.join(' ').toStdString(),
+            "Command1 Drive1 Dir1 File1 Text1 Command2 Text2 Text3 Command3 Command4 Command5 "
+            "Command6 Text4 Text5 Command7");
 }
 
 TEST_F(SettingsDialogTest, OpeningShowsTheSharedSettings) {

@@ -1,0 +1,147 @@
+#include "ui/chart_window.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QScreen>
+#include <utility>
+
+#include "ui/placed_controls.h"
+#include "ui/program_icon.h"
+#include "ui/surface_widget.h"
+#include "ui/twips.h"
+
+namespace kestrava {
+
+namespace {
+
+// The code of the Enter key that the chart's boxes react to.
+constexpr int kEnterKey = 13;
+
+QString ToQt(const std::string& text) {
+  return QString::fromStdString(text);
+}
+std::string FromQt(const QString& text) {
+  return text.toStdString();
+}
+
+}  // namespace
+
+ChartWindow::ChartWindow(SharedValues& shared, MessageSink& messages, BusyPointer& busy,
+                         std::filesystem::path workDir, QWidget* parent)
+    : QWidget(parent, Qt::Window), view_(shared, messages, busy, std::move(workDir)) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("Kestrava Ver 3.00"));
+  setWindowIcon(ProgramIcon());
+  setFixedSize(TwipSize(9285, 5505));
+  QPalette background = palette();
+  background.setColor(QPalette::Window, QColor(224, 224, 224));
+  setPalette(background);
+  setAutoFillBackground(true);
+  BuildControls();
+  SetTabOrder();
+  Connect();
+}
+
+void ChartWindow::BuildControls() {
+  picture1_ = new SurfaceWidget(SurfaceSize{7000, 5500}, TwipSize(7000, 5500), this);
+  picture1_->setObjectName(QStringLiteral("Picture1"));
+  picture1_->move(0, 0);
+  label3_ = PlaceLabel(this, "Label3", "Label3", TwipRect(7200, 120, 1935, 375));
+  PlaceLabel(this, "Label1", "RA =", TwipRect(7200, 600, 1095, 255));
+  text1_ = PlaceBox(this, "Text1", "Text1", TwipRect(7920, 480, 1215, 405));
+  PlaceLabel(this, "Label2", "RD =", TwipRect(7200, 1080, 1335, 255));
+  text2_ = PlaceBox(this, "Text2", "Text2", TwipRect(7920, 960, 1215, 405));
+  command2_ = PlaceButton(this, "Command2", "Display", TwipRect(7440, 1440, 1455, 375));
+  option1_ = PlaceSwitch<QRadioButton>(this, "Option1", "Color", TwipRect(7680, 1920, 855, 270));
+  option2_ = PlaceSwitch<QRadioButton>(this, "Option2", "B/W", TwipRect(7680, 2280, 855, 270));
+  option2_->setChecked(true);
+  check1_ = PlaceSwitch<QCheckBox>(this, "Check1", "Planet", TwipRect(7560, 2640, 1335, 270));
+  check2_ = PlaceSwitch<QCheckBox>(this, "Check2", "Nebula", TwipRect(7560, 3000, 1335, 270));
+  check3_ = PlaceSwitch<QCheckBox>(this, "Check3", "Mark file", TwipRect(7560, 3360, 1335, 270));
+  check4_ = PlaceSwitch<QCheckBox>(this, "Check4", "ccd frame", TwipRect(7560, 3720, 1335, 270));
+  command4_ = PlaceButton(this, "Command4", "+", TwipRect(7560, 4200, 495, 270));
+  command3_ = PlaceButton(this, "Command3", "-", TwipRect(8280, 4200, 495, 270));
+  label4_ = PlaceLabel(this, "Label4", "", TwipRect(7320, 4800, 1695, 255));
+  label5_ = PlaceLabel(this, "Label5", "", TwipRect(7320, 5160, 1695, 255));
+}
+
+void ChartWindow::SetTabOrder() {
+  QWidget* const order[] = {picture1_, text1_,   text2_,   command2_, check1_,   check2_,
+                            check3_,   option1_, option2_, command3_, command4_, check4_};
+  for (size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void ChartWindow::Connect() {
+  const auto enter = [this] {
+    Run([](ChartView& view, Surface& surface) { view.BoxKeyPress(kEnterKey, surface); });
+  };
+  connect(text1_, &QLineEdit::returnPressed, this, enter);
+  connect(text2_, &QLineEdit::returnPressed, this, enter);
+  connect(command2_, &QPushButton::clicked, this, [this] { Run(&ChartView::Display); });
+  connect(command4_, &QPushButton::clicked, this, [this] { Run(&ChartView::ZoomIn); });
+  connect(command3_, &QPushButton::clicked, this, [this] { Run(&ChartView::ZoomOut); });
+  const auto noRedraw = [this](void (ChartView::*handler)()) {
+    return [this, handler] { Run([handler](ChartView& view, Surface&) { (view.*handler)(); }); };
+  };
+  connect(check1_, &QCheckBox::clicked, this, noRedraw(&ChartView::ClickCheck1));
+  connect(check2_, &QCheckBox::clicked, this, noRedraw(&ChartView::ClickCheck2));
+  connect(check3_, &QCheckBox::clicked, this, noRedraw(&ChartView::ClickCheck3));
+  connect(option1_, &QRadioButton::clicked, this, noRedraw(&ChartView::ClickOption1));
+  connect(option2_, &QRadioButton::clicked, this, noRedraw(&ChartView::ClickOption2));
+  connect(picture1_, &SurfaceWidget::Pressed, this,
+          [this](int button, int modifiers, double x, double y) {
+            Run([=](ChartView& view, Surface& surface) {
+              view.Press(button, modifiers, x, y, surface);
+            });
+          });
+}
+
+void ChartWindow::Open() {
+  move(screen()->geometry().center() - rect().center());
+  Run(&ChartView::Open);
+  show();
+  activateWindow();
+  picture1_->setFocus();
+}
+
+void ChartWindow::Run(const std::function<void(ChartView&, Surface&)>& handler) {
+  CopyControlsIn();
+  handler(view_, picture1_->Surface());
+  ShowRecord();
+  picture1_->update();
+}
+
+void ChartWindow::CopyControlsIn() {
+  view_.Text1 = FromQt(text1_->text());
+  view_.Text2 = FromQt(text2_->text());
+  view_.Check1 = check1_->isChecked() ? 1 : 0;
+  view_.Check2 = check2_->isChecked() ? 1 : 0;
+  view_.Check3 = check3_->isChecked() ? 1 : 0;
+  view_.Check4 = check4_->isChecked() ? 1 : 0;
+  view_.Option1 = option1_->isChecked();
+  view_.Option2 = option2_->isChecked();
+}
+
+void ChartWindow::ShowRecord() {
+  text1_->setText(ToQt(view_.Text1));
+  text2_->setText(ToQt(view_.Text2));
+  label3_->setText(ToQt(view_.Label3));
+  label4_->setText(ToQt(view_.Label4));
+  label5_->setText(ToQt(view_.Label5));
+  check1_->setChecked(view_.Check1 == 1);
+  check2_->setChecked(view_.Check2 == 1);
+  check3_->setChecked(view_.Check3 == 1);
+  check4_->setChecked(view_.Check4 == 1);
+  (view_.Option1 ? option1_ : option2_)->setChecked(true);
+}
+
+void ChartWindow::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  // A box around the options, switches and zoom buttons, open at the top
+  // where "Display" stands.
+  PaintLines(*this, {TwipLine(7200, 1680, 7200, 4680), TwipLine(7200, 4680, 9120, 4680),
+                     TwipLine(9120, 4680, 9120, 1680), TwipLine(9120, 1680, 9000, 1680),
+                     TwipLine(7200, 1680, 7320, 1680)});
+}
+
+}  // namespace kestrava

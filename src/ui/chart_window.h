@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QWidget>
+#include <filesystem>
+#include <functional>
+
+#include "chart/chart_view.h"
+#include "common/busy_pointer.h"
+#include "common/messages.h"
+#include "common/shared_values.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace kestrava {
+
+class SurfaceWidget;
+
+// The chart window (Form3): the equatorial chart on the left, the centre
+// boxes, "Display", the colour options, the display switches, the zoom
+// buttons and the star readout on the right. Every control hands its event
+// to the chart's logic; the window only copies values in and out. It is
+// built anew for every opening and deletes itself when it closes. Controls
+// carry their window-local names as object names ("Text1", "Check4", ...).
+class ChartWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The star, nebula and mark files are read from `workDir`.
+  ChartWindow(SharedValues& shared, MessageSink& messages, BusyPointer& busy,
+              std::filesystem::path workDir, QWidget* parent = nullptr);
+
+  // The opening steps: centred on the screen, the chart opened on the shared
+  // centre and switches and drawn, then the window shown.
+  void Open();
+
+  // The chart's record as the last handler left it.
+  const ChartView& View() const { return view_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void BuildControls();
+  void SetTabOrder();
+  void Connect();
+  // Runs one handler of the chart between copying the controls in and
+  // showing the record and the picture after it.
+  void Run(const std::function<void(ChartView&, Surface&)>& handler);
+  void CopyControlsIn();
+  void ShowRecord();
+
+  ChartView view_;
+
+  SurfaceWidget* picture1_ = nullptr;
+  QLabel* label3_ = nullptr;
+  QLineEdit* text1_ = nullptr;
+  QLineEdit* text2_ = nullptr;
+  QPushButton* command2_ = nullptr;
+  QRadioButton* option1_ = nullptr;
+  QRadioButton* option2_ = nullptr;
+  QCheckBox* check1_ = nullptr;
+  QCheckBox* check2_ = nullptr;
+  QCheckBox* check3_ = nullptr;
+  QCheckBox* check4_ = nullptr;
+  QPushButton* command4_ = nullptr;
+  QPushButton* command3_ = nullptr;
+  QLabel* label4_ = nullptr;
+  QLabel* label5_ = nullptr;
+};
+
+}  // namespace kestrava

@@ -1,0 +1,268 @@
+#include "ui/chart_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "ui/qt_messages.h"
+#include "ui/surface_widget.h"
+
+namespace kestrava {
+namespace {
+
+class ChartWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(work_.isValid());
+    for (const char* name : {"STAR2.BIN", "STAR3.BIN", "NEBULA.MRK", "markfile.mrk"}) {
+      ASSERT_TRUE(QFile::copy(QStringLiteral(KESTRAVA_DATA_DIR "/") + name, work_.filePath(name)))
+          << name;
+    }
+    messages_.SetQuiet(true);
+    // Orion's sword, with the main window's start-up switches.
+    shared_.ChartCentreRa = 83.8;
+    shared_.ChartCentreDec = -5.4;
+    shared_.ShowPlanets = 1;
+    shared_.ZoomDownFactor = 0.7;
+    shared_.CcdFrameWidth = 0.7;
+    shared_.CcdFrameHeight = 0.5f;
+    shared_.MarkFileName = "markfile.mrk";
+  }
+  void TearDown() override {
+    delete window_.data();
+    delete second_.data();
+  }
+
+  ChartWindow& Open() {
+    window_ = new ChartWindow(shared_, messages_, busy_, work_.path().toStdString());
+    window_->Open();
+    return *window_;
+  }
+  template <typename Control>
+  Control* Find(const char* name) {
+    auto* control = window_->findChild<Control*>(QString::fromLatin1(name));
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+  }
+  SurfaceWidget* Picture() { return Find<SurfaceWidget>("Picture1"); }
+  QImage Shown() { return Picture()->Picture().copy(); }
+  QString Box(const char* name) { return Find<QLineEdit>(name)->text(); }
+  QString Label(const char* name) { return Find<QLabel>(name)->text(); }
+  void Click(const char* name) {
+    QTest::mouseClick(window_->findChild<QWidget*>(QString::fromLatin1(name)), Qt::LeftButton);
+  }
+  // A press on the chart at a point in its drawing units.
+  void Press(double x, double y, Qt::MouseButton button = Qt::LeftButton,
+             Qt::KeyboardModifiers modifiers = {}) {
+    const QSize inner = Picture()->Surface().PixelSize();
+    const int border = Picture()->lineWidth();
+    const QPoint at(border + static_cast<int>(x * inner.width() / 7000 + 0.5),
+                    border + static_cast<int>(y * inner.height() / 5500 + 0.5));
+    QTest::mouseClick(Picture(), button, modifiers, at);
+  }
+  // The brightest star the last redraw drew well inside the chart.
+  PlottedStar BrightStar() {
+    const auto& stars = window_->View().PlottedStars;
+    EXPECT_FALSE(stars.empty());
+    PlottedStar best = stars.front();
+    for (const PlottedStar& star : stars) {
+      const bool inside = star.X > 500 && star.X < 6500 && star.Y > 500 && star.Y < 5000;
+      if (inside && star.StarInfo < best.StarInfo) best = star;
+    }
+    return best;
+  }
+
+  QTemporaryDir work_;
+  SharedValues shared_;
+  MessageBoxSink messages_;
+  BusyPointer busy_;
+  QPointer<ChartWindow> window_;
+  QPointer<ChartWindow> second_;
+};
+
+TEST_F(ChartWindowTest, LaidOutAsTheForm) {
+  ChartWindow& window = Open();
+  EXPECT_EQ(window.windowTitle(), "Kestrava Ver 3.00");
+  EXPECT_EQ(window.size(), QSize(619, 367));
+  EXPECT_EQ(window.palette().color(QPalette::Window), QColor(224, 224, 224));
+  EXPECT_EQ(Picture()->geometry(), QRect(0, 0, 467, 367));
+  const struct {
+    const char* name;
+    const char* caption;
+    QRect place;
+  } controls[] = {
+      {"Label1", "RA =", {480, 40, 73, 17}},       {"Label2", "RD =", {480, 72, 89, 17}},
+      {"Command2", "Display", {496, 96, 97, 25}},  {"Option1", "Color", {512, 128, 57, 18}},
+      {"Option2", "B/W", {512, 152, 57, 18}},      {"Check1", "Planet", {504, 176, 89, 18}},
+      {"Check2", "Nebula", {504, 200, 89, 18}},    {"Check3", "Mark file", {504, 224, 89, 18}},
+      {"Check4", "ccd frame", {504, 248, 89, 18}}, {"Command4", "+", {504, 280, 33, 18}},
+      {"Command3", "-", {552, 280, 33, 18}},
+  };
+  for (const auto& c : controls) {
+    auto* control = window.findChild<QWidget*>(QString::fromLatin1(c.name));
+    ASSERT_NE(control, nullptr) << c.name;
+    EXPECT_EQ(control->geometry(), c.place) << c.name;
+    EXPECT_EQ(control->property("text").toString(), c.caption) << c.name;
+  }
+  // The chart and the right-hand column do not overlap.
+  for (QWidget* control : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (control == Picture()) continue;
+    EXPECT_GT(control->geometry().left(), Picture()->geometry().right())
+        << control->objectName().toStdString();
+  }
+  EXPECT_EQ(Find<QLineEdit>("Text1")->geometry(), QRect(528, 32, 81, 27));
+  EXPECT_EQ(Find<QLabel>("Label4")->geometry(), QRect(488, 320, 113, 17));
+  // Tab goes through the controls in the form's order.
+  QStringList stops;
+  QWidget* stop = Picture();
+  do {
+    if (stop->focusPolicy() & Qt::TabFocus) stops << stop->objectName();
+    stop = stop->nextInFocusChain();
+  } while (stop != Picture());
+  EXPECT_EQ(stops.join(' ').toStdString(),
+            "Picture1 Text1 Text2 Command2 Check1 Check2 Check3 Option1 Option2 Command3 Command4 "
+            "Check4");
+}
+
+TEST_F(ChartWindowTest, OpensOnTheSharedCentreAndSwitches) {
+  shared_.ChartCentreRa = 76.825;  // 5 h 7.3 min: the opening keeps whole minutes
+  shared_.ChartCentreDec = 35.2;
+  shared_.ShowPlanets = 1;
+  shared_.ShowNebulae = 0;
+  shared_.ShowMarks = 1;
+  shared_.ColourMode = 1;
+  Open();
+  EXPECT_EQ(Box("Text1"), "05h07.0m");
+  EXPECT_EQ(Box("Text2"), "+35.2deg");
+  EXPECT_EQ(Label("Label3"), " 50.9 x 40deg");
+  EXPECT_TRUE(Find<QCheckBox>("Check1")->isChecked());
+  EXPECT_FALSE(Find<QCheckBox>("Check2")->isChecked());
+  EXPECT_TRUE(Find<QCheckBox>("Check3")->isChecked());
+  EXPECT_FALSE(Find<QCheckBox>("Check4")->isChecked());
+  EXPECT_TRUE(Find<QRadioButton>("Option2")->isChecked());
+  EXPECT_FALSE(Find<QRadioButton>("Option1")->isChecked());
+  EXPECT_EQ(Label("Label4"), "");
+  EXPECT_EQ(Label("Label5"), "");
+  EXPECT_EQ(window_->focusWidget(), Picture());
+  EXPECT_FALSE(window_->View().PlottedStars.empty());
+  EXPECT_TRUE(messages_.Shown().empty());
+}
+
+TEST_F(ChartWindowTest, EveryOpeningClearsTheFrameAndTheReadout) {
+  Open();
+  Find<QCheckBox>("Check4")->click();
+  const PlottedStar star = BrightStar();
+  Press(star.X, star.Y, Qt::RightButton);
+  ASSERT_NE(Label("Label4"), "");
+  // Opened again, as the main view does for every chart it opens.
+  window_->Open();
+  EXPECT_FALSE(Find<QCheckBox>("Check4")->isChecked());
+  EXPECT_EQ(Label("Label4"), "");
+  EXPECT_EQ(Label("Label5"), "");
+  EXPECT_EQ(Label("Label3"), " 50.9 x 40deg");
+}
+
+TEST_F(ChartWindowTest, PressIdentifiesOrRecentres) {
+  const struct {
+    Qt::MouseButton button;
+    Qt::KeyboardModifiers modifiers;
+    bool identifies;
+  } cases[] = {
+      {Qt::LeftButton, Qt::ShiftModifier, true},
+      {Qt::LeftButton, Qt::ControlModifier, true},
+      {Qt::LeftButton, Qt::AltModifier, true},
+      {Qt::RightButton, {}, true},
+      {Qt::LeftButton, {}, false},
+      {Qt::MiddleButton, {}, false},
+  };
+  for (const auto& c : cases) {
+    Open();
+    const QImage before = Shown();
+    const QString centre = Box("Text1");
+    const PlottedStar star = BrightStar();
+    Press(star.X, star.Y, c.button, c.modifiers);
+    if (c.identifies) {
+      EXPECT_NE(Label("Label4"), "") << c.button << " " << c.modifiers;
+      EXPECT_NE(Label("Label5"), "");
+      EXPECT_EQ(Box("Text1"), centre);
+      EXPECT_EQ(Shown(), before);
+    } else {
+      EXPECT_EQ(Label("Label4"), "") << c.button;
+      EXPECT_NE(Box("Text1"), centre) << c.button;
+      EXPECT_NE(Shown(), before);
+    }
+    delete window_.data();
+  }
+}
+
+TEST_F(ChartWindowTest, ZoomButtonsChangeTheField) {
+  Open();
+  const QImage wide = Shown();
+  Click("Command4");
+  EXPECT_EQ(Label("Label3"), " 35.6 x 28deg");
+  EXPECT_NE(Shown(), wide);
+  Click("Command3");
+  EXPECT_EQ(Label("Label3"), " 50.9 x 40deg");
+  Click("Command3");
+  EXPECT_EQ(Label("Label3"), " 63.6 x 50deg");
+}
+
+TEST_F(ChartWindowTest, SwitchesAreSharedWithoutRedraw) {
+  Open();
+  const QImage before = Shown();
+  Click("Check1");
+  Click("Check2");
+  Click("Check3");
+  Click("Option2");
+  EXPECT_EQ(shared_.ShowPlanets, 0);
+  EXPECT_EQ(shared_.ShowNebulae, 1);
+  EXPECT_EQ(shared_.ShowMarks, 1);
+  EXPECT_EQ(shared_.ColourMode, 1);
+  EXPECT_EQ(Shown(), before);
+  Click("Option1");
+  EXPECT_EQ(shared_.ColourMode, 0);
+  // The next redraw reads them.
+  Click("Command2");
+  EXPECT_NE(Shown(), before);
+}
+
+TEST_F(ChartWindowTest, EnterInABoxRedrawsOtherKeysOnlyEdit) {
+  for (const char* box : {"Text1", "Text2"}) {
+    Open();
+    const QImage before = Shown();
+    auto* edit = Find<QLineEdit>(box);
+    edit->clear();
+    QTest::keyClicks(edit, box == std::string("Text1") ? " 5 35.3" : "-20");
+    EXPECT_EQ(Shown(), before) << box;
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_NE(Shown(), before) << box;
+    EXPECT_EQ(Box(box), box == std::string("Text1") ? "05h35.3m" : "-20deg");
+    delete window_.data();
+  }
+}
+
+TEST_F(ChartWindowTest, MissingStarFileIsReportedOncePerOpening) {
+  ASSERT_TRUE(QFile::remove(work_.filePath("STAR2.BIN")));
+  Open();
+  const size_t first = messages_.Shown().size();
+  ASSERT_GE(first, 1u);
+  EXPECT_NE(messages_.Shown()[0].find("STAR2.BIN"), std::string::npos) << messages_.Shown()[0];
+  Click("Command2");
+  Click("Command4");
+  EXPECT_EQ(messages_.Shown().size(), first);
+  second_ = new ChartWindow(shared_, messages_, busy_, work_.path().toStdString());
+  second_->Open();
+  EXPECT_EQ(messages_.Shown().size(), 2 * first);
+}
+
+}  // namespace
+}  // namespace kestrava

@@ -5,7 +5,8 @@
 namespace kestrava {
 
 ChartFrame MakeChartFrame(double centreRa, double centreDec, double fieldHeight) {
-  const double width = fieldHeight / kChartHeight * kChartWidth;
+  // The chart is 70 parts wide to 55 high.
+  const double width = fieldHeight / 55 * 70;
   ChartFrame frame;
   frame.ChartRightRa = centreRa - width / 2;
   frame.ChartLeftRa = centreRa + width / 2;

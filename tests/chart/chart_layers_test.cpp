@@ -1,0 +1,178 @@
+// The chart's other layers: field label, camera frame, bodies and marks.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "chart/chart_bodies.h"
+#include "chart_fixture.h"
+
+namespace kestrava {
+namespace {
+
+TEST_F(ChartTest, LabelsTheFieldSize) {
+  struct Case {
+    double field;
+    const char* label;
+  } cases[] = {{40, " 50.9 x 40deg"}, {1.7, " 2.1 x 1.7deg"}, {13.7, " 17.4 x 13.7deg"}};
+  OpenAt(75, 10);
+  for (const Case& c : cases) {
+    Redraw(c.field);
+    EXPECT_EQ(view.Label3, c.label);
+  }
+}
+
+TEST_F(ChartTest, PaintsTheBackgroundFirstAndTheCameraFrameOnlyWhenAsked) {
+  OpenAt(75, 10);
+  ASSERT_FALSE(surface.Ops().empty());
+  EXPECT_EQ(surface.Ops()[0].kind, DrawOp::Kind::kFillBox);
+  EXPECT_EQ(surface.Ops()[0].colour, 0);
+  EXPECT_TRUE(surface.OpsOf(DrawOp::Kind::kBox).empty());
+
+  view.Check4 = 1;
+  Redraw(40);
+  const std::vector<DrawOp> boxes = surface.OpsOf(DrawOp::Kind::kBox);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_DOUBLE_EQ(boxes[0].x2 - boxes[0].x1, 96.25);
+  EXPECT_DOUBLE_EQ(boxes[0].y2 - boxes[0].y1, 68.75);
+  EXPECT_DOUBLE_EQ((boxes[0].x1 + boxes[0].x2) / 2, 3500);
+  EXPECT_DOUBLE_EQ((boxes[0].y1 + boxes[0].y2) / 2, 2750);
+  EXPECT_EQ(boxes[0].colour, 6);
+  EXPECT_EQ(boxes[0].penWidth, 1);
+}
+
+// On the exact frame (57.5..92.5 by -3.75..23.75, 200 units per degree) a
+// body on an edge is drawn and labelled, one a unit beyond it is not.
+TEST_F(ChartTest, DrawsBodiesOnTheEdgesAndNotBeyond) {
+  shared.ShowPlanets = 1;
+  struct Case {
+    int slot;
+    double ra, dec;
+    bool drawn;
+  } cases[] = {
+      {kMercury, 92.5, 10, true},    {kVenus, 57.5, 10, true},     {kMars, 75, 23.75, true},
+      {kJupiter, 75, -3.75, true},   {kSaturn, 92.505, 10, false}, {kUranus, 57.495, 10, false},
+      {kNeptune, 75, 23.755, false}, {kPluto, 75, -3.755, false},
+  };
+  for (const Case& c : cases) {
+    shared.BodyRa[c.slot] = c.ra;
+    shared.BodyDec[c.slot] = c.dec;
+  }
+  shared.BodyRa[kSun] = shared.BodyRa[kMoon] = 200;
+  OpenAt(75, 10, kExactField);
+  for (const Case& c : cases) {
+    const std::string name(BodyName(c.slot));
+    EXPECT_EQ(surface.TextsEqual(name).size(), c.drawn ? 1u : 0u) << name;
+  }
+  const DrawOp mercury = surface.TextsEqual("Mercury").at(0);
+  EXPECT_EQ(mercury.x1, 5);
+  EXPECT_EQ(mercury.y1, 2755);
+  EXPECT_EQ(mercury.colour, 9);
+  std::vector<DrawOp> dots = Dots();
+  ASSERT_EQ(dots.size(), 4u);
+  for (const DrawOp& dot : dots) {
+    EXPECT_EQ(dot.colour, 14);
+    EXPECT_EQ(dot.penWidth, 5);
+  }
+
+  surface.Clear();
+  view.Check1 = 0;
+  view.RedrawChart(surface);
+  EXPECT_TRUE(surface.OpsOf(DrawOp::Kind::kText).empty());
+  EXPECT_TRUE(Dots().empty());
+}
+
+TEST_F(ChartTest, LightsTheMoonFromTheRightWhileWaxing) {
+  shared.ShowPlanets = 1;
+  shared.BodyRa[kMoon] = 75;
+  shared.BodyDec[kMoon] = 10;
+  struct Case {
+    double age;
+    bool rightHalf;
+    const char* label;
+  } cases[] = {{7.35, true, "Moon 7"}, {22.05, false, "Moon 22"}};
+  for (const Case& c : cases) {
+    shared.MoonAge = c.age;
+    OpenAt(75, 10);
+    const std::vector<DrawOp> rows = surface.OpsOf(DrawOp::Kind::kLine);
+    ASSERT_EQ(rows.size(), 141u) << c.age;
+    for (const DrawOp& row : rows) {
+      EXPECT_EQ(row.x1, 3500) << c.age;  // the terminator is straight at a half Moon
+      EXPECT_TRUE(c.rightHalf ? row.x2 >= 3500 : row.x2 <= 3500) << c.age;
+      EXPECT_EQ(row.colour, 14);
+    }
+    EXPECT_EQ(rows[70].x2, c.rightHalf ? 3570 : 3430);
+    EXPECT_EQ(surface.TextsEqual(c.label).size(), 1u) << c.age;
+  }
+}
+
+TEST(ChartBodies, SunAndMoonGrowOnlyBelowTenDegrees) {
+  struct Case {
+    double field;
+    int sunWidth;
+    int moonRadius;
+  } cases[] = {{50, 10, 70}, {10, 10, 70}, {9.6, 18, 127}, {5, 34, 244}, {1.7, 101, 719}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(SunDotWidth(c.field), c.sunWidth) << c.field;
+    EXPECT_EQ(MoonDiscRadius(c.field), c.moonRadius) << c.field;
+  }
+}
+
+TEST_F(ChartTest, SunDotAndMoonDiscFollowTheField) {
+  shared.ShowPlanets = 1;
+  shared.BodyRa[kSun] = 75;
+  shared.BodyDec[kSun] = 10;
+  shared.BodyRa[kMoon] = 76;
+  shared.BodyDec[kMoon] = 10;
+  OpenAt(75, 10, 5);
+  ASSERT_EQ(Dots().size(), 1u);
+  EXPECT_EQ(Dots()[0].penWidth, 34);
+  EXPECT_EQ(surface.OpsOf(DrawOp::Kind::kLine).size(), 2u * 244 + 1);
+}
+
+TEST_F(ChartTest, DrawsNebulaeAndUserMarksAsOpenCircles) {
+  dir.Write("NEBULA.MRK", "Nebulae\n05 00 00 +10 00 M99\n05 00 00 +11 00 \n20 00 00 +10 00 far\n");
+  dir.Write("mine.mrk", "05 04 00 +10 00 Mine\n");
+  WriteStarFiles({}, {});
+  shared.ShowNebulae = 1;
+  shared.ShowMarks = 1;
+  shared.MarkFileName = "mine.mrk";
+  OpenAt(75, 10);
+  const std::vector<DrawOp> circles = surface.OpsOf(DrawOp::Kind::kCircle);
+  ASSERT_EQ(circles.size(), 3u);
+  const int colours[] = {6, 6, 13};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(circles[i].x2, 40);
+    EXPECT_FALSE(circles[i].filled);
+    EXPECT_EQ(circles[i].colour, colours[i]);
+    EXPECT_EQ(circles[i].penWidth, 1);
+  }
+  EXPECT_EQ(circles[0].x1, 3500);
+  EXPECT_EQ(circles[0].y1, 2750);
+  // The 16-character line has its circle but no name.
+  const std::vector<DrawOp> texts = surface.OpsOf(DrawOp::Kind::kText);
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0].text, "M99");
+  EXPECT_EQ(texts[0].x1, 3505);
+  EXPECT_EQ(texts[0].colour, 9);
+  EXPECT_EQ(texts[1].text, "Mine");
+  EXPECT_TRUE(messages.All().empty());
+}
+
+TEST_F(ChartTest, MissingMarkFilesAreSkippedWithOneMessageEachPerOpening) {
+  WriteStar2({{75, 10, 3, 2}});
+  shared.ShowNebulae = 1;
+  shared.ShowMarks = 1;
+  shared.MarkFileName = (dir.Path() / "gone.mrk").string();
+  // Across 0 h: two passes each look for both files.
+  OpenAt(2.5, 10);
+  Redraw(40);
+  ASSERT_EQ(messages.All().size(), 2u);
+  EXPECT_NE(messages.All()[0].find("NEBULA.MRK"), std::string::npos);
+  EXPECT_NE(messages.All()[1].find("gone.mrk"), std::string::npos);
+  OpenAt(75, 10);
+  EXPECT_EQ(messages.All().size(), 4u);
+  EXPECT_EQ(view.PlottedStarCount(), 1);
+}
+
+}  // namespace
+}  // namespace kestrava

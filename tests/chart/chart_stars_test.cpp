@@ -1,0 +1,237 @@
+// Star layers of the chart: passes across 0 h, edges, the zone index strips,
+// pen widths and colours.
+#include "chart/chart_stars.h"
+
+#include <gtest/gtest.h>
+
+#include "chart_fixture.h"
+
+namespace kestrava {
+namespace {
+
+// x where a right ascension lies on a chart whose left edge is `left`.
+double TrueX(const ChartFrame& frame, double ra) {
+  return std::floor((frame.ChartLeftRa - ra) * frame.ChartScale + 0.5);
+}
+
+TEST_F(ChartTest, ChartsAcrossZeroHoursPlaceStarsOnBothSidesAtTheirTruePlaces) {
+  WriteStar2({{1, 10, 3, 2}, {50, 10, 3, 2}, {300, 10, 3, 2}, {359, 10, 3, 2}});
+  struct Case {
+    double centreRa;  // 0h10.0m and 23h50.0m
+    int passes;
+  } cases[] = {{2.5, 2}, {357.5, 2}};
+  for (const Case& c : cases) {
+    OpenAt(c.centreRa, 10);
+    const ChartFrame& frame = view.Frame;
+    EXPECT_NEAR(frame.ChartLeftRa - frame.ChartRightRa, 40.0 / 55 * 70, 1e-9);
+    EXPECT_EQ(static_cast<int>(ChartPasses(frame).size()), c.passes);
+    ASSERT_EQ(view.PlottedStarCount(), 2) << c.centreRa;
+    // Each star sits where its right ascension, counted on from the centre's
+    // side of 0 h, puts it; a smaller one lies right of the centre.
+    for (const PlottedStar& star : view.PlottedStars) {
+      const bool east = star.Ra < 180;
+      const double unwrapped =
+          c.centreRa > 180 ? (east ? star.Ra + 360 : star.Ra) : (east ? star.Ra : star.Ra - 360);
+      EXPECT_EQ(star.X, TrueX(frame, unwrapped)) << c.centreRa << " " << star.Ra;
+      EXPECT_EQ(star.X > 3500, unwrapped < c.centreRa) << c.centreRa << " " << star.Ra;
+    }
+  }
+}
+
+TEST(ChartPasses, SplitAtZeroHours) {
+  const ChartFrame inside = MakeChartFrame(76.825, 0, 40);
+  ASSERT_EQ(ChartPasses(inside).size(), 1u);
+
+  const ChartFrame crossingRight = MakeChartFrame(2.5, 0, 40);
+  const std::vector<ChartFrame> right = ChartPasses(crossingRight);
+  ASSERT_EQ(right.size(), 2u);
+  EXPECT_EQ(right[0].ChartRightRa, 0);
+  EXPECT_EQ(right[0].ChartLeftRa, crossingRight.ChartLeftRa);
+  EXPECT_EQ(right[1].ChartRightRa, crossingRight.ChartRightRa + 360);
+  EXPECT_EQ(right[1].ChartLeftRa, crossingRight.ChartLeftRa + 360);
+
+  const ChartFrame crossingLeft = MakeChartFrame(357.5, 0, 40);
+  const std::vector<ChartFrame> left = ChartPasses(crossingLeft);
+  ASSERT_EQ(left.size(), 2u);
+  EXPECT_EQ(left[0].ChartRightRa, crossingLeft.ChartRightRa);
+  EXPECT_EQ(left[1].ChartRightRa, 0);
+  EXPECT_EQ(left[1].ChartLeftRa, crossingLeft.ChartLeftRa - 360);
+}
+
+TEST_F(ChartTest, AWideFieldNearThePoleLeavesTheBandBeyondItEmpty) {
+  WriteStar2({{120, 89.9f, 3, 2}, {120, 55.5f, 3, 2}, {120, 54.9f, 3, 2}});
+  OpenAt(120, 80, 50);
+  EXPECT_DOUBLE_EQ(view.Frame.ChartTopDec, 105);
+  EXPECT_FLOAT_EQ(view.Frame.ChartScale, 110);
+  ASSERT_EQ(view.PlottedStarCount(), 2);
+  EXPECT_EQ(view.PlottedStars[0].Y, std::floor((105 - 89.9f) * 110.0 + 0.5));
+  EXPECT_GT(view.PlottedStars[0].Y, (105 - 90) * 110);
+  EXPECT_EQ(view.PlottedStars[1].Y, 5445);
+}
+
+TEST_F(ChartTest, StarsOnTheEdgesAreDrawnAndRecorded) {
+  WriteStar2({{57.49f, 10, 3, 2},
+              {57.5f, 10, 3, 2},
+              {75, -3.76f, 3, 2},
+              {75, -3.75f, 3, 2},
+              {75, 23.75f, 3, 2},
+              {75, 23.76f, 3, 2},
+              {92.5f, 10, 3, 2},
+              {92.51f, 10, 3, 2}});
+  OpenAt(75, 10, kExactField);
+  ASSERT_EQ(view.PlottedStarCount(), 4);
+  const int expected[][2] = {{7000, 2750}, {3500, 5500}, {3500, 0}, {0, 2750}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(view.PlottedStars[i].X, expected[i][0]) << i;
+    EXPECT_EQ(view.PlottedStars[i].Y, expected[i][1]) << i;
+    EXPECT_EQ(Dots()[i].x1, expected[i][0]);
+    EXPECT_EQ(Dots()[i].y1, expected[i][1]);
+  }
+}
+
+TEST_F(ChartTest, AFieldOfTenDegreesReadsOnlyTheBrightFileAtTheWideWidths) {
+  WriteStarFiles({{75, 10, 3, 2}}, {{75.5f, 10.5f, 8.2f, 5}});
+  OpenAt(75, 10, 10);
+  EXPECT_EQ(view.LastRedrawRecordsRead.Star3, 0);
+  ASSERT_EQ(Dots().size(), 1u);
+  EXPECT_EQ(Dots()[0].penWidth, 8 - 3);
+
+  Redraw(9.6);
+  EXPECT_EQ(view.LastRedrawRecordsRead.Star3, 1);
+  ASSERT_EQ(Dots().size(), 2u);
+  EXPECT_EQ(Dots()[0].penWidth, 11 - 3);
+  EXPECT_EQ(Dots()[1].penWidth, 11 - 8);
+  EXPECT_NEAR(view.PlottedStars[1].Ra, 75.5, 1e-9);
+  EXPECT_NEAR(view.PlottedStars[1].StarInfo, 8.205f, 1e-3);
+}
+
+TEST_F(ChartTest, PenWidthsAndColoursStayDrawable) {
+  // Magnitudes 8 and 9 at a wide field would give widths 0 and -1; codes
+  // outside the palette draw light grey after rounding to a whole number.
+  WriteStar2({{74, 10, 8, 2.4f}, {75, 10, 9, 15.6f}, {76, 10, -1, 20}, {77, 10, 0.4f, 4.6f}});
+  OpenAt(75, 10, 40);
+  const std::vector<DrawOp> dots = Dots();
+  ASSERT_EQ(dots.size(), 4u);
+  // Drawing order is by right ascension, the first dot being the one at 74.
+  struct Expect {
+    int width;
+    int colour;
+  } expect[] = {{1, 2}, {1, 7}, {9, 7}, {8, 5}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(dots[i].penWidth, expect[i].width) << i;
+    EXPECT_EQ(dots[i].colour, expect[i].colour) << i;
+  }
+}
+
+TEST_F(ChartTest, BlackAndWhiteStarsAreGreyButKeepTheirClass) {
+  WriteStar2({{75, 10, 5.4f, 3}});
+  shared.ColourMode = 1;
+  OpenAt(75, 10);
+  EXPECT_FALSE(view.Option1);
+  ASSERT_EQ(Dots().size(), 1u);
+  EXPECT_EQ(Dots()[0].colour, 7);
+  view.Press(2, 0, view.PlottedStars[0].X, view.PlottedStars[0].Y, surface);
+  EXPECT_EQ(view.Label5, "5.4 F");
+
+  view.ClickOption1();
+  Redraw(40);
+  EXPECT_EQ(Dots()[0].colour, 3);
+}
+
+TEST_F(ChartTest, AnEmptyFieldRecordsNoStars) {
+  WriteStarFiles({{10, 10, 3, 2}, {200, 10, 3, 2}}, {{10.5f, 10.5f, 8.5f, 5}});
+  OpenAt(100, -30, 5);
+  EXPECT_EQ(view.PlottedStarCount(), 0);
+  EXPECT_TRUE(Dots().empty());
+  EXPECT_TRUE(messages.All().empty());
+}
+
+// A pass only reads its strip: from the first record of the right edge's
+// degree to the first record beyond the left edge, or to the end record.
+TEST_F(ChartTest, PassesReadOnlyTheirStrip) {
+  const std::vector<TestStar> stars = {{0.5f, 0, 3, 2},   {1.5f, 0, 3, 2},  {10, 0, 3, 2},
+                                       {100, 0, 3, 2},    {200, 0, 3, 2},   {358.2f, 0, 3, 2},
+                                       {358.9f, 0, 3, 2}, {359.5f, 0, 3, 2}};
+  WriteStarFiles(stars, stars);
+  // 23h59.0m at 1.7 degrees: 358.67 .. 360.83, then 0 .. 0.83.
+  OpenAt(359.75, 0, 1.7);
+  EXPECT_EQ(view.Star2EndRecord, 9);
+  // First pass: records 6 (358.2, right of the edge), 7, 8, then the end.
+  // Second pass: record 1, then record 2 lies beyond 0.83.
+  EXPECT_EQ(view.LastRedrawRecordsRead.Star2, 3 + 2);
+  EXPECT_EQ(view.LastRedrawRecordsRead.Star3, 3 + 2);
+  EXPECT_EQ(view.PlottedStarCount(), 2 * 3);
+
+  OpenAt(100, 0, 5);
+  // Record 4 (100) and record 5, which ends the pass.
+  EXPECT_EQ(view.LastRedrawRecordsRead.Star2, 2);
+  EXPECT_EQ(view.LastRedrawRecordsRead.Star3, 2);
+}
+
+TEST_F(ChartTest, EveryDrawnStarStaysIdentifiable) {
+  std::vector<TestStar> crowd;
+  for (int i = 0; i < 1500; ++i) crowd.push_back({70 + i * 0.005f, 10, 5, 2});
+  WriteStar2(crowd);
+  OpenAt(75, 10, 20);
+  EXPECT_EQ(view.PlottedStarCount(), 1500);
+  EXPECT_EQ(Dots().size(), 1500u);
+}
+
+TEST_F(ChartTest, AMissingStarFileIsToldOncePerOpening) {
+  WriteStar2({{75, 10, 3, 2}});
+  OpenAt(75, 10);
+  EXPECT_TRUE(messages.All().empty());
+  Redraw(5);  // the faint file is wanted now
+  Redraw(5);
+  view.ZoomIn(surface);
+  ASSERT_EQ(messages.All().size(), 1u);
+  EXPECT_NE(messages.All()[0].find("STAR3.BIN"), std::string::npos);
+  EXPECT_EQ(view.PlottedStarCount(), 1);
+
+  OpenAt(75, 10, 5);
+  EXPECT_EQ(messages.All().size(), 2u);
+}
+
+TEST_F(ChartTest, AChartWithoutStarFilesStillDrawsItsOtherLayers) {
+  shared.ShowPlanets = 1;
+  shared.BodyRa[kMars] = 75;
+  shared.BodyDec[kMars] = 10;
+  OpenAt(75, 10);
+  ASSERT_EQ(messages.All().size(), 1u);
+  EXPECT_NE(messages.All()[0].find("STAR2.BIN"), std::string::npos);
+  EXPECT_EQ(surface.TextsEqual("Mars").size(), 1u);
+}
+
+TEST_F(ChartTest, AnUnsortedFileIsToldOnceAtOpening) {
+  WriteStar2({{75, 10, 3, 2}, {74, 10, 3, 2}});
+  WriteStar3({});
+  OpenAt(75, 10);
+  Redraw(40);
+  ASSERT_EQ(messages.All().size(), 1u);
+  EXPECT_NE(messages.All()[0].find("order"), std::string::npos);
+}
+
+TEST_F(ChartTest, ShippedFaintFileIsReadOnlyAcrossTheChartsStrip) {
+  const std::filesystem::path data = KESTRAVA_DATA_DIR;
+  ChartView shipped(shared, messages, busy, data);
+  shared.ChartCentreRa = 305;  // 20h20m
+  shared.ChartCentreDec = 40;
+  shipped.Open(surface);
+  shipped.FieldHeight = 9.6;
+  shipped.RedrawChart(surface);
+  const std::int64_t records = shipped.Star3EndRecord - 1;
+  EXPECT_GT(records, 50000);
+  EXPECT_GT(shipped.LastRedrawRecordsRead.Star3, 0);
+  EXPECT_LT(shipped.LastRedrawRecordsRead.Star3, records / 20);
+  // Exactly the strip between the right edge's degree and the left edge.
+  const auto& zones = shipped.Star3ZoneStart;
+  const auto right = static_cast<size_t>(shipped.Frame.ChartRightRa);
+  const auto left = static_cast<size_t>(shipped.Frame.ChartLeftRa);
+  EXPECT_GE(shipped.LastRedrawRecordsRead.Star3, zones[left] - zones[right]);
+  EXPECT_LE(shipped.LastRedrawRecordsRead.Star3, zones[left + 1] - zones[right] + 1);
+  EXPECT_GT(shipped.PlottedStarCount(), 200);
+  EXPECT_TRUE(messages.All().empty());
+}
+
+}  // namespace
+}  // namespace kestrava

@@ -1,0 +1,101 @@
+#include "chart/star_readout.h"
+
+#include <gtest/gtest.h>
+
+#include "chart_fixture.h"
+
+namespace kestrava {
+namespace {
+
+PlottedStar StarAt(int x, int y, double ra, double dec, float info) {
+  return PlottedStar{x, y, ra, dec, info};
+}
+
+TEST(IdentifyStar, FindsOnlyStarsLessThanFiftyUnitsAwayOnBothAxes) {
+  struct Case {
+    int x, y;
+    bool found;
+  } cases[] = {{1050, 1000, false}, {950, 1000, false}, {1000, 1050, false}, {1000, 950, false},
+               {1049, 1049, true},  {951, 951, true},   {1000, 1000, true}};
+  for (const Case& c : cases) {
+    const std::vector<PlottedStar> plotted = {StarAt(c.x, c.y, 76.825, 12.5, 5.403f)};
+    EXPECT_EQ(IdentifyStar(plotted, 1000, 1000).has_value(), c.found) << c.x << "," << c.y;
+  }
+  // The press is made whole first: 1049.6 is 1050.
+  const std::vector<PlottedStar> plotted = {StarAt(1000, 1000, 76.825, 12.5, 5.403f)};
+  EXPECT_FALSE(IdentifyStar(plotted, 1049.6, 1000).has_value());
+  EXPECT_TRUE(IdentifyStar(plotted, 1049.4, 1000).has_value());
+}
+
+TEST(IdentifyStar, WritesPositionMagnitudeAndClass) {
+  struct Case {
+    double ra, dec;
+    float info;
+    const char* position;
+    const char* magnitude;
+  } cases[] = {
+      {76.825, 12.5, 5.403f, "5h7m 12d30'", "5.4 F"},
+      {10, -0.2, 8.505f, "0h40m -0d12'", "8.5 K"},
+      {10, 0.2, 8.505f, "0h40m 0d12'", "8.5 K"},
+      {10, 0, 8.505f, "0h40m 0d0'", "8.5 K"},
+      {100, 45, 8.5f + 0.004f, "6h40m 45d0'", "8.5 M etc"},
+      {100, 45, 0.001f, "6h40m 45d0'", "0 O-B"},
+      {100, 45, -1.4f + 0.007f, "6h40m 45d0'", "-1.4 A"},
+      {100, 45, 3.002f, "6h40m 45d0'", "3 G"},
+      // Codes without a class leave the magnitude and a single blank.
+      {100, 45, 8.506f, "6h40m 45d0'", "8.5 "},
+      {100, 45, 8.5f, "6h40m 45d0'", "8.5 "},
+      // Minutes that round to sixty count into the hours or degrees.
+      {89.925, 12.995, 5.403f, "6h0m 13d0'", "5.4 F"},
+      {359.95, -89.999, 5.403f, "0h0m -90d0'", "5.4 F"},
+      {359.9, 0, 5.403f, "0h0m 0d0'", "5.4 F"},
+  };
+  for (const Case& c : cases) {
+    const std::vector<PlottedStar> plotted = {StarAt(10, 10, c.ra, c.dec, c.info)};
+    const std::optional<StarReadout> readout = IdentifyStar(plotted, 10, 10);
+    ASSERT_TRUE(readout.has_value());
+    EXPECT_EQ(readout->Label4, c.position) << c.ra << " " << c.dec;
+    EXPECT_EQ(readout->Label5, c.magnitude) << c.info;
+  }
+}
+
+TEST(IdentifyStar, NamesTheNearestStarAndTheFirstDrawnOnATie) {
+  const std::vector<PlottedStar> plotted = {
+      StarAt(1040, 1000, 15, 1, 5.003f), StarAt(1010, 1010, 30, 2, 6.003f),
+      StarAt(990, 990, 45, 3, 7.003f), StarAt(1005, 1000, 60, 4, 8.003f)};
+  EXPECT_EQ(IdentifyStar(plotted, 1000, 1000)->Label5, "8 F");
+  EXPECT_EQ(IdentifyStar(plotted, 1000, 1001)->Label5, "8 F");
+  // (1010, 1010) and (990, 990) are as near to (1000, 1000) once the fourth is gone.
+  const std::vector<PlottedStar> tie(plotted.begin(), plotted.begin() + 3);
+  EXPECT_EQ(IdentifyStar(tie, 1000, 1000)->Label5, "6 F");
+}
+
+TEST_F(ChartTest, IdentifyingPressesNeverRedraw) {
+  WriteStar2({{75, 10, 5.4f, 3}});
+  OpenAt(75, 10);
+  const size_t opsAfterOpening = surface.Ops().size();
+  const std::string text1 = view.Text1;
+
+  // The right button on empty sky: nothing at all changes.
+  view.Label4 = "kept";
+  view.Label5 = "kept too";
+  view.Press(2, 0, 100, 100, surface);
+  EXPECT_EQ(view.Label4, "kept");
+  EXPECT_EQ(view.Label5, "kept too");
+
+  // Shift with the left button, and the right button, identify.
+  struct Case {
+    int button, modifiers;
+  } cases[] = {{1, 1}, {2, 0}, {4, 2}, {1, 4}};
+  for (const Case& c : cases) {
+    view.Label4.clear();
+    view.Press(c.button, c.modifiers, 3520, 2730, surface);
+    EXPECT_EQ(view.Label4, "5h0m 10d0'") << c.button << " " << c.modifiers;
+    EXPECT_EQ(view.Label5, "5.4 F");
+  }
+  EXPECT_EQ(surface.Ops().size(), opsAfterOpening);
+  EXPECT_EQ(view.Text1, text1);
+}
+
+}  // namespace
+}  // namespace kestrava

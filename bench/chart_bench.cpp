@@ -1,0 +1,73 @@
+// Chart redraws from the shipped star files into a picture at screen size:
+// the Milky Way in Cygnus and a field across 0 h, at the widest field, the
+// first field with the faint stars and the narrowest.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QSize>
+#include <filesystem>
+#include <string>
+
+#include "chart/chart_view.h"
+#include "common/busy_pointer.h"
+#include "common/messages.h"
+#include "common/shared_values.h"
+#include "ui/qimage_surface.h"
+
+namespace kestrava {
+namespace {
+
+// 7000 by 5500 twips, 15 twips to the pixel.
+const QSize kChartPixels(467, 367);
+
+void RedrawChartAt(benchmark::State& state, const char* ra, const char* dec, double field) {
+  SharedValues shared;
+  shared.ShowPlanets = 1;
+  shared.ShowNebulae = 1;
+  shared.CcdFrameWidth = 0.7;
+  shared.CcdFrameHeight = 0.5f;
+  shared.ZoomDownFactor = 0.7;
+  CollectedMessages messages;
+  BusyPointer busy;
+  QImageSurface surface(SurfaceSize{7000, 5500}, kChartPixels);
+  ChartView view(shared, messages, busy, KESTRAVA_DATA_DIR);
+  view.Open(surface);
+  view.FieldHeight = field;
+  view.Check4 = 1;
+  for (auto _ : state) {
+    view.Text1 = ra;
+    view.Text2 = dec;
+    view.RedrawChart(surface);
+    benchmark::DoNotOptimize(view.PlottedStars.data());
+  }
+  if (!messages.All().empty()) state.SkipWithError(messages.All().front().c_str());
+  state.counters["records"] =
+      static_cast<double>(view.LastRedrawRecordsRead.Star2 + view.LastRedrawRecordsRead.Star3);
+  state.counters["stars"] = view.PlottedStarCount();
+}
+
+BENCHMARK_CAPTURE(RedrawChartAt, MilkyWay50, "20h20.0m", "+40deg", 50)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RedrawChartAt, MilkyWay9_6, "20h20.0m", "+40deg", 9.6)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RedrawChartAt, MilkyWay1_7, "20h20.0m", "+40deg", 1.7)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RedrawChartAt, AcrossZero50, "00h05.0m", "+30deg", 50)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RedrawChartAt, AcrossZero9_6, "00h05.0m", "+30deg", 9.6)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RedrawChartAt, AcrossZero1_7, "00h05.0m", "+30deg", 1.7)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace kestrava
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -12,8 +12,8 @@ namespace kestrava {
 
 namespace {
 
-// Records fetched by one read: 64 KiB of the faint file, 32 KiB of STAR2.BIN
-// take one system call.
+// Records fetched by one read: 32 KiB of the faint file or 64 KiB of
+// STAR2.BIN take one system call.
 constexpr size_t kBlockRecords = 4096;
 
 float LittleEndianFloat(const unsigned char* bytes) {

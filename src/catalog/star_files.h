@@ -37,11 +37,12 @@ ChartStar DecodeStar3Record(const unsigned char* record);
 struct ZoneIndex {
   std::array<std::int32_t, 361> ZoneStart{};
   std::int32_t EndRecord = 1;
-  bool Sorted = true;  // false when a record's right ascension went backwards
+  bool Sorted = true;  // false when a right ascension went backwards or is NaN
 };
 
 // Reads one star file sequentially from a given record, in blocks. A partial
-// last record is ignored. Opened for one pass and closed at its end.
+// last record is ignored. Opened for one pass and closed at its end. A missing
+// file, or anything but a plain file, leaves it closed: Next then gives false.
 class StarFileReader {
  public:
   StarFileReader(const std::filesystem::path& file, int recordSize);
@@ -75,7 +76,9 @@ class StarFileReader {
 };
 
 // The zone index of a star file by one scan; a missing file gives an empty
-// index (EndRecord 1).
+// index (EndRecord 1, every entry 1). The entries meet their definition in an
+// unsorted file too; a record whose right ascension is NaN starts no degree
+// and makes the file count as unsorted.
 ZoneIndex BuildZoneIndex(const std::filesystem::path& file, int recordSize);
 
 }  // namespace kestrava

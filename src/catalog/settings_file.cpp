@@ -1,7 +1,7 @@
 #include "catalog/settings_file.h"
 
+#include <algorithm>
 #include <array>
-#include <cmath>
 #include <sstream>
 
 #include "catalog/replace_file.h"

@@ -9,10 +9,10 @@ set(KESTRAVA_INSTALL_DATA ${CMAKE_INSTALL_DATADIR}/kestrava)
 
 # The commands in bin find the programs and the data from their own place, so
 # the installed tree works under any prefix and after being moved.
-file(RELATIVE_PATH KESTRAVA_BIN_TO_LIBEXEC /prefix/${CMAKE_INSTALL_BINDIR}
-     /prefix/${KESTRAVA_INSTALL_LIBEXEC})
-file(RELATIVE_PATH KESTRAVA_BIN_TO_DATA /prefix/${CMAKE_INSTALL_BINDIR}
-     /prefix/${KESTRAVA_INSTALL_DATA})
+file(RELATIVE_PATH KESTRAVA_BIN_TO_LIBEXEC ${CMAKE_INSTALL_FULL_BINDIR}
+     ${CMAKE_INSTALL_FULL_LIBEXECDIR}/kestrava)
+file(RELATIVE_PATH KESTRAVA_BIN_TO_DATA ${CMAKE_INSTALL_FULL_BINDIR}
+     ${CMAKE_INSTALL_FULL_DATADIR}/kestrava)
 
 set(packaging ${CMAKE_SOURCE_DIR}/packaging)
 foreach(program kestrava kestrava-cli)

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "horizon/zone_clock.h"
+#include "main_view_fixture.h"
+
+namespace kestrava {
+namespace {
+
+TEST(ZoneClockAt, NineHoursAheadOfUniversalTime) {
+  using namespace std::chrono;
+  struct Case {
+    sys_seconds utc;
+    const char* date;
+    const char* time;
+  } cases[] = {
+      {sys_days{2026y / January / 15} + 12h, "2026-01-15", "21:00:00"},
+      {sys_days{2025y / December / 31} + 15h + 30min + 5s, "2026-01-01", "00:30:05"},
+      {sys_days{2024y / February / 28} + 20h + 59min + 59s, "2024-02-29", "05:59:59"},
+      {sys_days{1999y / December / 31} + 14h + 59min + 59s, "1999-12-31", "23:59:59"},
+  };
+  for (const Case& c : cases) {
+    const ZoneClock clock = ZoneClockAt(c.utc + milliseconds(700));
+    EXPECT_EQ(DateBoxText(clock), c.date);
+    EXPECT_EQ(TimeBoxText(clock), c.time);
+  }
+}
+
+class StartUpTest : public MainViewTest {
+ protected:
+  void WriteFiles() {
+    dir.Write("KESTRAV.INI", " 135\r\n 34.5\r\n\"my.mrk\"\r\n .7\r\n .7\r\n .5\r\n");
+    dir.Write("STAR1.TBL", "0,90,99,0\n101.2872,-16.7161,-1.44,15\n95.988,-52.6957,-0.62,15\n");
+    dir.Write("CONSTLL.TBL", "30.9748,42.3297,17.433,35.6206\n");
+  }
+  const ZoneClock now{2026, 1, 15, 21, 0, 0};
+};
+
+TEST_F(StartUpTest, WithoutTheSettingsFileTheProgramEnds) {
+  EXPECT_FALSE(view.StartUp(now, surface));
+  ASSERT_EQ(messages.All().size(), 1u);
+  EXPECT_NE(messages.All()[0].find("KESTRAV.INI"), std::string::npos);
+  EXPECT_TRUE(surface.Ops().empty());
+}
+
+TEST_F(StartUpTest, SettingsControlsBoxesTablesAndTheFirstPicture) {
+  WriteFiles();
+  view.View.ZoomMode = 1;  // whatever was there before
+  ASSERT_TRUE(view.StartUp(now, surface));
+  EXPECT_TRUE(messages.All().empty());
+
+  EXPECT_EQ(shared.Longitude, 135);
+  EXPECT_EQ(shared.Latitude, 34.5);
+  EXPECT_EQ(shared.MarkFileName, "my.mrk");
+  EXPECT_EQ(view.Text3, "my.mrk");
+  EXPECT_EQ(shared.ZoomDownFactor, 0.7);
+
+  EXPECT_EQ(view.View.ZoomMode, 0);
+  EXPECT_EQ(view.View.ViewRadius, 400);
+  EXPECT_EQ(view.View.RotationPending, 0);
+  const int checks[] = {view.Check1, view.Check2, view.Check3,
+                        view.Check4, view.Check5, view.Check6};
+  const int expected[] = {1, 0, 1, 0, 1, 0};
+  EXPECT_TRUE(std::equal(std::begin(checks), std::end(checks), std::begin(expected)));
+  EXPECT_EQ(view.Option1, 1);
+  EXPECT_EQ(view.Option2, 0);
+  EXPECT_EQ(shared.ShowPlanets, 1);
+  EXPECT_EQ(shared.ShowNebulae, 0);
+  EXPECT_EQ(shared.ShowMarks, 0);
+  EXPECT_EQ(shared.ColourMode, 0);
+
+  EXPECT_EQ(view.Text1, "2026-01-15");
+  EXPECT_EQ(view.Text2, "21:00:00");
+  EXPECT_EQ(view.StarTable.size(), 3u);
+  EXPECT_EQ(view.ConstellationLines.size(), 1u);
+
+  // The first picture: backdrop and solid-filled disc, planets computed.
+  ASSERT_FALSE(surface.Ops().empty());
+  EXPECT_EQ(surface.Ops()[0].kind, DrawOp::Kind::kFillAll);
+  EXPECT_TRUE(surface.Ops()[1].filled);
+  EXPECT_NE(shared.BodyRa[3], 0);
+  EXPECT_GT(view.Time.Mjd, 61000);
+}
+
+TEST_F(StartUpTest, ControlHandlersHandSwitchesToTheChart) {
+  int dialogs = 0;
+  view.OnVariousSetting = [&] { ++dialogs; };
+  view.Check2 = 1;
+  view.ClickNebula();
+  view.Check4 = 1;
+  view.ClickMarkFile();
+  view.Check5 = 0;
+  view.ClickPlanet();
+  EXPECT_EQ(shared.ShowNebulae, 1);
+  EXPECT_EQ(shared.ShowMarks, 1);
+  EXPECT_EQ(shared.ShowPlanets, 0);
+  view.ClickBlackAndWhite();
+  EXPECT_EQ(shared.ColourMode, 1);
+  EXPECT_EQ(view.Option2, 1);
+  view.ClickColour();
+  EXPECT_EQ(shared.ColourMode, 0);
+  EXPECT_EQ(view.Option1, 1);
+  view.Text3 = "/somewhere/else.mrk";
+  view.VariousSetting();
+  EXPECT_EQ(shared.MarkFileName, "/somewhere/else.mrk");
+  EXPECT_EQ(dialogs, 1);
+  // None of them draws.
+  EXPECT_TRUE(surface.Ops().empty());
+}
+
+TEST_F(StartUpTest, StepsRewriteTheBoxesWithoutDrawing) {
+  view.Text1 = "1998-12-31";
+  view.Text2 = "23:45:10";
+  view.StepForward();
+  EXPECT_EQ(view.Text1 + " " + view.Text2, "1999-01-01 00:15:10");
+  view.StepBack();
+  EXPECT_EQ(view.Text1 + " " + view.Text2, "1998-12-31 23:45:10");
+  EXPECT_TRUE(surface.Ops().empty());
+}
+
+}  // namespace
+}  // namespace kestrava

@@ -1,0 +1,203 @@
+#include "horizon/view_press.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "main_view_fixture.h"
+
+namespace kestrava {
+namespace {
+
+ViewState Zoomed(int rotation) {
+  ViewState view;
+  view.ZoomMode = 1;
+  view.ViewCentreX = 600;
+  view.ViewCentreY = 0;
+  view.ViewRadius = 900;
+  view.ViewRotation = rotation;
+  view.ClickDirection = rotation;
+  return view;
+}
+
+bool IsWholeSky(const ViewState& view) {
+  return view.ZoomMode == 0 && view.ViewCentreX == 600 && view.ViewCentreY == 500 &&
+         view.ViewRadius == 400 && view.ViewRotation == 0;
+}
+
+TEST(ApplyPressToView, WholeSkyZoomsTowardsThePressedDirection) {
+  struct Case {
+    double x, y, direction;
+  } cases[] = {{600, 900, 0}, {1000, 500, 90}, {600, 100, 180}, {200, 500, -90}};
+  for (const Case& c : cases) {
+    ViewState view;
+    ApplyPressToView(view, c.x, c.y);
+    EXPECT_EQ(view.ZoomMode, 1);
+    EXPECT_EQ(view.ViewCentreX, 600);
+    EXPECT_EQ(view.ViewCentreY, 0);
+    EXPECT_EQ(view.ViewRadius, 900);
+    EXPECT_EQ(view.RotationPending, 1);
+    EXPECT_NEAR(view.ClickDirection, c.direction, 1e-9) << c.x << "," << c.y;
+  }
+}
+
+TEST(ApplyPressToView, ZoomedViewTurnsInsideTheDiscAndReturnsOutside) {
+  ViewState view = Zoomed(40);
+  ApplyPressToView(view, 600, 950);  // 950 from the zenith, beyond the horizon at 900
+  EXPECT_TRUE(IsWholeSky(view));
+
+  // On the top row the direction is sideways, never a division by zero.
+  struct Case {
+    double x, y, direction;
+  } cases[] = {{900, 0, 90}, {300, 0, -90}, {600, 900, 0}};
+  for (const Case& c : cases) {
+    ViewState zoomed = Zoomed(40);
+    ApplyPressToView(zoomed, c.x, c.y);
+    EXPECT_EQ(zoomed.ZoomMode, 1);
+    EXPECT_EQ(zoomed.ViewRotation, 40);
+    EXPECT_EQ(zoomed.RotationPending, 1);
+    EXPECT_NEAR(zoomed.ClickDirection, c.direction, 1e-9) << c.x << "," << c.y;
+  }
+}
+
+TEST(ChartCentreAt, PoleAndMeridianPointsAreExact) {
+  // 35 N facing north: the pole's image at (600, 550).
+  const ViewState north = Zoomed(180);
+  const ViewPoint pole = ProjectToView(north, 35, 180);
+  EXPECT_NEAR(pole.x, 600, 1e-6);
+  EXPECT_NEAR(pole.y, 550, 1e-6);
+  const ChartCentre atPole = ChartCentreAt(north, pole.x, pole.y, 35, 100);
+  EXPECT_EQ(atPole.Dec, 90);
+  EXPECT_TRUE(std::isfinite(atPole.Ra));
+
+  // Along the meridian the surface distance is the polar distance.
+  struct Case {
+    ViewState view;
+    double altitude, azimuth, sidereal, ra, dec;
+  } cases[] = {
+      {Zoomed(0), 45, 0, 100, 100, -10},  // south, hour angle 0
+      {Zoomed(0), 45, 0, 10, 10, -10},
+      {ViewState{}, 90, 0, 250, 250, 35},    // the zenith of the whole sky
+      {Zoomed(180), 20, 180, 100, 280, 75},  // below the pole, hour angle 180
+  };
+  for (const Case& c : cases) {
+    const ViewPoint p = ProjectToView(c.view, c.altitude, c.azimuth);
+    const ChartCentre centre = ChartCentreAt(c.view, p.x, p.y, 35, c.sidereal);
+    EXPECT_NEAR(centre.Dec, c.dec, 1e-6) << c.altitude << " " << c.azimuth;
+    EXPECT_NEAR(centre.Ra, c.ra, 1e-6) << c.altitude << " " << c.azimuth;
+  }
+}
+
+TEST(ChartCentreAt, FiniteAndRightAtTheEquator) {
+  // At latitude 0 a point of the celestial equator 30 degrees west of the
+  // meridian stands 60 degrees up due west.
+  const ViewState view = Zoomed(0);
+  const ViewPoint p = ProjectToView(view, 60, 90);
+  const ChartCentre centre = ChartCentreAt(view, p.x, p.y, 0, 100);
+  EXPECT_NEAR(centre.Ra, 70, 1e-6);
+  EXPECT_TRUE(std::isfinite(centre.Dec));
+  // The zenith at the equator and the pole on its horizon.
+  const ChartCentre zenith = ChartCentreAt(view, 600, 0, 0, 20);
+  EXPECT_NEAR(zenith.Ra, 20, 1e-6);
+  EXPECT_NEAR(zenith.Dec, 0, 1e-6);
+  const ViewPoint pole = ProjectToView(Zoomed(180), 0, 180);
+  const ChartCentre atPole = ChartCentreAt(Zoomed(180), pole.x, pole.y, 0, 20);
+  EXPECT_NEAR(atPole.Dec, 90, 1e-6);
+  EXPECT_TRUE(std::isfinite(atPole.Ra));
+}
+
+TEST(ChartCentreAt, RightAscensionStaysInOneTurn) {
+  const ViewState view = Zoomed(0);
+  for (double x = 0; x <= 1200; x += 100) {
+    for (double y = 0; y <= 1000; y += 100) {
+      const ChartCentre centre = ChartCentreAt(view, x, y, 35, 5);
+      EXPECT_GE(centre.Ra, 0) << x << "," << y;
+      EXPECT_LE(centre.Ra, 360) << x << "," << y;
+    }
+  }
+}
+
+class PressTest : public MainViewTest {
+ protected:
+  PressTest() {
+    view.OnOpenChart = [this] {
+      ++charts;
+      rotationAtChart = view.View.ViewRotation;
+    };
+  }
+  int charts = 0;
+  int rotationAtChart = -1;
+};
+
+TEST_F(PressTest, WholeSkyPressZoomsAndRedraws) {
+  struct Case {
+    double x, y;
+    int rotation;
+  } cases[] = {{600, 900, 0}, {1000, 500, 90}, {600, 100, 180}};
+  for (const Case& c : cases) {
+    view.View = ViewState{};
+    surface.Clear();
+    view.Press(kLeftButton, 0, c.x, c.y, surface);
+    EXPECT_EQ(view.View.ZoomMode, 1);
+    EXPECT_EQ(view.View.ViewRotation, c.rotation) << c.x << "," << c.y;
+    EXPECT_EQ(view.ClickX, c.x);
+    EXPECT_EQ(view.ClickY, c.y);
+  }
+  // Facing south: "S" below the zenith.
+  view.View = ViewState{};
+  surface.Clear();
+  view.Press(kLeftButton, 0, 600, 900, surface);
+  ASSERT_EQ(surface.TextsEqual("S").size(), 1u);
+  EXPECT_EQ(surface.TextsEqual("S")[0].y1, 950);
+  EXPECT_EQ(charts, 0);
+  EXPECT_EQ(pointer.depth, 0);
+}
+
+TEST_F(PressTest, WholeSkyRightButtonAndModifiersActLikeTheLeft) {
+  view.Press(kRightButton, 1, 1000, 500, surface);
+  EXPECT_EQ(charts, 0);
+  EXPECT_EQ(view.View.ViewRotation, 90);
+}
+
+TEST_F(PressTest, ZoomedPressTurnsFurtherWithinOneTurn) {
+  view.View = Zoomed(350);
+  const double d = 20 * 3.1415926536 / 180;
+  view.Press(kLeftButton, 0, 600 + 500 * std::sin(d), 500 * std::cos(d), surface);
+  EXPECT_EQ(view.View.ViewRotation, 10);
+  view.Press(kMiddleButton, 0, 600, 950, surface);
+  EXPECT_TRUE(IsWholeSky(view.View));
+  EXPECT_EQ(charts, 0);
+}
+
+TEST_F(PressTest, ZoomedPressWithAModifierOnlyOpensTheChart) {
+  view.View = Zoomed(180);
+  view.Text3 = "typed.mrk";
+  view.Press(kLeftButton, 1, 600, 550, surface);
+  EXPECT_EQ(charts, 1);
+  EXPECT_TRUE(surface.Ops().empty());
+  EXPECT_EQ(pointer.shown, 0);
+  EXPECT_EQ(view.View.ViewRotation, 180);
+  EXPECT_EQ(view.View.RotationPending, 0);
+  EXPECT_EQ(shared.ChartCentreDec, 90);
+  EXPECT_EQ(shared.MarkFileName, "typed.mrk");
+
+  view.Press(kRightButton, 4, 600, 550, surface);
+  EXPECT_EQ(charts, 3);  // right button and modifier: twice
+  EXPECT_TRUE(surface.Ops().empty());
+}
+
+TEST_F(PressTest, ZoomedRightPressOpensTheChartThenTurns) {
+  view.View = Zoomed(0);
+  view.Press(kRightButton, 0, 1000, 0, surface);
+  EXPECT_EQ(charts, 1);
+  EXPECT_EQ(rotationAtChart, 0);
+  EXPECT_EQ(view.View.ViewRotation, 90);
+  EXPECT_FALSE(surface.Ops().empty());
+
+  view.Press(kRightButton, 0, 600, 950, surface);
+  EXPECT_EQ(charts, 2);
+  EXPECT_TRUE(IsWholeSky(view.View));
+}
+
+}  // namespace
+}  // namespace kestrava

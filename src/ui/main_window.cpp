@@ -1,0 +1,222 @@
+#include "ui/main_window.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+#include "horizon/main_view.h"
+#include "ui/placed_controls.h"
+#include "ui/program_icon.h"
+#include "ui/surface_widget.h"
+#include "ui/twips.h"
+
+namespace kestrava {
+namespace {
+
+const QColor kFormBackground(224, 224, 224);
+
+// The five lines boxing the check boxes; the "Display" button stands in the
+// gap of the top edge like a group title.
+const std::initializer_list<QLine> kGroupLines = {
+    TwipLine(6960, 1680, 6960, 4080), TwipLine(9240, 1680, 9240, 4080),
+    TwipLine(6960, 4080, 9240, 4080), TwipLine(6960, 1680, 7440, 1680),
+    TwipLine(8760, 1680, 9240, 1680),
+};
+
+std::string TextOf(const QLineEdit* box) {
+  return box->text().toStdString();
+}
+
+void ShowText(QLineEdit* box, const std::string& text) {
+  const QString shown = QString::fromStdString(text);
+  if (box->text() != shown) box->setText(shown);
+}
+
+bool IsEnter(const QKeyEvent* key) {
+  return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(SharedValues& shared, MessageSink& messages, BusyPointer& busy,
+                       std::filesystem::path workDir, MainWindowHooks hooks, QWidget* parent)
+    : QWidget(parent),
+      view_(std::make_unique<MainView>(shared, messages, busy, std::move(workDir))) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Kestrava Ver 3.00"));
+  setWindowIcon(ProgramIcon());
+  setFixedSize(TwipSize(9435, 5610));
+  QPalette background = palette();
+  background.setColor(QPalette::Window, kFormBackground);
+  setPalette(background);
+  setAutoFillBackground(true);
+  view_->OnOpenChart = std::move(hooks.openChart);
+  view_->OnVariousSetting = std::move(hooks.openSettings);
+  BuildControls();
+  SetTabOrder();
+  Connect();
+  picture1_->setFocus();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::BuildControls() {
+  picture1_ = new SurfaceWidget(kSkySurfaceSize, TwipSize(6855, 5535), this);
+  picture1_->setObjectName(QStringLiteral("Picture1"));
+  picture1_->move(0, 0);
+  PlaceLabel(this, "Label1", "date", TwipRect(6960, 240, 495, 255));
+  text1_ = PlaceBox(this, "Text1", "Text1", TwipRect(7680, 120, 1575, 405));
+  PlaceLabel(this, "Label2", "time", TwipRect(6960, 720, 495, 255));
+  text2_ = PlaceBox(this, "Text2", "Text2", TwipRect(7680, 600, 1575, 405));
+  option1_ = PlaceSwitch<QRadioButton>(this, "Option1", "Color", TwipRect(7200, 1080, 855, 270));
+  option2_ = PlaceSwitch<QRadioButton>(this, "Option2", "B/W", TwipRect(8400, 1080, 735, 270));
+  option1_->setChecked(true);
+  command1_ = PlaceButton(this, "Command1", "Display", TwipRect(7440, 1440, 1335, 375));
+  command1_->installEventFilter(this);
+  check1_ = PlaceSwitch<QCheckBox>(this, "Check1", "      Star", TwipRect(7200, 1920, 1815, 270));
+  // Only the Star box has colours of its own: dark grey on white.
+  QPalette starColours = check1_->palette();
+  starColours.setColor(check1_->backgroundRole(), QColor(255, 255, 255));
+  starColours.setColor(QPalette::WindowText, QColor(64, 64, 64));
+  check1_->setPalette(starColours);
+  check1_->setAutoFillBackground(true);
+  check5_ = PlaceSwitch<QCheckBox>(this, "Check5", "     Planet", TwipRect(7200, 2280, 1815, 270));
+  check2_ = PlaceSwitch<QCheckBox>(this, "Check2", "    Nebula", TwipRect(7200, 2640, 1815, 270));
+  check3_ =
+      PlaceSwitch<QCheckBox>(this, "Check3", " Constellation", TwipRect(7200, 3000, 1815, 270));
+  check6_ =
+      PlaceSwitch<QCheckBox>(this, "Check6", "Azimuth $ High ", TwipRect(7200, 3360, 1815, 270));
+  check4_ = PlaceSwitch<QCheckBox>(this, "Check4", "   Mark file", TwipRect(7200, 3720, 1815, 270));
+  command4_ = PlaceButton(this, "Command4", "Various setting", TwipRect(7080, 4200, 2055, 375));
+  text3_ = PlaceBox(this, "Text3", "markfile.mrk", TwipRect(6960, 4680, 2295, 405));
+  command2_ = PlaceButton(this, "Command2", "+30 min", TwipRect(6960, 5160, 1095, 375));
+  command3_ = PlaceButton(this, "Command3", "-30 min", TwipRect(8160, 5160, 1095, 375));
+}
+
+void MainWindow::SetTabOrder() {
+  // The keyboard order of the layout table; the labels take no focus.
+  QWidget* const order[] = {picture1_, text1_,   text2_,  command1_, command2_, command3_,
+                            text3_,    check1_,  check2_, check3_,   check4_,   command4_,
+                            option1_,  option2_, check5_, check6_};
+  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void MainWindow::Connect() {
+  connect(command1_, &QPushButton::clicked, this, &MainWindow::Display);
+  connect(text1_, &QLineEdit::returnPressed, this, &MainWindow::Display);
+  connect(text2_, &QLineEdit::returnPressed, this, &MainWindow::Display);
+  connect(command2_, &QPushButton::clicked, this, [this] {
+    Run([](MainView& view, Surface& sky) {
+      view.StepForward();
+      view.RedrawSky(sky);
+    });
+  });
+  connect(command3_, &QPushButton::clicked, this, [this] {
+    Run([](MainView& view, Surface& sky) {
+      view.StepBack();
+      view.RedrawSky(sky);
+    });
+  });
+  connect(picture1_, &SurfaceWidget::Pressed, this,
+          [this](int button, int modifiers, double x, double y) {
+            Run([=](MainView& view, Surface& sky) { view.Press(button, modifiers, x, y, sky); });
+          });
+  connect(command4_, &QPushButton::clicked, this,
+          [this] { Run([](MainView& view, Surface&) { view.VariousSetting(); }); });
+  connect(check2_, &QCheckBox::clicked, this,
+          [this] { Run([](MainView& view, Surface&) { view.ClickNebula(); }); });
+  connect(check4_, &QCheckBox::clicked, this,
+          [this] { Run([](MainView& view, Surface&) { view.ClickMarkFile(); }); });
+  connect(check5_, &QCheckBox::clicked, this,
+          [this] { Run([](MainView& view, Surface&) { view.ClickPlanet(); }); });
+  connect(option1_, &QRadioButton::clicked, this,
+          [this] { Run([](MainView& view, Surface&) { view.ClickColour(); }); });
+  connect(option2_, &QRadioButton::clicked, this,
+          [this] { Run([](MainView& view, Surface&) { view.ClickBlackAndWhite(); }); });
+}
+
+bool MainWindow::Start(std::chrono::system_clock::time_point now) {
+  CentreOnScreen();
+  if (!view_->StartUp(ZoneClockAt(now), picture1_->Surface())) return false;
+  ShowRecord();
+  picture1_->update();
+  return true;
+}
+
+void MainWindow::Display() {
+  Run([](MainView& view, Surface& sky) { view.RedrawSky(sky); });
+}
+
+void MainWindow::Run(const std::function<void(MainView&, Surface&)>& handler) {
+  CopyControlsIn();
+  handler(*view_, picture1_->Surface());
+  ShowRecord();
+  picture1_->update();
+}
+
+void MainWindow::CopyControlsIn() {
+  MainView& view = *view_;
+  view.Text1 = TextOf(text1_);
+  view.Text2 = TextOf(text2_);
+  view.Text3 = TextOf(text3_);
+  view.Check1 = check1_->isChecked();
+  view.Check2 = check2_->isChecked();
+  view.Check3 = check3_->isChecked();
+  view.Check4 = check4_->isChecked();
+  view.Check5 = check5_->isChecked();
+  view.Check6 = check6_->isChecked();
+  view.Option1 = option1_->isChecked();
+  view.Option2 = option2_->isChecked();
+}
+
+void MainWindow::ShowRecord() {
+  const MainView& view = *view_;
+  ShowText(text1_, view.Text1);
+  ShowText(text2_, view.Text2);
+  ShowText(text3_, view.Text3);
+  check1_->setChecked(view.Check1 == 1);
+  check2_->setChecked(view.Check2 == 1);
+  check3_->setChecked(view.Check3 == 1);
+  check4_->setChecked(view.Check4 == 1);
+  check5_->setChecked(view.Check5 == 1);
+  check6_->setChecked(view.Check6 == 1);
+  // Choosing one option clears the other.
+  (view.Option2 == 1 ? option2_ : option1_)->setChecked(true);
+}
+
+void MainWindow::CentreOnScreen() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  const QRect area = screen->geometry();
+  move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
+}
+
+void MainWindow::SetMarkFileBox(const std::string& path) {
+  ShowText(text3_, path);
+}
+
+void MainWindow::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  PaintLines(*this, kGroupLines);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  if (event->isAccepted()) emit Closed();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == command1_ && event->type() == QEvent::KeyPress &&
+      IsEnter(static_cast<QKeyEvent*>(event))) {
+    Display();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace kestrava

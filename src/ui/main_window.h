@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QWidget>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "common/busy_pointer.h"
+#include "common/messages.h"
+#include "common/shared_values.h"
+#include "common/surface.h"
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace kestrava {
+
+class MainView;
+class SurfaceWidget;
+
+// Where the main window hands on what it cannot do itself: opening the
+// settings dialog and (re)opening the chart window.
+struct MainWindowHooks {
+  std::function<void()> openSettings;
+  std::function<void()> openChart;
+};
+
+// The main window (Form1): the horizon view on the left and the column of
+// boxes, options, check boxes and buttons on the right, placed from the twip
+// table. Every handler copies the controls into the view's record, runs the
+// view's handler and writes the changed boxes back. Controls carry their
+// window-local names as object names ("Picture1", "Text1", "Check5", ...).
+class MainWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Builds the controls; the window stays empty until Start.
+  MainWindow(SharedValues& shared, MessageSink& messages, BusyPointer& busy,
+             std::filesystem::path workDir, MainWindowHooks hooks, QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  // The start-up: centred on the screen, the settings file, the view state and
+  // check boxes, the date and time of `now` on the clock 9 hours ahead of UT,
+  // the catalogues and the first picture. False when the settings file could
+  // not be read (its message has been shown): the program then ends.
+  bool Start(std::chrono::system_clock::time_point now);
+
+  // The settings dialog's confirmed mark file goes into the mark-file box.
+  void SetMarkFileBox(const std::string& path);
+
+  SurfaceWidget& Picture() { return *picture1_; }
+  // The window's record as the last handler left it.
+  const MainView& View() const { return *view_; }
+
+ signals:
+  // The window has been closed by the user; the program ends.
+  void Closed();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildControls();
+  void SetTabOrder();
+  void Connect();
+  void CentreOnScreen();
+
+  // "Display", and Enter on it or in the date and time boxes.
+  void Display();
+  // Copies the controls into the record, runs the handler, shows the record.
+  void Run(const std::function<void(MainView&, Surface&)>& handler);
+  void CopyControlsIn();
+  void ShowRecord();
+
+  std::unique_ptr<MainView> view_;
+
+  SurfaceWidget* picture1_ = nullptr;
+  QLineEdit* text1_ = nullptr;
+  QLineEdit* text2_ = nullptr;
+  QRadioButton* option1_ = nullptr;
+  QRadioButton* option2_ = nullptr;
+  QPushButton* command1_ = nullptr;
+  QCheckBox* check1_ = nullptr;
+  QCheckBox* check5_ = nullptr;
+  QCheckBox* check2_ = nullptr;
+  QCheckBox* check3_ = nullptr;
+  QCheckBox* check6_ = nullptr;
+  QCheckBox* check4_ = nullptr;
+  QPushButton* command4_ = nullptr;
+  QLineEdit* text3_ = nullptr;
+  QPushButton* command2_ = nullptr;
+  QPushButton* command3_ = nullptr;
+};
+
+}  // namespace kestrava

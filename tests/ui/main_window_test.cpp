@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "horizon/main_view.h"
-#include "ui/shipped_work_dir.h"
+#include "ui/main_window_support.h"
 #include "ui/surface_widget.h"
 #include "ui/twips.h"
 
@@ -61,15 +61,9 @@ class MainWindowTest : public ::testing::Test {
   }
   QImage Picture() { return window->Picture().Picture().copy(); }
 
-  // A press on the view at a point in its own units.
   void PressView(double x, double y, Qt::MouseButton button = Qt::LeftButton,
                  Qt::KeyboardModifiers modifiers = {}) {
-    SurfaceWidget& view = window->Picture();
-    const QSize pixels = view.Surface().PixelSize();
-    const SurfaceSize units = view.Surface().Size();
-    const QPoint at(static_cast<int>(x * pixels.width() / units.width + 0.5) + view.lineWidth(),
-                    static_cast<int>(y * pixels.height() / units.height + 0.5) + view.lineWidth());
-    QTest::mouseClick(&view, button, modifiers, at);
+    PressSurface(window->Picture(), x, y, button, modifiers);
   }
 
   ShippedWorkDir dir;

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+
+#include "common/shared_values.h"
+#include "ui/chart_window.h"
+#include "ui/main_window.h"
+#include "ui/qt_messages.h"
+#include "ui/settings_dialog.h"
+
+namespace kestrava {
+
+// The program's three windows and the values they share. The main window lives
+// for the whole run; the settings dialog and the chart window exist only while
+// they are open. Closing the main window closes the other two and ends the
+// program.
+class WindowFlow : public QObject {
+  Q_OBJECT
+
+ public:
+  // `workDir` holds the fixed-name files; `now` is the instant the date and
+  // time boxes start from.
+  WindowFlow(std::filesystem::path workDir, std::chrono::system_clock::time_point now);
+  ~WindowFlow() override;
+
+  // Builds the main window, runs its start-up with the first picture and only
+  // then shows it. False, with no window shown, when the settings file could
+  // not be read; its message has been shown and the program ends.
+  bool Start();
+
+  // "Various setting": builds and opens the dialog, or brings the open one to
+  // the front as it stands.
+  void OpenSettings();
+  // A chart opening from the zoomed view: an open chart is closed and a new
+  // one opened from the shared values.
+  void OpenChart();
+
+  SharedValues& Shared() { return shared_; }
+  MessageBoxSink& Messages() { return messages_; }
+  MainWindow* Main() const { return main_.get(); }
+  SettingsDialog* Dialog() const { return dialog_.data(); }
+  ChartWindow* Chart() const { return chart_.data(); }
+
+ signals:
+  // The main window has been closed with the others; the program ends.
+  void Ended();
+
+ private:
+  void CloseOthers();
+
+  std::filesystem::path workDir_;
+  std::chrono::system_clock::time_point now_;
+  SharedValues shared_;
+  MessageBoxSink messages_;
+  OverrideCursorBusy busy_;
+  std::unique_ptr<MainWindow> main_;
+  QPointer<SettingsDialog> dialog_;
+  QPointer<ChartWindow> chart_;
+};
+
+}  // namespace kestrava

@@ -1,0 +1,178 @@
+#include "ui/window_flow.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <string>
+
+#include "horizon/main_view.h"
+#include "ui/main_window_support.h"
+
+namespace kestrava {
+namespace {
+
+template <typename Control>
+Control* Find(QWidget* window, const char* name) {
+  auto* control = window->findChild<Control*>(QString::fromLatin1(name));
+  EXPECT_NE(control, nullptr) << name;
+  return control;
+}
+QAbstractButton* Button(QWidget* window, const char* name) {
+  return Find<QAbstractButton>(window, name);
+}
+QLineEdit* Box(QWidget* window, const char* name) {
+  return Find<QLineEdit>(window, name);
+}
+
+// Takes the main window's picture at the moment it is first shown.
+class FirstShowWatcher : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && watched->objectName() == "Form1" && !seen) {
+      seen = true;
+      picture = static_cast<MainWindow*>(watched)->Picture().Picture().copy();
+    }
+    return false;
+  }
+  bool seen = false;
+  QImage picture;
+};
+
+// The whole program on a temporary working directory at the fixed instant;
+// its messages are collected instead of shown.
+class WindowFlowTest : public ::testing::Test {
+ protected:
+  WindowFlowTest() { flow.Messages().SetQuiet(true); }
+
+  void Start() {
+    ASSERT_TRUE(flow.Start());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(flow.Main()));
+  }
+  MainWindow* Main() { return flow.Main(); }
+  QImage Picture() { return Main()->Picture().Picture().copy(); }
+  // Zooms into the southern horizon, then opens the chart with a right press.
+  void OpenChartFromTheView() {
+    if (Main()->View().View.ZoomMode == 0) PressSurface(Main()->Picture(), 600, 900);
+    PressSurface(Main()->Picture(), 600, 300, Qt::RightButton);
+  }
+  static void RunDeferredDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  ShippedWorkDir dir;
+  WindowFlow flow{dir.Path(), FixedInstant()};
+};
+
+TEST_F(WindowFlowTest, MainWindowShowsItsFirstPictureAndNoOtherWindowIsOpen) {
+  FirstShowWatcher watcher;
+  qApp->installEventFilter(&watcher);
+  Start();
+  qApp->removeEventFilter(&watcher);
+  ASSERT_TRUE(watcher.seen);
+  EXPECT_TRUE(ShowsSky(watcher.picture));
+  EXPECT_TRUE(Main()->isVisible());
+  EXPECT_EQ(flow.Dialog(), nullptr);
+  EXPECT_EQ(flow.Chart(), nullptr);
+  EXPECT_TRUE(flow.Messages().Shown().empty());
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(WindowFlowTest, MissingSettingsFileEndsBeforeAnyWindowShows) {
+  std::filesystem::remove(dir.Path() / "KESTRAV.INI");
+  EXPECT_FALSE(flow.Start());
+  EXPECT_EQ(flow.Main(), nullptr);
+  ASSERT_EQ(flow.Messages().Shown().size(), 1u);
+  EXPECT_NE(flow.Messages().Shown()[0].find("KESTRAV.INI"), std::string::npos);
+  for (const QWidget* window : QApplication::topLevelWidgets()) {
+    EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
+  }
+}
+
+TEST_F(WindowFlowTest, VariousSettingTwiceBringsTheSameDialogWithItsTypedText) {
+  Start();
+  Box(Main(), "Text3")->setText("typed.mrk");
+  QTest::mouseClick(Button(Main(), "Command4"), Qt::LeftButton);
+  SettingsDialog* dialog = flow.Dialog();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_EQ(flow.Shared().MarkFileName, "typed.mrk");
+
+  Box(dialog, "Text2")->setText("99");
+  QTest::mouseClick(Button(Main(), "Command4"), Qt::LeftButton);
+  EXPECT_EQ(flow.Dialog(), dialog);
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_EQ(Box(dialog, "Text2")->text(), "99");
+}
+
+TEST_F(WindowFlowTest, ConfirmedDialogFillsTheMarkFileBoxAndRedrawsNothing) {
+  Start();
+  const QImage first = Picture();
+  QTest::mouseClick(Button(Main(), "Command4"), Qt::LeftButton);
+  SettingsDialog* dialog = flow.Dialog();
+  ASSERT_NE(dialog, nullptr);
+  const std::string chosen = (dir.Path() / "markfile.mrk").string();
+  Box(dialog, "Text1")->setText(QString::fromStdString(chosen));
+  Box(dialog, "Text2")->setText("10");
+  QTest::mouseClick(Button(dialog, "Command3"), Qt::LeftButton);  // "Change"
+  RunDeferredDeletes();
+
+  EXPECT_EQ(flow.Dialog(), nullptr);
+  EXPECT_EQ(Box(Main(), "Text3")->text().toStdString(), chosen);
+  EXPECT_DOUBLE_EQ(flow.Shared().Longitude, 10);
+  EXPECT_EQ(Picture(), first);
+  // The new place shows at the next redraw.
+  QTest::mouseClick(Button(Main(), "Command1"), Qt::LeftButton);
+  EXPECT_NE(Picture(), first);
+}
+
+TEST_F(WindowFlowTest, SecondChartOpeningReplacesTheFirst) {
+  Start();
+  OpenChartFromTheView();
+  QPointer<ChartWindow> first = flow.Chart();
+  ASSERT_FALSE(first.isNull());
+  EXPECT_TRUE(first->isVisible());
+  Button(first, "Check4")->click();  // "ccd frame", cleared at every opening
+
+  OpenChartFromTheView();
+  RunDeferredDeletes();
+  EXPECT_TRUE(first.isNull());
+  ASSERT_NE(flow.Chart(), nullptr);
+  EXPECT_TRUE(flow.Chart()->isVisible());
+  EXPECT_FALSE(Button(flow.Chart(), "Check4")->isChecked());
+}
+
+TEST_F(WindowFlowTest, SwitchesTakeEffectInTheOtherWindowAtItsNextOpening) {
+  Start();
+  QTest::mouseClick(Button(Main(), "Check2"), Qt::LeftButton);  // "Nebula"
+  OpenChartFromTheView();
+  ASSERT_NE(flow.Chart(), nullptr);
+  EXPECT_TRUE(Button(flow.Chart(), "Check2")->isChecked());
+
+  QTest::mouseClick(Button(flow.Chart(), "Check3"), Qt::LeftButton);  // the chart's "Mark file"
+  EXPECT_FALSE(Button(Main(), "Check4")->isChecked());
+  OpenChartFromTheView();
+  ASSERT_NE(flow.Chart(), nullptr);
+  EXPECT_TRUE(Button(flow.Chart(), "Check3")->isChecked());
+}
+
+TEST_F(WindowFlowTest, ClosingTheMainWindowClosesTheOthersAndEndsTheProgram) {
+  Start();
+  QTest::mouseClick(Button(Main(), "Command4"), Qt::LeftButton);
+  OpenChartFromTheView();
+  ASSERT_NE(flow.Dialog(), nullptr);
+  ASSERT_NE(flow.Chart(), nullptr);
+  QSignalSpy ended(&flow, &WindowFlow::Ended);
+
+  Main()->close();
+  RunDeferredDeletes();
+  EXPECT_EQ(flow.Dialog(), nullptr);
+  EXPECT_EQ(flow.Chart(), nullptr);
+  EXPECT_EQ(ended.count(), 1);
+}
+
+}  // namespace
+}  // namespace kestrava

@@ -1,0 +1,72 @@
+// The program's start-up up to its first picture on the screen: the main
+// window built, the settings file and both catalogues read, the first redraw,
+// the window shown and painted, on the offscreen platform from a temporary
+// working directory holding copies of the shipped data.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <QApplication>
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "ui/window_flow.h"
+
+namespace kestrava {
+namespace {
+
+class ShippedCopy {
+ public:
+  ShippedCopy() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "kestrava-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+    for (const auto& entry : std::filesystem::directory_iterator(KESTRAVA_DATA_DIR)) {
+      std::filesystem::copy_file(entry.path(), path_ / entry.path().filename());
+    }
+  }
+  ~ShippedCopy() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+void StartUpToFirstPictureShown(benchmark::State& state) {
+  const ShippedCopy dir;
+  // A winter night at 21:00 on the clock 9 hours ahead of UT.
+  const auto instant = std::chrono::sys_days{std::chrono::year{2024} / std::chrono::January / 15} +
+                       std::chrono::hours{12};
+  for (auto _ : state) {
+    auto flow = std::make_unique<WindowFlow>(dir.Path(), instant);
+    flow->Messages().SetQuiet(true);
+    if (!flow->Start()) {
+      state.SkipWithError("start-up failed");
+      break;
+    }
+    QCoreApplication::processEvents();
+    state.PauseTiming();
+    flow.reset();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(StartUpToFirstPictureShown)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+}  // namespace kestrava
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,344 @@
+#include "cli/render_command.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "catalog/settings_file.h"
+#include "cli/command_line.h"
+#include "cli/local_clock_text.h"
+#include "common/busy_pointer.h"
+#include "common/messages.h"
+#include "common/number_text.h"
+#include "common/shared_values.h"
+#include "horizon/main_view.h"
+#include "horizon/view_press.h"
+#include "horizon/zone_clock.h"
+
+#if KESTRAVA_WITH_UI
+#include <QGuiApplication>
+#include <QImage>
+#include <QString>
+
+#include "ui/qimage_surface.h"
+#endif
+
+namespace kestrava {
+namespace {
+
+constexpr const char* kSkyCommand = "render sky";
+
+// The main window's surface, 6825 x 5505 twips, at 15 twips to the pixel.
+constexpr int kSkyPixelsWide = 455;
+constexpr int kSkyPixelsHigh = 367;
+constexpr double kLargestScale = 10;
+
+constexpr std::array<OptionSpec, 12> kSkyOptions{{
+    {"date", OptionKind::Value},
+    {"time", OptionKind::Value},
+    {"longitude", OptionKind::Value},
+    {"latitude", OptionKind::Value},
+    {"layers", OptionKind::Value},
+    {"marks", OptionKind::Value},
+    {"bw", OptionKind::Flag},
+    {"click", OptionKind::Repeated},
+    {"scale", OptionKind::Value},
+    {"output", OptionKind::Value},
+    {"dir", OptionKind::Value},
+    {"help", OptionKind::Flag},
+}};
+
+constexpr const char* kSkyUsage =
+    "usage: kestrava-cli render sky -o FILE.png [--date YYYY-MM-DD] [--time HH:MM:SS]\n"
+    "                               [--longitude DEG] [--latitude DEG] [--layers LIST]\n"
+    "                               [--marks FILE] [--bw] [--click X,Y]... [--scale N]\n"
+    "                               [--dir DIR]\n"
+    "\n"
+    "The main window's horizon view as a PNG picture: south at the bottom, east on\n"
+    "the left, the zenith in the middle.\n"
+    "\n"
+    "  -o, --output FILE  the picture to write\n"
+    "  --date YYYY-MM-DD  local date, 1900..2100 (default: today)\n"
+    "  --time HH:MM:SS    local clock time (default: now)\n"
+    "                     Both are on the clock of the zone 9 hours ahead of UT.\n"
+    "  --longitude DEG    east positive, -180..360 (default: from KESTRAV.INI)\n"
+    "  --latitude DEG     north positive, -90..90 (default: from KESTRAV.INI)\n"
+    "  --layers LIST      comma list of star, constellation, planet, nebula, marks,\n"
+    "                     grid (default: star,constellation,planet)\n"
+    "  --marks FILE       the mark file, and show it; a relative name is looked for\n"
+    "                     in DIR (default: the one named in KESTRAV.INI)\n"
+    "  --bw               black and white: every star light grey, the grid light blue\n"
+    "  --click X,Y        a press on the view in its 1200 x 1000 units, as the left\n"
+    "                     mouse button; repeat it to zoom and then turn the view\n"
+    "  --scale N          1..10, the picture N times 455 x 367 pixels (default: 1)\n"
+    "  --dir DIR          where the data files are (default: the working directory)\n";
+
+struct LayerName {
+  std::string_view Name;
+  int MainView::*Check;
+};
+
+constexpr std::array<LayerName, 6> kLayers{{
+    {"star", &MainView::Check1},
+    {"nebula", &MainView::Check2},
+    {"constellation", &MainView::Check3},
+    {"marks", &MainView::Check4},
+    {"planet", &MainView::Check5},
+    {"grid", &MainView::Check6},
+}};
+
+// Everything the command line asks for, checked.
+struct SkyRequest {
+  std::optional<LocalClockDate> Date;
+  std::optional<LocalClockTime> Time;
+  std::optional<double> Longitude;
+  std::optional<double> Latitude;
+  std::optional<std::vector<std::string>> Layers;
+  std::optional<std::string> Marks;
+  bool BlackAndWhite = false;
+  std::vector<ViewPoint> Clicks;
+  double Scale = 1;
+  std::filesystem::path Output;
+  std::filesystem::path Dir;
+};
+
+// Messages of the readers, one line each on the error stream.
+class StreamMessages : public MessageSink {
+ public:
+  explicit StreamMessages(std::ostream& out) : out_(out) {}
+  void Report(std::string_view message) override {
+    out_ << "kestrava-cli " << kSkyCommand << ": " << message << '\n';
+  }
+
+ private:
+  std::ostream& out_;
+};
+
+std::string Quoted(const std::string& text) {
+  return "'" + text + "'";
+}
+
+// A number given to --option within lowest..highest, or the message naming it.
+std::optional<double> ReadBoundedNumber(std::string_view option, const std::string& text,
+                                        double lowest, double highest, std::string& error) {
+  const std::optional<double> value = ReadDecimalArgument(text);
+  if (!value) {
+    error = "--" + std::string(option) + ": " + Quoted(text) + " is not a number";
+    return std::nullopt;
+  }
+  if (*value < lowest || *value > highest) {
+    error = "--" + std::string(option) + ": " + text + " is outside " + PlainNumberText(lowest) +
+            ".." + PlainNumberText(highest);
+    return std::nullopt;
+  }
+  return value;
+}
+
+std::optional<ViewPoint> ReadClick(const std::string& text, std::string& error) {
+  const size_t comma = text.find(',');
+  if (comma != std::string::npos) {
+    const std::optional<double> x = ReadDecimalArgument(std::string_view(text).substr(0, comma));
+    const std::optional<double> y = ReadDecimalArgument(std::string_view(text).substr(comma + 1));
+    if (x && y && *x >= 0 && *x <= kSkySurfaceSize.width && *y >= 0 &&
+        *y <= kSkySurfaceSize.height) {
+      return ViewPoint{*x, *y};
+    }
+  }
+  error = "--click: " + Quoted(text) + " is not a point X,Y within 0..1200, 0..1000";
+  return std::nullopt;
+}
+
+std::optional<std::vector<std::string>> ReadLayers(const std::string& text, std::string& error) {
+  std::vector<std::string> layers;
+  std::string_view rest = text;
+  while (!rest.empty()) {
+    const size_t comma = rest.find(',');
+    const std::string_view name = rest.substr(0, comma);
+    const bool known = std::any_of(kLayers.begin(), kLayers.end(),
+                                   [&](const LayerName& layer) { return layer.Name == name; });
+    if (!known) {
+      error = "--layers: unknown layer " + Quoted(std::string(name)) +
+              " (star, constellation, planet, nebula, marks, grid)";
+      return std::nullopt;
+    }
+    layers.emplace_back(name);
+    rest.remove_prefix(comma == std::string_view::npos ? rest.size() : comma + 1);
+  }
+  return layers;
+}
+
+// "-o FILE" is the one short option; it is read as --output.
+std::vector<std::string> WithLongOutput(std::span<const std::string> args) {
+  std::vector<std::string> result(args.begin(), args.end());
+  for (std::string& arg : result) {
+    if (arg == "-o") arg = "--output";
+  }
+  return result;
+}
+
+// Reads the command line into a request; false with the message in error.
+bool ReadSkyRequest(const ParsedOptions& options, const CommandContext& context,
+                    SkyRequest& request, std::string& error) {
+  if (const auto text = options.Value("date")) {
+    request.Date = ReadDateText(*text);
+    if (!request.Date) {
+      error = "--date: " + Quoted(*text) + " is not a date (YYYY-MM-DD)";
+      return false;
+    }
+    if (request.Date->Year < 1900 || request.Date->Year > 2100) {
+      error = "--date: year " + std::to_string(request.Date->Year) + " is outside 1900..2100";
+      return false;
+    }
+  }
+  if (const auto text = options.Value("time")) {
+    request.Time = ReadTimeText(*text);
+    if (!request.Time) {
+      error = "--time: " + Quoted(*text) + " is not a time (HH:MM:SS)";
+      return false;
+    }
+  }
+  if (const auto text = options.Value("longitude")) {
+    request.Longitude = ReadBoundedNumber("longitude", *text, -180, 360, error);
+    if (!request.Longitude) return false;
+  }
+  if (const auto text = options.Value("latitude")) {
+    request.Latitude = ReadBoundedNumber("latitude", *text, -90, 90, error);
+    if (!request.Latitude) return false;
+  }
+  if (const auto text = options.Value("layers")) {
+    request.Layers = ReadLayers(*text, error);
+    if (!request.Layers) return false;
+  }
+  request.Marks = options.Value("marks");
+  request.BlackAndWhite = options.Has("bw");
+  for (const std::string& text : options.Values("click")) {
+    const std::optional<ViewPoint> click = ReadClick(text, error);
+    if (!click) return false;
+    request.Clicks.push_back(*click);
+  }
+  if (const auto text = options.Value("scale")) {
+    const std::optional<double> scale = ReadBoundedNumber("scale", *text, 1, kLargestScale, error);
+    if (!scale) return false;
+    request.Scale = *scale;
+  }
+  const std::optional<std::string> output = options.Value("output");
+  if (!output || output->empty()) {
+    error = "-o FILE.png is required";
+    return false;
+  }
+  request.Dir = context.WorkingDirectory;
+  if (const auto dir = options.Value("dir")) request.Dir /= *dir;
+  request.Output = context.WorkingDirectory / *output;
+  return true;
+}
+
+// The controls of the main window after start-up, changed as the request says.
+void ApplyRequest(const SkyRequest& request, MainView& view) {
+  ZoneClock clock;
+  if (request.Date) {
+    clock.Year = request.Date->Year;
+    clock.Month = request.Date->Month;
+    clock.Day = request.Date->Day;
+    view.Text1 = DateBoxText(clock);
+  }
+  if (request.Time) {
+    clock.Hour = request.Time->Hour;
+    clock.Minute = request.Time->Minute;
+    clock.Second = request.Time->Second;
+    view.Text2 = TimeBoxText(clock);
+  }
+  if (request.Longitude) view.Shared().Longitude = *request.Longitude;
+  if (request.Latitude) view.Shared().Latitude = *request.Latitude;
+  if (request.Layers) {
+    for (const LayerName& layer : kLayers) {
+      const bool chosen = std::find(request.Layers->begin(), request.Layers->end(), layer.Name) !=
+                          request.Layers->end();
+      view.*layer.Check = chosen ? 1 : 0;
+    }
+  }
+  if (request.Marks) {
+    view.Text3 = *request.Marks;
+    view.Check4 = 1;
+  }
+  if (request.BlackAndWhite) view.ClickBlackAndWhite();
+}
+
+#if KESTRAVA_WITH_UI
+
+// Text needs a GUI application; the offscreen platform needs no display.
+class OffscreenApplication {
+ public:
+  OffscreenApplication() {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (!QGuiApplication::instance()) app_.emplace(argc_, argv_);
+  }
+
+ private:
+  int argc_ = 1;
+  char name_[13] = "kestrava-cli";
+  char* argv_[2] = {name_, nullptr};
+  std::optional<QGuiApplication> app_;
+};
+
+int RenderSky(const SkyRequest& request, const CommandContext& context) {
+  OffscreenApplication application;
+  SharedValues shared;
+  StreamMessages messages(context.Err);
+  BusyPointer busy;
+  MainView view(shared, messages, busy, request.Dir);
+  // Without a settings file both place options are needed, like the positions command.
+  const bool placeGiven = request.Longitude && request.Latitude;
+  if (!placeGiven || std::filesystem::exists(request.Dir / kSettingsFileName)) {
+    if (!view.LoadSettings()) return 1;
+  }
+  QImageSurface surface(kSkySurfaceSize, QSize(kSkyPixelsWide, kSkyPixelsHigh), request.Scale);
+  view.ResetControls(surface);
+  view.FillClockBoxes(ZoneClockAt(context.Now));
+  view.LoadTables();
+  ApplyRequest(request, view);
+  view.RedrawSky(surface);
+  for (const ViewPoint& click : request.Clicks) {
+    view.Press(kLeftButton, 0, click.x, click.y, surface);
+  }
+  const QString file = QString::fromStdString(request.Output.string());
+  if (!surface.Image().save(file, "PNG")) {
+    messages.Report("cannot write the picture " + request.Output.string());
+    return 1;
+  }
+  context.Out << request.Output.string() << ": " << surface.Image().width() << " x "
+              << surface.Image().height() << " pixels, " << view.Text1 << ' ' << view.Text2
+              << " (UT+9)\n";
+  return 0;
+}
+
+#else
+
+int RenderSky(const SkyRequest&, const CommandContext& context) {
+  context.Err << "kestrava-cli " << kSkyCommand << ": this build has no Qt to draw with\n";
+  return 1;
+}
+
+#endif
+
+}  // namespace
+
+int RunRenderSkyCommand(std::span<const std::string> args, const CommandContext& context) {
+  const std::vector<std::string> longArgs = WithLongOutput(args);
+  const ParseResult parsed = ParseOptions(longArgs, kSkyOptions);
+  if (!parsed.Ok()) return ReportUsageError(context, kSkyCommand, parsed.Error);
+  if (parsed.Options.Has("help")) {
+    context.Out << kSkyUsage;
+    return 0;
+  }
+  SkyRequest request;
+  std::string error;
+  if (!ReadSkyRequest(parsed.Options, context, request, error)) {
+    return ReportUsageError(context, kSkyCommand, error);
+  }
+  return RenderSky(request, context);
+}
+
+}  // namespace kestrava

@@ -284,7 +284,6 @@ class OffscreenApplication {
 };
 
 int RenderSky(const SkyRequest& request, const CommandContext& context) {
-  OffscreenApplication application;
   SharedValues shared;
   StreamMessages messages(context.Err);
   BusyPointer busy;
@@ -294,6 +293,7 @@ int RenderSky(const SkyRequest& request, const CommandContext& context) {
   if (!placeGiven || std::filesystem::exists(request.Dir / kSettingsFileName)) {
     if (!view.LoadSettings()) return 1;
   }
+  OffscreenApplication application;
   QImageSurface surface(kSkySurfaceSize, QSize(kSkyPixelsWide, kSkyPixelsHigh), request.Scale);
   view.ResetControls(surface);
   view.FillClockBoxes(ZoneClockAt(context.Now));

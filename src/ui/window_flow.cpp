@@ -1,5 +1,7 @@
 #include "ui/window_flow.h"
 
+#include <utility>
+
 namespace kestrava {
 
 WindowFlow::WindowFlow(std::filesystem::path workDir, std::chrono::system_clock::time_point now)

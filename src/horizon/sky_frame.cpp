@@ -18,4 +18,14 @@ ViewPoint WholePoint(ViewPoint p) {
   return {MakeWhole(p.x), MakeWhole(p.y)};
 }
 
+std::optional<ViewPoint> ChainedPoints::At(double raDeg, double decDeg) {
+  if (!converted_ || raDeg != ra_ || decDeg != dec_) {
+    point_ = VisiblePoint(sky_, raDeg, decDeg);
+    converted_ = true;
+    ra_ = raDeg;
+    dec_ = decDeg;
+  }
+  return point_;
+}
+
 }  // namespace kestrava

@@ -26,4 +26,20 @@ std::optional<ViewPoint> VisiblePoint(const SkyFrame& sky, double raDeg, double 
 // The same point with each coordinate made whole, as layers draw it.
 ViewPoint WholePoint(ViewPoint p);
 
+// VisiblePoint for the ends of a chain of segments, where a segment mostly
+// starts where the one before it ended: the last position converted is kept,
+// so a shared end is converted once and comes out the same.
+class ChainedPoints {
+ public:
+  explicit ChainedPoints(const SkyFrame& sky) : sky_(sky) {}
+  std::optional<ViewPoint> At(double raDeg, double decDeg);
+
+ private:
+  const SkyFrame& sky_;
+  bool converted_ = false;
+  double ra_ = 0;
+  double dec_ = 0;
+  std::optional<ViewPoint> point_;
+};
+
 }  // namespace kestrava

@@ -40,10 +40,11 @@ void DrawAzimuthSpokes(const ViewState& view, int colour, Surface& surface) {
 }
 
 void DrawCelestialEquator(const SkyFrame& sky, Surface& surface) {
+  ChainedPoints ends(sky);
   for (int ra = 0; ra <= 360; ++ra) {
-    const std::optional<ViewPoint> from = VisiblePoint(sky, ra, 0);
+    const std::optional<ViewPoint> from = ends.At(ra, 0);
     if (!from) continue;
-    const std::optional<ViewPoint> to = VisiblePoint(sky, ra + 1, 0);
+    const std::optional<ViewPoint> to = ends.At(ra + 1, 0);
     if (!to) continue;
     const ViewPoint a = WholePoint(*from), b = WholePoint(*to);
     surface.DrawLine(a.x, a.y, b.x, b.y, kRed);

@@ -19,10 +19,11 @@ constexpr double kWidestDot = 99;
 void DrawConstellationLines(const SkyFrame& sky, const std::vector<ConstellationSegment>& lines,
                             Surface& surface) {
   surface.SetPenWidth(1);
+  ChainedPoints ends(sky);
   for (const ConstellationSegment& segment : lines) {
-    const std::optional<ViewPoint> from = VisiblePoint(sky, segment.Ra1, segment.Dec1);
+    const std::optional<ViewPoint> from = ends.At(segment.Ra1, segment.Dec1);
     if (!from) continue;
-    const std::optional<ViewPoint> to = VisiblePoint(sky, segment.Ra2, segment.Dec2);
+    const std::optional<ViewPoint> to = ends.At(segment.Ra2, segment.Dec2);
     if (!to) continue;
     const ViewPoint a = WholePoint(*from), b = WholePoint(*to);
     surface.DrawLine(a.x, a.y, b.x, b.y, kMagenta);

@@ -1,0 +1,105 @@
+// A full redraw of the horizon view with every layer on (grid, constellation
+// lines, stars, nebulae, a mark file of 100 marks, planets, Sun and Moon) from
+// the shipped data, into the window's QImage surface and into a recording.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <QGuiApplication>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "common/busy_pointer.h"
+#include "common/messages.h"
+#include "common/number_text.h"
+#include "common/recording_surface.h"
+#include "common/shared_values.h"
+#include "horizon/main_view.h"
+#include "ui/qimage_surface.h"
+
+namespace kestrava {
+namespace {
+
+// 100 marks spread over the sky, about half of them above the horizon.
+class HundredMarks {
+ public:
+  HundredMarks() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "kestrava-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) != nullptr) dir_ = pattern;
+    std::ofstream out(File());
+    for (int i = 0; i < 100; ++i) {
+      const int dec = (i * 37) % 150 - 60;
+      out << TwoDigitField(i * 7 % 24) << ' ' << TwoDigitField(i * 13 % 60) << ' '
+          << TwoDigitField(i * 29 % 60) << ' ' << (dec < 0 ? '-' : '+')
+          << TwoDigitField(std::abs(dec)) << ' ' << TwoDigitField(i * 11 % 60) << " Mark " << i
+          << '\n';
+    }
+  }
+  ~HundredMarks() {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+  }
+  std::filesystem::path File() const { return dir_ / "hundred.mrk"; }
+
+ private:
+  std::filesystem::path dir_;
+};
+
+// The main view of the shipped data on a January evening at 35 N with the
+// Moon, 8 days old, high in the south-west, every layer switched on.
+struct EveryLayerView {
+  explicit EveryLayerView(Surface& surface) : view(shared, messages, busy, KESTRAVA_DATA_DIR) {
+    ok = view.StartUp(ZoneClock{2026, 1, 26, 21, 0, 0}, surface);
+    view.Check1 = view.Check2 = view.Check3 = view.Check4 = view.Check5 = view.Check6 = 1;
+    view.Text3 = marks.File().string();
+  }
+  HundredMarks marks;
+  SharedValues shared;
+  CollectedMessages messages;
+  BusyPointer busy;
+  MainView view;
+  bool ok = false;
+};
+
+void RedrawEveryLayerOnImage(benchmark::State& state) {
+  QImageSurface surface(kSkySurfaceSize, QSize(455, 367));
+  EveryLayerView sky(surface);
+  if (!sky.ok) state.SkipWithError("the shipped data cannot be read");
+  for (auto _ : state) {
+    sky.view.RedrawSky(surface);
+    benchmark::DoNotOptimize(surface.Image().constBits());
+  }
+}
+BENCHMARK(RedrawEveryLayerOnImage)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+
+void RedrawEveryLayerRecorded(benchmark::State& state) {
+  RecordingSurface surface(kSkySurfaceSize);
+  EveryLayerView sky(surface);
+  if (!sky.ok) state.SkipWithError("the shipped data cannot be read");
+  for (auto _ : state) {
+    surface.Clear();
+    sky.view.RedrawSky(surface);
+    benchmark::DoNotOptimize(surface.Ops().data());
+  }
+  state.counters["ops"] = static_cast<double>(surface.Ops().size());
+}
+BENCHMARK(RedrawEveryLayerRecorded)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+}  // namespace kestrava
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

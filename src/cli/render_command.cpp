@@ -9,17 +9,15 @@
 
 #include "catalog/settings_file.h"
 #include "cli/command_line.h"
-#include "cli/local_clock_text.h"
+#include "cli/render_common.h"
 #include "common/busy_pointer.h"
 #include "common/messages.h"
-#include "common/number_text.h"
 #include "common/shared_values.h"
 #include "horizon/main_view.h"
 #include "horizon/view_press.h"
 #include "horizon/zone_clock.h"
 
 #if KESTRAVA_WITH_UI
-#include <QGuiApplication>
 #include <QImage>
 #include <QString>
 
@@ -34,7 +32,6 @@ constexpr const char* kSkyCommand = "render sky";
 // The main window's surface, 6825 x 5505 twips, at 15 twips to the pixel.
 constexpr int kSkyPixelsWide = 455;
 constexpr int kSkyPixelsHigh = 367;
-constexpr double kLargestScale = 10;
 
 constexpr std::array<OptionSpec, 12> kSkyOptions{{
     {"date", OptionKind::Value},
@@ -92,50 +89,12 @@ constexpr std::array<LayerName, 6> kLayers{{
 
 // Everything the command line asks for, checked.
 struct SkyRequest {
-  std::optional<LocalClockDate> Date;
-  std::optional<LocalClockTime> Time;
-  std::optional<double> Longitude;
-  std::optional<double> Latitude;
+  RenderScene Scene;
   std::optional<std::vector<std::string>> Layers;
   std::optional<std::string> Marks;
   bool BlackAndWhite = false;
   std::vector<ViewPoint> Clicks;
-  double Scale = 1;
-  std::filesystem::path Output;
-  std::filesystem::path Dir;
 };
-
-// Messages of the readers, one line each on the error stream.
-class StreamMessages : public MessageSink {
- public:
-  explicit StreamMessages(std::ostream& out) : out_(out) {}
-  void Report(std::string_view message) override {
-    out_ << "kestrava-cli " << kSkyCommand << ": " << message << '\n';
-  }
-
- private:
-  std::ostream& out_;
-};
-
-std::string Quoted(const std::string& text) {
-  return "'" + text + "'";
-}
-
-// A number given to --option within lowest..highest, or the message naming it.
-std::optional<double> ReadBoundedNumber(std::string_view option, const std::string& text,
-                                        double lowest, double highest, std::string& error) {
-  const std::optional<double> value = ReadDecimalArgument(text);
-  if (!value) {
-    error = "--" + std::string(option) + ": " + Quoted(text) + " is not a number";
-    return std::nullopt;
-  }
-  if (*value < lowest || *value > highest) {
-    error = "--" + std::string(option) + ": " + text + " is outside " + PlainNumberText(lowest) +
-            ".." + PlainNumberText(highest);
-    return std::nullopt;
-  }
-  return value;
-}
 
 std::optional<ViewPoint> ReadClick(const std::string& text, std::string& error) {
   const size_t comma = text.find(',');
@@ -170,44 +129,10 @@ std::optional<std::vector<std::string>> ReadLayers(const std::string& text, std:
   return layers;
 }
 
-// "-o FILE" is the one short option; it is read as --output.
-std::vector<std::string> WithLongOutput(std::span<const std::string> args) {
-  std::vector<std::string> result(args.begin(), args.end());
-  for (std::string& arg : result) {
-    if (arg == "-o") arg = "--output";
-  }
-  return result;
-}
-
 // Reads the command line into a request; false with the message in error.
 bool ReadSkyRequest(const ParsedOptions& options, const CommandContext& context,
                     SkyRequest& request, std::string& error) {
-  if (const auto text = options.Value("date")) {
-    request.Date = ReadDateText(*text);
-    if (!request.Date) {
-      error = "--date: " + Quoted(*text) + " is not a date (YYYY-MM-DD)";
-      return false;
-    }
-    if (request.Date->Year < 1900 || request.Date->Year > 2100) {
-      error = "--date: year " + std::to_string(request.Date->Year) + " is outside 1900..2100";
-      return false;
-    }
-  }
-  if (const auto text = options.Value("time")) {
-    request.Time = ReadTimeText(*text);
-    if (!request.Time) {
-      error = "--time: " + Quoted(*text) + " is not a time (HH:MM:SS)";
-      return false;
-    }
-  }
-  if (const auto text = options.Value("longitude")) {
-    request.Longitude = ReadBoundedNumber("longitude", *text, -180, 360, error);
-    if (!request.Longitude) return false;
-  }
-  if (const auto text = options.Value("latitude")) {
-    request.Latitude = ReadBoundedNumber("latitude", *text, -90, 90, error);
-    if (!request.Latitude) return false;
-  }
+  if (!ReadRenderScene(options, context, request.Scene, error)) return false;
   if (const auto text = options.Value("layers")) {
     request.Layers = ReadLayers(*text, error);
     if (!request.Layers) return false;
@@ -219,39 +144,11 @@ bool ReadSkyRequest(const ParsedOptions& options, const CommandContext& context,
     if (!click) return false;
     request.Clicks.push_back(*click);
   }
-  if (const auto text = options.Value("scale")) {
-    const std::optional<double> scale = ReadBoundedNumber("scale", *text, 1, kLargestScale, error);
-    if (!scale) return false;
-    request.Scale = *scale;
-  }
-  const std::optional<std::string> output = options.Value("output");
-  if (!output || output->empty()) {
-    error = "-o FILE.png is required";
-    return false;
-  }
-  request.Dir = context.WorkingDirectory;
-  if (const auto dir = options.Value("dir")) request.Dir /= *dir;
-  request.Output = context.WorkingDirectory / *output;
   return true;
 }
 
 // The controls of the main window after start-up, changed as the request says.
 void ApplyRequest(const SkyRequest& request, MainView& view) {
-  ZoneClock clock;
-  if (request.Date) {
-    clock.Year = request.Date->Year;
-    clock.Month = request.Date->Month;
-    clock.Day = request.Date->Day;
-    view.Text1 = DateBoxText(clock);
-  }
-  if (request.Time) {
-    clock.Hour = request.Time->Hour;
-    clock.Minute = request.Time->Minute;
-    clock.Second = request.Time->Second;
-    view.Text2 = TimeBoxText(clock);
-  }
-  if (request.Longitude) view.Shared().Longitude = *request.Longitude;
-  if (request.Latitude) view.Shared().Latitude = *request.Latitude;
   if (request.Layers) {
     for (const LayerName& layer : kLayers) {
       const bool chosen = std::find(request.Layers->begin(), request.Layers->end(), layer.Name) !=
@@ -268,47 +165,28 @@ void ApplyRequest(const SkyRequest& request, MainView& view) {
 
 #if KESTRAVA_WITH_UI
 
-// Text needs a GUI application; the offscreen platform needs no display.
-class OffscreenApplication {
- public:
-  OffscreenApplication() {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    if (!QGuiApplication::instance()) app_.emplace(argc_, argv_);
-  }
-
- private:
-  int argc_ = 1;
-  char name_[13] = "kestrava-cli";
-  char* argv_[2] = {name_, nullptr};
-  std::optional<QGuiApplication> app_;
-};
-
 int RenderSky(const SkyRequest& request, const CommandContext& context) {
   SharedValues shared;
-  StreamMessages messages(context.Err);
+  CommandMessages messages(context.Err, kSkyCommand);
   BusyPointer busy;
-  MainView view(shared, messages, busy, request.Dir);
-  // Without a settings file both place options are needed, like the positions command.
-  const bool placeGiven = request.Longitude && request.Latitude;
-  if (!placeGiven || std::filesystem::exists(request.Dir / kSettingsFileName)) {
-    if (!view.LoadSettings()) return 1;
-  }
+  MainView view(shared, messages, busy, request.Scene.Dir);
+  if (!LoadSceneSettings(request.Scene, view)) return 1;
   OffscreenApplication application;
-  QImageSurface surface(kSkySurfaceSize, QSize(kSkyPixelsWide, kSkyPixelsHigh), request.Scale);
-  view.ResetControls(surface);
-  view.FillClockBoxes(ZoneClockAt(context.Now));
+  QImageSurface surface(kSkySurfaceSize, QSize(kSkyPixelsWide, kSkyPixelsHigh),
+                        request.Scene.Scale);
+  StartMainViewAt(request.Scene, ZoneClockAt(context.Now), view, surface);
   view.LoadTables();
   ApplyRequest(request, view);
   view.RedrawSky(surface);
   for (const ViewPoint& click : request.Clicks) {
     view.Press(kLeftButton, 0, click.x, click.y, surface);
   }
-  const QString file = QString::fromStdString(request.Output.string());
+  const QString file = QString::fromStdString(request.Scene.Output.string());
   if (!surface.Image().save(file, "PNG")) {
-    messages.Report("cannot write the picture " + request.Output.string());
+    messages.Report("cannot write the picture " + request.Scene.Output.string());
     return 1;
   }
-  context.Out << request.Output.string() << ": " << surface.Image().width() << " x "
+  context.Out << request.Scene.Output.string() << ": " << surface.Image().width() << " x "
               << surface.Image().height() << " pixels, " << view.Text1 << ' ' << view.Text2
               << " (UT+9)\n";
   return 0;

@@ -1,0 +1,258 @@
+#include "cli/render_chart_command.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "chart/chart_view.h"
+#include "cli/command_line.h"
+#include "cli/render_common.h"
+#include "common/busy_pointer.h"
+#include "common/number_text.h"
+#include "common/recording_surface.h"
+#include "common/shared_values.h"
+#include "horizon/main_view.h"
+#include "horizon/view_projection.h"
+#include "horizon/zone_clock.h"
+
+#if KESTRAVA_WITH_UI
+#include <QImage>
+#include <QString>
+
+#include "ui/qimage_surface.h"
+#endif
+
+namespace kestrava {
+namespace {
+
+constexpr const char* kChartCommand = "render chart";
+
+// The chart window's surface, 7000 x 5500 twips, at 15 twips to the pixel.
+constexpr int kChartPixelsWide = 467;
+constexpr int kChartPixelsHigh = 367;
+constexpr double kNarrowestField = 1.7;
+constexpr double kWidestField = 50;
+constexpr double kOpeningField = 40;
+
+constexpr std::array<OptionSpec, 14> kChartOptions{{
+    {"ra", OptionKind::Value},
+    {"dec", OptionKind::Value},
+    {"field", OptionKind::Value},
+    {"ccd", OptionKind::Flag},
+    {"bw", OptionKind::Flag},
+    {"layers", OptionKind::Value},
+    {"date", OptionKind::Value},
+    {"time", OptionKind::Value},
+    {"longitude", OptionKind::Value},
+    {"latitude", OptionKind::Value},
+    {"scale", OptionKind::Value},
+    {"output", OptionKind::Value},
+    {"dir", OptionKind::Value},
+    {"help", OptionKind::Flag},
+}};
+
+constexpr const char* kChartUsage =
+    "usage: kestrava-cli render chart -o FILE.png --ra HHhMM.Mm --dec DEG [--field DEG]\n"
+    "                                 [--ccd] [--bw] [--layers LIST] [--date YYYY-MM-DD]\n"
+    "                                 [--time HH:MM:SS] [--longitude DEG] [--latitude DEG]\n"
+    "                                 [--scale N] [--dir DIR]\n"
+    "\n"
+    "The chart window's map in right ascension and declination as a PNG picture:\n"
+    "north at the top, east on the left, the same scale on both axes.\n"
+    "\n"
+    "  -o, --output FILE  the picture to write\n"
+    "  --ra HHhMM.Mm      right ascension of the centre, e.g. 05h35.3m or 5h35m\n"
+    "  --dec DEG          declination of the centre, -90..90\n"
+    "  --field DEG        height of the chart, 1.7..50 (default: 40); fainter stars\n"
+    "                     are drawn below 10\n"
+    "  --ccd              draw the camera frame of KESTRAV.INI in the middle\n"
+    "  --bw               black and white: every star light grey\n"
+    "  --layers LIST      comma list of planet, nebula, marks (default: planet);\n"
+    "                     marks are the mark file named in KESTRAV.INI\n"
+    "  --date YYYY-MM-DD  local date of the bodies, 1900..2100 (default: today)\n"
+    "  --time HH:MM:SS    local clock time of the bodies (default: now)\n"
+    "                     Both are on the clock of the zone 9 hours ahead of UT.\n"
+    "  --longitude DEG    east positive, -180..360 (default: from KESTRAV.INI)\n"
+    "  --latitude DEG     north positive, -90..90 (default: from KESTRAV.INI)\n"
+    "  --scale N          1..10, the picture N times 467 x 367 pixels (default: 1)\n"
+    "  --dir DIR          where the data files are (default: the working directory)\n";
+
+struct ChartLayer {
+  std::string_view Name;
+  int SharedValues::*Show;
+};
+
+constexpr std::array<ChartLayer, 3> kChartLayers{{
+    {"planet", &SharedValues::ShowPlanets},
+    {"nebula", &SharedValues::ShowNebulae},
+    {"marks", &SharedValues::ShowMarks},
+}};
+
+struct ChartRequest {
+  RenderScene Scene;
+  std::string RaBox;  // the right-ascension box in normal form
+  double Ra = 0;      // degrees
+  double Dec = 0;     // degrees
+  double Field = kOpeningField;
+  bool Ccd = false;
+  bool BlackAndWhite = false;
+  std::optional<std::vector<std::string_view>> Layers;
+};
+
+// "05h35.3m", "5h35m", "5h35.25": hours 0..23 and minutes below 60, kept to a
+// tenth of a minute as the chart's box holds them.
+bool ReadRightAscension(const std::string& text, ChartRequest& request, std::string& error) {
+  error = "--ra: " + Quoted(text) + " is not a right ascension such as 05h35.3m";
+  const size_t h = text.find('h');
+  if (h == std::string::npos || h == 0 || h > 2) return false;
+  std::string_view minutesText = std::string_view(text).substr(h + 1);
+  if (minutesText.ends_with('m')) minutesText.remove_suffix(1);
+  const std::optional<double> hours = ReadDecimalArgument(std::string_view(text).substr(0, h));
+  const std::optional<double> minutes = ReadDecimalArgument(minutesText);
+  if (!hours || !minutes || *hours != std::floor(*hours) || *hours < 0 || *hours > 23 ||
+      *minutes < 0 || *minutes >= 60) {
+    return false;
+  }
+  // Tenths of a minute from 0 h; a value rounding to 24 h is 0 h.
+  const long tenths = static_cast<long>(MakeWhole((*hours * 60 + *minutes) * 10)) % (24 * 600);
+  request.RaBox = TwoDigitField(static_cast<int>(tenths / 600)) + "h" +
+                  TwoDigitField(static_cast<int>(tenths % 600 / 10)) + "." +
+                  std::to_string(tenths % 10) + "m";
+  request.Ra = tenths / 10.0 / 60 * 15;
+  return true;
+}
+
+std::optional<std::vector<std::string_view>> ReadLayers(const std::string& text,
+                                                        std::string& error) {
+  std::vector<std::string_view> layers;
+  std::string_view rest = text;
+  while (!rest.empty()) {
+    const size_t comma = rest.find(',');
+    const std::string_view name = rest.substr(0, comma);
+    const auto known = std::find_if(kChartLayers.begin(), kChartLayers.end(),
+                                    [&](const ChartLayer& layer) { return layer.Name == name; });
+    if (known == kChartLayers.end()) {
+      error = "--layers: unknown layer " + Quoted(std::string(name)) + " (planet, nebula, marks)";
+      return std::nullopt;
+    }
+    layers.push_back(known->Name);
+    rest.remove_prefix(comma == std::string_view::npos ? rest.size() : comma + 1);
+  }
+  return layers;
+}
+
+bool ReadChartRequest(const ParsedOptions& options, const CommandContext& context,
+                      ChartRequest& request, std::string& error) {
+  if (!ReadRenderScene(options, context, request.Scene, error)) return false;
+  const std::optional<std::string> ra = options.Value("ra");
+  const std::optional<std::string> dec = options.Value("dec");
+  if (!ra || !dec) {
+    error = "--ra and --dec are required";
+    return false;
+  }
+  if (!ReadRightAscension(*ra, request, error)) return false;
+  const std::optional<double> declination = ReadBoundedNumber("dec", *dec, -90, 90, error);
+  if (!declination) return false;
+  request.Dec = *declination;
+  if (const auto text = options.Value("field")) {
+    const std::optional<double> field =
+        ReadBoundedNumber("field", *text, kNarrowestField, kWidestField, error);
+    if (!field) return false;
+    request.Field = *field;
+  }
+  if (const auto text = options.Value("layers")) {
+    request.Layers = ReadLayers(*text, error);
+    if (!request.Layers) return false;
+  }
+  request.Ccd = options.Has("ccd");
+  request.BlackAndWhite = options.Has("bw");
+  return true;
+}
+
+#if KESTRAVA_WITH_UI
+
+// The main view redrawn once for the instant and place with its bodies on,
+// which leaves their positions and the Moon's age in the shared values, as
+// the last redraw before the chart window opens does.
+bool ComputeBodies(const ChartRequest& request, const CommandContext& context, MainView& view) {
+  if (!LoadSceneSettings(request.Scene, view)) return false;
+  RecordingSurface throwaway(kSkySurfaceSize);
+  StartMainViewAt(request.Scene, ZoneClockAt(context.Now), view, throwaway);
+  view.Check1 = view.Check2 = view.Check3 = view.Check4 = view.Check6 = 0;
+  view.Check5 = 1;
+  view.RedrawSky(throwaway);
+  return true;
+}
+
+int RenderChart(const ChartRequest& request, const CommandContext& context) {
+  SharedValues shared;
+  CommandMessages messages(context.Err, kChartCommand);
+  BusyPointer busy;
+  MainView main(shared, messages, busy, request.Scene.Dir);
+  if (!ComputeBodies(request, context, main)) return 1;
+  // What opening the chart from the main window hands over.
+  shared.MarkFileName = main.Text3;
+  shared.ChartCentreRa = request.Ra;
+  shared.ChartCentreDec = request.Dec;
+  if (request.Layers) {
+    for (const ChartLayer& layer : kChartLayers) {
+      const bool chosen = std::find(request.Layers->begin(), request.Layers->end(), layer.Name) !=
+                          request.Layers->end();
+      shared.*layer.Show = chosen ? 1 : 0;
+    }
+  }
+  shared.ColourMode = request.BlackAndWhite ? 1 : 0;
+
+  OffscreenApplication application;
+  QImageSurface surface(SurfaceSize{7000, 5500}, QSize(kChartPixelsWide, kChartPixelsHigh),
+                        request.Scene.Scale);
+  ChartView chart(shared, messages, busy, request.Scene.Dir);
+  chart.Open(surface);
+  chart.Text1 = request.RaBox;
+  chart.FieldHeight = request.Field;
+  chart.Check4 = request.Ccd ? 1 : 0;
+  chart.RedrawChart(surface);
+
+  const QString file = QString::fromStdString(request.Scene.Output.string());
+  if (!surface.Image().save(file, "PNG")) {
+    messages.Report("cannot write the picture " + request.Scene.Output.string());
+    return 1;
+  }
+  context.Out << request.Scene.Output.string() << ": " << surface.Image().width() << " x "
+              << surface.Image().height() << " pixels, " << chart.Text1 << ' ' << chart.Text2 << ','
+              << chart.Label3 << ", " << chart.PlottedStarCount() << " stars, bodies at "
+              << main.Text1 << ' ' << main.Text2 << " (UT+9)\n";
+  return 0;
+}
+
+#else
+
+int RenderChart(const ChartRequest&, const CommandContext& context) {
+  context.Err << "kestrava-cli " << kChartCommand << ": this build has no Qt to draw with\n";
+  return 1;
+}
+
+#endif
+
+}  // namespace
+
+int RunRenderChartCommand(std::span<const std::string> args, const CommandContext& context) {
+  const std::vector<std::string> longArgs = WithLongOutput(args);
+  const ParseResult parsed = ParseOptions(longArgs, kChartOptions);
+  if (!parsed.Ok()) return ReportUsageError(context, kChartCommand, parsed.Error);
+  if (parsed.Options.Has("help")) {
+    context.Out << kChartUsage;
+    return 0;
+  }
+  ChartRequest request;
+  std::string error;
+  if (!ReadChartRequest(parsed.Options, context, request, error)) {
+    return ReportUsageError(context, kChartCommand, error);
+  }
+  return RenderChart(request, context);
+}
+
+}  // namespace kestrava

@@ -1,0 +1,122 @@
+#include "cli/render_common.h"
+
+#include <cstdlib>
+
+#include "catalog/settings_file.h"
+#include "common/number_text.h"
+
+namespace kestrava {
+
+namespace {
+
+constexpr double kLargestScale = 10;
+
+}  // namespace
+
+std::string Quoted(const std::string& text) {
+  return "'" + text + "'";
+}
+
+std::optional<double> ReadBoundedNumber(std::string_view option, const std::string& text,
+                                        double lowest, double highest, std::string& error) {
+  const std::optional<double> value = ReadDecimalArgument(text);
+  if (!value) {
+    error = "--" + std::string(option) + ": " + Quoted(text) + " is not a number";
+    return std::nullopt;
+  }
+  if (*value < lowest || *value > highest) {
+    error = "--" + std::string(option) + ": " + text + " is outside " + PlainNumberText(lowest) +
+            ".." + PlainNumberText(highest);
+    return std::nullopt;
+  }
+  return value;
+}
+
+std::vector<std::string> WithLongOutput(std::span<const std::string> args) {
+  std::vector<std::string> result(args.begin(), args.end());
+  for (std::string& arg : result) {
+    if (arg == "-o") arg = "--output";
+  }
+  return result;
+}
+
+bool ReadRenderScene(const ParsedOptions& options, const CommandContext& context,
+                     RenderScene& scene, std::string& error) {
+  if (const auto text = options.Value("date")) {
+    scene.Date = ReadDateText(*text);
+    if (!scene.Date) {
+      error = "--date: " + Quoted(*text) + " is not a date (YYYY-MM-DD)";
+      return false;
+    }
+    if (scene.Date->Year < 1900 || scene.Date->Year > 2100) {
+      error = "--date: year " + std::to_string(scene.Date->Year) + " is outside 1900..2100";
+      return false;
+    }
+  }
+  if (const auto text = options.Value("time")) {
+    scene.Time = ReadTimeText(*text);
+    if (!scene.Time) {
+      error = "--time: " + Quoted(*text) + " is not a time (HH:MM:SS)";
+      return false;
+    }
+  }
+  if (const auto text = options.Value("longitude")) {
+    scene.Longitude = ReadBoundedNumber("longitude", *text, -180, 360, error);
+    if (!scene.Longitude) return false;
+  }
+  if (const auto text = options.Value("latitude")) {
+    scene.Latitude = ReadBoundedNumber("latitude", *text, -90, 90, error);
+    if (!scene.Latitude) return false;
+  }
+  if (const auto text = options.Value("scale")) {
+    const std::optional<double> scale = ReadBoundedNumber("scale", *text, 1, kLargestScale, error);
+    if (!scale) return false;
+    scene.Scale = *scale;
+  }
+  const std::optional<std::string> output = options.Value("output");
+  if (!output || output->empty()) {
+    error = "-o FILE.png is required";
+    return false;
+  }
+  scene.Dir = context.WorkingDirectory;
+  if (const auto dir = options.Value("dir")) scene.Dir /= *dir;
+  scene.Output = context.WorkingDirectory / *output;
+  return true;
+}
+
+bool LoadSceneSettings(const RenderScene& scene, MainView& view) {
+  // Without a settings file both place options are needed, like the positions command.
+  const bool placeGiven = scene.Longitude && scene.Latitude;
+  if (placeGiven && !std::filesystem::exists(scene.Dir / kSettingsFileName)) return true;
+  return view.LoadSettings();
+}
+
+void StartMainViewAt(const RenderScene& scene, const ZoneClock& now, MainView& view,
+                     Surface& surface) {
+  view.ResetControls(surface);
+  view.FillClockBoxes(now);
+  ZoneClock clock;
+  if (scene.Date) {
+    clock.Year = scene.Date->Year;
+    clock.Month = scene.Date->Month;
+    clock.Day = scene.Date->Day;
+    view.Text1 = DateBoxText(clock);
+  }
+  if (scene.Time) {
+    clock.Hour = scene.Time->Hour;
+    clock.Minute = scene.Time->Minute;
+    clock.Second = scene.Time->Second;
+    view.Text2 = TimeBoxText(clock);
+  }
+  if (scene.Longitude) view.Shared().Longitude = *scene.Longitude;
+  if (scene.Latitude) view.Shared().Latitude = *scene.Latitude;
+}
+
+#if KESTRAVA_WITH_UI
+OffscreenApplication::OffscreenApplication() {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  if (!QGuiApplication::instance()) app_.emplace(argc_, argv_);
+}
+#endif
+
+}  // namespace kestrava

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/command_context.h"
+#include "cli/command_line.h"
+#include "cli/local_clock_text.h"
+#include "common/messages.h"
+#include "common/surface.h"
+#include "horizon/main_view.h"
+#include "horizon/zone_clock.h"
+
+#if KESTRAVA_WITH_UI
+#include <QGuiApplication>
+#endif
+
+namespace kestrava {
+
+// What every picture of the render commands is drawn for and where it goes:
+// the instant on the clock 9 hours ahead of UT and the place (each left out
+// means the program's own default), the picture's scale, the file, and the
+// directory of the data files.
+struct RenderScene {
+  std::optional<LocalClockDate> Date;
+  std::optional<LocalClockTime> Time;
+  std::optional<double> Longitude;
+  std::optional<double> Latitude;
+  double Scale = 1;
+  std::filesystem::path Output;
+  std::filesystem::path Dir;
+};
+
+// Messages of the readers and the views, one line each as
+// "kestrava-cli COMMAND: MESSAGE".
+class CommandMessages : public MessageSink {
+ public:
+  CommandMessages(std::ostream& out, std::string_view command) : out_(out), command_(command) {}
+  void Report(std::string_view message) override {
+    out_ << "kestrava-cli " << command_ << ": " << message << '\n';
+  }
+
+ private:
+  std::ostream& out_;
+  std::string command_;
+};
+
+// "'text'".
+std::string Quoted(const std::string& text);
+
+// A number given to --option within lowest..highest, or the message naming it.
+std::optional<double> ReadBoundedNumber(std::string_view option, const std::string& text,
+                                        double lowest, double highest, std::string& error);
+
+// "-o FILE" is the one short option; it is read as --output.
+std::vector<std::string> WithLongOutput(std::span<const std::string> args);
+
+// Reads --date (1900..2100), --time, --longitude, --latitude, --scale (1..10),
+// -o/--output (required) and --dir; relative paths are taken from the
+// working directory. False with a one-line message in error.
+bool ReadRenderScene(const ParsedOptions& options, const CommandContext& context,
+                     RenderScene& scene, std::string& error);
+
+// Reads the settings file into the main window, as its start-up does; not
+// needed when both place options are given and there is no settings file.
+// False when the file cannot be read; its message has been given.
+bool LoadSceneSettings(const RenderScene& scene, MainView& view);
+
+// The rest of the main window's start-up up to its first redraw, at the
+// scene's instant (the clock `now` for what is left out) and place.
+void StartMainViewAt(const RenderScene& scene, const ZoneClock& now, MainView& view,
+                     Surface& surface);
+
+#if KESTRAVA_WITH_UI
+// Text needs a GUI application; the offscreen platform needs no display.
+class OffscreenApplication {
+ public:
+  OffscreenApplication();
+
+ private:
+  int argc_ = 1;
+  char name_[13] = "kestrava-cli";
+  char* argv_[2] = {name_, nullptr};
+  std::optional<QGuiApplication> app_;
+};
+#endif
+
+}  // namespace kestrava

@@ -1,5 +1,6 @@
 #include "chart/chart_view.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -33,6 +34,7 @@ double TenthsOfDegree(double field) {
 
 ChartView::ChartView(SharedValues& shared, MessageSink& messages, BusyPointer& busy,
                      std::filesystem::path workingDirectory)
+    // A frame from the start, so that a press before the first redraw has a scale.
     : Frame(MakeChartFrame(0, 0, kOpeningField)),
       shared_(shared),
       messages_(messages),

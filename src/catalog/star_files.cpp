@@ -76,6 +76,7 @@ StarFileReader::StarFileReader(const std::filesystem::path& file, int recordSize
   std::setvbuf(file_, nullptr, _IONBF, 0);
   // Record numbers are 32-bit and EndRecord is one past the last.
   const auto records = static_cast<std::int64_t>(info.st_size) / recordSize_;
+  endsInsideRecord_ = info.st_size % recordSize_ != 0;
   recordCount_ = static_cast<std::int32_t>(
       std::min<std::int64_t>(records, std::numeric_limits<std::int32_t>::max() - 1));
   buffer_.resize(kBlockRecords * static_cast<size_t>(recordSize_));
@@ -126,6 +127,7 @@ ZoneIndex BuildZoneIndex(const std::filesystem::path& file, int recordSize) {
   index.ZoneStart.fill(1);
   StarFileReader reader(file, recordSize);
   if (!reader.IsOpen()) return index;
+  index.WholeRecords = !reader.EndsInsideRecord();
   // Entry k is set by the first record reaching k degrees; as every record
   // reaching k also reaches k - 1, this holds for an unsorted file too.
   size_t nextZone = 0;

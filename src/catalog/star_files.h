@@ -37,7 +37,8 @@ ChartStar DecodeStar3Record(const unsigned char* record);
 struct ZoneIndex {
   std::array<std::int32_t, 361> ZoneStart{};
   std::int32_t EndRecord = 1;
-  bool Sorted = true;  // false when a right ascension went backwards or is NaN
+  bool Sorted = true;        // false when a right ascension went backwards or is NaN
+  bool WholeRecords = true;  // false when the file ends inside a record: it was cut short
 };
 
 // Reads one star file sequentially from a given record, in blocks. A partial
@@ -52,6 +53,8 @@ class StarFileReader {
 
   bool IsOpen() const { return file_ != nullptr; }
   std::int32_t RecordCount() const { return recordCount_; }
+  // True when the file's length is no whole number of records.
+  bool EndsInsideRecord() const { return endsInsideRecord_; }
   // Positions the reader so that Next returns record n (1-based) first.
   void Seek(std::int32_t record);
   // The next record decoded, or false at the end of the file.
@@ -68,6 +71,7 @@ class StarFileReader {
   std::FILE* file_ = nullptr;
   int recordSize_;
   std::int32_t recordCount_ = 0;
+  bool endsInsideRecord_ = false;
   std::vector<unsigned char> buffer_;
   size_t bufferPos_ = 0;
   size_t bufferEnd_ = 0;

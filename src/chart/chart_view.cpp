@@ -67,11 +67,13 @@ void ChartView::LoadZoneIndex() {
     const ZoneIndex index = BuildZoneIndex(file, recordSize);
     zoneStart = index.ZoneStart;
     endRecord = index.EndRecord;
-    if (!index.Sorted) {
-      ReportOnce(
-          file.string() + " order",
-          "The star file \"" + file.string() +
-              "\" is not in order of right ascension: the chart may miss some of its stars.");
+    // Each file is named once per opening, being cut short before being out of order.
+    const char* fault = !index.WholeRecords ? "ends inside a record, so it has been cut short"
+                        : !index.Sorted     ? "is not in order of right ascension"
+                                            : nullptr;
+    if (fault != nullptr) {
+      ReportOnce(file.string(), "The star file \"" + file.string() + "\" " + fault +
+                                    ": the chart may miss some of its stars.");
     }
   };
   load(kStar2FileName, kStar2RecordSize, Star2ZoneStart, Star2EndRecord);

@@ -38,7 +38,8 @@ StarPassResult PlotStarLayer(const StarLayer& layer, const ChartFrame& pass, boo
     const double x = ChartX(pass, star.Ra);
     const double y = ChartY(pass, star.Dec);
     plotted.push_back({static_cast<int>(x), static_cast<int>(y), star.Ra, star.Dec,
-                       static_cast<float>(star.Magnitude + star.ColourCode / 1000)});
+                       static_cast<float>(star.Magnitude + star.ColourCode / 1000),
+                       static_cast<long>(MakeWhole(star.ColourCode))});
     surface.SetPenWidth(ChartPenWidth(layer.BaseWidth - MakeWhole(star.Magnitude)));
     surface.DrawPoint(x, y, colour ? StarColour(star.ColourCode) : kMonochromeStarColour);
   }

@@ -17,6 +17,10 @@ struct PlottedStar {
   double Ra = 0;       // degrees, as plotted
   double Dec = 0;      // degrees, as plotted
   float StarInfo = 0;  // magnitude + colour code / 1000
+  // The spectral colour code made whole, as read from the file: the catalogue
+  // magnitudes carry hundredths, which the thousandths of StarInfo cannot
+  // keep apart from the code.
+  long ColourCode = 0;
 };
 
 // One star file as a chart pass reads it.

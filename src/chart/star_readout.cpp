@@ -32,12 +32,10 @@ std::string PositionText(const PlottedStar& star) {
          std::to_string(degrees) + "d" + std::to_string(arcMinutes) + "'";
 }
 
-// The magnitude to 0.1, then the class from the thousandths left over.
-std::string MagnitudeAndClassText(float starInfo) {
-  std::string text = PlainNumberText(MakeWhole(starInfo * 10.0) / 10);
-  const double shown = ReadNumber(text);
-  const auto code = static_cast<long>(MakeWhole((starInfo - shown) * 1000));
-  return text + " " + std::string(SpectralClassName(code));
+// The magnitude to 0.1, then the class of the star's colour code.
+std::string MagnitudeAndClassText(const PlottedStar& star) {
+  return PlainNumberText(MakeWhole(star.StarInfo * 10.0) / 10) + " " +
+         std::string(SpectralClassName(star.ColourCode));
 }
 
 }  // namespace
@@ -78,7 +76,7 @@ std::optional<StarReadout> IdentifyStar(const std::vector<PlottedStar>& plotted,
     }
   }
   if (nearest == nullptr) return std::nullopt;
-  return StarReadout{PositionText(*nearest), MagnitudeAndClassText(nearest->StarInfo)};
+  return StarReadout{PositionText(*nearest), MagnitudeAndClassText(*nearest)};
 }
 
 }  // namespace kestrava

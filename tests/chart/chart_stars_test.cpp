@@ -103,6 +103,7 @@ TEST_F(ChartTest, AFieldOfTenDegreesReadsOnlyTheBrightFileAtTheWideWidths) {
   EXPECT_EQ(Dots()[1].penWidth, 11 - 8);
   EXPECT_NEAR(view.PlottedStars[1].Ra, 75.5, 1e-9);
   EXPECT_NEAR(view.PlottedStars[1].StarInfo, 8.205f, 1e-3);
+  EXPECT_EQ(view.PlottedStars[1].ColourCode, 5);
 }
 
 TEST_F(ChartTest, PenWidthsAndColoursStayDrawable) {

@@ -7,8 +7,8 @@
 namespace kestrava {
 namespace {
 
-PlottedStar StarAt(int x, int y, double ra, double dec, float info) {
-  return PlottedStar{x, y, ra, dec, info};
+PlottedStar StarAt(int x, int y, double ra, double dec, float info, long code = 3) {
+  return PlottedStar{x, y, ra, dec, info, code};
 }
 
 TEST(IdentifyStar, FindsOnlyStarsLessThanFiftyUnitsAwayOnBothAxes) {
@@ -31,27 +31,31 @@ TEST(IdentifyStar, WritesPositionMagnitudeAndClass) {
   struct Case {
     double ra, dec;
     float info;
+    long code;
     const char* position;
     const char* magnitude;
   } cases[] = {
-      {76.825, 12.5, 5.403f, "5h7m 12d30'", "5.4 F"},
-      {10, -0.2, 8.505f, "0h40m -0d12'", "8.5 K"},
-      {10, 0.2, 8.505f, "0h40m 0d12'", "8.5 K"},
-      {10, 0, 8.505f, "0h40m 0d0'", "8.5 K"},
-      {100, 45, 8.5f + 0.004f, "6h40m 45d0'", "8.5 M etc"},
-      {100, 45, 0.001f, "6h40m 45d0'", "0 O-B"},
-      {100, 45, -1.4f + 0.007f, "6h40m 45d0'", "-1.4 A"},
-      {100, 45, 3.002f, "6h40m 45d0'", "3 G"},
+      {76.825, 12.5, 5.403f, 3, "5h7m 12d30'", "5.4 F"},
+      {10, -0.2, 8.505f, 5, "0h40m -0d12'", "8.5 K"},
+      {10, 0.2, 8.505f, 5, "0h40m 0d12'", "8.5 K"},
+      {10, 0, 8.505f, 5, "0h40m 0d0'", "8.5 K"},
+      {100, 45, 8.5f + 0.004f, 4, "6h40m 45d0'", "8.5 M etc"},
+      {100, 45, 0.001f, 1, "6h40m 45d0'", "0 O-B"},
+      {100, 45, -1.4f + 0.007f, 7, "6h40m 45d0'", "-1.4 A"},
+      {100, 45, 3.002f, 2, "6h40m 45d0'", "3 G"},
+      // Catalogue magnitudes carry hundredths; the class still shows.
+      {100, 45, 5.43f + 0.003f, 3, "6h40m 45d0'", "5.4 F"},
+      {101.287, -16.716, -1.44f + 0.007f, 7, "6h45m -16d43'", "-1.4 A"},
       // Codes without a class leave the magnitude and a single blank.
-      {100, 45, 8.506f, "6h40m 45d0'", "8.5 "},
-      {100, 45, 8.5f, "6h40m 45d0'", "8.5 "},
+      {100, 45, 8.506f, 6, "6h40m 45d0'", "8.5 "},
+      {100, 45, 8.5f, 0, "6h40m 45d0'", "8.5 "},
       // Minutes that round to sixty count into the hours or degrees.
-      {89.925, 12.995, 5.403f, "6h0m 13d0'", "5.4 F"},
-      {359.95, -89.999, 5.403f, "0h0m -90d0'", "5.4 F"},
-      {359.9, 0, 5.403f, "0h0m 0d0'", "5.4 F"},
+      {89.925, 12.995, 5.403f, 3, "6h0m 13d0'", "5.4 F"},
+      {359.95, -89.999, 5.403f, 3, "0h0m -90d0'", "5.4 F"},
+      {359.9, 0, 5.403f, 3, "0h0m 0d0'", "5.4 F"},
   };
   for (const Case& c : cases) {
-    const std::vector<PlottedStar> plotted = {StarAt(10, 10, c.ra, c.dec, c.info)};
+    const std::vector<PlottedStar> plotted = {StarAt(10, 10, c.ra, c.dec, c.info, c.code)};
     const std::optional<StarReadout> readout = IdentifyStar(plotted, 10, 10);
     ASSERT_TRUE(readout.has_value());
     EXPECT_EQ(readout->Label4, c.position) << c.ra << " " << c.dec;

@@ -19,8 +19,12 @@ HorizontalPosition EquatorialToHorizontal(double raDeg, double decDeg, double si
   const double south = -sinDec * cosLat + cosDec * sinLat * cosH;
   const double west = cosDec * std::sin(hourAngle);
   const double azimuth = QuadrantAngle(west, south);
-  // On the prime vertical the whole horizontal component points west or east.
-  const double cosAltitude = south == 0 ? std::abs(west) : south / std::cos(azimuth);
+  // Near the prime vertical the single-precision azimuth leaves too few digits
+  // in its cosine (it can even come out with the wrong sign, turning the
+  // zenith into the nadir); there the horizontal component's length is used.
+  const double cosAzimuth = std::cos(azimuth);
+  const double cosAltitude =
+      std::abs(cosAzimuth) > 1e-3 ? south / cosAzimuth : std::hypot(south, west);
   const double sinAltitude = sinDec * sinLat + cosDec * cosLat * cosH;
   const double altitude =
       cosAltitude == 0 ? std::copysign(Pi / 2, sinAltitude) : std::atan(sinAltitude / cosAltitude);

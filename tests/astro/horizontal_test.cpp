@@ -85,6 +85,27 @@ TEST(EquatorialToHorizontal, ZenithIsFinite) {
   EXPECT_DOUBLE_EQ(EquatorialToHorizontal(0, 0, 0, 0).Altitude, 90);
 }
 
+TEST(EquatorialToHorizontal, AltitudeHoldsNearThePrimeVertical) {
+  // A fine scan of declinations through the zenith at latitude 35: where the
+  // single-precision azimuth lies next to 90 or 270 degrees the altitude must
+  // still be that of the sine formula, and the zenith never the nadir.
+  const double latitude = 35 * Pi / 180;
+  int checked = 0;
+  for (double hourAngleDeg = -3; hourAngleDeg <= 3; hourAngleDeg += 0.25) {
+    for (double dec = 30; dec <= 40; dec += 0.001) {
+      const HorizontalPosition h =
+          EquatorialToHorizontal(100 - hourAngleDeg, dec, 100 * Pi / 180, latitude);
+      const double d = dec * Pi / 180;
+      const double hourAngle = static_cast<float>(100 * Pi / 180 - (100 - hourAngleDeg) / 180 * Pi);
+      const double sine =
+          std::sin(d) * std::sin(latitude) + std::cos(d) * std::cos(latitude) * std::cos(hourAngle);
+      ASSERT_NEAR(h.Altitude, std::asin(sine) * RadToDeg, 1e-3) << hourAngleDeg << " " << dec;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 200000);
+}
+
 TEST(QuadrantAngle, EveryQuadrantAndAxis) {
   // The positive x axis and the origin give a whole turn, never 0.
   struct Case {

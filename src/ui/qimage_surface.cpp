@@ -18,7 +18,8 @@ QImageSurface::QImageSurface(SurfaceSize logical, QSize pixels, qreal devicePixe
       pixels_(pixels),
       scaleX_(pixels.width() / logical.width),
       scaleY_(pixels.height() / logical.height),
-      image_(pixels * devicePixelRatio, QImage::Format_RGB32) {
+      image_(pixels * devicePixelRatio, QImage::Format_ARGB32_Premultiplied),
+      sprites_(devicePixelRatio) {
   image_.setDevicePixelRatio(devicePixelRatio);
   image_.fill(Qt::black);
   painter_.begin(&image_);
@@ -26,17 +27,24 @@ QImageSurface::QImageSurface(SurfaceSize logical, QSize pixels, qreal devicePixe
   painter_.setRenderHint(QPainter::TextAntialiasing, true);
 }
 
-QImageSurface::~QImageSurface() { painter_.end(); }
+QImageSurface::~QImageSurface() {
+  painter_.end();
+}
 
 QPointF QImageSurface::ToLogical(QPointF pixel) const {
   return {pixel.x() / scaleX_, pixel.y() / scaleY_};
 }
 
-QPen QImageSurface::PenOf(int colour) const {
+void QImageSurface::UsePen(int colour) {
+  // Setting a pen costs more than drawing a short line; most lines of a
+  // layer share one.
+  if (colour == penColour_ && penWidth_ == penSetWidth_) return;
   QPen pen(PaletteQColor(colour));
   pen.setWidthF(std::max(1, penWidth_));
   pen.setCapStyle(penWidth_ > 1 ? Qt::RoundCap : Qt::SquareCap);
-  return pen;
+  painter_.setPen(pen);
+  penColour_ = colour;
+  penSetWidth_ = penWidth_;
 }
 
 void QImageSurface::FillAll(int colour) {
@@ -48,24 +56,37 @@ void QImageSurface::FillBox(double x1, double y1, double x2, double y2, int colo
 }
 
 void QImageSurface::DrawBox(double x1, double y1, double x2, double y2, int colour) {
-  painter_.setPen(PenOf(colour));
+  UsePen(colour);
   painter_.setBrush(Qt::NoBrush);
   painter_.drawRect(QRectF(ToPixels(x1, y1), ToPixels(x2, y2)).normalized());
 }
 
 void QImageSurface::DrawLine(double x1, double y1, double x2, double y2, int colour) {
-  painter_.setPen(PenOf(colour));
+  UsePen(colour);
   painter_.drawLine(ToPixels(x1, y1), ToPixels(x2, y2));
 }
 
 void QImageSurface::DrawCircle(double cx, double cy, double radius, int colour) {
-  painter_.setPen(PenOf(colour));
-  if (fillStyle_ == FillStyle::kSolid) {
-    painter_.setBrush(PaletteQColor(fillColour_));
-  } else {
-    painter_.setBrush(Qt::NoBrush);
-  }
   const double r = radius * scaleX_;
+  const bool filled = fillStyle_ == FillStyle::kSolid;
+  if (r <= SpriteCache::kMaxRadius) {
+    const QImage& sprite = sprites_.Ring(r, std::max(1, penWidth_), PaletteQColor(colour).rgb(),
+                                         filled, PaletteQColor(fillColour_).rgb());
+    painter_.drawImage(sprites_.Corner(sprite, ToPixels(cx, cy)), sprite);
+    return;
+  }
+  // A large disc is filled without antialiasing, which costs a fraction of
+  // it, and its rim then drawn antialiased over the fill's edge.
+  if (filled) {
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setPen(Qt::NoPen);
+    penColour_ = -1;
+    painter_.setBrush(PaletteQColor(fillColour_));
+    painter_.drawEllipse(ToPixels(cx, cy), r, r);
+    painter_.setRenderHint(QPainter::Antialiasing, true);
+  }
+  UsePen(colour);
+  painter_.setBrush(Qt::NoBrush);
   painter_.drawEllipse(ToPixels(cx, cy), r, r);
 }
 
@@ -76,16 +97,24 @@ void QImageSurface::DrawPoint(double x, double y, int colour) {
     painter_.fillRect(QRectF(std::floor(centre.x()), std::floor(centre.y()), 1, 1), qcolour);
     return;
   }
-  painter_.setPen(Qt::NoPen);
-  painter_.setBrush(qcolour);
-  painter_.drawEllipse(centre, penWidth_ / 2.0, penWidth_ / 2.0);
+  const QImage& sprite = sprites_.Disc(penWidth_, qcolour.rgb());
+  painter_.drawImage(sprites_.Corner(sprite, centre), sprite);
 }
 
 void QImageSurface::DrawText(double x, double y, std::string_view text, int colour) {
-  painter_.setPen(PaletteQColor(colour));
+  UsePen(colour);
+  // Each distinct label is laid out once; names and compass letters repeat
+  // from one redraw to the next.
   const QPointF corner = ToPixels(x, y);
-  painter_.drawText(QRectF(corner, QSizeF(2000, 200)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
-                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  auto it = texts_.find(text);
+  if (it == texts_.end()) {
+    if (texts_.size() > 4096) texts_.clear();
+    QStaticText laidOut(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    laidOut.setTextFormat(Qt::PlainText);
+    laidOut.prepare(QTransform(), painter_.font());
+    it = texts_.emplace(std::string(text), laidOut).first;
+  }
+  painter_.drawStaticText(corner, it->second);
 }
 
 }  // namespace kestrava

@@ -3,8 +3,12 @@
 #include <QImage>
 #include <QPainter>
 #include <QSize>
+#include <QStaticText>
+#include <map>
+#include <string>
 
 #include "common/surface.h"
+#include "ui/sprite_cache.h"
 
 namespace kestrava {
 
@@ -41,17 +45,21 @@ class QImageSurface : public Surface {
 
  private:
   QPointF ToPixels(double x, double y) const { return {x * scaleX_, y * scaleY_}; }
-  QPen PenOf(int colour) const;
+  void UsePen(int colour);
 
   SurfaceSize logical_;
   QSize pixels_;
   double scaleX_;
   double scaleY_;
   QImage image_;
+  SpriteCache sprites_;
   QPainter painter_;
   int penWidth_ = 1;
   FillStyle fillStyle_ = FillStyle::kTransparent;
   int fillColour_ = 0;
+  int penColour_ = -1;  // the pen the painter holds: colour and width
+  int penSetWidth_ = 0;
+  std::map<std::string, QStaticText, std::less<>> texts_;
 };
 
 // QColor of a palette index (an index outside 0..15 gives light grey).

@@ -25,7 +25,8 @@ void ParsedOptions::Add(std::string_view name, std::string value) {
   values_[std::string(name)].push_back(std::move(value));
 }
 
-ParseResult ParseOptions(std::span<const std::string> args, std::span<const OptionSpec> specs) {
+ParseResult ParseOptions(std::span<const std::string> args,
+                         std::span<const OptionDefinition> known) {
   ParseResult result;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
@@ -36,14 +37,14 @@ ParseResult ParseOptions(std::span<const std::string> args, std::span<const Opti
     const size_t equals = arg.find('=');
     const std::string_view name =
         arg.substr(2, equals == std::string_view::npos ? arg.npos : equals - 2);
-    const auto spec = std::find_if(specs.begin(), specs.end(),
-                                   [&](const OptionSpec& s) { return s.Name == name; });
+    const auto definition = std::find_if(known.begin(), known.end(),
+                                         [&](const OptionDefinition& d) { return d.Name == name; });
     const std::string option = "--" + std::string(name);
-    if (spec == specs.end()) {
+    if (definition == known.end()) {
       result.Error = "unknown option " + option;
       return result;
     }
-    if (spec->Kind == OptionKind::Flag) {
+    if (definition->Kind == OptionKind::Flag) {
       if (equals != std::string_view::npos) {
         result.Error = option + " takes no value";
         return result;
@@ -51,7 +52,7 @@ ParseResult ParseOptions(std::span<const std::string> args, std::span<const Opti
       result.Options.Add(name, "");
       continue;
     }
-    if (spec->Kind == OptionKind::Value && result.Options.Has(name)) {
+    if (definition->Kind == OptionKind::Value && result.Options.Has(name)) {
       result.Error = option + " is given more than once";
       return result;
     }

@@ -20,7 +20,7 @@ enum class OptionKind {
   Repeated,  // like Value, any number of times, kept in order
 };
 
-struct OptionSpec {
+struct OptionDefinition {
   std::string_view Name;  // without the leading "--"
   OptionKind Kind;
 };
@@ -47,9 +47,10 @@ struct ParseResult {
 };
 
 // Reads the arguments that follow the sub-command's words. Every argument must
-// be one of the options of specs; a Value option takes the next argument unless
+// be one of the known options; a Value option takes the next argument unless
 // that starts with "--", so "--longitude -120" works.
-ParseResult ParseOptions(std::span<const std::string> args, std::span<const OptionSpec> specs);
+ParseResult ParseOptions(std::span<const std::string> args,
+                         std::span<const OptionDefinition> known);
 
 // A decimal number such as "135", "-35.5", "+35" or "1e2", the whole text and
 // nothing else; nothing for "abc", "", "12x", "nan" or "inf".

@@ -20,7 +20,7 @@ namespace {
 
 constexpr const char* kCommand = "positions";
 
-constexpr std::array<OptionSpec, 7> kOptions{{
+constexpr std::array<OptionDefinition, 7> kOptions{{
     {"date", OptionKind::Value},
     {"time", OptionKind::Value},
     {"longitude", OptionKind::Value},

@@ -37,7 +37,7 @@ constexpr double kNarrowestField = 1.7;
 constexpr double kWidestField = 50;
 constexpr double kOpeningField = 40;
 
-constexpr std::array<OptionSpec, 14> kChartOptions{{
+constexpr std::array<OptionDefinition, 14> kChartOptions{{
     {"ra", OptionKind::Value},
     {"dec", OptionKind::Value},
     {"field", OptionKind::Value},

@@ -33,7 +33,7 @@ constexpr const char* kSkyCommand = "render sky";
 constexpr int kSkyPixelsWide = 455;
 constexpr int kSkyPixelsHigh = 367;
 
-constexpr std::array<OptionSpec, 12> kSkyOptions{{
+constexpr std::array<OptionDefinition, 12> kSkyOptions{{
     {"date", OptionKind::Value},
     {"time", OptionKind::Value},
     {"longitude", OptionKind::Value},

@@ -1,61 +1,21 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "cli/cli_fixture.h"
+
 namespace kestrava {
 namespace {
 
-namespace fs = std::filesystem;
-
-struct CliResult {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string ReadWhole(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// Runs kestrava-cli in its own temporary directory, which is also where a
-// test puts KESTRAV.INI.
-class PositionsCommand : public ::testing::Test {
+class PositionsCommand : public CliFixture {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "kestrava-cli-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
+  PositionsCommand() : CliFixture("positions") {}
 
-  CliResult Run(const std::vector<std::string>& args) const {
-    std::string command = "cd '" + dir_.string() + "' && '" KESTRAVA_CLI "' positions";
-    for (const std::string& arg : args) command += " '" + arg + "'";
-    command += " >out.txt 2>err.txt";
-    const int raw = std::system(command.c_str());
-    CliResult result;
-    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    result.out = ReadWhole(dir_ / "out.txt");
-    result.err = ReadWhole(dir_ / "err.txt");
-    return result;
-  }
-
-  void WriteSettings(const std::string& text) const {
-    std::ofstream(dir_ / "KESTRAV.INI", std::ios::binary) << text;
-  }
-
-  fs::path dir_;
+  void WriteSettings(const std::string& text) const { temp_.Write("KESTRAV.INI", text); }
 };
 
 const std::vector<std::string> kNewYear2000 = {
@@ -73,7 +33,7 @@ std::string LineOf(const std::string& table, const std::string& name) {
 TEST_F(PositionsCommand, TableShowsThePublishedSun) {
   // Published example values: the Sun of 2000-01-01 12:00 local at longitude
   // 135, latitude 35; Jupiter and Saturn have set.
-  const CliResult r = Run(kNewYear2000);
+  const CliResult r = RunCli(kNewYear2000);
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
   const std::string sun = LineOf(r.out, "Sun");
@@ -89,7 +49,7 @@ TEST_F(PositionsCommand, TableShowsThePublishedSun) {
 TEST_F(PositionsCommand, JsonCarriesEveryBodyAtFullPrecision) {
   std::vector<std::string> args = kNewYear2000;
   args.push_back("--json");
-  const CliResult r = Run(args);
+  const CliResult r = RunCli(args);
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out.rfind("{\"mjd\":51544.125, \"sidereal_deg\":279.38158", 0), 0u) << r.out;
   const std::string number = R"re(([-+.0-9e]+))re";
@@ -117,10 +77,10 @@ TEST_F(PositionsCommand, JsonCarriesEveryBodyAtFullPrecision) {
 
 TEST_F(PositionsCommand, PlaceDefaultsToTheSettingsFile) {
   WriteSettings(" 135\r\n 35\r\n\"markfile.mrk\"\r\n .7\r\n .7\r\n .5\r\n");
-  const CliResult explicitPlace = Run(kNewYear2000);
-  const CliResult fromWorkingDir = Run({"--date", "2000-01-01", "--time", "12:00:00"});
+  const CliResult explicitPlace = RunCli(kNewYear2000);
+  const CliResult fromWorkingDir = RunCli({"--date", "2000-01-01", "--time", "12:00:00"});
   const CliResult fromDir =
-      Run({"--date", "2000-01-01", "--time", "12:00:00", "--longitude", "135", "--dir", dir_});
+      RunCli({"--date", "2000-01-01", "--time", "12:00:00", "--longitude", "135", "--dir", dir_});
   ASSERT_EQ(fromWorkingDir.status, 0) << fromWorkingDir.err;
   EXPECT_EQ(fromWorkingDir.out, explicitPlace.out);
   ASSERT_EQ(fromDir.status, 0) << fromDir.err;
@@ -128,7 +88,7 @@ TEST_F(PositionsCommand, PlaceDefaultsToTheSettingsFile) {
 }
 
 TEST_F(PositionsCommand, MissingSettingsFileIsReported) {
-  const CliResult r = Run({"--date", "2000-01-01", "--time", "12:00:00"});
+  const CliResult r = RunCli({"--date", "2000-01-01", "--time", "12:00:00"});
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("KESTRAV.INI"), std::string::npos) << r.err;
   EXPECT_EQ(r.out, "");
@@ -162,7 +122,7 @@ TEST_F(PositionsCommand, BadArgumentsGetOneLineNamingThem) {
       if (args[i] == c.args[0]) args.erase(args.begin() + i, args.begin() + i + 2);
     }
     args.insert(args.end(), c.args.begin(), c.args.end());
-    const CliResult r = Run(args);
+    const CliResult r = RunCli(args);
     EXPECT_EQ(r.status, 2) << c.args[0];
     EXPECT_EQ(r.out, "") << c.args[0];
     EXPECT_NE(r.err.find(c.named), std::string::npos) << r.err;
@@ -171,7 +131,7 @@ TEST_F(PositionsCommand, BadArgumentsGetOneLineNamingThem) {
 }
 
 TEST_F(PositionsCommand, HelpPrintsUsage) {
-  const CliResult r = Run({"--help"});
+  const CliResult r = RunCli({"--help"});
   EXPECT_EQ(r.status, 0);
   EXPECT_NE(r.out.find("usage: kestrava-cli positions"), std::string::npos) << r.out;
 }

@@ -1,61 +1,20 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "cli/cli_fixture.h"
 
 namespace kestrava {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// Width and height from a PNG's header chunk; zero when it is no PNG.
-std::pair<std::uint32_t, std::uint32_t> PngSize(const std::string& bytes) {
-  if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0) return {0, 0};
-  auto big = [&](size_t at) {
-    std::uint32_t value = 0;
-    for (size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
-    return value;
-  };
-  return {big(16), big(20)};
-}
-
-// Runs "kestrava-cli render chart" in a temporary directory of its own.
-class RenderChartCommand : public ::testing::Test {
+class RenderChartCommand : public CliFixture {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "kestrava-chart-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  int Run(const std::vector<std::string>& args) {
-    std::string command = "cd '" + dir_.string() + "' && '" KESTRAVA_CLI "' render chart";
-    for (const std::string& arg : args) command += " '" + arg + "'";
-    command += " >out.txt 2>err.txt";
-    const int raw = std::system(command.c_str());
-    out_ = ReadAll(dir_ / "out.txt");
-    err_ = ReadAll(dir_ / "err.txt");
-    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  }
-
-  fs::path dir_;
-  std::string out_;
-  std::string err_;
+  RenderChartCommand() : CliFixture("render chart") {}
 };
 
 std::vector<std::string> Orion(const std::vector<std::string>& more) {
@@ -68,12 +27,12 @@ std::vector<std::string> Orion(const std::vector<std::string>& more) {
 
 TEST_F(RenderChartCommand, PictureSizeFollowsTheScale) {
   ASSERT_EQ(Run(Orion({"--field", "9.6", "--ccd", "-o", "orion.png"})), 0) << err_;
-  EXPECT_EQ(PngSize(ReadAll(dir_ / "orion.png")), std::make_pair(467u, 367u));
+  EXPECT_EQ(PngSize(ReadBytes(dir_ / "orion.png")), std::make_pair(467u, 367u));
   EXPECT_NE(out_.find("05h35.3m -05deg, 12.2 x 9.6deg"), std::string::npos) << out_;
   ASSERT_EQ(Run(Orion({"--scale", "2", "--bw", "--layers", "nebula,marks", "--output", "big.png"})),
             0)
       << err_;
-  EXPECT_EQ(PngSize(ReadAll(dir_ / "big.png")), std::make_pair(934u, 734u));
+  EXPECT_EQ(PngSize(ReadBytes(dir_ / "big.png")), std::make_pair(934u, 734u));
 }
 
 TEST_F(RenderChartCommand, BadArgumentsGetOneLineAndStatusTwo) {
@@ -109,7 +68,7 @@ TEST_F(RenderChartCommand, MissingDataIsToldAndTheSettingsFileIsNeeded) {
             0)
       << err_;
   EXPECT_NE(err_.find("STAR2.BIN"), std::string::npos) << err_;
-  EXPECT_EQ(PngSize(ReadAll(dir_ / "a.png")), std::make_pair(467u, 367u));
+  EXPECT_EQ(PngSize(ReadBytes(dir_ / "a.png")), std::make_pair(467u, 367u));
 }
 
 }  // namespace

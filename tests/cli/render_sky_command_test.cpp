@@ -1,59 +1,20 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "cli/cli_fixture.h"
 
 namespace kestrava {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// Width and height from a PNG's header chunk; zero when it is no PNG.
-std::pair<std::uint32_t, std::uint32_t> PngSize(const std::string& bytes) {
-  if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0) return {0, 0};
-  auto big = [&](size_t at) {
-    std::uint32_t value = 0;
-    for (size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
-    return value;
-  };
-  return {big(16), big(20)};
-}
-
-// Runs "kestrava-cli render sky" in a temporary directory of its own.
-class RenderSkyCommand : public ::testing::Test {
+class RenderSkyCommand : public CliFixture {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "kestrava-render-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  int Run(const std::vector<std::string>& args) {
-    std::string command = "cd '" + dir_.string() + "' && '" KESTRAVA_CLI "' render sky";
-    for (const std::string& arg : args) command += " '" + arg + "'";
-    command += " >out.txt 2>err.txt";
-    const int raw = std::system(command.c_str());
-    err_ = ReadAll(dir_ / "err.txt");
-    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  }
-
-  fs::path dir_;
-  std::string err_;
+  RenderSkyCommand() : CliFixture("render sky") {}
 };
 
 const std::vector<std::string> kJanuaryEvening = {
@@ -67,13 +28,13 @@ std::vector<std::string> With(std::vector<std::string> args, const std::vector<s
 
 TEST_F(RenderSkyCommand, PictureSizeFollowsTheScale) {
   ASSERT_EQ(Run(With(kJanuaryEvening, {"-o", "sky.png"})), 0) << err_;
-  EXPECT_EQ(PngSize(ReadAll(dir_ / "sky.png")), std::make_pair(455u, 367u));
+  EXPECT_EQ(PngSize(ReadBytes(dir_ / "sky.png")), std::make_pair(455u, 367u));
   ASSERT_EQ(Run(With(kJanuaryEvening,
                      {"--scale", "2", "--layers", "star,grid,nebula,marks", "--bw", "--click",
                       "600,900", "--click", "700,500", "--output", "big.png"})),
             0)
       << err_;
-  EXPECT_EQ(PngSize(ReadAll(dir_ / "big.png")), std::make_pair(910u, 734u));
+  EXPECT_EQ(PngSize(ReadBytes(dir_ / "big.png")), std::make_pair(910u, 734u));
 }
 
 TEST_F(RenderSkyCommand, BadArgumentsGetOneLineAndStatusTwo) {

@@ -1,7 +1,6 @@
 // Reading a large mark file and indexing a large faint-star file, on inputs
 // generated into a temporary directory when the program starts.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <cmath>
 #include <cstdint>
@@ -13,6 +12,7 @@
 
 #include "catalog/mark_file.h"
 #include "catalog/star_files.h"
+#include "scratch_dir.h"
 
 namespace kestrava {
 namespace {
@@ -58,23 +58,15 @@ std::string FaintFileBytes() {
 }
 
 struct GeneratedFiles {
-  std::filesystem::path Dir;
+  ScratchDir Dir;
   std::filesystem::path MarkFile;
   std::filesystem::path FaintFile;
 
   GeneratedFiles() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "kestrava-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    Dir = pattern;
-    MarkFile = Dir / "many.mrk";
-    FaintFile = Dir / kStar3FileName;
+    MarkFile = Dir.Path() / "many.mrk";
+    FaintFile = Dir.Path() / kStar3FileName;
     WriteFile(MarkFile, MarkFileText());
     WriteFile(FaintFile, FaintFileBytes());
-  }
-  ~GeneratedFiles() {
-    std::error_code ignored;
-    std::filesystem::remove_all(Dir, ignored);
   }
 };
 

@@ -12,6 +12,7 @@
 #include "common/busy_pointer.h"
 #include "common/messages.h"
 #include "common/shared_values.h"
+#include "offscreen_benchmark_main.h"
 #include "ui/qimage_surface.h"
 
 namespace kestrava {
@@ -63,11 +64,5 @@ BENCHMARK_CAPTURE(RedrawChartAt, AcrossZero1_7, "00h05.0m", "+30deg", 1.7)
 }  // namespace kestrava
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return kestrava::RunOffscreenBenchmarks<QGuiApplication>(argc, argv);
 }

@@ -2,9 +2,9 @@
 // lines, stars, nebulae, a mark file of 100 marks, planets, Sun and Moon) from
 // the shipped data, into the window's QImage surface and into a recording.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <QGuiApplication>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -15,6 +15,8 @@
 #include "common/recording_surface.h"
 #include "common/shared_values.h"
 #include "horizon/main_view.h"
+#include "offscreen_benchmark_main.h"
+#include "scratch_dir.h"
 #include "ui/qimage_surface.h"
 
 namespace kestrava {
@@ -24,8 +26,6 @@ namespace {
 class HundredMarks {
  public:
   HundredMarks() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kestrava-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) != nullptr) dir_ = pattern;
     std::ofstream out(File());
     for (int i = 0; i < 100; ++i) {
       const int dec = (i * 37) % 150 - 60;
@@ -35,14 +35,10 @@ class HundredMarks {
           << '\n';
     }
   }
-  ~HundredMarks() {
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
-  }
-  std::filesystem::path File() const { return dir_ / "hundred.mrk"; }
+  std::filesystem::path File() const { return dir_.Path() / "hundred.mrk"; }
 
  private:
-  std::filesystem::path dir_;
+  ScratchDir dir_;
 };
 
 // The main view of the shipped data on a January evening at 35 N with the
@@ -95,11 +91,5 @@ BENCHMARK(RedrawEveryLayerRecorded)
 }  // namespace kestrava
 
 int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return kestrava::RunOffscreenBenchmarks<QGuiApplication>(argc, argv);
 }

@@ -3,13 +3,13 @@
 // the window shown and painted, on the offscreen platform from a temporary
 // working directory holding copies of the shipped data.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <QApplication>
 #include <chrono>
 #include <filesystem>
-#include <string>
 
+#include "offscreen_benchmark_main.h"
+#include "scratch_dir.h"
 #include "ui/window_flow.h"
 
 namespace kestrava {
@@ -18,20 +18,14 @@ namespace {
 class ShippedCopy {
  public:
   ShippedCopy() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kestrava-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
     for (const auto& entry : std::filesystem::directory_iterator(KESTRAVA_DATA_DIR)) {
-      std::filesystem::copy_file(entry.path(), path_ / entry.path().filename());
+      std::filesystem::copy_file(entry.path(), dir_.Path() / entry.path().filename());
     }
   }
-  ~ShippedCopy() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  const std::filesystem::path& Path() const { return path_; }
+  const std::filesystem::path& Path() const { return dir_.Path(); }
 
  private:
-  std::filesystem::path path_;
+  ScratchDir dir_;
 };
 
 void StartUpToFirstPictureShown(benchmark::State& state) {
@@ -62,11 +56,5 @@ BENCHMARK(StartUpToFirstPictureShown)
 }  // namespace kestrava
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return kestrava::RunOffscreenBenchmarks<QApplication>(argc, argv);
 }

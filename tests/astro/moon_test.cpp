@@ -4,17 +4,10 @@
 
 #include <cmath>
 
+#include "local_clock.h"
+
 namespace kestrava {
 namespace {
-
-TimeBase LocalClock(int year, int month, int day, double hours) {
-  TimeBase t;
-  t.CurYear = year;
-  t.CurMonth = month;
-  t.CurDay = day;
-  t.CurDayFraction = hours / 24;
-  return t;
-}
 
 TEST(ComputeMoon, PublishedPositionsAndAges) {
   // Published example values of the lunar series, to four decimals.

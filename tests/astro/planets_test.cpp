@@ -4,17 +4,10 @@
 
 #include <cmath>
 
+#include "local_clock.h"
+
 namespace kestrava {
 namespace {
-
-TimeBase LocalClock(int year, int month, int day, double hours) {
-  TimeBase t;
-  t.CurYear = year;
-  t.CurMonth = month;
-  t.CurDay = day;
-  t.CurDayFraction = hours / 24;
-  return t;
-}
 
 TEST(ComputePlanets, PublishedPositionsAtNewYear2000) {
   // Published example values of the planet routine for 2000-01-01 12:00 local

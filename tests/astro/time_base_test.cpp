@@ -2,17 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "local_clock.h"
+
 namespace kestrava {
 namespace {
-
-TimeBase LocalClock(int year, int month, int day, int hour, int minute, int second) {
-  TimeBase t;
-  t.CurYear = year;
-  t.CurMonth = month;
-  t.CurDay = day;
-  t.CurDayFraction = (hour + minute / 60.0 + second / 3600.0) / 24;
-  return t;
-}
 
 TEST(ComputeMjd, PublishedDates) {
   // Published example values of the time base: local clock 9 h ahead of UT,

@@ -5,20 +5,10 @@
 #include <cmath>
 
 #include "main_view_fixture.h"
+#include "zoomed_view.h"
 
 namespace kestrava {
 namespace {
-
-ViewState Zoomed(int rotation) {
-  ViewState view;
-  view.ZoomMode = 1;
-  view.ViewCentreX = 600;
-  view.ViewCentreY = 0;
-  view.ViewRadius = 900;
-  view.ViewRotation = rotation;
-  view.ClickDirection = rotation;
-  return view;
-}
 
 bool IsWholeSky(const ViewState& view) {
   return view.ZoomMode == 0 && view.ViewCentreX == 600 && view.ViewCentreY == 500 &&

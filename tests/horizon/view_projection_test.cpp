@@ -4,20 +4,10 @@
 
 #include "common/recording_surface.h"
 #include "horizon/backdrop.h"
+#include "zoomed_view.h"
 
 namespace kestrava {
 namespace {
-
-ViewState Zoomed(int rotation) {
-  ViewState view;
-  view.ZoomMode = 1;
-  view.ViewCentreX = 600;
-  view.ViewCentreY = 0;
-  view.ViewRadius = 900;
-  view.ViewRotation = rotation;
-  view.ClickDirection = rotation;
-  return view;
-}
 
 TEST(ProjectToView, DocumentedPoints) {
   struct Case {

@@ -4,39 +4,22 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <set>
 #include <string>
 
 #include "catalog/settings_file.h"
+#include "catalog/temp_dir.h"
 
 namespace kestrava {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A working directory of its own for each test, removed afterwards.
-class TempDir {
- public:
-  TempDir() {
-    std::random_device random;
-    path_ = fs::temp_directory_path() / ("kestrava-form-" + std::to_string(random()));
-    fs::create_directories(path_);
-  }
-  ~TempDir() {
-    std::error_code error;
-    fs::remove_all(path_, error);
-  }
-  const fs::path& Path() const { return path_; }
-  std::string Text() const { return path_.string(); }
-  void Touch(const fs::path& relative) const {
-    fs::create_directories((path_ / relative).parent_path());
-    std::ofstream(path_ / relative) << "05 35 17 -05 23 M42\r\n";
-  }
-
- private:
-  fs::path path_;
-};
+// A small mark file at a path below the directory, with the folders it needs.
+void Touch(const TempDir& dir, const fs::path& relative) {
+  fs::create_directories((dir.Path() / relative).parent_path());
+  std::ofstream(dir.Path() / relative) << "05 35 17 -05 23 M42\r\n";
+}
 
 // A drive-letter file system made up of a few paths, for the rules that only
 // matter where paths start with "C:".
@@ -144,24 +127,25 @@ TEST(SettingsFormTest, OpeningFillsBoxesFromSharedSettings) {
 
 TEST(SettingsFormTest, StoredPathPlacesTheChooser) {
   TempDir work;
-  work.Touch("markfile.mrk");
-  work.Touch("stars/my.mrk");
-  work.Touch("sub/near.mrk");
-  const std::string stars = (work.Path() / "stars").string();
+  Touch(work, "markfile.mrk");
+  Touch(work, "stars/my.mrk");
+  Touch(work, "sub/near.mrk");
+  const std::string home = work.Path().string();
+  const std::string stars = home + "/stars";
   const struct {
     std::string stored;
     std::string directory;
     std::string selected;
   } cases[] = {
       // A bare name: the lists stay at the working directory.
-      {"markfile.mrk", work.Text(), "markfile.mrk"},
-      {"absent.mrk", work.Text(), ""},
+      {"markfile.mrk", home, "markfile.mrk"},
+      {"absent.mrk", home, ""},
       {stars + "/my.mrk", stars, "my.mrk"},
       {stars + "/", stars, ""},
       // A directory relative to the working directory.
-      {"sub/near.mrk", (work.Path() / "sub").string(), "near.mrk"},
+      {"sub/near.mrk", home + "/sub", "near.mrk"},
       // The stored file's directory is gone: browse from the working directory.
-      {work.Text() + "/gone/my.mrk", work.Text(), ""},
+      {home + "/gone/my.mrk", home, ""},
   };
   for (const auto& c : cases) {
     SharedValues shared = DefaultSettings(c.stored);
@@ -292,7 +276,7 @@ TEST(SettingsFormTest, SavingReplacesPlacesAtZeroOrBelowByOne) {
 
 TEST(SettingsFormTest, SavingWritesTheFileAndHandsThePathOn) {
   TempDir work;
-  work.Touch("stars/my.mrk");
+  Touch(work, "stars/my.mrk");
   SharedValues shared = DefaultSettings("markfile.mrk");
   shared.ZoomDownFactor = 0.5;
   CollectedMessages messages;

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "ui/form_controls.h"
 #include "ui/qt_messages.h"
 #include "ui/surface_widget.h"
 
@@ -49,9 +50,7 @@ class ChartWindowTest : public ::testing::Test {
   }
   template <typename Control>
   Control* Find(const char* name) {
-    auto* control = window_->findChild<Control*>(QString::fromLatin1(name));
-    EXPECT_NE(control, nullptr) << name;
-    return control;
+    return FindControl<Control>(window_.data(), name);
   }
   SurfaceWidget* Picture() { return Find<SurfaceWidget>("Picture1"); }
   QImage Shown() { return Picture()->Picture().copy(); }
@@ -63,11 +62,7 @@ class ChartWindowTest : public ::testing::Test {
   // A press on the chart at a point in its drawing units.
   void Press(double x, double y, Qt::MouseButton button = Qt::LeftButton,
              Qt::KeyboardModifiers modifiers = {}) {
-    const QSize inner = Picture()->Surface().PixelSize();
-    const int border = Picture()->lineWidth();
-    const QPoint at(border + static_cast<int>(x * inner.width() / 7000 + 0.5),
-                    border + static_cast<int>(y * inner.height() / 5500 + 0.5));
-    QTest::mouseClick(Picture(), button, modifiers, at);
+    PressSurface(*Picture(), x, y, button, modifiers);
   }
   // The brightest star the last redraw drew well inside the chart.
   PlottedStar BrightStar() {
@@ -122,12 +117,7 @@ TEST_F(ChartWindowTest, LaidOutAsTheForm) {
   EXPECT_EQ(Find<QLineEdit>("Text1")->geometry(), QRect(528, 32, 81, 27));
   EXPECT_EQ(Find<QLabel>("Label4")->geometry(), QRect(488, 320, 113, 17));
   // Tab goes through the controls in the form's order.
-  QStringList stops;
-  QWidget* stop = Picture();
-  do {
-    if (stop->focusPolicy() & Qt::TabFocus) stops << stop->objectName();
-    stop = stop->nextInFocusChain();
-  } while (stop != Picture());
+  const QStringList stops = TabStops(Picture());
   EXPECT_EQ(stops.join(' ').toStdString(),
             "Picture1 Text1 Text2 Command2 Check1 Check2 Check3 Option1 Option2 Command3 Command4 "
             "Check4");

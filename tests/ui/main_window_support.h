@@ -2,12 +2,11 @@
 
 #include <QColor>
 #include <QImage>
-#include <QTest>
 #include <chrono>
 #include <filesystem>
 
 #include "catalog/temp_dir.h"
-#include "ui/surface_widget.h"
+#include "ui/form_controls.h"
 
 namespace kestrava {
 
@@ -43,17 +42,6 @@ inline bool ShowsSky(const QImage& picture) {
     }
   }
   return drawn > 50;
-}
-
-// A press on a drawing surface control at a point in the surface's own units.
-inline void PressSurface(SurfaceWidget& surface, double x, double y,
-                         Qt::MouseButton button = Qt::LeftButton,
-                         Qt::KeyboardModifiers modifiers = {}) {
-  const QSize pixels = surface.Surface().PixelSize();
-  const SurfaceSize units = surface.Surface().Size();
-  const QPoint at(static_cast<int>(x * pixels.width() / units.width + 0.5) + surface.lineWidth(),
-                  static_cast<int>(y * pixels.height() / units.height + 0.5) + surface.lineWidth());
-  QTest::mouseClick(&surface, button, modifiers, at);
 }
 
 }  // namespace kestrava

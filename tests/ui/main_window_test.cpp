@@ -48,9 +48,7 @@ class MainWindowTest : public ::testing::Test {
 
   template <typename Control>
   Control* Find(const char* name) {
-    auto* control = window->findChild<Control*>(QString::fromLatin1(name));
-    EXPECT_NE(control, nullptr) << name;
-    return control;
+    return FindControl<Control>(window.get(), name);
   }
   QLineEdit* Box(const char* name) { return Find<QLineEdit>(name); }
   QAbstractButton* Button(const char* name) { return Find<QAbstractButton>(name); }
@@ -187,11 +185,7 @@ TEST_F(MainWindowTest, TabOrderFollowsTheTableAndFocusStartsOnTheSurface) {
       "Picture1", "Text1",  "Text2",  "Command1", "Command2", "Command3", "Text3",  "Check1",
       "Check2",   "Check3", "Check4", "Command4", "Option1",  "Option2",  "Check5", "Check6"};
   std::vector<std::string> order;
-  QWidget* w = &window->Picture();
-  do {
-    if (w->focusPolicy() & Qt::TabFocus) order.push_back(w->objectName().toStdString());
-    w = w->nextInFocusChain();
-  } while (w != &window->Picture());
+  for (const QString& name : TabStops(&window->Picture())) order.push_back(name.toStdString());
   EXPECT_EQ(order, expected);
 }
 

@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "catalog/settings_file.h"
+#include "ui/form_controls.h"
 
 namespace kestrava {
 namespace {
@@ -59,9 +60,7 @@ class SettingsDialogTest : public ::testing::Test {
   }
   template <typename Control>
   Control* Find(const char* name) {
-    auto* control = dialog_->findChild<Control*>(QString::fromLatin1(name));
-    EXPECT_NE(control, nullptr) << name;
-    return control;
+    return FindControl<Control>(dialog_.data(), name);
   }
   QString Box(const char* name) { return Find<QLineEdit>(name)->text(); }
   void Type(const char* box, const QString& text) { Find<QLineEdit>(box)->setText(text); }
@@ -126,12 +125,7 @@ TEST_F(SettingsDialogTest, LaidOutAsTheFormWithFocusOnTheUpperOk) {
   EXPECT_EQ(Find<QComboBox>("Drive1")->geometry(), QRect(168, 72, 153, 26));
   EXPECT_EQ(Find<QListWidget>("Dir1")->geometry(), QRect(168, 104, 153, 102));
   // Tab order starts at the upper "OK", then the drive, directory and file lists.
-  QStringList stops;
-  QWidget* stop = Find<QPushButton>("Command1");
-  do {
-    if (stop->focusPolicy() & Qt::TabFocus) stops << stop->objectName();
-    stop = stop->nextInFocusChain();
-  } while (stop != Find<QPushButton>("Command1"));
+  const QStringList stops = TabStops(Find<QPushButton>("Command1"));
   EXPECT_EQ(stops.join(' ').toStdString(),
             "Command1 Drive1 Dir1 File1 Text1 Command2 Text2 Text3 Command3 Command4 Command5 "
             "Command6 Text4 Text5 Command7");

@@ -15,17 +15,11 @@
 namespace kestrava {
 namespace {
 
-template <typename Control>
-Control* Find(QWidget* window, const char* name) {
-  auto* control = window->findChild<Control*>(QString::fromLatin1(name));
-  EXPECT_NE(control, nullptr) << name;
-  return control;
-}
 QAbstractButton* Button(QWidget* window, const char* name) {
-  return Find<QAbstractButton>(window, name);
+  return FindControl<QAbstractButton>(window, name);
 }
 QLineEdit* Box(QWidget* window, const char* name) {
-  return Find<QLineEdit>(window, name);
+  return FindControl<QLineEdit>(window, name);
 }
 
 // Takes the main window's picture at the moment it is first shown.

@@ -20,7 +20,6 @@
 
 #if KESTRAVA_WITH_UI
 #include <QImage>
-#include <QString>
 
 #include "ui/qimage_surface.h"
 #endif
@@ -216,15 +215,10 @@ int RenderChart(const ChartRequest& request, const CommandContext& context) {
   chart.Check4 = request.Ccd ? 1 : 0;
   chart.RedrawChart(surface);
 
-  const QString file = QString::fromStdString(request.Scene.Output.string());
-  if (!surface.Image().save(file, "PNG")) {
-    messages.Report("cannot write the picture " + request.Scene.Output.string());
-    return 1;
-  }
-  context.Out << request.Scene.Output.string() << ": " << surface.Image().width() << " x "
-              << surface.Image().height() << " pixels, " << chart.Text1 << ' ' << chart.Text2 << ','
-              << chart.Label3 << ", " << chart.PlottedStarCount() << " stars, bodies at "
-              << main.Text1 << ' ' << main.Text2 << " (UT+9)\n";
+  if (!WriteScenePicture(surface.Image(), request.Scene, messages, context.Out)) return 1;
+  context.Out << chart.Text1 << ' ' << chart.Text2 << ',' << chart.Label3 << ", "
+              << chart.PlottedStarCount() << " stars, bodies at " << main.Text1 << ' ' << main.Text2
+              << " (UT+9)\n";
   return 0;
 }
 

@@ -19,7 +19,6 @@
 
 #if KESTRAVA_WITH_UI
 #include <QImage>
-#include <QString>
 
 #include "ui/qimage_surface.h"
 #endif
@@ -181,14 +180,8 @@ int RenderSky(const SkyRequest& request, const CommandContext& context) {
   for (const ViewPoint& click : request.Clicks) {
     view.Press(kLeftButton, 0, click.x, click.y, surface);
   }
-  const QString file = QString::fromStdString(request.Scene.Output.string());
-  if (!surface.Image().save(file, "PNG")) {
-    messages.Report("cannot write the picture " + request.Scene.Output.string());
-    return 1;
-  }
-  context.Out << request.Scene.Output.string() << ": " << surface.Image().width() << " x "
-              << surface.Image().height() << " pixels, " << view.Text1 << ' ' << view.Text2
-              << " (UT+9)\n";
+  if (!WriteScenePicture(surface.Image(), request.Scene, messages, context.Out)) return 1;
+  context.Out << view.Text1 << ' ' << view.Text2 << " (UT+9)\n";
   return 0;
 }
 

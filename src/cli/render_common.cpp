@@ -5,6 +5,10 @@
 #include "catalog/settings_file.h"
 #include "common/number_text.h"
 
+#if KESTRAVA_WITH_UI
+#include <QString>
+#endif
+
 namespace kestrava {
 
 namespace {
@@ -116,6 +120,17 @@ void StartMainViewAt(const RenderScene& scene, const ZoneClock& now, MainView& v
 OffscreenApplication::OffscreenApplication() {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   if (!QGuiApplication::instance()) app_.emplace(argc_, argv_);
+}
+
+bool WriteScenePicture(const QImage& picture, const RenderScene& scene, MessageSink& messages,
+                       std::ostream& out) {
+  if (!picture.save(QString::fromStdString(scene.Output.string()), "PNG")) {
+    messages.Report("cannot write the picture " + scene.Output.string());
+    return false;
+  }
+  out << scene.Output.string() << ": " << picture.width() << " x " << picture.height()
+      << " pixels, ";
+  return true;
 }
 #endif
 

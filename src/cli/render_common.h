@@ -18,6 +18,7 @@
 
 #if KESTRAVA_WITH_UI
 #include <QGuiApplication>
+#include <QImage>
 #endif
 
 namespace kestrava {
@@ -88,6 +89,12 @@ class OffscreenApplication {
   char* argv_[2] = {name_, nullptr};
   std::optional<QGuiApplication> app_;
 };
+
+// Writes the picture as a PNG to the scene's file, then begins the line that
+// names it on out: "FILE: W x H pixels, ". False when the file cannot be
+// written; its message has been given.
+bool WriteScenePicture(const QImage& picture, const RenderScene& scene, MessageSink& messages,
+                       std::ostream& out);
 #endif
 
 }  // namespace kestrava

@@ -37,6 +37,12 @@ void SyncDirectory(const std::filesystem::path& directory) {
 bool ReplaceFileContents(const std::filesystem::path& file, std::string_view contents,
                          std::string& reason) {
   const std::filesystem::path directory = file.has_parent_path() ? file.parent_path() : ".";
+  // Renaming over a file needs only the directory's permission; a file the
+  // user has made read-only is respected all the same.
+  if (::access(file.c_str(), F_OK) == 0 && ::access(file.c_str(), W_OK) != 0) {
+    reason = std::strerror(errno);
+    return false;
+  }
   std::string tempName = (directory / ("." + file.filename().string() + ".XXXXXX")).string();
   int fd = ::mkstemp(tempName.data());
   if (fd < 0) {

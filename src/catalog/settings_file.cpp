@@ -153,7 +153,9 @@ bool WriteSettingsFile(const std::filesystem::path& file, const Settings& settin
                        MessageSink& messages) {
   std::string reason;
   if (!ReplaceFileContents(file, SettingsFileText(settings), reason)) {
-    messages.Report(file.string() + ": cannot be saved: " + reason);
+    // The caller ends the program after this message, so it says so.
+    messages.Report(file.string() + ": cannot be saved: " + reason +
+                    ". The previous settings are kept as they were, and Kestrava ends now.");
     return false;
   }
   return true;

@@ -38,8 +38,10 @@ std::optional<Settings> ParseSettingsText(std::string_view text, std::string_vie
 // Writes the six items, one per line with CR LF, numbers in GeneralNumberText
 // form (the height with 7 digits), the name in double quotes. The text goes to
 // a temporary file in the same directory, which is flushed and renamed over the
-// old one, so a failed save leaves the previous file as it was. Reports a
-// message naming the file and returns false when the save fails.
+// old one, so a failed save leaves the previous file as it was; a settings
+// file the user has made read-only is not replaced. Reports a message naming
+// the file, and that the program ends, and returns false when the save fails:
+// the caller then ends the program.
 bool WriteSettingsFile(const std::filesystem::path& file, const Settings& settings,
                        MessageSink& messages);
 

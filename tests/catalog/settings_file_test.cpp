@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -189,15 +190,63 @@ TEST(WriteSettingsFile, FailedWriteLeavesTheOldFileIntact) {
             1);
 }
 
-TEST(WriteSettingsFile, ReadOnlyDirectoryLeavesTheOldFileIntact) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
-  TempDir dir;
-  const std::filesystem::path file = dir.Write("KESTRAV.INI", "old");
-  std::filesystem::permissions(dir.Path(), std::filesystem::perms(0555));
-  CollectedMessages messages;
-  EXPECT_FALSE(WriteSettingsFile(file, Defaults(), messages));
-  ExpectOneSaveMessage(messages, "Permission denied");
-  EXPECT_EQ(ReadBytes(file), "old");
+// Runs a save as an ordinary user: permission bits do not stop root, so a
+// test run as root saves from a child process that has given root up. Returns
+// the save's result and its messages joined.
+std::pair<bool, std::string> SaveAsOrdinaryUser(const std::filesystem::path& file) {
+  auto save = [&] {
+    CollectedMessages messages;
+    const bool saved = WriteSettingsFile(file, Defaults(), messages);
+    std::string joined;
+    for (const std::string& m : messages.All()) joined += m + "\n";
+    return std::make_pair(saved, joined);
+  };
+  if (::geteuid() != 0) return save();
+  int pipeEnds[2];
+  if (::pipe(pipeEnds) != 0) return {true, "no pipe"};
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(pipeEnds[0]);
+    const bool dropped = ::setgid(65534) == 0 && ::setuid(65534) == 0;
+    const auto [saved, text] = dropped ? save() : std::make_pair(true, std::string("still root"));
+    const std::string report = (saved ? "1" : "0") + text;
+    if (::write(pipeEnds[1], report.data(), report.size()) < 0) ::_exit(2);
+    ::_exit(0);
+  }
+  ::close(pipeEnds[1]);
+  std::string report;
+  char buffer[512];
+  for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) report.append(buffer, n);
+  ::close(pipeEnds[0]);
+  ::waitpid(child, nullptr, 0);
+  if (report.empty()) return {true, "no report"};
+  return {report[0] == '1', report.substr(1)};
+}
+
+TEST(WriteSettingsFile, ReadOnlyPlacesLeaveTheOldFileIntact) {
+  // A directory that may not be written, and a settings file the user made
+  // read-only in a directory that may: neither is replaced.
+  struct Case {
+    const char* name;
+    std::filesystem::perms directory;
+    std::filesystem::perms file;
+  } cases[] = {{"read-only directory", std::filesystem::perms(0555), std::filesystem::perms(0644)},
+               {"read-only file", std::filesystem::perms(0777), std::filesystem::perms(0444)}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const std::filesystem::path file = dir.Write("KESTRAV.INI", "old");
+    std::filesystem::permissions(file, c.file);
+    std::filesystem::permissions(dir.Path(), c.directory);
+    const auto [saved, messages] = SaveAsOrdinaryUser(file);
+    EXPECT_FALSE(saved);
+    EXPECT_NE(messages.find("KESTRAV.INI: cannot be saved: Permission denied"), std::string::npos)
+        << messages;
+    EXPECT_EQ(ReadBytes(file), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()),
+                            std::filesystem::directory_iterator()),
+              1);
+  }
 }
 
 }  // namespace

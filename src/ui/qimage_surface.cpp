@@ -8,6 +8,15 @@
 
 namespace kestrava {
 
+namespace {
+
+// The shipped labels (names, bodies, compass letters) come to well under a
+// thousand characters. A mark file of endless distinct names, or a binary
+// file chosen as one, empties the cache at this length instead of growing it.
+constexpr size_t kCachedTextLength = 4096;
+
+}  // namespace
+
 QColor PaletteQColor(int index) {
   const Rgb rgb = PaletteColour(index);
   return QColor(rgb.red, rgb.green, rgb.blue);
@@ -108,7 +117,11 @@ void QImageSurface::DrawText(double x, double y, std::string_view text, int colo
   const QPointF corner = ToPixels(x, y);
   auto it = texts_.find(text);
   if (it == texts_.end()) {
-    if (texts_.size() > 4096) texts_.clear();
+    if (textsLength_ + text.size() > kCachedTextLength) {
+      texts_.clear();
+      textsLength_ = 0;
+    }
+    textsLength_ += text.size();
     QStaticText laidOut(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     laidOut.setTextFormat(Qt::PlainText);
     laidOut.prepare(QTransform(), painter_.font());

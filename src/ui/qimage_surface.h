@@ -60,6 +60,7 @@ class QImageSurface : public Surface {
   int penColour_ = -1;  // the pen the painter holds: colour and width
   int penSetWidth_ = 0;
   std::map<std::string, QStaticText, std::less<>> texts_;
+  size_t textsLength_ = 0;
 };
 
 // QColor of a palette index (an index outside 0..15 gives light grey).

@@ -7,8 +7,10 @@
 namespace kestrava {
 
 void MessageBoxSink::Report(std::string_view message) {
-  shown_.Report(message);
-  if (quiet_) return;
+  if (quiet_) {
+    shown_.Report(message);
+    return;
+  }
   QMessageBox::warning(parent_, QStringLiteral("Kestrava"),
                        QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
 }

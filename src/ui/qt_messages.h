@@ -17,7 +17,9 @@ class MessageBoxSink : public MessageSink {
   void SetParent(QWidget* parent) { parent_ = parent; }
   // When set, messages are collected instead of shown (for tests and soaks).
   void SetQuiet(bool quiet) { quiet_ = quiet; }
+  // The messages collected while quiet, and their dropping.
   const std::vector<std::string>& Shown() const { return shown_.All(); }
+  void ClearShown() { shown_ = CollectedMessages(); }
 
  private:
   QPointer<QWidget> parent_;

@@ -200,6 +200,11 @@ TEST_P(FaultTable, EndsWithTheSettingsMessageOrDrawsAllElseAndNamesTheFileOnce) 
     EXPECT_FALSE(started);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(MessagesNaming(messages, 0, data.name), 1) << messages[0];
+    // It says what is wrong: the file is unreadable, too short, or garbled.
+    EXPECT_TRUE(messages[0].find("cannot be read") != std::string::npos ||
+                messages[0].find("ends before") != std::string::npos ||
+                messages[0].find("is not a number") != std::string::npos)
+        << messages[0];
     EXPECT_EQ(flow.Main(), nullptr);
     return;
   }

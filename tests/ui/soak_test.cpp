@@ -30,6 +30,19 @@
 #include "ui/surface_widget.h"
 #include "ui/window_flow.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define KESTRAVA_SOAK_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KESTRAVA_SOAK_UNDER_ASAN 1
+#endif
+#endif
+#ifdef KESTRAVA_SOAK_UNDER_ASAN
+// The sanitizer runtime's count of heap bytes in use, from its public
+// interface; the compiler need not ship the header that declares it.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace kestrava {
 namespace {
 
@@ -122,14 +135,20 @@ class Soak {
 
   bool Start() { return flow_.Start(); }
 
-  // Resident memory with only the main window open, after the memory freed
-  // has been handed back to the system.
+  // The program's memory with only the main window open: resident memory
+  // once the memory freed has been handed back to the system, or, under the
+  // address sanitizer, whose allocator keeps freed blocks and their histories
+  // resident, the heap bytes in use.
   long SettledKilobytes() {
     CloseOther(true);
     CloseOther(false);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+#ifdef KESTRAVA_SOAK_UNDER_ASAN
+    return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
+#else
     malloc_trim(0);
     return ResidentKilobytes();
+#endif
   }
 
   // Before memory is first measured, every file of the working directory is
@@ -159,12 +178,24 @@ class Soak {
     markFileBox->setText(QStringLiteral("markfile.mrk"));
   }
 
-  WindowFlow& Flow() { return flow_; }
-  int ProgramEnds() const { return programEnds_; }
-  int ChartsOpened() const { return chartsOpened_; }
-  int DialogsOpened() const { return dialogsOpened_; }
-  long Messages() const { return messages_; }
-  const std::string& LastEvent() const { return last_; }
+  WindowFlow& Flow() {
+    return flow_;
+  }
+  int ProgramEnds() const {
+    return programEnds_;
+  }
+  int ChartsOpened() const {
+    return chartsOpened_;
+  }
+  int DialogsOpened() const {
+    return dialogsOpened_;
+  }
+  long Messages() const {
+    return messages_;
+  }
+  const std::string& LastEvent() const {
+    return last_;
+  }
 
   void Step() {
     WatchNewWindows();
@@ -193,7 +224,9 @@ class Soak {
   }
 
  private:
-  int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+  int Below(int n) {
+    return std::uniform_int_distribution<int>(0, n - 1)(random_);
+  }
   template <typename T>
   T* Pick(const QList<T*>& items) {
     return items.isEmpty() ? nullptr : items[Below(static_cast<int>(items.size()))];
@@ -223,7 +256,9 @@ class Soak {
     }
   }
 
-  static std::string NameOf(const QWidget* window) { return window->metaObject()->className(); }
+  static std::string NameOf(const QWidget* window) {
+    return window->metaObject()->className();
+  }
 
   void ClickControl() {
     QWidget* window = Pick(Windows());
@@ -398,9 +433,9 @@ TEST(Soak, RandomEventsOverTheThreeWindowsNeitherCrashNorBlockNorGrow) {
   EXPECT_GT(soak.DialogsOpened(), 0);
   const long endKilobytes = soak.SettledKilobytes();
   std::cout << "soak: " << events << " events, " << soak.ChartsOpened() << " charts and "
-            << soak.DialogsOpened() << " dialogs opened, " << soak.Messages() << " messages, VmRSS "
+            << soak.DialogsOpened() << " dialogs opened, " << soak.Messages() << " messages; "
             << settledKilobytes << " kB after " << kSettledEvents << " events, " << endKilobytes
-            << " kB at the end\n";
+            << " kB at the end, VmRSS " << ResidentKilobytes() << " kB\n";
   if (events >= 2 * kSettledEvents) {
     EXPECT_LE(endKilobytes - settledKilobytes, kMostGrowthKilobytes);
   }

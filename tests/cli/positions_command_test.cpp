@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <regex>
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,6 +30,32 @@ std::string LineOf(const std::string& table, const std::string& name) {
   return {};
 }
 
+// One body object of the JSON output, its right ascension kept as written.
+struct JsonBody {
+  int slot = 0;
+  std::string name;
+  std::string ra;
+  double dec = 0, azimuth = 0, altitude = 0;
+};
+
+std::vector<JsonBody> BodiesOf(const std::string& json) {
+  std::vector<JsonBody> bodies;
+  const std::string start = "{\"slot\":";
+  for (size_t at = json.find(start); at != std::string::npos; at = json.find(start, at + 1)) {
+    JsonBody body;
+    char name[32], ra[64];
+    if (std::sscanf(json.c_str() + at,
+                    "{\"slot\":%d, \"name\":\"%31[^\"]\", \"ra\":%63[^,], \"dec\":%lf, "
+                    "\"azimuth\":%lf, \"altitude\":%lf}",
+                    &body.slot, name, ra, &body.dec, &body.azimuth, &body.altitude) == 6) {
+      body.name = name;
+      body.ra = ra;
+      bodies.push_back(body);
+    }
+  }
+  return bodies;
+}
+
 TEST_F(PositionsCommand, TableShowsThePublishedSun) {
   // Published example values: the Sun of 2000-01-01 12:00 local at longitude
   // 135, latitude 35; Jupiter and Saturn have set.
@@ -52,27 +78,23 @@ TEST_F(PositionsCommand, JsonCarriesEveryBodyAtFullPrecision) {
   const CliResult r = RunCli(args);
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out.rfind("{\"mjd\":51544.125, \"sidereal_deg\":279.38158", 0), 0u) << r.out;
-  const std::string number = R"re(([-+.0-9e]+))re";
-  const std::regex body(R"re(\{"slot":(\d+), "name":"(\w+)", "ra":)re" + number + ", \"dec\":" +
-                        number + ", \"azimuth\":" + number + ", \"altitude\":" + number + "\\}");
-  std::vector<std::smatch> bodies(std::sregex_iterator(r.out.begin(), r.out.end(), body),
-                                  std::sregex_iterator());
+  const std::vector<JsonBody> bodies = BodiesOf(r.out);
   ASSERT_EQ(bodies.size(), 10u) << r.out;
   const char* names[] = {"Mercury", "Venus",  "Sun",     "Mars",  "Jupiter",
                          "Saturn",  "Uranus", "Neptune", "Pluto", "Moon"};
   for (int i = 0; i < 10; ++i) {
-    EXPECT_EQ(std::stoi(bodies[i][1]), i + 1);
-    EXPECT_EQ(bodies[i][2], names[i]);
+    EXPECT_EQ(bodies[i].slot, i + 1);
+    EXPECT_EQ(bodies[i].name, names[i]);
   }
   // Published example values for the Sun (slot 3) and the Moon (slot 10).
-  EXPECT_NEAR(std::stod(bodies[2][3]), 280.121, 5e-4);
-  EXPECT_NEAR(std::stod(bodies[2][4]), -23.113, 5e-4);
-  EXPECT_NEAR(std::stod(bodies[2][5]), 359.20, 5e-3);
-  EXPECT_NEAR(std::stod(bodies[2][6]), 31.88, 5e-3);
-  EXPECT_NEAR(std::stod(bodies[9][3]), 218.1066, 5e-5);
-  EXPECT_NEAR(std::stod(bodies[9][4]), -9.4795, 5e-5);
+  EXPECT_NEAR(std::stod(bodies[2].ra), 280.121, 5e-4);
+  EXPECT_NEAR(bodies[2].dec, -23.113, 5e-4);
+  EXPECT_NEAR(bodies[2].azimuth, 359.20, 5e-3);
+  EXPECT_NEAR(bodies[2].altitude, 31.88, 5e-3);
+  EXPECT_NEAR(std::stod(bodies[9].ra), 218.1066, 5e-5);
+  EXPECT_NEAR(bodies[9].dec, -9.4795, 5e-5);
   // Seventeen significant digits round-trip a double.
-  EXPECT_GE(bodies[0][3].str().size(), 17u);
+  EXPECT_GE(bodies[0].ra.size(), 17u);
 }
 
 TEST_F(PositionsCommand, PlaceDefaultsToTheSettingsFile) {

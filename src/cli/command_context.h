@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/messages.h"
+
 namespace kestrava {
 
 // What a sub-command reads from and writes to; main fills it from the process,
@@ -25,5 +27,19 @@ using CommandFunction = int (*)(std::span<const std::string> args, const Command
 // returns kUsageExitStatus.
 int ReportUsageError(const CommandContext& context, std::string_view command,
                      std::string_view message);
+
+// Messages of the readers and the views, one line each as
+// "kestrava-cli COMMAND: MESSAGE".
+class CommandMessages : public MessageSink {
+ public:
+  CommandMessages(std::ostream& out, std::string_view command) : out_(out), command_(command) {}
+  void Report(std::string_view message) override {
+    out_ << "kestrava-cli " << command_ << ": " << message << '\n';
+  }
+
+ private:
+  std::ostream& out_;
+  std::string command_;
+};
 
 }  // namespace kestrava

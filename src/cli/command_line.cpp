@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "common/number_text.h"
+
 namespace kestrava {
 
 bool ParsedOptions::Has(std::string_view name) const {
@@ -74,6 +76,25 @@ std::optional<double> ReadDecimalArgument(std::string_view text) {
   const char* end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, value);
   if (error != std::errc{} || stop != end || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+std::string Quoted(const std::string& text) {
+  return "'" + text + "'";
+}
+
+std::optional<double> ReadBoundedNumber(std::string_view option, const std::string& text,
+                                        double lowest, double highest, std::string& error) {
+  const std::optional<double> value = ReadDecimalArgument(text);
+  if (!value) {
+    error = "--" + std::string(option) + ": " + Quoted(text) + " is not a number";
+    return std::nullopt;
+  }
+  if (*value < lowest || *value > highest) {
+    error = "--" + std::string(option) + ": " + text + " is outside " + PlainNumberText(lowest) +
+            ".." + PlainNumberText(highest);
+    return std::nullopt;
+  }
   return value;
 }
 

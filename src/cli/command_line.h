@@ -56,4 +56,11 @@ ParseResult ParseOptions(std::span<const std::string> args,
 // nothing else; nothing for "abc", "", "12x", "nan" or "inf".
 std::optional<double> ReadDecimalArgument(std::string_view text);
 
+// "'text'".
+std::string Quoted(const std::string& text);
+
+// A number given to --option within lowest..highest, or the message naming it.
+std::optional<double> ReadBoundedNumber(std::string_view option, const std::string& text,
+                                        double lowest, double highest, std::string& error);
+
 }  // namespace kestrava

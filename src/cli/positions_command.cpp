@@ -128,32 +128,6 @@ void PrintJson(std::ostream& out, const Positions& p) {
   out << "]}\n";
 }
 
-// A degree argument within lowest..highest, or the message naming it.
-std::optional<double> ReadDegrees(const std::string& option, const std::string& text, double lowest,
-                                  double highest, std::string& error) {
-  const std::optional<double> value = ReadDecimalArgument(text);
-  if (!value) {
-    error = "--" + option + ": '" + text + "' is not a number";
-  } else if (*value < lowest || *value > highest) {
-    error = "--" + option + ": " + text + " is outside " + Format("%g..%g", lowest, highest);
-  } else {
-    return value;
-  }
-  return std::nullopt;
-}
-
-// Writes each message of the settings reader as one line.
-class StreamMessages : public MessageSink {
- public:
-  explicit StreamMessages(std::ostream& out) : out_(out) {}
-  void Report(std::string_view message) override {
-    out_ << "kestrava-cli " << kCommand << ": " << message << '\n';
-  }
-
- private:
-  std::ostream& out_;
-};
-
 }  // namespace
 
 int RunPositionsCommand(std::span<const std::string> args, const CommandContext& context) {
@@ -191,18 +165,18 @@ int RunPositionsCommand(std::span<const std::string> args, const CommandContext&
   std::optional<double> longitude, latitude;
   std::string error;
   if (const auto text = options.Value("longitude")) {
-    longitude = ReadDegrees("longitude", *text, -180, 360, error);
+    longitude = ReadBoundedNumber("longitude", *text, -180, 360, error);
     if (!longitude) return ReportUsageError(context, kCommand, error);
   }
   if (const auto text = options.Value("latitude")) {
-    latitude = ReadDegrees("latitude", *text, -90, 90, error);
+    latitude = ReadBoundedNumber("latitude", *text, -90, 90, error);
     if (!latitude) return ReportUsageError(context, kCommand, error);
   }
   if (!longitude || !latitude) {
     const std::filesystem::path dir = options.Has("dir")
                                           ? std::filesystem::path(*options.Value("dir"))
                                           : context.WorkingDirectory;
-    StreamMessages messages(context.Err);
+    CommandMessages messages(context.Err, kCommand);
     const std::optional<Settings> settings = ReadSettingsFile(dir / kSettingsFileName, messages);
     if (!settings) return 1;
     if (!longitude) longitude = settings->Longitude;

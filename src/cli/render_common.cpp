@@ -17,25 +17,6 @@ constexpr double kLargestScale = 10;
 
 }  // namespace
 
-std::string Quoted(const std::string& text) {
-  return "'" + text + "'";
-}
-
-std::optional<double> ReadBoundedNumber(std::string_view option, const std::string& text,
-                                        double lowest, double highest, std::string& error) {
-  const std::optional<double> value = ReadDecimalArgument(text);
-  if (!value) {
-    error = "--" + std::string(option) + ": " + Quoted(text) + " is not a number";
-    return std::nullopt;
-  }
-  if (*value < lowest || *value > highest) {
-    error = "--" + std::string(option) + ": " + text + " is outside " + PlainNumberText(lowest) +
-            ".." + PlainNumberText(highest);
-    return std::nullopt;
-  }
-  return value;
-}
-
 std::vector<std::string> WithLongOutput(std::span<const std::string> args) {
   std::vector<std::string> result(args.begin(), args.end());
   for (std::string& arg : result) {

@@ -37,27 +37,6 @@ struct RenderScene {
   std::filesystem::path Dir;
 };
 
-// Messages of the readers and the views, one line each as
-// "kestrava-cli COMMAND: MESSAGE".
-class CommandMessages : public MessageSink {
- public:
-  CommandMessages(std::ostream& out, std::string_view command) : out_(out), command_(command) {}
-  void Report(std::string_view message) override {
-    out_ << "kestrava-cli " << command_ << ": " << message << '\n';
-  }
-
- private:
-  std::ostream& out_;
-  std::string command_;
-};
-
-// "'text'".
-std::string Quoted(const std::string& text);
-
-// A number given to --option within lowest..highest, or the message naming it.
-std::optional<double> ReadBoundedNumber(std::string_view option, const std::string& text,
-                                        double lowest, double highest, std::string& error);
-
 // "-o FILE" is the one short option; it is read as --output.
 std::vector<std::string> WithLongOutput(std::span<const std::string> args);
 

@@ -8,6 +8,8 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // Lets the desktop match the windows to the installed entry and its icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.kestrava.Kestrava"));
   std::error_code error;
   std::filesystem::path workDir = std::filesystem::current_path(error);
   if (error) workDir = ".";

@@ -1,11 +1,8 @@
 #pragma once
 
-namespace kestrava {
+#include "common/angles.h"
 
-// The program's value of pi, used for every degree and radian conversion; the
-// published positions of the program depend on it in their last digits.
-inline constexpr double Pi = 3.1415926536;
-inline constexpr double RadToDeg = 180 / Pi;
+namespace kestrava {
 
 // Cosine and sine of the obliquity of the ecliptic of 1950.0 (23.4458 degrees).
 inline constexpr double CosObliquity = 0.91743695;

@@ -1,12 +1,11 @@
 #include "chart/chart_bodies.h"
 
-#include <cmath>
 #include <string>
 
-#include "astro/constants.h"
 #include "chart/chart_colours.h"
 #include "chart/chart_pen.h"
 #include "common/body_slots.h"
+#include "common/moon_phase_figure.h"
 #include "common/number_text.h"
 
 namespace kestrava {
@@ -17,27 +16,11 @@ namespace {
 // own scale, taken from its height.
 constexpr double kNarrowField = 10;
 constexpr double kSizeExtent = kChartHeight;
-// Days from new Moon to new Moon as the phase figure counts them.
-constexpr double kPhaseCycleDays = 29.4;
 constexpr int kPlanetDot = 5;
 constexpr double kLabelOffset = 5;
 
-// The lit part of the Moon, one row at a time: from the limb on one side to
-// the terminator ellipse, lit from the west (right) while waxing.
-void DrawMoonDisc(double x, double y, int radius, double moonAge, Surface& surface) {
-  const double phase = 2 * Pi * moonAge / kPhaseCycleDays;
-  const double c = std::cos(phase);
-  for (int k = -radius; k <= radius; ++k) {
-    double h = std::sqrt(static_cast<double>(radius) * radius - static_cast<double>(k) * k);
-    if (phase > Pi) h = -h;
-    surface.DrawLine(x + MakeWhole(h * c), y + k, x + MakeWhole(h), y + k, kBodyColour);
-  }
-}
-
 std::string BodyLabel(int slot, double moonAge) {
-  std::string label(BodyName(slot));
-  if (slot == kMoon) label += " " + std::to_string(static_cast<long>(MakeWhole(moonAge)));
-  return label;
+  return slot == kMoon ? MoonLabel(moonAge) : std::string(BodyName(slot));
 }
 
 }  // namespace
@@ -59,7 +42,8 @@ void PlotChartBodies(const ChartFrame& pass, const SharedValues& shared, Surface
     if (!OnChart(x, y)) continue;
     if (slot == kMoon) {
       surface.SetPenWidth(1);
-      DrawMoonDisc(x, y, MoonDiscRadius(pass.FieldHeight), shared.MoonAge, surface);
+      DrawMoonPhaseFigure(x, y, MoonDiscRadius(pass.FieldHeight), shared.MoonAge, kBodyColour,
+                          surface);
     } else {
       surface.SetPenWidth(slot == kSun ? SunDotWidth(pass.FieldHeight) : kPlanetDot);
       surface.DrawPoint(x, y, kBodyColour);

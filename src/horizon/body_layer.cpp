@@ -1,12 +1,8 @@
 #include "horizon/body_layer.h"
 
-#include <cmath>
-
-#include "astro/constants.h"
 #include "astro/moon.h"
 #include "astro/planets.h"
 #include "common/body_slots.h"
-#include "common/number_text.h"
 #include "common/palette.h"
 #include "horizon/sky_frame.h"
 
@@ -19,8 +15,6 @@ constexpr int kPlanetDot = 5;
 constexpr double kLabelOffset = 5;
 // Half the phase figure's height in rows; it spans 27 rows.
 constexpr int kMoonRadius = 13;
-// The program's cycle of the Moon's age, days (not the 29.53-day month).
-constexpr double kAgeCycle = 29.4;
 
 SkyFrame FrameOf(const ViewState& view, const TimeBase& time, double latitudeRad) {
   return SkyFrame{view, time.SiderealRad, latitudeRad};
@@ -61,20 +55,7 @@ void DrawMoon(TimeBase& time, double latitudeRad, const ViewState& view, SharedV
 }  // namespace
 
 void DrawMoonPhase(double cx, double cy, double moonAge, Surface& surface) {
-  const double phase = 2 * Pi * moonAge / kAgeCycle;
-  const double c = std::cos(phase);
-  for (int j = -kMoonRadius; j <= kMoonRadius; ++j) {
-    double w = std::sqrt(kMoonRadius * kMoonRadius - j * j);
-    // After full Moon the limb side of the lit part swaps to the left.
-    if (phase > Pi) w = -w;
-    const double a = MakeWhole(w * c);
-    const double b = MakeWhole(w);
-    surface.DrawLine(cx + a, cy + j, cx + b, cy + j, kLightYellow);
-  }
-}
-
-std::string MoonLabel(double moonAge) {
-  return "Moon " + std::to_string(static_cast<long long>(MakeWhole(moonAge)));
+  DrawMoonPhaseFigure(cx, cy, kMoonRadius, moonAge, kLightYellow, surface);
 }
 
 void DrawBodies(TimeBase& time, double latitudeRad, const ViewState& view, SharedValues& shared,

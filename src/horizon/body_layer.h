@@ -3,6 +3,7 @@
 #include <string>
 
 #include "astro/time_base.h"
+#include "common/moon_phase_figure.h"
 #include "common/shared_values.h"
 #include "common/surface.h"
 #include "horizon/view_projection.h"
@@ -19,13 +20,8 @@ namespace kestrava {
 void DrawBodies(TimeBase& time, double latitudeRad, const ViewState& view, SharedValues& shared,
                 Surface& surface);
 
-// The Moon's phase figure centred on the whole point (cx, cy): 27 horizontal
-// light yellow lines of a disc of radius 13 units, lit from the right-hand
-// edge while the age (days, 0..29.4) is below 14.7 and shrinking towards the
-// left-hand edge after it; half lit on the right at 7.35, on the left at 22.05.
+// The horizon view's Moon phase figure centred on the whole point (cx, cy):
+// 27 light yellow lines of a disc of radius 13 units.
 void DrawMoonPhase(double cx, double cy, double moonAge, Surface& surface);
-
-// "Moon", a blank and the age in days made whole: "Moon 14" for 13.6.
-std::string MoonLabel(double moonAge);
 
 }  // namespace kestrava

@@ -1,8 +1,7 @@
 #include "common/title_block.h"
 
 #include <algorithm>
-
-#include "common/number_text.h"
+#include <charconv>
 
 namespace kestrava {
 
@@ -13,10 +12,11 @@ constexpr double kMargin = 10;
 constexpr double kArrowLength = 40;
 constexpr double kLegendStep = 34;
 
-std::string Magnitude(double m) {
-  std::string text = GeneralNumberText(m);
-  if (!text.empty() && text.front() == ' ') text.erase(0, 1);
-  return text;
+// The shortest text that reads back as the number, in every locale.
+std::string Number(double value) {
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  return std::string(text, end);
 }
 
 void DrawArrows(double x, double y, int ink, Surface& surface) {
@@ -65,8 +65,8 @@ void DrawTitleBlock(const TitleBlock& block, double x, double y, double width, i
       surface.SetPenWidth(std::max(1, entry.dotWidth));
       surface.DrawPoint(at + kLegendStep / 2, dotsY, stars);
       surface.SetPenWidth(1);
-      surface.DrawText(at + kLegendStep / 2 - 6, dotsY + kLineHeight / 2,
-                       Magnitude(entry.magnitude), ink);
+      surface.DrawText(at + kLegendStep / 2 - 6, dotsY + kLineHeight / 2, Number(entry.magnitude),
+                       ink);
       at += kLegendStep;
     }
     surface.DrawText(legendLeft, y + kMargin + kLineHeight * 2.5, "magnitude", ink);
@@ -78,7 +78,7 @@ void DrawTitleBlock(const TitleBlock& block, double x, double y, double width, i
     surface.DrawLine(right - length, barY, right, barY, ink);
     surface.DrawLine(right - length, barY - 4, right - length, barY + 4, ink);
     surface.DrawLine(right, barY - 4, right, barY + 4, ink);
-    surface.DrawText(right - length, barY + 6, Magnitude(block.scaleDegrees) + "°", ink);
+    surface.DrawText(right - length, barY + 6, Number(block.scaleDegrees) + "°", ink);
     right -= length + kMargin * 2;
   }
   if (block.northEastArrows) DrawArrows(right - kArrowLength - kMargin, y, ink, surface);

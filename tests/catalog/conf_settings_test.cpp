@@ -74,8 +74,8 @@ TEST(ConfSettings, SaveKeepsUnknownKeysAndCommentsAndReadsBack) {
   CollectedMessages messages;
   ASSERT_TRUE(WriteConfFile(file, s, messages));
   const std::string text = ReadBytes(file);
-  EXPECT_EQ(text.substr(0, 61),
-            "# my telescope\ntelescope host = scope.local\nplace = Reykjavík\n");
+  EXPECT_TRUE(text.starts_with("# my telescope\ntelescope host = scope.local\nplace = Reykjavík\n"))
+      << text;
   const ConfSettings back = ReadConfFile(file, messages);
   EXPECT_EQ(back.PlaceName, s.PlaceName);
   EXPECT_EQ(back.ElevationMetres, s.ElevationMetres);

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "astro/constants.h"
+
 namespace kestrava {
 
 // An instant in Universal Time, whole seconds (leap seconds not counted).
@@ -41,8 +43,10 @@ class FixedClockZone : public ClockZone {
   std::chrono::seconds fromUtc_;
 };
 
-// The clock of the zone 9 hours ahead of UT, which needs no time-zone data.
-inline constexpr std::chrono::hours kNineHoursAheadOfUtc{9};
+// The offset of the classic clock, 9 hours ahead of UT, which needs no
+// time-zone data.
+inline constexpr std::chrono::seconds kNineHoursAheadOfUtc{
+    static_cast<std::chrono::seconds::rep>(kZoneOffsetDays * 86400)};
 
 // Offsets up to 14 hours either side of UT, as the world's zones use.
 inline constexpr std::chrono::hours kLargestZoneOffset{14};

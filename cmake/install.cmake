@@ -33,6 +33,7 @@ install(FILES
   ${CMAKE_SOURCE_DIR}/data/STAR2.BIN
   ${CMAKE_SOURCE_DIR}/data/STAR3.BIN
   ${CMAKE_SOURCE_DIR}/data/markfile.mrk
+  ${CMAKE_SOURCE_DIR}/data/places.txt
   DESTINATION ${KESTRAVA_INSTALL_DATA})
 # The catalogues' sources and licence travel with them.
 install(FILES ${CMAKE_SOURCE_DIR}/data/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR}
@@ -71,6 +72,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 # dpkg-shlibdeps names the Qt 6 and C++ runtime packages the programs link to.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The clock zones come from the system's time-zone data; Qt finds no zone without it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "tzdata")
 # The pictures' captions need a font; any will do, this one is small.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core")
 set(CPACK_STRIP_FILES ON)

@@ -66,9 +66,14 @@ size_t DecodeLatin(std::string_view text, uint32_t& codePoint) {
 
 std::string FoldForSearch(std::string_view utf8) {
   std::string folded;
-  folded.reserve(utf8.size());
+  AppendFoldedForSearch(utf8, folded);
+  return folded;
+}
+
+void AppendFoldedForSearch(std::string_view utf8, std::string& folded) {
+  const size_t start = folded.size();
   const auto addBlank = [&] {
-    if (!folded.empty() && folded.back() != ' ') folded += ' ';
+    if (folded.size() > start && folded.back() != ' ') folded += ' ';
   };
   while (!utf8.empty()) {
     const char c = utf8.front();
@@ -93,8 +98,7 @@ std::string FoldForSearch(std::string_view utf8) {
     }
     utf8.remove_prefix(used);
   }
-  if (!folded.empty() && folded.back() == ' ') folded.pop_back();
-  return folded;
+  if (folded.size() > start && folded.back() == ' ') folded.pop_back();
 }
 
 }  // namespace kestrava

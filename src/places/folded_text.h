@@ -12,4 +12,7 @@ namespace kestrava {
 // they are.
 std::string FoldForSearch(std::string_view utf8);
 
+// Appends the folded form to a text, for building many keys without a copy each.
+void AppendFoldedForSearch(std::string_view utf8, std::string& into);
+
 }  // namespace kestrava

@@ -23,10 +23,11 @@ Rank RankOf(std::string_view key, std::string_view query, size_t firstHit) {
 
 PlaceSearch::PlaceSearch(const CityList& list) : list_(list) {
   keyStarts_.reserve(list.Cities().size() + 1);
+  keys_.reserve(list.Cities().size() * 12);
   for (const City& city : list.Cities()) {
     keys_ += '\n';
     keyStarts_.push_back(static_cast<uint32_t>(keys_.size()));
-    keys_ += FoldForSearch(city.AsciiName);
+    AppendFoldedForSearch(city.AsciiName, keys_);
   }
   keys_ += '\n';
   keyStarts_.push_back(static_cast<uint32_t>(keys_.size()));

@@ -4,7 +4,9 @@
 #include <stdlib.h>
 #include <time.h>
 
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "astro/clock_reading.h"
 
@@ -196,9 +198,17 @@ TEST(MakeClockZone, NamesTheComputersZoneFixedOffsetsAndIanaIds) {
   EXPECT_EQ(fixed->Id(), "UTC-03:30");
   EXPECT_EQ(fixed->OffsetAt(Utc(2026, 7, 1, 0, 0)).FromUtc, -(hours{3} + minutes{30}));
   // The computer's zone follows TZ, as a desktop session sets it.
+  const char* const saved = std::getenv("TZ");
+  const std::string previous = saved ? saved : "";
   ::setenv("TZ", "America/New_York", 1);
   ::tzset();
   const auto system = Zone("");
+  if (saved) {
+    ::setenv("TZ", previous.c_str(), 1);
+  } else {
+    ::unsetenv("TZ");
+  }
+  ::tzset();
   ASSERT_NE(system, nullptr);
   EXPECT_EQ(system->Id(), "America/New_York");
   EXPECT_EQ(system->OffsetAt(Utc(2026, 1, 15, 12, 0)).FromUtc, -hours{5});

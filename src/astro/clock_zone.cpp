@@ -1,7 +1,6 @@
 #include "astro/clock_zone.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdlib>
 
 namespace kestrava {
@@ -31,10 +30,12 @@ std::string SignedHoursMinutes(seconds fromUtc, bool longForm) {
 
 // A whole number of one or two decimal digits and nothing else.
 std::optional<int> ReadShortNumber(std::string_view text) {
-  int value = 0;
   if (text.empty() || text.size() > 2) return std::nullopt;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  int value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
   return value;
 }
 

@@ -87,6 +87,8 @@ TEST(ReadFixedOffsetText, AcceptsTheUsualFormsWithinFourteenHours) {
       {"UTC9", std::nullopt},
       {"UTC+", std::nullopt},
       {"UTC+9x", std::nullopt},
+      {"UTC+-5", std::nullopt},
+      {"UTC-+5:00", std::nullopt},
       {"utc+9", std::nullopt},
       {"Europe/Berlin", std::nullopt},
       {"", std::nullopt},

@@ -200,7 +200,7 @@ TEST(MakeClockZone, NamesTheComputersZoneFixedOffsetsAndIanaIds) {
   // The computer's zone follows TZ, as a desktop session sets it.
   const char* const saved = std::getenv("TZ");
   const std::string previous = saved ? saved : "";
-  ::setenv("TZ", "America/New_York", 1);
+  ::setenv("TZ", "Europe/Berlin", 1);
   ::tzset();
   const auto system = Zone("");
   if (saved) {
@@ -210,8 +210,9 @@ TEST(MakeClockZone, NamesTheComputersZoneFixedOffsetsAndIanaIds) {
   }
   ::tzset();
   ASSERT_NE(system, nullptr);
-  EXPECT_EQ(system->Id(), "America/New_York");
-  EXPECT_EQ(system->OffsetAt(Utc(2026, 1, 15, 12, 0)).FromUtc, -hours{5});
+  EXPECT_EQ(system->Id(), "Europe/Berlin");
+  // 22:00 typed on a winter evening in Berlin is 21:00 UT.
+  EXPECT_EQ(ResolveReading(*system, Reading(2026, 1, 15, 22, 0)).Instant, Utc(2026, 1, 15, 21, 0));
 }
 
 }  // namespace

@@ -106,6 +106,9 @@ TEST(QtClockZone, ReadingsAtTheChangesOfTheClock) {
        Utc(2026, 10, 3, 16, 30), hours{1}},
       {"Australia/Sydney", Reading(2026, 4, 5, 2, 30), ReadingKind::Repeated,
        Utc(2026, 4, 4, 15, 30), seconds{0}},
+      // Samoa moved across the date line: 29 December 2011 was followed by the 31st.
+      {"Pacific/Apia", Reading(2011, 12, 30, 12, 0), ReadingKind::Skipped, Utc(2011, 12, 30, 22, 0),
+       hours{24}},
       // São Paulo: midnight became 01:00 on 4 November 2018, so that day had no 00:xx.
       {"America/Sao_Paulo", Reading(2018, 11, 4, 0, 0), ReadingKind::Skipped,
        Utc(2018, 11, 4, 3, 0), hours{1}},

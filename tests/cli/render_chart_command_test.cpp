@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/cli_fixture.h"
+#include "common/decimal_comma_locale.h"
 
 namespace kestrava {
 namespace {
@@ -33,6 +34,42 @@ TEST_F(RenderChartCommand, PictureSizeFollowsTheScale) {
             0)
       << err_;
   EXPECT_EQ(PngSize(ReadBytes(dir_ / "big.png")), std::make_pair(934u, 734u));
+}
+
+// Qt's start puts the program under the user's locale; a decimal comma there
+// must not change a single number read from the files or the command line.
+TEST_F(RenderChartCommand, DrawsTheSamePictureUnderADecimalCommaLocale) {
+  std::string name;
+  {
+    KESTRAVA_UNDER_DECIMAL_COMMA(locale);
+    name = locale.Name();
+  }
+  const std::vector<std::string> args = {
+      "--dir",    KESTRAVA_DATA_DIR, "--date", "2026-01-15", "--time", "21:00:00", "--ra",
+      "05h35.3m", "--dec",           "-5.4",   "--field",    "9.6",    "--ccd",    "-o"};
+  const char* before = std::getenv("LC_ALL");
+  const std::string saved = before ? before : "";
+  ::setenv("LC_ALL", "C", 1);
+  std::vector<std::string> plain = args;
+  plain.push_back("c.png");
+  const int plainStatus = Run(plain);
+  const std::string plainOut = out_;
+  ::setenv("LC_ALL", name.c_str(), 1);
+  std::vector<std::string> comma = args;
+  comma.push_back("comma.png");
+  const int commaStatus = Run(comma);
+  if (before) {
+    ::setenv("LC_ALL", saved.c_str(), 1);
+  } else {
+    ::unsetenv("LC_ALL");
+  }
+  ASSERT_EQ(plainStatus, 0);
+  ASSERT_EQ(commaStatus, 0) << err_;
+  EXPECT_EQ(out_.substr(out_.find(' ')), plainOut.substr(plainOut.find(' ')));
+  EXPECT_NE(out_.find("-05.4deg"), std::string::npos) << out_;
+  const std::string picture = ReadBytes(dir_ / "c.png");
+  ASSERT_FALSE(picture.empty());
+  EXPECT_TRUE(picture == ReadBytes(dir_ / "comma.png")) << "the pictures differ";
 }
 
 TEST_F(RenderChartCommand, BadArgumentsGetOneLineAndStatusTwo) {

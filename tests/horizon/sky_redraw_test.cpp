@@ -38,8 +38,8 @@ TEST_F(RedrawTest, AllCheckBoxesClearedLeavesBackdropDiscAndLetters) {
   view.RedrawSky(surface);
   std::vector<Kind> kinds;
   for (const DrawOp& op : surface.Ops()) kinds.push_back(op.kind);
-  const std::vector<Kind> expected = {Kind::kFillAll, Kind::kCircle, Kind::kText,  Kind::kText,
-                                      Kind::kText,    Kind::kText,   Kind::kCircle};
+  const std::vector<Kind> expected = {Kind::kFillAll, Kind::kEllipse, Kind::kText,   Kind::kText,
+                                      Kind::kText,    Kind::kText,    Kind::kEllipse};
   EXPECT_EQ(kinds, expected);
   EXPECT_EQ(view.Text1, "2026-01-15");
   EXPECT_EQ(view.Text2, "21:00:00");

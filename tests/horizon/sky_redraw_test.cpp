@@ -161,10 +161,11 @@ TEST_F(RedrawTest, BodiesByDayWithLabelsBesideThem) {
   EXPECT_EQ(moonLabel[0].x1, std::floor(moonLabel[0].x1));
   EXPECT_EQ(moonLabel[0].y1, std::floor(moonLabel[0].y1));
   const std::vector<DrawOp> rows = OpsOf(Kind::kLine, 14);
-  ASSERT_EQ(rows.size(), 27u);
-  EXPECT_EQ(rows[13].y1, moonLabel[0].y1 - 5);
-  // A waning crescent: every row lit from the left-hand limb.
-  EXPECT_LE(rows[13].x2, moonLabel[0].x1 - 5 - 12);
+  // A waning crescent: the cusps' single points are left out.
+  ASSERT_EQ(rows.size(), 25u);
+  EXPECT_EQ(rows[12].y1, moonLabel[0].y1 - 5);
+  // Every row lit from the left-hand limb.
+  EXPECT_LE(rows[12].x2, moonLabel[0].x1 - 5 - 12);
 }
 
 TEST_F(RedrawTest, UnreadableMarkFilesAreSkippedWithOneMessageEach) {

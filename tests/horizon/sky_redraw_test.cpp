@@ -203,5 +203,31 @@ TEST_F(RedrawTest, MarkFileNamedRelativeToTheWorkingDirectoryOrAbsolute) {
   EXPECT_TRUE(messages.All().empty());
 }
 
+// At 33.9 S the south celestial pole stands 33.9 degrees up due south: in
+// the whole sky, below the centre at (90 - 33.9) / 90 of the radius, whatever
+// the hour; the north pole's neighbourhood is not drawn.
+TEST_F(RedrawTest, TheSouthernSkyTurnsAboutTheSouthPole) {
+  shared.Latitude = -33.9;
+  shared.Longitude = 151.2;
+  dir.Write("marks.mrk",
+            "00 00 00 -89 59 SouthPole\n12 00 00 -89 59 AlsoPole\n"
+            "06 00 00 +89 59 NorthPole\n");
+  view.Text3 = "marks.mrk";
+  view.Check4 = 1;
+  for (const char* time : {"21:00:00", "03:00:00", "09:00:00"}) {
+    surface.Clear();
+    view.Text2 = time;
+    view.RedrawSky(surface);
+    const std::vector<DrawOp> marks = OpsOf(Kind::kCircle, 13);
+    ASSERT_EQ(marks.size(), 2u) << time;
+    for (const DrawOp& mark : marks) {
+      EXPECT_NEAR(mark.x1, 600, 1) << time;
+      EXPECT_NEAR(mark.y1, 500 + (90 - 33.9) / 90 * 400, 1) << time;
+    }
+    EXPECT_TRUE(surface.TextsEqual("NorthPole").empty());
+  }
+  EXPECT_TRUE(messages.All().empty());
+}
+
 }  // namespace
 }  // namespace kestrava

@@ -72,6 +72,29 @@ TEST_F(RenderChartCommand, DrawsTheSamePictureUnderADecimalCommaLocale) {
   EXPECT_TRUE(picture == ReadBytes(dir_ / "comma.png")) << "the pictures differ";
 }
 
+// The same readers as the windows' boxes: every common form names one place.
+TEST_F(RenderChartCommand, ReadsTheFormsTheBoxesRead) {
+  const std::vector<std::string> forms[] = {
+      {"--ra", "5:35:17", "--dec", "-5 23", "--date", "15.01.2026", "--time", "21:00"},
+      {"--ra", "5h35m17s", "--dec", "-5\u00b023\u2032", "--date", "01/15/2026", "--time",
+       "21:00:00"},
+      {"--ra", "5.588", "--dec", "-5:23:00", "--date", "2026-1-15", "--time", "21"},
+  };
+  for (const std::vector<std::string>& form : forms) {
+    std::vector<std::string> args = {"--dir", KESTRAVA_DATA_DIR, "-o", "a.png"};
+    args.insert(args.end(), form.begin(), form.end());
+    ASSERT_EQ(Run(args), 0) << form[1] << " " << err_;
+    EXPECT_NE(out_.find("05h35.3m -05.4deg"), std::string::npos) << out_;
+    EXPECT_NE(out_.find("bodies at 2026-01-15 21:00:00"), std::string::npos) << out_;
+  }
+  for (const char* ra : {"5h60m", "24:00", "-1h", "5:35:17:00"}) {
+    EXPECT_EQ(Run(Orion({"--ra", ra, "-o", "a.png"})), 2) << ra;
+  }
+  for (const char* dec : {"-5 60", "-91", "-5,4", "south"}) {
+    EXPECT_EQ(Run(Orion({"--dec", dec, "-o", "a.png"})), 2) << dec;
+  }
+}
+
 TEST_F(RenderChartCommand, BadArgumentsGetOneLineAndStatusTwo) {
   const std::vector<std::string> cases[] = {
       Orion({"--field", "1.6", "-o", "a.png"}),

@@ -59,6 +59,8 @@ std::optional<TypedDate> ReadTypedDate(std::string_view text) {
     if (f) return TypedDate{(*f)[2], (*f)[1], (*f)[0]};
   } else if (text.find('/') != std::string_view::npos) {
     const auto f = DigitFields<3>(text, '/', {kShort, kShort, kYear});
+    // No month has a number past 12, so 21/12/2026 can only be day/month.
+    if (f && (*f)[0] > 12 && (*f)[1] <= 12) return TypedDate{(*f)[2], (*f)[1], (*f)[0]};
     if (f) return TypedDate{(*f)[2], (*f)[0], (*f)[1]};
   }
   return std::nullopt;

@@ -25,7 +25,8 @@ struct TypedTime {
 //   ISO "2026-12-21" (month and day with one or two digits),
 //   "21.12.2026" (day.month.year, as in much of Europe; a last "." allowed),
 //   "12/21/2026" (month/day/year: slashes are read in the US order, the one
-//   a user who types slashes most often means).
+//   a user who types slashes most often means; only a first field past 12,
+//   as in "21/12/2026", is taken as the day).
 // The year has four digits. Returns nothing for any other text.
 std::optional<TypedDate> ReadTypedDate(std::string_view text);
 

@@ -48,6 +48,26 @@ TEST_F(RedrawTest, AllCheckBoxesClearedLeavesBackdropDiscAndLetters) {
   EXPECT_EQ(pointer.depth, 0);
 }
 
+// A time typed out of range is normalised once: the boxes show the instant
+// drawn, and a redraw with nothing changed draws the same sky.
+TEST_F(RedrawTest, AnOutOfRangeTimeDrawsTheInstantTheBoxesThenShow) {
+  view.Text2 = "25:61:99";
+  view.RedrawSky(surface);
+  EXPECT_EQ(view.Text1, "2026-01-16");
+  EXPECT_EQ(view.Text2, "02:02:39");
+  const double mjd = view.Time.Mjd;
+  const std::vector<DrawOp> first = surface.Ops();
+  surface.Clear();
+  view.RedrawSky(surface);
+  EXPECT_EQ(view.Time.Mjd, mjd);
+  ASSERT_EQ(surface.Ops().size(), first.size());
+  view.Text1 = "2026-01-16";
+  view.Text2 = "02:02:39";
+  view.RedrawSky(surface);
+  EXPECT_EQ(view.Time.Mjd, mjd);
+  EXPECT_TRUE(messages.All().empty());
+}
+
 TEST_F(RedrawTest, MagnitudeLimitFollowsTheZoom) {
   view.RedrawSky(surface);
   EXPECT_EQ(view.MagnitudeLimit, 4);

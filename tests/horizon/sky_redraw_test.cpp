@@ -9,6 +9,7 @@
 #include "common/number_text.h"
 #include "horizon/main_view.h"
 #include "horizon/sky_frame.h"
+#include "horizon/view_press.h"
 #include "main_view_fixture.h"
 
 namespace kestrava {
@@ -245,6 +246,30 @@ TEST_F(RedrawTest, TheSouthernSkyTurnsAboutTheSouthPole) {
       EXPECT_NEAR(mark.y1, 500 + (90 - 33.9) / 90 * 400, 1) << time;
     }
     EXPECT_TRUE(surface.TextsEqual("NorthPole").empty());
+  }
+  EXPECT_TRUE(messages.All().empty());
+}
+
+// The equator and both poles are places too: every layer draws at finite
+// points, and a press opens the chart at a finite position.
+TEST_F(RedrawTest, TheEquatorAndThePolesDrawAFiniteSky) {
+  view.Check1 = view.Check3 = view.Check5 = view.Check6 = 1;
+  view.StarTable = {{}, {83.8, -5.4, 1, 12}, {37.95, 89.26, 2, 7}, {317.2, -88.96, 5, 7}};
+  for (const double latitude : {0.0, 90.0, -90.0}) {
+    SCOPED_TRACE(latitude);
+    shared.Latitude = latitude;
+    for (const ViewState& state : {ViewState{}, ViewState{1, 600, 0, 900, 0, 0, 0}}) {
+      surface.Clear();
+      view.View = state;
+      view.RedrawSky(surface);
+      for (const DrawOp& op : surface.Ops()) {
+        ASSERT_TRUE(std::isfinite(op.x1) && std::isfinite(op.y1) && std::isfinite(op.x2) &&
+                    std::isfinite(op.y2));
+      }
+      const ChartCentre centre = ChartCentreAt(view.View, 600, 300, latitude, 100);
+      EXPECT_TRUE(std::isfinite(centre.Ra) && std::isfinite(centre.Dec));
+      EXPECT_LE(std::fabs(centre.Dec), 90.0 + 1e-9);
+    }
   }
   EXPECT_TRUE(messages.All().empty());
 }

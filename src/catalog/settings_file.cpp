@@ -20,8 +20,6 @@ constexpr std::array<const char*, kItemCount> kItemNames = {
 constexpr int kMarkFileItem = 2;
 constexpr int kLongitudeItem = 0;
 constexpr int kLatitudeItem = 1;
-// Editors put this in front of a file they save as UTF-8.
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // The range an item must lie in, for the two items of the place.
 const PlaceRange* RangeOfItem(int item) {
@@ -102,7 +100,7 @@ std::string MarkFileItem(const std::string& name) {
 
 std::optional<Settings> ParseSettingsText(std::string_view text, std::string_view fileName,
                                           MessageSink& messages) {
-  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  if (text.starts_with(kUtf8ByteOrderMark)) text.remove_prefix(kUtf8ByteOrderMark.size());
   ItemReader reader(text);
   std::array<double, kItemCount> numbers{};
   Settings settings;

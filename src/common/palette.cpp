@@ -25,12 +25,8 @@ constexpr std::array<Rgb, kPaletteSize> kColours{{
 }};
 }  // namespace
 
-int ValidColourIndex(int index) {
-  return index >= 0 && index < kPaletteSize ? index : kLightGrey;
-}
+int ValidColourIndex(int index) { return index >= 0 && index < kPaletteSize ? index : kLightGrey; }
 
-Rgb PaletteColour(int index) {
-  return kColours[ValidColourIndex(index)];
-}
+Rgb PaletteColour(int index) { return kColours[ValidColourIndex(index)]; }
 
 }  // namespace kestrava

@@ -18,6 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           "one message exactly when nothing is read");
   if (!settings) return 0;
   Require(settings->ZoomDownFactor >= 0.5 && settings->ZoomDownFactor <= 1, "zoom step in 0.5..1");
+  Require(kLongitudeRange.Holds(settings->Longitude) && kLatitudeRange.Holds(settings->Latitude),
+          "the place within its ranges");
   // A name with a double quote is written bare and may not survive; see SettingsFileText.
   if (settings->MarkFileName.find('"') != std::string::npos) return 0;
   const std::string written = SettingsFileText(*settings);

@@ -18,6 +18,15 @@ constexpr std::array<const char*, kItemCount> kItemNames = {
     "the longitude", "the latitude",           "the mark file name",
     "the zoom step", "the camera frame width", "the camera frame height"};
 constexpr int kMarkFileItem = 2;
+constexpr int kLongitudeItem = 0;
+constexpr int kLatitudeItem = 1;
+
+// The range an item must lie in, for the two items of the place.
+const PlaceRange* RangeOfItem(int item) {
+  if (item == kLongitudeItem) return &kLongitudeRange;
+  if (item == kLatitudeItem) return &kLatitudeRange;
+  return nullptr;
+}
 
 bool IsBlank(char c) {
   return c == ' ' || c == '\t';
@@ -91,6 +100,7 @@ std::string MarkFileItem(const std::string& name) {
 
 std::optional<Settings> ParseSettingsText(std::string_view text, std::string_view fileName,
                                           MessageSink& messages) {
+  if (text.starts_with(kUtf8ByteOrderMark)) text.remove_prefix(kUtf8ByteOrderMark.size());
   ItemReader reader(text);
   std::array<double, kItemCount> numbers{};
   Settings settings;
@@ -115,10 +125,19 @@ std::optional<Settings> ParseSettingsText(std::string_view text, std::string_vie
       messages.Report(message.str());
       return std::nullopt;
     }
+    // A latitude past a pole would draw the sky mirrored.
+    if (const PlaceRange* range = RangeOfItem(i); range && !range->Holds(*number)) {
+      std::ostringstream message;
+      message << fileName << ", line " << item->Line << ": " << kItemNames[i] << " "
+              << PlainNumberText(*number) << " is outside " << PlainNumberText(range->Lowest)
+              << ".." << PlainNumberText(range->Highest) << " degrees";
+      messages.Report(message.str());
+      return std::nullopt;
+    }
     numbers[i] = *number;
   }
-  settings.Longitude = numbers[0];
-  settings.Latitude = numbers[1];
+  settings.Longitude = numbers[kLongitudeItem];
+  settings.Latitude = numbers[kLatitudeItem];
   settings.ZoomDownFactor = ClampZoomStep(numbers[3]);
   settings.CcdFrameWidth = numbers[4];
   settings.CcdFrameHeight = ToSingle(numbers[5]);

@@ -12,6 +12,17 @@ namespace kestrava {
 
 inline constexpr const char* kSettingsFileName = "KESTRAV.INI";
 
+// The values an observing place may take, in degrees, in the file and in the
+// dialog alike: east-positive longitude as far as 360 (a place west of
+// Greenwich may be given either way, -74 or 286) and north-positive latitude.
+struct PlaceRange {
+  double Lowest;
+  double Highest;
+  bool Holds(double value) const { return value >= Lowest && value <= Highest; }
+};
+inline constexpr PlaceRange kLongitudeRange{-180, 360};
+inline constexpr PlaceRange kLatitudeRange{-90, 90};
+
 // The six items of the settings file, in file order.
 struct Settings {
   double Longitude = 0;  // degrees, east positive
@@ -24,8 +35,10 @@ struct Settings {
 
 // Reads the six items: each is either a double-quoted text or runs to the next
 // comma or line end (blanks around it dropped); any line end is accepted.
-// Items 1, 2, 4, 5, 6 must be numbers. On a missing or unreadable file, a file
-// that ends before the sixth item or an item that is not a number it reports
+// Items 1, 2, 4, 5, 6 must be numbers, the place within kLongitudeRange and
+// kLatitudeRange. A UTF-8 byte-order mark before the first item is skipped.
+// On a missing or unreadable file, a file that ends before the sixth item,
+// an item that is not a number or a place out of its range it reports
 // one message naming the file and what is wrong and returns nothing: the
 // program then ends.
 std::optional<Settings> ReadSettingsFile(const std::filesystem::path& file, MessageSink& messages);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <iterator>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -155,17 +157,51 @@ void SettingsForm::ZoomStepUp() {
 }
 
 void SettingsForm::SaveSettings() {
-  // An observing place at 0 or below (or no number at all) is taken as 1.
-  double longitude = ReadNumber(Text2);
-  double latitude = ReadNumber(Text3);
-  if (!(longitude > 0)) longitude = 1;
-  if (!(latitude > 0)) latitude = 1;
-  shared_.Longitude = longitude;
-  shared_.Latitude = latitude;
-  Text2 = BoxNumberText(longitude);
-  Text3 = BoxNumberText(latitude);
-  shared_.CcdFrameWidth = ReadNumber(Text4);
-  shared_.CcdFrameHeight = ToSingle(ReadNumber(Text5));
+  // Each box must read as a number (in the settings file's own form, so a
+  // shown "1E-06" reads back as itself); a refused box gets its previous
+  // value back and nothing is saved.
+  struct Box {
+    std::string& text;
+    const char* name;
+    const PlaceRange* range;
+    std::string previous;  // the stored value as the box shows it
+  };
+  const Box boxes[] = {
+      {Text2, "Longitude", &kLongitudeRange, BoxNumberText(shared_.Longitude)},
+      {Text3, "Latitude", &kLatitudeRange, BoxNumberText(shared_.Latitude)},
+      {Text4, "CCD frame width", nullptr, BoxNumberText(shared_.CcdFrameWidth)},
+      {Text5, "CCD frame height", nullptr, BoxNumberText(shared_.CcdFrameHeight)},
+  };
+  double values[std::size(boxes)];
+  bool refused = false;
+  for (size_t i = 0; i < std::size(boxes); ++i) {
+    const Box& box = boxes[i];
+    const std::optional<double> value = ReadSettingsNumber(box.text);
+    std::string fault;
+    if (!value) {
+      fault = "\"" + box.text + "\" is not a number";
+    } else if (box.range && !box.range->Holds(*value)) {
+      fault = PlainNumberText(*value) + " is outside " + PlainNumberText(box.range->Lowest) + ".." +
+              PlainNumberText(box.range->Highest) + " degrees";
+    }
+    if (fault.empty()) {
+      values[i] = *value;
+      continue;
+    }
+    messages_.Report(std::string(box.name) + ": " + fault + "; the previous value " + box.previous +
+                     " is kept");
+    box.text = box.previous;
+    refused = true;
+  }
+  if (refused) return;
+  shared_.Longitude = values[0];
+  shared_.Latitude = values[1];
+  shared_.CcdFrameWidth = values[2];
+  shared_.CcdFrameHeight = ToSingle(values[3]);
+  Text2 = BoxNumberText(shared_.Longitude);
+  Text3 = BoxNumberText(shared_.Latitude);
+  Text4 = BoxNumberText(shared_.CcdFrameWidth);
+  Text5 = BoxNumberText(shared_.CcdFrameHeight);
 
   Settings settings = SettingsFrom(shared_);
   settings.MarkFileName = Text1;

@@ -92,11 +92,13 @@ class SettingsForm {
   void ZoomStepDown();
   void ZoomStepUp();
 
-  // Stores the place and frame boxes in the shared settings (a longitude or
-  // latitude of 0 or less becomes 1, written back into its box), writes the
-  // settings file with the path box as mark file, then AcceptMarkFile. When
-  // the file cannot be written its message has been shown and the program
-  // ends instead.
+  // Stores the place and frame boxes in the shared settings and writes them
+  // back in normal form, writes the settings file with the path box as mark
+  // file, then AcceptMarkFile. A box that is not a number, or a place out of
+  // kLongitudeRange or kLatitudeRange, is refused with a message naming the
+  // box and gets its previous value back; then nothing is stored or saved and
+  // the dialog stays open. When the file cannot be written its message has
+  // been shown and the program ends instead.
   void SaveSettings();
   // Hands the path box to the main window and closes the dialog.
   void AcceptMarkFile();

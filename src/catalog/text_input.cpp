@@ -32,6 +32,15 @@ bool TextLineReader::Refill() {
 }
 
 bool TextLineReader::Next(std::string& line) {
+  const bool read = NextLine(line);
+  if (atStart_) {
+    atStart_ = false;
+    if (line.starts_with(kUtf8ByteOrderMark)) line.erase(0, kUtf8ByteOrderMark.size());
+  }
+  return read;
+}
+
+bool TextLineReader::NextLine(std::string& line) {
   line.clear();
   for (;;) {
     if (pos_ == end_ && !Refill()) return !line.empty();

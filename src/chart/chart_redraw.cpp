@@ -31,7 +31,7 @@ std::string FieldSizeText(double fieldHeight) {
 void ChartView::RedrawChart(Surface& surface) {
   BusyScope busy(busy_);
   Label3 = FieldSizeText(FieldHeight);
-  ReadCentreBoxes(Text1, Text2, Centre);
+  ReadCentreBoxes(Text1, Text2, Centre, messages_);
   surface.SetFillStyle(FillStyle::kTransparent);
   surface.FillBox(0, 0, kChartWidth, kChartHeight, kChartBackground);
   Frame = MakeChartFrame(CentreRaDegrees(Centre), Centre.CentreDec, FieldHeight);

@@ -14,6 +14,7 @@
 #include "cli/command_line.h"
 #include "cli/local_clock_text.h"
 #include "common/body_slots.h"
+#include "common/c_number_scope.h"
 
 namespace kestrava {
 namespace {
@@ -82,6 +83,7 @@ Positions ComputePositions(TimeBase t, double latitudeDeg) {
 }
 
 std::string Format(const char* format, auto... values) {
+  const CNumberScope cNumbers;
   std::string text(std::snprintf(nullptr, 0, format, values...), '\0');
   std::snprintf(text.data(), text.size() + 1, format, values...);
   return text;

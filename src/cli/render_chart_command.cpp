@@ -13,6 +13,7 @@
 #include "common/busy_pointer.h"
 #include "common/number_text.h"
 #include "common/recording_surface.h"
+#include "common/sexagesimal_text.h"
 #include "common/shared_values.h"
 #include "horizon/main_view.h"
 #include "horizon/view_projection.h"
@@ -63,8 +64,9 @@ constexpr const char* kChartUsage =
     "north at the top, east on the left, the same scale on both axes.\n"
     "\n"
     "  -o, --output FILE  the picture to write\n"
-    "  --ra HHhMM.Mm      right ascension of the centre, e.g. 05h35.3m or 5h35m\n"
-    "  --dec DEG          declination of the centre, -90..90\n"
+    "  --ra HHhMM.Mm      right ascension of the centre, e.g. 05h35.3m, 5h35m17s,\n"
+    "                     5:35:17 or 5.588\n"
+    "  --dec DEG          declination of the centre, -90..90, e.g. -5.4, -5:23:00\n"
     "  --field DEG        height of the chart, 1.7..50 (default: 40); fainter stars\n"
     "                     are drawn below 10\n"
     "  --ccd              draw the camera frame of KESTRAV.INI in the middle\n"
@@ -101,22 +103,20 @@ struct ChartRequest {
   std::optional<std::vector<std::string_view>> Layers;
 };
 
-// "05h35.3m", "5h35m", "5h35.25": hours 0..23 and minutes below 60, kept to a
-// tenth of a minute as the chart's box holds them.
+// Minutes and seconds of an angle typed in fields stay below 60.
+bool FieldsBelowSixty(const SexagesimalValue& value) {
+  return value.Fields[1] < 60 && value.Fields[2] < 60;
+}
+
+// Any form of the chart's right-ascension box ("05h35.3m", "5h35m17s",
+// "5:35:17", decimal hours) from 0 h to below 24 h, kept to a tenth of a
+// minute as the chart's box holds it.
 bool ReadRightAscension(const std::string& text, ChartRequest& request, std::string& error) {
-  error = "--ra: " + Quoted(text) + " is not a right ascension such as 05h35.3m";
-  const size_t h = text.find('h');
-  if (h == std::string::npos || h == 0 || h > 2) return false;
-  std::string_view minutesText = std::string_view(text).substr(h + 1);
-  if (minutesText.ends_with('m')) minutesText.remove_suffix(1);
-  const std::optional<double> hours = ReadDecimalArgument(std::string_view(text).substr(0, h));
-  const std::optional<double> minutes = ReadDecimalArgument(minutesText);
-  if (!hours || !minutes || *hours != std::floor(*hours) || *hours < 0 || *hours > 23 ||
-      *minutes < 0 || *minutes >= 60) {
-    return false;
-  }
+  error = "--ra: " + Quoted(text) + " is not a right ascension such as 05h35.3m or 5:35:17";
+  const std::optional<SexagesimalValue> ra = ReadRightAscensionText(text);
+  if (!ra || !FieldsBelowSixty(*ra) || ra->Total() < 0 || ra->Total() >= 24) return false;
   // Tenths of a minute from 0 h; a value rounding to 24 h is 0 h.
-  const long tenths = static_cast<long>(MakeWhole((*hours * 60 + *minutes) * 10)) % (24 * 600);
+  const long tenths = static_cast<long>(MakeWhole(ra->Total() * 600)) % (24 * 600);
   request.RaBox = TwoDigitField(static_cast<int>(tenths / 600)) + "h" +
                   TwoDigitField(static_cast<int>(tenths % 600 / 10)) + "." +
                   std::to_string(tenths % 10) + "m";
@@ -153,9 +153,16 @@ bool ReadChartRequest(const ParsedOptions& options, const CommandContext& contex
     return false;
   }
   if (!ReadRightAscension(*ra, request, error)) return false;
-  const std::optional<double> declination = ReadBoundedNumber("dec", *dec, -90, 90, error);
-  if (!declination) return false;
-  request.Dec = *declination;
+  const std::optional<SexagesimalValue> declination = ReadDeclinationText(*dec);
+  if (!declination || !FieldsBelowSixty(*declination)) {
+    error = "--dec: " + Quoted(*dec) + " is not a declination such as -5.4, -5:23:00 or -5 23";
+    return false;
+  }
+  if (std::fabs(declination->Total()) > 90) {
+    error = "--dec: " + *dec + " is outside -90..90";
+    return false;
+  }
+  request.Dec = declination->Total();
   if (const auto text = options.Value("field")) {
     const std::optional<double> field =
         ReadBoundedNumber("field", *text, kNarrowestField, kWidestField, error);

@@ -57,7 +57,9 @@ void WriteZoomedLetters(const ViewState& view, Surface& surface) {
 
 void DrawSkyDisc(const ViewState& view, Surface& surface) {
   surface.SetFillColour(kBlack);
-  surface.DrawCircle(view.ViewCentreX, view.ViewCentreY, view.ViewRadius, kBlack);
+  // Round in the view's own units, as ProjectToView places the sky and as a
+  // press is tested, so the rim is where the horizon is drawn.
+  surface.DrawEllipse(view.ViewCentreX, view.ViewCentreY, view.ViewRadius, view.ViewRadius, kBlack);
 }
 
 void DrawBackdropAndCompass(ViewState& view, Surface& surface) {

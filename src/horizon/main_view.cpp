@@ -14,11 +14,11 @@ std::filesystem::path MainView::MarkFilePath() const {
 }
 
 void MainView::StepForward() {
-  kestrava::StepForward(Boxes(), Time, Clock);
+  kestrava::StepForward(Boxes(), Time, Clock, messages_);
 }
 
 void MainView::StepBack() {
-  kestrava::StepBack(Boxes(), Time, Clock);
+  kestrava::StepBack(Boxes(), Time, Clock, messages_);
 }
 
 void MainView::ClickNebula() {

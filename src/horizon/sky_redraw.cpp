@@ -36,7 +36,7 @@ void MainView::RedrawSky(Surface& surface) {
   surface.SetPenWidth(1);
   DrawSkyDisc(View, surface);
 
-  ReadDateTimeBoxes(Boxes(), Time, Clock);
+  ReadDateTimeBoxes(Boxes(), Time, Clock, messages_);
   ComputeMjd(Time);
   const SkyFrame sky{View, Time.SiderealRad, LatitudeRad};
   const bool colour = IsSet(Option1);

@@ -50,11 +50,16 @@ void ApplyPressToView(ViewState& view, double x, double y) {
 
 ChartCentre ChartCentreAt(const ViewState& view, double clickX, double clickY, double latitudeDeg,
                           double siderealDeg) {
-  // The pole stands at azimuth 180 (north), as high as the observer's latitude.
-  const ViewPoint pole = ProjectToView(view, latitudeDeg, 180);
+  // The pole above the horizon stands as high as the observer's latitude: the
+  // north pole at azimuth 180 (north), south of the equator the south pole at
+  // azimuth 0 (south). The distance from the other one's image below the
+  // horizon would overshoot past the pole.
+  const bool south = latitudeDeg < 0;
+  const ViewPoint pole = ProjectToView(view, std::fabs(latitudeDeg), south ? 0 : 180);
   const double poleDistance = std::hypot(clickX - pole.x, clickY - pole.y);
   ChartCentre centre;
-  centre.Dec = 90 - poleDistance / view.ViewRadius * 90;
+  const double fromPole = 90 - poleDistance / view.ViewRadius * 90;
+  centre.Dec = south ? -fromPole : fromPole;
 
   const double zenithDistance = std::hypot(clickX - view.ViewCentreX, clickY - view.ViewCentreY);
   const double h = ToRad((view.ViewRadius - zenithDistance) / view.ViewRadius * 90);

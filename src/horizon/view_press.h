@@ -24,11 +24,11 @@ struct ChartCentre {
 };
 
 // Estimates the position under the surface point (clickX, clickY): the
-// declination from the distance to the image of the north celestial pole
-// (taken as the polar distance), the hour angle from the altitude and azimuth
-// that the point stands for. Takes the observer's latitude in degrees and the
-// local sidereal time of the last redraw in degrees. At the equator, where the
-// hour angle's usual form divides by sin(latitude), and at a declination of
+// declination from the distance to the image of the celestial pole above the
+// horizon, north or south (taken as the polar distance), the hour angle from the altitude and
+// azimuth that the point stands for. Takes the observer's latitude in degrees and the local
+// sidereal time of the last redraw in degrees. At the equator, where the hour angle's usual form
+// divides by sin(latitude), and at a declination of
 // +-90 degrees, the result stays finite.
 ChartCentre ChartCentreAt(const ViewState& view, double clickX, double clickY, double latitudeDeg,
                           double siderealDeg);

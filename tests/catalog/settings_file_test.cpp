@@ -8,6 +8,7 @@
 #include <csignal>
 
 #include "catalog/temp_dir.h"
+#include "common/number_text.h"
 
 namespace kestrava {
 namespace {
@@ -95,6 +96,54 @@ TEST(ParseSettingsText, ReportsAShortFileOrABadNumberOnce) {
     SCOPED_TRACE(c.text);
     CollectedMessages messages;
     EXPECT_FALSE(ParseSettingsText(c.text, "KESTRAV.INI", messages).has_value());
+    ASSERT_EQ(messages.All().size(), 1u);
+    EXPECT_NE(messages.All()[0].find(c.message), std::string::npos) << messages.All()[0];
+  }
+}
+
+TEST(ParseSettingsText, SkipsAByteOrderMarkBeforeTheFirstItem) {
+  CollectedMessages messages;
+  const auto settings =
+      ParseSettingsText("\xEF\xBB\xBF 140\r\n 35\r\n\"markfile.mrk\"\r\n .7\r\n .7\r\n .5\r\n",
+                        "KESTRAV.INI", messages);
+  ASSERT_TRUE(settings.has_value()) << (messages.All().empty() ? "" : messages.All()[0]);
+  ExpectSameSettings(*settings, Defaults());
+  // Only at the start: the same bytes inside an item are no number.
+  EXPECT_FALSE(ParseSettingsText("140\r\n\xEF\xBB\xBF"
+                                 "35\r\nm\r\n.7\r\n.7\r\n.5\r\n",
+                                 "KESTRAV.INI", messages)
+                   .has_value());
+}
+
+TEST(ParseSettingsText, KeepsThePlaceWithinItsRange) {
+  struct Case {
+    const char* longitude;
+    const char* latitude;
+    const char* message;  // empty when the place is accepted
+  } cases[] = {
+      {"-74", "40.7", ""},
+      {"-180", "-90", ""},
+      {"360", "90", ""},
+      {"0", "0", ""},
+      {"140", "100", "KESTRAV.INI, line 2: the latitude 100 is outside -90..90 degrees"},
+      {"140", "-90.5", "the latitude -90.5 is outside"},
+      {"-180.5", "35", "KESTRAV.INI, line 1: the longitude -180.5 is outside -180..360 degrees"},
+      {"1E3", "35", "the longitude 1000 is outside"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.latitude);
+    CollectedMessages messages;
+    const std::string text =
+        std::string(c.longitude) + "\r\n" + c.latitude + "\r\nm\r\n.7\r\n.7\r\n.5\r\n";
+    const auto settings = ParseSettingsText(text, "KESTRAV.INI", messages);
+    if (*c.message == '\0') {
+      ASSERT_TRUE(settings.has_value());
+      EXPECT_EQ(settings->Longitude, *ReadSettingsNumber(c.longitude));
+      EXPECT_EQ(settings->Latitude, *ReadSettingsNumber(c.latitude));
+      EXPECT_TRUE(messages.All().empty());
+      continue;
+    }
+    EXPECT_FALSE(settings.has_value());
     ASSERT_EQ(messages.All().size(), 1u);
     EXPECT_NE(messages.All()[0].find(c.message), std::string::npos) << messages.All()[0];
   }

@@ -242,36 +242,106 @@ TEST(SettingsFormTest, DriveChangeGoesToThatDrivesCurrentDirectory) {
   EXPECT_EQ(form.Text1, "/etc/");
 }
 
-TEST(SettingsFormTest, SavingReplacesPlacesAtZeroOrBelowByOne) {
+TEST(SettingsFormTest, SavingKeepsEveryPlaceWithinItsRange) {
   const struct {
-    const char* typed;
-    double saved;
-    const char* shown;
-  } cases[] = {{"-120", 1, "1"},
-               {"abc", 1, "1"},
-               {"0", 1, "1"},
-               {"", 1, "1"},
-               {" 139.5 ", 139.5, "139.5"},
-               {"0.25", 0.25, "0.25"}};
+    const char* longitude;
+    const char* latitude;
+    double savedLongitude;
+    double savedLatitude;
+    const char* shownLongitude;
+  } cases[] = {{"-74", "40.7", -74, 40.7, "-74"},
+               {"286", "-33.9", 286, -33.9, "286"},
+               {"-180", "-90", -180, -90, "-180"},
+               {"360", "90", 360, 90, "360"},
+               {"0", "0", 0, 0, "0"},
+               {" 139.5 ", "1E-06", 139.5, 1e-6, "139.5"},
+               {"-0.25", "-1.5e1", -0.25, -15, "-0.25"}};
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.longitude);
     TempDir work;
     SharedValues shared = DefaultSettings("markfile.mrk");
     CollectedMessages messages;
     Handed handed;
     SettingsForm form(shared, messages, work.Path(), handed.Hooks(), kSlashes);
     form.Open();
-    form.Text2 = c.typed;
-    form.Text3 = c.typed;
+    form.Text2 = c.longitude;
+    form.Text3 = c.latitude;
     form.SaveSettings();
-    EXPECT_EQ(shared.Longitude, c.saved) << c.typed;
-    EXPECT_EQ(shared.Latitude, c.saved) << c.typed;
-    EXPECT_EQ(form.Text2, c.shown);
-    EXPECT_EQ(form.Text3, c.shown);
+    EXPECT_TRUE(messages.All().empty());
+    EXPECT_EQ(shared.Longitude, c.savedLongitude);
+    EXPECT_EQ(shared.Latitude, c.savedLatitude);
+    EXPECT_EQ(form.Text2, c.shownLongitude);
     const auto read = ReadSettingsFile(work.Path() / kSettingsFileName, messages);
-    ASSERT_TRUE(read.has_value()) << c.typed;
-    EXPECT_EQ(read->Longitude, c.saved);
-    EXPECT_EQ(read->Latitude, c.saved);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->Longitude, c.savedLongitude);
+    EXPECT_EQ(read->Latitude, c.savedLatitude);
   }
+}
+
+TEST(SettingsFormTest, SavingRefusesABoxThatIsNoNumberOrOutOfRange) {
+  const struct {
+    std::string SettingsForm::*box;
+    const char* typed;
+    const char* message;
+    const char* previous;
+  } cases[] = {
+      {&SettingsForm::Text2, "-181", "Longitude: -181 is outside -180..360 degrees", "140"},
+      {&SettingsForm::Text2, "360.5", "Longitude: 360.5 is outside", "140"},
+      {&SettingsForm::Text2, "abc", "Longitude: \"abc\" is not a number", "140"},
+      {&SettingsForm::Text2, "", "Longitude: \"\" is not a number", "140"},
+      {&SettingsForm::Text3, "90.1", "Latitude: 90.1 is outside -90..90 degrees", "35"},
+      {&SettingsForm::Text3, "-100", "Latitude: -100 is outside", "35"},
+      {&SettingsForm::Text3, "35 N", "Latitude: \"35 N\" is not a number", "35"},
+      {&SettingsForm::Text4, "0.7deg", "CCD frame width: \"0.7deg\" is not a number", "0.7"},
+      {&SettingsForm::Text5, "x", "CCD frame height: \"x\" is not a number", "0.5"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    TempDir work;
+    SharedValues shared = DefaultSettings("markfile.mrk");
+    CollectedMessages messages;
+    Handed handed;
+    SettingsForm form(shared, messages, work.Path(), handed.Hooks(), kSlashes);
+    form.Open();
+    form.Text4 = "2";  // a good box beside the refused one is not stored either
+    form.*c.box = c.typed;
+    form.SaveSettings();
+    ASSERT_EQ(messages.All().size(), 1u);
+    EXPECT_NE(messages.All()[0].find(c.message), std::string::npos) << messages.All()[0];
+    EXPECT_NE(messages.All()[0].find("previous value " + std::string(c.previous) + " is kept"),
+              std::string::npos)
+        << messages.All()[0];
+    EXPECT_EQ(form.*c.box, c.previous);
+    EXPECT_EQ(shared.Longitude, 140);
+    EXPECT_EQ(shared.Latitude, 35);
+    EXPECT_EQ(shared.CcdFrameWidth, 0.7);
+    EXPECT_FALSE(fs::exists(work.Path() / kSettingsFileName));
+    EXPECT_EQ(handed.closes, 0);
+    EXPECT_TRUE(handed.accepted.empty());
+  }
+}
+
+TEST(SettingsFormTest, EveryNumberShownReadsBackAsItself) {
+  TempDir work;
+  SharedValues shared = DefaultSettings("markfile.mrk");
+  shared.Longitude = -74.0059;
+  shared.Latitude = -33.9;
+  shared.CcdFrameWidth = 1e-6;
+  shared.CcdFrameHeight = 2.5e-7f;
+  const SharedValues before = shared;
+  CollectedMessages messages;
+  Handed handed;
+  SettingsForm form(shared, messages, work.Path(), handed.Hooks(), kSlashes);
+  form.Open();
+  EXPECT_EQ(form.Text4, "1E-06");
+  form.SaveSettings();
+  EXPECT_TRUE(messages.All().empty());
+  EXPECT_EQ(shared.Longitude, before.Longitude);
+  EXPECT_EQ(shared.Latitude, before.Latitude);
+  EXPECT_EQ(shared.CcdFrameWidth, before.CcdFrameWidth);
+  EXPECT_EQ(shared.CcdFrameHeight, before.CcdFrameHeight);
+  EXPECT_EQ(form.Text2, "-74.0059");
+  EXPECT_EQ(form.Text4, "1E-06");
 }
 
 TEST(SettingsFormTest, SavingWritesTheFileAndHandsThePathOn) {

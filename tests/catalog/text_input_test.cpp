@@ -21,6 +21,11 @@ TEST(TextLineReader, SplitsAtEveryLineEndWhateverTheBlockSize) {
       {"a\r\n\r\n\rb\n\n", {"a", "", "", "b", ""}},
       {"\r\r\n\n", {"", "", ""}},
       {"long line of text\r\nx\r", {"long line of text", "x"}},
+      // A byte-order mark is dropped from the start of the text only.
+      {"\xEF\xBB\xBF"
+       "05 35 17\r\n\xEF\xBB\xBFx",
+       {"05 35 17", "\xEF\xBB\xBFx"}},
+      {"\xEF\xBB\xBF", {""}},
   };
   for (const Case& c : cases) {
     // Blocks of one to three bytes split CR LF pairs and lines at every place.

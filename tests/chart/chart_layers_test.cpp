@@ -93,14 +93,15 @@ TEST_F(ChartTest, LightsTheMoonFromTheRightWhileWaxing) {
   for (const Case& c : cases) {
     shared.MoonAge = c.age;
     OpenAt(75, 10);
+    // Radius 70: the rows between the cusps, whose single points stay dark.
     const std::vector<DrawOp> rows = surface.OpsOf(DrawOp::Kind::kLine);
-    ASSERT_EQ(rows.size(), 141u) << c.age;
+    ASSERT_EQ(rows.size(), 139u) << c.age;
     for (const DrawOp& row : rows) {
       EXPECT_EQ(row.x1, 3500) << c.age;  // the terminator is straight at a half Moon
       EXPECT_TRUE(c.rightHalf ? row.x2 >= 3500 : row.x2 <= 3500) << c.age;
       EXPECT_EQ(row.colour, 14);
     }
-    EXPECT_EQ(rows[70].x2, c.rightHalf ? 3570 : 3430);
+    EXPECT_EQ(rows[69].x2, c.rightHalf ? 3570 : 3430);
     EXPECT_EQ(surface.TextsEqual(c.label).size(), 1u) << c.age;
   }
 }
@@ -123,6 +124,7 @@ TEST_F(ChartTest, SunDotAndMoonDiscFollowTheField) {
   shared.BodyDec[kSun] = 10;
   shared.BodyRa[kMoon] = 76;
   shared.BodyDec[kMoon] = 10;
+  shared.MoonAge = 14.7;  // full: every row of the disc lit
   OpenAt(75, 10, 5);
   ASSERT_EQ(Dots().size(), 1u);
   EXPECT_EQ(Dots()[0].penWidth, 34);

@@ -9,6 +9,7 @@
 #include "common/number_text.h"
 #include "horizon/main_view.h"
 #include "horizon/sky_frame.h"
+#include "horizon/view_press.h"
 #include "main_view_fixture.h"
 
 namespace kestrava {
@@ -38,14 +39,34 @@ TEST_F(RedrawTest, AllCheckBoxesClearedLeavesBackdropDiscAndLetters) {
   view.RedrawSky(surface);
   std::vector<Kind> kinds;
   for (const DrawOp& op : surface.Ops()) kinds.push_back(op.kind);
-  const std::vector<Kind> expected = {Kind::kFillAll, Kind::kCircle, Kind::kText,  Kind::kText,
-                                      Kind::kText,    Kind::kText,   Kind::kCircle};
+  const std::vector<Kind> expected = {Kind::kFillAll, Kind::kEllipse, Kind::kText,   Kind::kText,
+                                      Kind::kText,    Kind::kText,    Kind::kEllipse};
   EXPECT_EQ(kinds, expected);
   EXPECT_EQ(view.Text1, "2026-01-15");
   EXPECT_EQ(view.Text2, "21:00:00");
   EXPECT_NEAR(view.Time.SiderealDeg, ZenithRa(), 1e-9);
   EXPECT_EQ(pointer.shown, 1);
   EXPECT_EQ(pointer.depth, 0);
+}
+
+// A time typed out of range is normalised once: the boxes show the instant
+// drawn, and a redraw with nothing changed draws the same sky.
+TEST_F(RedrawTest, AnOutOfRangeTimeDrawsTheInstantTheBoxesThenShow) {
+  view.Text2 = "25:61:99";
+  view.RedrawSky(surface);
+  EXPECT_EQ(view.Text1, "2026-01-16");
+  EXPECT_EQ(view.Text2, "02:02:39");
+  const double mjd = view.Time.Mjd;
+  const std::vector<DrawOp> first = surface.Ops();
+  surface.Clear();
+  view.RedrawSky(surface);
+  EXPECT_EQ(view.Time.Mjd, mjd);
+  ASSERT_EQ(surface.Ops().size(), first.size());
+  view.Text1 = "2026-01-16";
+  view.Text2 = "02:02:39";
+  view.RedrawSky(surface);
+  EXPECT_EQ(view.Time.Mjd, mjd);
+  EXPECT_TRUE(messages.All().empty());
 }
 
 TEST_F(RedrawTest, MagnitudeLimitFollowsTheZoom) {
@@ -161,10 +182,11 @@ TEST_F(RedrawTest, BodiesByDayWithLabelsBesideThem) {
   EXPECT_EQ(moonLabel[0].x1, std::floor(moonLabel[0].x1));
   EXPECT_EQ(moonLabel[0].y1, std::floor(moonLabel[0].y1));
   const std::vector<DrawOp> rows = OpsOf(Kind::kLine, 14);
-  ASSERT_EQ(rows.size(), 27u);
-  EXPECT_EQ(rows[13].y1, moonLabel[0].y1 - 5);
-  // A waning crescent: every row lit from the left-hand limb.
-  EXPECT_LE(rows[13].x2, moonLabel[0].x1 - 5 - 12);
+  // A waning crescent: the cusps' single points are left out.
+  ASSERT_EQ(rows.size(), 25u);
+  EXPECT_EQ(rows[12].y1, moonLabel[0].y1 - 5);
+  // Every row lit from the left-hand limb.
+  EXPECT_LE(rows[12].x2, moonLabel[0].x1 - 5 - 12);
 }
 
 TEST_F(RedrawTest, UnreadableMarkFilesAreSkippedWithOneMessageEach) {
@@ -198,6 +220,56 @@ TEST_F(RedrawTest, MarkFileNamedRelativeToTheWorkingDirectoryOrAbsolute) {
     ASSERT_EQ(marks.size(), 1u) << name;
     EXPECT_EQ(marks[0].x1, 600);
     EXPECT_EQ(marks[0].y1, 500);
+  }
+  EXPECT_TRUE(messages.All().empty());
+}
+
+// At 33.9 S the south celestial pole stands 33.9 degrees up due south: in
+// the whole sky, below the centre at (90 - 33.9) / 90 of the radius, whatever
+// the hour; the north pole's neighbourhood is not drawn.
+TEST_F(RedrawTest, TheSouthernSkyTurnsAboutTheSouthPole) {
+  shared.Latitude = -33.9;
+  shared.Longitude = 151.2;
+  dir.Write("marks.mrk",
+            "00 00 00 -89 59 SouthPole\n12 00 00 -89 59 AlsoPole\n"
+            "06 00 00 +89 59 NorthPole\n");
+  view.Text3 = "marks.mrk";
+  view.Check4 = 1;
+  for (const char* time : {"21:00:00", "03:00:00", "09:00:00"}) {
+    surface.Clear();
+    view.Text2 = time;
+    view.RedrawSky(surface);
+    const std::vector<DrawOp> marks = OpsOf(Kind::kCircle, 13);
+    ASSERT_EQ(marks.size(), 2u) << time;
+    for (const DrawOp& mark : marks) {
+      EXPECT_NEAR(mark.x1, 600, 1) << time;
+      EXPECT_NEAR(mark.y1, 500 + (90 - 33.9) / 90 * 400, 1) << time;
+    }
+    EXPECT_TRUE(surface.TextsEqual("NorthPole").empty());
+  }
+  EXPECT_TRUE(messages.All().empty());
+}
+
+// The equator and both poles are places too: every layer draws at finite
+// points, and a press opens the chart at a finite position.
+TEST_F(RedrawTest, TheEquatorAndThePolesDrawAFiniteSky) {
+  view.Check1 = view.Check3 = view.Check5 = view.Check6 = 1;
+  view.StarTable = {{}, {83.8, -5.4, 1, 12}, {37.95, 89.26, 2, 7}, {317.2, -88.96, 5, 7}};
+  for (const double latitude : {0.0, 90.0, -90.0}) {
+    SCOPED_TRACE(latitude);
+    shared.Latitude = latitude;
+    for (const ViewState& state : {ViewState{}, ViewState{1, 600, 0, 900, 0, 0, 0}}) {
+      surface.Clear();
+      view.View = state;
+      view.RedrawSky(surface);
+      for (const DrawOp& op : surface.Ops()) {
+        ASSERT_TRUE(std::isfinite(op.x1) && std::isfinite(op.y1) && std::isfinite(op.x2) &&
+                    std::isfinite(op.y2));
+      }
+      const ChartCentre centre = ChartCentreAt(view.View, 600, 300, latitude, 100);
+      EXPECT_TRUE(std::isfinite(centre.Ra) && std::isfinite(centre.Dec));
+      EXPECT_LE(std::fabs(centre.Dec), 90.0 + 1e-9);
+    }
   }
   EXPECT_TRUE(messages.All().empty());
 }

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "astro/constants.h"
+#include "astro/horizontal.h"
 #include "main_view_fixture.h"
 #include "zoomed_view.h"
 
@@ -76,6 +78,55 @@ TEST(ChartCentreAt, PoleAndMeridianPointsAreExact) {
     EXPECT_NEAR(centre.Dec, c.dec, 1e-6) << c.altitude << " " << c.azimuth;
     EXPECT_NEAR(centre.Ra, c.ra, 1e-6) << c.altitude << " " << c.azimuth;
   }
+}
+
+// 33.9 S (Sydney): the south celestial pole stands 33.9 degrees up in the
+// south, and a press anywhere gives the position that EquatorialToHorizontal
+// puts there.
+TEST(ChartCentreAt, RightInTheSouthernHemisphere) {
+  constexpr double kLatitude = -33.9;
+  constexpr double kSidereal = 100;
+  const HorizontalPosition pole =
+      EquatorialToHorizontal(0, -90, kSidereal * Pi / 180, kLatitude * Pi / 180);
+  EXPECT_NEAR(pole.Altitude, 33.9, 1e-6);
+  EXPECT_NEAR(std::fmod(pole.Azimuth, 360), 0, 1e-3);
+  const ViewState south = Zoomed(0);
+  const ViewPoint poleImage = ProjectToView(south, 33.9, 0);
+  EXPECT_NEAR(ChartCentreAt(south, poleImage.x, poleImage.y, kLatitude, kSidereal).Dec, -90, 1e-6);
+
+  struct Case {
+    ViewState view;
+    double altitude, azimuth, ra, dec;
+  } cases[] = {
+      {Zoomed(0), 45, 0, 100, -78.9},     // above the pole in the south, hour angle 0
+      {Zoomed(0), 20, 0, 280, -76.1},     // below the pole, hour angle 180
+      {Zoomed(180), 30, 180, 100, 26.1},  // north of the zenith on the meridian
+      {ViewState{}, 90, 0, 100, -33.9},   // the zenith
+  };
+  for (const Case& c : cases) {
+    const ViewPoint p = ProjectToView(c.view, c.altitude, c.azimuth);
+    const ChartCentre centre = ChartCentreAt(c.view, p.x, p.y, kLatitude, kSidereal);
+    EXPECT_NEAR(centre.Dec, c.dec, 1e-6) << c.altitude << " " << c.azimuth;
+    EXPECT_NEAR(centre.Ra, c.ra, 1e-6) << c.altitude << " " << c.azimuth;
+  }
+  // Off the meridian the press gives an estimate; in the south it is the
+  // mirror image of the north's. Achernar (alpha Eridani, 1h37.7m -57.2) at
+  // an hour angle of 3 h, and its mirror at +57.2 seen from 33.9 N.
+  const double achernarRa = 24.43, achernarDec = -57.24;
+  const double sidereal = achernarRa + 45;
+  auto pressOnStar = [&](double latitude, double dec, const ViewState& view) {
+    const HorizontalPosition sky =
+        EquatorialToHorizontal(achernarRa, dec, sidereal * Pi / 180, latitude * Pi / 180);
+    EXPECT_GT(sky.Altitude, 0);
+    const ViewPoint p = ProjectToView(view, sky.Altitude, sky.Azimuth);
+    return ChartCentreAt(view, p.x, p.y, latitude, sidereal);
+  };
+  const ChartCentre inSouth = pressOnStar(kLatitude, achernarDec, south);
+  const ChartCentre inNorth = pressOnStar(-kLatitude, -achernarDec, Zoomed(180));
+  EXPECT_NEAR(inSouth.Dec, -inNorth.Dec, 1e-3);
+  EXPECT_NEAR(inSouth.Ra, inNorth.Ra, 1e-3);
+  EXPECT_NEAR(inSouth.Dec, achernarDec, 3);
+  EXPECT_NEAR(inSouth.Ra, achernarRa, 3);
 }
 
 TEST(ChartCentreAt, FiniteAndRightAtTheEquator) {

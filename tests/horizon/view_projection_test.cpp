@@ -52,10 +52,11 @@ TEST(DrawBackdropAndCompass, WholeSkyLettersAndDisc) {
   ASSERT_EQ(ops.size(), 6u);
   EXPECT_EQ(ops[0].kind, DrawOp::Kind::kFillAll);
   EXPECT_EQ(ops[0].colour, 9);
-  EXPECT_EQ(ops[1].kind, DrawOp::Kind::kCircle);
+  EXPECT_EQ(ops[1].kind, DrawOp::Kind::kEllipse);
   EXPECT_EQ(ops[1].x1, 600);
   EXPECT_EQ(ops[1].y1, 500);
   EXPECT_EQ(ops[1].x2, 400);
+  EXPECT_EQ(ops[1].y2, 400);
   EXPECT_EQ(ops[1].colour, 0);
   EXPECT_TRUE(ops[1].filled);
   EXPECT_EQ(ops[1].fillColour, 0);

@@ -273,6 +273,35 @@ TEST_F(MainWindowTest, EnterRedrawsFromTheDateBoxAndTheDisplayButtonOnly) {
   EXPECT_NE(Picture(), summer);
 }
 
+TEST_F(MainWindowTest, TheBoxesReadCommonFormsAndRefuseOtherText) {
+  StartAndShow();
+  struct Case {
+    const char* box;
+    const char* typed;
+    const char* shown;
+    bool refused;
+  } cases[] = {
+      {"Text1", "21.12.2026", "2026-12-21", false},
+      {"Text1", "5/1/2026", "2026-05-01", false},  // US order
+      {"Text2", "9:30", "09:30:00", false},
+      {"Text1", "1 May 2026", "2026-05-01", true},  // kept from before
+      {"Text2", "half past nine", "09:30:00", true},
+  };
+  for (const Case& c : cases) {
+    messages = CollectedMessages();
+    Type(c.box, c.typed);
+    QTest::keyClick(Box(c.box), Qt::Key_Return);
+    EXPECT_EQ(TextOf(c.box), c.shown) << c.typed;
+    const bool refused = c.refused;
+    ASSERT_EQ(messages.All().size(), refused ? 1u : 0u) << c.typed;
+    if (refused) {
+      EXPECT_NE(messages.All()[0].find(c.box == std::string("Text1") ? "Date box" : "Time box"),
+                std::string::npos)
+          << messages.All()[0];
+    }
+  }
+}
+
 TEST_F(MainWindowTest, HalfHourButtonsStepTheBoxesAndRedraw) {
   StartAndShow();
   const QImage first = Picture();

@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "catalog/settings_file.h"
+#include "common/decimal_comma_locale.h"
 #include "ui/form_controls.h"
 
 namespace kestrava {
@@ -223,20 +224,44 @@ TEST_F(SettingsDialogTest, CancelKeepsTheZoomStepButNotTheFile) {
   }
 }
 
-TEST_F(SettingsDialogTest, PlacesAtZeroOrBelowAreSavedAsOne) {
-  for (const char* typed : {"-120", "letters"}) {
-    Open();
-    Type("Text2", typed);
-    Type("Text3", typed);
-    Click("Command1");
-    // Shown in the boxes for the moment before the dialog goes.
-    EXPECT_EQ(Box("Text2"), "1") << typed;
-    EXPECT_EQ(Box("Text3"), "1") << typed;
-    EXPECT_TRUE(Closed());
-    EXPECT_EQ(shared_.Longitude, 1);
-    EXPECT_EQ(SavedSettings()->Longitude, 1);
-    EXPECT_EQ(SavedSettings()->Latitude, 1);
-  }
+TEST_F(SettingsDialogTest, WesternAndSouthernPlacesAreKeptAndNonNumbersRefused) {
+  Open();
+  Type("Text2", "-74");
+  Type("Text3", "letters");
+  Click("Command1");
+  ASSERT_EQ(messages_.All().size(), 1u);
+  EXPECT_NE(messages_.All()[0].find("Latitude: \"letters\" is not a number"), std::string::npos)
+      << messages_.All()[0];
+  EXPECT_FALSE(Closed());
+  EXPECT_EQ(Box("Text3"), "35");
+  EXPECT_EQ(SavedSettings()->Longitude, 140);
+
+  Type("Text3", "-33.9");
+  Click("Command1");
+  EXPECT_TRUE(Closed());
+  EXPECT_EQ(shared_.Longitude, -74);
+  EXPECT_EQ(SavedSettings()->Longitude, -74);
+  EXPECT_EQ(SavedSettings()->Latitude, -33.9);
+}
+
+// Qt's start puts the C library under the user's locale; under a decimal
+// comma an untouched confirmation still saves the same numbers.
+TEST_F(SettingsDialogTest, AnUntouchedConfirmationSavesTheSameNumbersUnderADecimalComma) {
+  KESTRAVA_UNDER_DECIMAL_COMMA(locale);
+  shared_.Longitude = 139.75;
+  shared_.Latitude = 35.5;
+  shared_.CcdFrameWidth = 1e-6;
+  shared_.CcdFrameHeight = 0.25f;
+  Open();
+  Click("Command7");
+  EXPECT_TRUE(messages_.All().empty());
+  EXPECT_TRUE(Closed());
+  const auto saved = SavedSettings();
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(saved->Longitude, 139.75);
+  EXPECT_EQ(saved->Latitude, 35.5);
+  EXPECT_EQ(saved->CcdFrameWidth, 1e-6);
+  EXPECT_EQ(saved->CcdFrameHeight, 0.25f);
 }
 
 TEST_F(SettingsDialogTest, EveryConfirmationSavesAndHandsThePathOn) {

@@ -155,6 +155,8 @@ void SettingsForm::ZoomStepUp() {
 }
 
 void SettingsForm::SaveSettings() {
+  // A name the settings file cannot hold leaves the dialog open and every value as it was.
+  if (!CheckMarkFileName(Text1, messages_)) return;
   // An observing place at 0 or below (or no number at all) is taken as 1.
   double longitude = ReadNumber(Text2);
   double latitude = ReadNumber(Text3);

@@ -96,7 +96,8 @@ class SettingsForm {
   // latitude of 0 or less becomes 1, written back into its box), writes the
   // settings file with the path box as mark file, then AcceptMarkFile. When
   // the file cannot be written its message has been shown and the program
-  // ends instead.
+  // ends instead. A mark file name the settings file cannot hold is refused
+  // with a message before anything changes, and the dialog stays open.
   void SaveSettings();
   // Hands the path box to the main window and closes the dialog.
   void AcceptMarkFile();

@@ -54,7 +54,8 @@ std::filesystem::path LinkTarget(std::filesystem::path file) {
 bool WritableByBits(const struct stat& info) {
   if (info.st_uid == ::geteuid()) return (info.st_mode & S_IWUSR) != 0;
   std::vector<gid_t> groups(static_cast<size_t>(std::max(::getgroups(0, nullptr), 0)));
-  groups.resize(static_cast<size_t>(std::max(::getgroups(static_cast<int>(groups.size()), groups.data()), 0)));
+  groups.resize(static_cast<size_t>(
+      std::max(::getgroups(static_cast<int>(groups.size()), groups.data()), 0)));
   const bool inGroup =
       info.st_gid == ::getegid() || std::ranges::find(groups, info.st_gid) != groups.end();
   return (info.st_mode & (inGroup ? S_IWGRP : S_IWOTH)) != 0;

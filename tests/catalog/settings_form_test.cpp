@@ -351,7 +351,8 @@ TEST(SettingsFormTest, MarkFileNamesReadBackOrAreRefusedBeforeAnythingChanges) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TempDir work;
-    const fs::path file = work.Write(kSettingsFileName, "140\r\n35\r\nold.mrk\r\n.7\r\n.7\r\n.5\r\n");
+    const fs::path file =
+        work.Write(kSettingsFileName, "140\r\n35\r\nold.mrk\r\n.7\r\n.7\r\n.5\r\n");
     SharedValues shared = DefaultSettings("old.mrk");
     CollectedMessages messages;
     Handed handed;

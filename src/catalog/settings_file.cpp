@@ -126,7 +126,7 @@ std::optional<Settings> ParseSettingsText(std::string_view text, std::string_vie
 }
 
 std::optional<Settings> ReadSettingsFile(const std::filesystem::path& file, MessageSink& messages) {
-  std::ifstream in;
+  InputFile in;
   std::string reason;
   if (!OpenForReading(file, in, reason)) {
     messages.Report(file.string() + ": cannot be read: " + reason);

@@ -39,7 +39,7 @@ TEST(TextLineReader, SplitsAtEveryLineEndWhateverTheBlockSize) {
 TEST(OpenForReading, NamesTheFault) {
   TempDir dir;
   std::filesystem::create_directory(dir.Path() / "folder");
-  std::ifstream in;
+  InputFile in;
   std::string reason;
   EXPECT_FALSE(OpenForReading(dir.Path() / "absent", in, reason));
   EXPECT_EQ(reason, "No such file or directory");

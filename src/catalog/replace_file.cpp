@@ -75,7 +75,11 @@ bool ReplaceFileContents(const std::filesystem::path& asked, std::string_view co
     reason = std::strerror(EACCES);
     return false;
   }
-  std::string tempName = (directory / ("." + file.filename().string() + ".XXXXXX")).string();
+  // A hidden name beside the file, appended piece by piece: GCC 12 warns
+  // falsely (-Wrestrict) on "." + name.
+  std::string hiddenName(1, '.');
+  hiddenName.append(file.filename().string()).append(".XXXXXX");
+  std::string tempName = (directory / hiddenName).string();
   int fd = ::mkstemp(tempName.data());
   if (fd < 0) {
     reason = std::strerror(errno);

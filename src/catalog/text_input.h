@@ -37,15 +37,20 @@ class DescriptorBuffer : public std::streambuf {
   std::vector<char> block_;
 };
 
+// Holds the buffer of an InputFile, so that it is built before the stream
+// that reads through it.
+struct InputFileBuffer {
+  DescriptorBuffer buffer_;
+};
+
 // A text file opened by OpenForReading.
-class InputFile : public std::istream {
+class InputFile : private InputFileBuffer, public std::istream {
  public:
   InputFile() : std::istream(&buffer_) {}
   bool is_open() const { return buffer_.IsOpen(); }
 
  private:
   friend bool OpenForReading(const std::filesystem::path&, InputFile&, std::string&);
-  DescriptorBuffer buffer_;
 };
 
 // Opens a catalogue, mark or settings file for reading. Only a plain file of

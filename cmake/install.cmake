@@ -39,6 +39,9 @@ install(FILES
 install(FILES ${CMAKE_SOURCE_DIR}/data/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR}
         RENAME README.data.md)
 install(FILES ${CMAKE_SOURCE_DIR}/docs/accuracy.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# Debian's machine-readable copyright file: the program's licence and each
+# data source's own.
+install(FILES ${packaging}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 if(TARGET kestrava)
   install(FILES ${packaging}/${KESTRAVA_APP_ID}.desktop

@@ -3,7 +3,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
 #include "catalog/key_value_text.h"
@@ -88,7 +87,7 @@ constexpr std::string_view kHeading =
 
 // The file's text, or an empty text when there is none yet.
 bool ReadWholeFile(const std::filesystem::path& file, std::string& text, std::string& reason) {
-  std::ifstream in;
+  InputFile in;
   if (!OpenForReading(file, in, reason)) return false;
   std::ostringstream read;
   read << in.rdbuf();

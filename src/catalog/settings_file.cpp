@@ -145,7 +145,7 @@ std::optional<Settings> ParseSettingsText(std::string_view text, std::string_vie
 }
 
 std::optional<Settings> ReadSettingsFile(const std::filesystem::path& file, MessageSink& messages) {
-  std::ifstream in;
+  InputFile in;
   std::string reason;
   if (!OpenForReading(file, in, reason)) {
     messages.Report(file.string() + ": cannot be read: " + reason);
@@ -168,10 +168,31 @@ std::string SettingsFileText(const Settings& settings) {
   return text;
 }
 
+bool CheckMarkFileName(const std::string& name, MessageSink& messages) {
+  CollectedMessages ignored;
+  Settings probe;
+  probe.MarkFileName = name;
+  const std::optional<Settings> reread =
+      ParseSettingsText(SettingsFileText(probe), kSettingsFileName, ignored);
+  if (reread && reread->MarkFileName == name) return true;
+  messages.Report("The mark file name \"" + name + "\" cannot be kept in " + kSettingsFileName +
+                  ": a name holding a double quote may hold no comma or line break, and may "
+                  "neither begin with the quote nor begin or end with a blank. Rename the file "
+                  "or choose another; nothing has been saved.");
+  return false;
+}
+
 bool WriteSettingsFile(const std::filesystem::path& file, const Settings& settings,
                        MessageSink& messages) {
   std::string reason;
-  if (!ReplaceFileContents(file, SettingsFileText(settings), reason)) {
+  CollectedMessages nameFault;
+  bool saved = false;
+  if (CheckMarkFileName(settings.MarkFileName, nameFault)) {
+    saved = ReplaceFileContents(file, SettingsFileText(settings), reason);
+  } else {
+    reason = nameFault.All().front();
+  }
+  if (!saved) {
     // The caller ends the program after this message, so it says so.
     messages.Report(file.string() + ": cannot be saved: " + reason +
                     ". The previous settings are kept as they were, and Kestrava ends now.");

@@ -52,17 +52,24 @@ std::optional<Settings> ParseSettingsText(std::string_view text, std::string_vie
 // form (the height with 7 digits), the name in double quotes. The text goes to
 // a temporary file in the same directory, which is flushed and renamed over the
 // old one, so a failed save leaves the previous file as it was; a settings
-// file the user has made read-only is not replaced. Reports a message naming
-// the file, and that the program ends, and returns false when the save fails:
-// the caller then ends the program.
+// file the user has made read-only is not replaced, and a symbolic link has its
+// target replaced. A mark file name that would not read back is refused before
+// anything is written. Reports a message naming the file, and that the program
+// ends, and returns false when the save fails: the caller then ends the
+// program.
 bool WriteSettingsFile(const std::filesystem::path& file, const Settings& settings,
                        MessageSink& messages);
 
 // The text that WriteSettingsFile puts into the file. A mark file name holding
 // a double quote cannot be quoted and is written bare: it then reads back whole
-// only if it holds no comma, does not start with the quote and has no blanks
-// at its ends.
+// only if it holds no comma or line break, does not start with the quote and
+// has no blanks at its ends.
 std::string SettingsFileText(const Settings& settings);
+
+// Whether a mark file name, written into the settings file, reads back as the
+// same name. When it does not, reports one message naming it and saying why,
+// and returns false: nothing may then be saved.
+bool CheckMarkFileName(const std::string& name, MessageSink& messages);
 
 // Copies settings into the shared values and back.
 void StoreSettings(const Settings& settings, SharedValues& shared);

@@ -157,6 +157,8 @@ void SettingsForm::ZoomStepUp() {
 }
 
 void SettingsForm::SaveSettings() {
+  // A name the settings file cannot hold leaves the dialog open and every value as it was.
+  if (!CheckMarkFileName(Text1, messages_)) return;
   // Each box must read as a number (in the settings file's own form, so a
   // shown "1E-06" reads back as itself); a refused box gets its previous
   // value back and nothing is saved.

@@ -99,6 +99,8 @@ class SettingsForm {
   // box and gets its previous value back; then nothing is stored or saved and
   // the dialog stays open. When the file cannot be written its message has
   // been shown and the program ends instead.
+  // A mark file name the settings file cannot hold is refused with a message
+  // before anything changes, and the dialog stays open.
   void SaveSettings();
   // Hands the path box to the main window and closes the dialog.
   void AcceptMarkFile();

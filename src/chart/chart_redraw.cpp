@@ -1,5 +1,4 @@
 #include <cmath>
-#include <fstream>
 
 #include "catalog/mark_file.h"
 #include "catalog/star_files.h"
@@ -37,6 +36,7 @@ void ChartView::RedrawChart(Surface& surface) {
   Frame = MakeChartFrame(CentreRaDegrees(Centre), Centre.CentreDec, FieldHeight);
   PlottedStars.clear();
   LastRedrawRecordsRead = {};
+  RefreshZoneIndex();
 
   if (Check4 == 1) {
     // The camera's field at the chart's scale, centred on the chart.
@@ -85,7 +85,7 @@ void ChartView::PlotStars(const ChartFrame& pass, Surface& surface) {
 
 void ChartView::PlotMarkFile(const std::filesystem::path& file, int colour, const ChartFrame& pass,
                              Surface& surface) {
-  std::ifstream in;
+  InputFile in;
   std::string reason;
   if (!OpenForReading(file, in, reason)) {
     ReportOnce(file.string(), "Cannot open the mark file \"" + file.string() + "\" (" + reason +

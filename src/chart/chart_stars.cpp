@@ -30,16 +30,25 @@ StarPassResult PlotStarLayer(const StarLayer& layer, const ChartFrame& pass, boo
   std::int32_t record = layer.ZoneStart[zone];
   reader.Seek(record);
   ChartStar star;
+  ChartStar previous{-1, 0, 0, 0};
   for (; record < layer.EndRecord && reader.Next(star); ++record) {
     // Written so that a record holding no number is passed over.
     if (!(star.Ra >= right)) continue;
     if (!(star.Ra <= left)) break;
     if (!(star.Dec <= pass.ChartTopDec && star.Dec >= pass.ChartBottomDec)) continue;
+    // A run of equal records (a damaged file of zeros) is one star, drawn once.
+    if (star.Ra == previous.Ra && star.Dec == previous.Dec &&
+        star.Magnitude == previous.Magnitude && star.ColourCode == previous.ColourCode) {
+      continue;
+    }
+    previous = star;
     const double x = ChartX(pass, star.Ra);
     const double y = ChartY(pass, star.Dec);
-    plotted.push_back({static_cast<int>(x), static_cast<int>(y), star.Ra, star.Dec,
-                       static_cast<float>(star.Magnitude + star.ColourCode / 1000),
-                       static_cast<long>(MakeWhole(star.ColourCode))});
+    if (plotted.size() < kMostPlottedStars) {
+      plotted.push_back({static_cast<int>(x), static_cast<int>(y), star.Ra, star.Dec,
+                         static_cast<float>(star.Magnitude + star.ColourCode / 1000),
+                         static_cast<long>(MakeWhole(star.ColourCode))});
+    }
     surface.SetPenWidth(ChartPenWidth(layer.BaseWidth - MakeWhole(star.Magnitude)));
     surface.DrawPoint(x, y, colour ? StarColour(star.ColourCode) : kMonochromeStarColour);
   }

@@ -40,8 +40,13 @@ struct StarPassResult {
   std::int64_t RecordsRead = 0;
 };
 
+// Far more stars than the widest field of any real catalogue shows: the list
+// of plotted stars stops there, so a damaged file cannot exhaust the memory.
+inline constexpr size_t kMostPlottedStars = 1 << 20;
+
 // Draws the stars of one file that fall inside the pass, edges included, and
-// appends them to `plotted`. Reading starts at the first record of the right
+// appends them to `plotted` (up to kMostPlottedStars in all); a record equal
+// to the one before it is passed over. Reading starts at the first record of the right
 // edge's degree and stops at the first record beyond the left edge or at the
 // end record. Stars are light grey unless `colour`, then in their class's
 // palette colour. The file is opened here and closed before returning.

@@ -62,11 +62,17 @@ void ChartView::Open(Surface& surface) {
 
 void ChartView::LoadZoneIndex() {
   auto load = [this](const char* name, int recordSize, std::array<std::int32_t, 361>& zoneStart,
-                     std::int32_t& endRecord) {
+                     std::int32_t& endRecord, FileStamp& stamp) {
     const std::filesystem::path file = workingDirectory_ / name;
     const ZoneIndex index = BuildZoneIndex(file, recordSize);
     zoneStart = index.ZoneStart;
     endRecord = index.EndRecord;
+    stamp = index.Stamp;
+    if (!index.Refused.empty()) {
+      ReportOnce(file.string(), "The star file \"" + file.string() + "\" is not read (" +
+                                    index.Refused + "): the chart is drawn without its stars.");
+      return;
+    }
     // Each file is named once per opening, being cut short before being out of order.
     const char* fault = !index.WholeRecords ? "ends inside a record, so it has been cut short"
                         : !index.Sorted     ? "is not in order of right ascension"
@@ -76,8 +82,15 @@ void ChartView::LoadZoneIndex() {
                                     ": the chart may miss some of its stars.");
     }
   };
-  load(kStar2FileName, kStar2RecordSize, Star2ZoneStart, Star2EndRecord);
-  load(kStar3FileName, kStar3RecordSize, Star3ZoneStart, Star3EndRecord);
+  load(kStar2FileName, kStar2RecordSize, Star2ZoneStart, Star2EndRecord, Star2Stamp);
+  load(kStar3FileName, kStar3RecordSize, Star3ZoneStart, Star3EndRecord, Star3Stamp);
+}
+
+void ChartView::RefreshZoneIndex() {
+  if (StampOf(workingDirectory_ / kStar2FileName) != Star2Stamp ||
+      StampOf(workingDirectory_ / kStar3FileName) != Star3Stamp) {
+    LoadZoneIndex();
+  }
 }
 
 void ChartView::BoxKeyPress(int keyCode, Surface& surface) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "catalog/regular_file.h"
 #include "chart/centre_boxes.h"
 #include "chart/chart_frame.h"
 #include "chart/chart_stars.h"
@@ -56,6 +57,9 @@ class ChartView {
   std::int32_t Star2EndRecord = 1;
   std::array<std::int32_t, 361> Star3ZoneStart{};
   std::int32_t Star3EndRecord = 1;
+  // The star files as they were when indexed.
+  FileStamp Star2Stamp;
+  FileStamp Star3Stamp;
 
   // Every star the last redraw drew, in drawing order.
   std::vector<PlottedStar> PlottedStars;
@@ -98,6 +102,8 @@ class ChartView {
   void PlotMarkFile(const std::filesystem::path& file, int colour, const ChartFrame& pass,
                     Surface& surface);
   void LoadZoneIndex();
+  // Rebuilds the zone index when a star file has changed since it was built.
+  void RefreshZoneIndex();
   // Tells once per opening that a file is missing or damaged.
   void ReportOnce(const std::string& key, const std::string& message);
 

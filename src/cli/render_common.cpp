@@ -2,11 +2,13 @@
 
 #include <cstdlib>
 
+#include "catalog/replace_file.h"
 #include "catalog/settings_file.h"
 #include "common/number_text.h"
 
 #if KESTRAVA_WITH_UI
-#include <QString>
+#include <QBuffer>
+#include <QByteArray>
 #endif
 
 namespace kestrava {
@@ -105,8 +107,15 @@ OffscreenApplication::OffscreenApplication() {
 
 bool WriteScenePicture(const QImage& picture, const RenderScene& scene, MessageSink& messages,
                        std::ostream& out) {
-  if (!picture.save(QString::fromStdString(scene.Output.string()), "PNG")) {
-    messages.Report("cannot write the picture " + scene.Output.string());
+  // Encoded whole first, then put in place like the settings: a full disk or
+  // another render of the same file never leaves a cut picture, and the name's
+  // bytes are used as they are, whatever their encoding.
+  QByteArray png;
+  QBuffer buffer(&png);
+  std::string reason = "the picture cannot be encoded";
+  if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG") ||
+      !ReplaceFileContents(scene.Output, std::string_view(png.constData(), png.size()), reason)) {
+    messages.Report("cannot write the picture " + scene.Output.string() + ": " + reason);
     return false;
   }
   out << scene.Output.string() << ": " << picture.width() << " x " << picture.height()

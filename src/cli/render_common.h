@@ -69,9 +69,10 @@ class OffscreenApplication {
   std::optional<QGuiApplication> app_;
 };
 
-// Writes the picture as a PNG to the scene's file, then begins the line that
-// names it on out: "FILE: W x H pixels, ". False when the file cannot be
-// written; its message has been given.
+// Writes the picture as a PNG to the scene's file, through a temporary file
+// renamed over it, then begins the line that names it on out: "FILE: W x H
+// pixels, ". False when the file cannot be written; its message has been
+// given and any old file is left as it was.
 bool WriteScenePicture(const QImage& picture, const RenderScene& scene, MessageSink& messages,
                        std::ostream& out);
 #endif

@@ -1,4 +1,3 @@
-#include <fstream>
 
 #include "astro/constants.h"
 #include "catalog/mark_file.h"
@@ -51,7 +50,7 @@ void MainView::RedrawSky(Surface& surface) {
 
 void MainView::PlotMarksFrom(const std::string& name, const std::filesystem::path& file, int colour,
                              Surface& surface) {
-  std::ifstream in;
+  InputFile in;
   std::string reason;
   if (!OpenForReading(file, in, reason)) {
     if (reportedMarkFiles_.insert(name).second) {

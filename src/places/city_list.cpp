@@ -87,7 +87,7 @@ bool ReadCity(std::string_view line, size_t zoneCount, City& city) {
 }  // namespace
 
 std::optional<CityList> CityList::Read(const std::filesystem::path& file, MessageSink& messages) {
-  std::ifstream in;
+  InputFile in;
   std::string reason;
   if (!OpenForReading(file, in, reason)) {
     messages.Report(file.string() + ": cannot be read: " + reason);

@@ -298,5 +298,45 @@ TEST(WriteSettingsFile, ReadOnlyPlacesLeaveTheOldFileIntact) {
   }
 }
 
+TEST(WriteSettingsFile, SavesThroughASymbolicLinkToItsTarget) {
+  // A link to a link, relative and absolute, to a file in another directory.
+  TempDir dir;
+  std::filesystem::create_directory(dir.Path() / "real");
+  const std::filesystem::path target = dir.Write("real/settings.ini", "old");
+  std::filesystem::create_symlink("real/settings.ini", dir.Path() / "middle");
+  std::filesystem::create_directory(dir.Path() / "work");
+  const std::filesystem::path link = dir.Path() / "work" / "KESTRAV.INI";
+  std::filesystem::create_symlink(dir.Path() / "middle", link);
+  CollectedMessages messages;
+  ASSERT_TRUE(WriteSettingsFile(link, Defaults(), messages));
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.Path() / "middle"));
+  EXPECT_EQ(ReadBytes(target), SettingsFileText(Defaults()));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path() / "work"),
+                          std::filesystem::directory_iterator()),
+            1);
+}
+
+TEST(WriteSettingsFile, KeepsAReadOnlyFileForEveryUserAndRefusesUnreadableNames) {
+  // Run in this process, so as root when the tests run as root: the mode bits
+  // decide, not the user's power to override them.
+  TempDir dir;
+  const std::filesystem::path readOnly = dir.Write("KESTRAV.INI", "old");
+  std::filesystem::permissions(readOnly, std::filesystem::perms(0444));
+  CollectedMessages messages;
+  EXPECT_FALSE(WriteSettingsFile(readOnly, Defaults(), messages));
+  EXPECT_EQ(ReadBytes(readOnly), "old");
+  ExpectOneSaveMessage(messages, "Permission denied");
+
+  TempDir other;
+  const std::filesystem::path writable = other.Write("KESTRAV.INI", "old");
+  Settings badName = Defaults();
+  badName.MarkFileName = "my \"best\", marks.mrk";
+  CollectedMessages nameMessages;
+  EXPECT_FALSE(WriteSettingsFile(writable, badName, nameMessages));
+  EXPECT_EQ(ReadBytes(writable), "old");
+  ExpectOneSaveMessage(nameMessages, "cannot be kept in KESTRAV.INI");
+}
+
 }  // namespace
 }  // namespace kestrava

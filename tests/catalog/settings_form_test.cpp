@@ -411,5 +411,44 @@ TEST(SettingsFormTest, UnwritableSettingsFileEndsTheProgram) {
   EXPECT_NE(messages.All()[0].find(kSettingsFileName), std::string::npos) << messages.All()[0];
 }
 
+TEST(SettingsFormTest, MarkFileNamesReadBackOrAreRefusedBeforeAnythingChanges) {
+  const struct {
+    const char* name;
+    bool kept;
+  } cases[] = {{"my \"best\" marks.mrk", true},   {"C:\\sky, 2\\my marks.mrk", true},
+               {"my \"best\", marks.mrk", false}, {"\"quoted\".mrk", false},
+               {"end quote\" ", false},           {"two\"\r\nlines", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir work;
+    const fs::path file =
+        work.Write(kSettingsFileName, "140\r\n35\r\nold.mrk\r\n.7\r\n.7\r\n.5\r\n");
+    SharedValues shared = DefaultSettings("old.mrk");
+    CollectedMessages messages;
+    Handed handed;
+    SettingsForm form(shared, messages, work.Path(), handed.Hooks(), kSlashes);
+    form.Open();
+    form.Text1 = c.name;
+    form.Text2 = "10";
+    form.SaveSettings();
+    EXPECT_EQ(handed.ends, 0);
+    if (c.kept) {
+      EXPECT_TRUE(messages.All().empty());
+      const auto read = ReadSettingsFile(file, messages);
+      ASSERT_TRUE(read.has_value());
+      EXPECT_EQ(read->MarkFileName, c.name);
+      EXPECT_EQ(handed.closes, 1);
+    } else {
+      ASSERT_EQ(messages.All().size(), 1u);
+      EXPECT_NE(messages.All()[0].find("cannot be kept in KESTRAV.INI"), std::string::npos)
+          << messages.All()[0];
+      EXPECT_EQ(ReadBytes(file), "140\r\n35\r\nold.mrk\r\n.7\r\n.7\r\n.5\r\n");
+      EXPECT_EQ(shared.Longitude, 140);
+      EXPECT_EQ(handed.closes, 0);
+      EXPECT_TRUE(handed.accepted.empty());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kestrava

@@ -93,12 +93,17 @@ std::optional<CityList> CityList::Read(const std::filesystem::path& file, Messag
     messages.Report(file.string() + ": cannot be read: " + reason);
     return std::nullopt;
   }
-  // One read of the whole file: the list is several megabytes.
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  in.seekg(0, std::ios::beg);
-  std::string text(size > 0 ? static_cast<size_t>(size) : 0, '\0');
-  if (!in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
+  // Large reads of the whole file: the list is several megabytes.
+  std::string text;
+  constexpr size_t kBlock = 1 << 20;
+  for (;;) {
+    const size_t had = text.size();
+    text.resize(had + kBlock);
+    in.read(text.data() + had, kBlock);
+    text.resize(had + static_cast<size_t>(in.gcount()));
+    if (!in) break;
+  }
+  if (in.bad()) {
     messages.Report(file.string() + ": cannot be read");
     return std::nullopt;
   }

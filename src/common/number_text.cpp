@@ -102,7 +102,7 @@ std::string FormatNumber(double x, int precision) {
   const int digitCount = static_cast<int>(d.digits.size());
   if (d.exponent >= precision || d.exponent < -5) {
     text += d.digits[0];
-    if (digitCount > 1) text += "." + d.digits.substr(1);
+    if (digitCount > 1) text.append(".").append(d.digits, 1);
     const int size = std::abs(d.exponent);
     return text + "E" + (d.exponent < 0 ? "-" : "+") + (size < 10 ? "0" : "") +
            std::to_string(size);
@@ -190,8 +190,9 @@ std::string PlainNumberText(float x) {
 }
 
 std::string TwoDigitField(int n) {
-  if (n >= 0 && n <= 9) return "0" + std::to_string(n);
-  return std::to_string(n);
+  std::string text = n >= 0 && n <= 9 ? "0" : "";
+  text += std::to_string(n);
+  return text;
 }
 
 }  // namespace kestrava

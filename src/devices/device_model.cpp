@@ -100,6 +100,14 @@ void DeviceModel::ApplyToMount(const PropertyValues& values) {
     if (const auto on = values.Switch("PARK")) mount.Parked = *on;
   } else if (values.Name == "TELESCOPE_INFO") {
     if (const auto focal = values.Number("TELESCOPE_FOCAL_LENGTH")) mount.FocalLengthMm = *focal;
+  } else if (values.Name == "GEOGRAPHIC_COORD") {
+    const auto latitude = values.Number("LAT");
+    const auto longitude = values.Number("LONG");
+    if (latitude && longitude) {
+      mount.Place = MountPlace{*latitude, *longitude, values.Number("ELEV").value_or(0)};
+    }
+  } else if (values.Name == "TIME_UTC") {
+    if (const auto utc = values.Text("UTC")) mount.Utc = *utc;
   }
 }
 

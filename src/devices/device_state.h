@@ -21,6 +21,13 @@ struct DeviceInfo {
   std::vector<std::string> Properties;  // defined so far, each once
 };
 
+// Where a mount believes it stands, as INDI's GEOGRAPHIC_COORD gives it.
+struct MountPlace {
+  double LatitudeDeg = 0;
+  double LongitudeDeg = 0;  // [0, 360) east
+  double ElevationM = 0;
+};
+
 struct MountState {
   std::string Device;  // empty until a mount is chosen
   bool Connected = false;
@@ -35,6 +42,8 @@ struct MountState {
   bool Parked = false;
   bool Refused = false;  // the last pointing request ended in Alert
   double FocalLengthMm = 0;  // TELESCOPE_INFO, 0 when not given
+  std::optional<MountPlace> Place;
+  std::string Utc;  // the mount's clock, "2026-12-20T11:27:14"
 };
 
 struct CameraState {

@@ -84,7 +84,9 @@ class IndiLink::Client : public INDI::BaseClient {
   ~Client() override { disconnectServer(); }
 
   bool Open() {
-    if (isServerConnected()) return true;
+    if (Link() == LinkStatus::Connected) return true;
+    // The library may still count a connection its server has dropped.
+    if (isServerConnected()) disconnectServer();
     setServer(settings_.Host.c_str(), static_cast<unsigned>(settings_.Port));
     setConnectionTimeout(3, 0);
     if (connectServer()) return true;
@@ -142,12 +144,14 @@ class IndiLink::Client : public INDI::BaseClient {
   void serverConnected() override { ChangeLink(LinkStatus::Connected); }
 
   void serverDisconnected(int exitCode) override {
-    // 0 when this program closed the link; otherwise the server went away.
-    if (exitCode != 0) {
+    // 0 when this program closed the link; otherwise the server went away,
+    // or never answered, which Open reports itself.
+    const bool lost = exitCode != 0 && Link() == LinkStatus::Connected;
+    if (lost) {
       sink_.LinkProblem("The INDI server at " + Address() +
                         " closed the connection; the mount's position is no longer known.");
     }
-    ChangeLink(exitCode != 0 ? LinkStatus::Lost : LinkStatus::Disconnected);
+    ChangeLink(lost ? LinkStatus::Lost : LinkStatus::Disconnected);
   }
 
   void newDevice(INDI::BaseDevice device) override {
@@ -163,6 +167,11 @@ class IndiLink::Client : public INDI::BaseClient {
   }
 
  private:
+  LinkStatus Link() {
+    const std::lock_guard lock(mutex_);
+    return model_.Snapshot().Link;
+  }
+
   std::string Address() const { return settings_.Host + ":" + std::to_string(settings_.Port); }
 
   void ChangeLink(LinkStatus link) {

@@ -35,8 +35,9 @@ DeviceInfo& DeviceModel::Device(const std::string& name) {
   const auto found = std::find_if(devices.begin(), devices.end(),
                                   [&](const DeviceInfo& device) { return device.Name == name; });
   if (found != devices.end()) return *found;
-  devices.push_back(DeviceInfo{name, 0, false, {}});
-  return devices.back();
+  DeviceInfo& added = devices.emplace_back();
+  added.Name = name;
+  return added;
 }
 
 void DeviceModel::SetLink(LinkStatus link) {
@@ -47,20 +48,21 @@ void DeviceModel::SetLink(LinkStatus link) {
 
 void DeviceModel::Apply(const PropertyValues& values) {
   DeviceInfo& device = Device(values.Device);
-  if (values.Definition &&
-      std::find(device.Properties.begin(), device.Properties.end(), values.Name) ==
-          device.Properties.end()) {
-    device.Properties.push_back(values.Name);
-  }
+  const bool known = std::find(device.Properties.begin(), device.Properties.end(), values.Name) !=
+                     device.Properties.end();
+  if (values.Definition && !known) device.Properties.push_back(values.Name);
   if (values.Name == "DRIVER_INFO") {
     if (const auto interfaces = values.Text("DRIVER_INTERFACE")) {
       device.Interfaces = ReadInterfaces(*interfaces);
     }
   } else if (values.Name == "CONNECTION") {
-    if (const auto on = values.Switch("CONNECT")) device.Connected = *on;
+    if (const auto on = values.Switch("CONNECT")) {
+      if (!known) device.ConnectedOnArrival = *on;
+      device.Connected = *on;
+    }
   }
   ChooseDevices();
-  if (values.Device == snapshot_.Mount.Device) ApplyToMount(values);
+  if (values.Device == snapshot_.Mount.Device) ApplyToMount(values, device.ConnectedOnArrival);
   if (values.Device == snapshot_.Camera.Device) ApplyToCamera(values);
 }
 
@@ -81,14 +83,14 @@ void DeviceModel::ChooseDevices() {
   }
 }
 
-void DeviceModel::ApplyToMount(const PropertyValues& values) {
+void DeviceModel::ApplyToMount(const PropertyValues& values, bool connectedOnArrival) {
   MountState& mount = snapshot_.Mount;
   if (values.Name == "EQUATORIAL_EOD_COORD") {
     mount.Slewing = values.Status == PropertyStatus::Busy;
     mount.Refused = values.Status == PropertyStatus::Alert;
     const auto ra = values.Number("RA");
     const auto dec = values.Number("DEC");
-    if (!values.Definition && ra && dec) {
+    if ((!values.Definition || connectedOnArrival) && ra && dec) {
       mount.HasPosition = true;
       mount.OfDate = {*ra, *dec};
       mount.J2000 = toJ2000_(mount.OfDate);
@@ -97,7 +99,10 @@ void DeviceModel::ApplyToMount(const PropertyValues& values) {
   } else if (values.Name == "TELESCOPE_TRACK_STATE") {
     if (const auto on = values.Switch("TRACK_ON")) mount.Tracking = *on;
   } else if (values.Name == "TELESCOPE_PARK") {
-    if (const auto on = values.Switch("PARK")) mount.Parked = *on;
+    // Busy while the mount is on its way to the park position.
+    if (const auto on = values.Switch("PARK")) {
+      mount.Parked = *on && values.Status != PropertyStatus::Busy;
+    }
   } else if (values.Name == "TELESCOPE_INFO") {
     if (const auto focal = values.Number("TELESCOPE_FOCAL_LENGTH")) mount.FocalLengthMm = *focal;
   } else if (values.Name == "GEOGRAPHIC_COORD") {

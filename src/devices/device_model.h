@@ -26,7 +26,7 @@ class DeviceModel {
  private:
   DeviceInfo& Device(const std::string& name);
   void ChooseDevices();
-  void ApplyToMount(const PropertyValues& values);
+  void ApplyToMount(const PropertyValues& values, bool connectedOnArrival);
   void ApplyToCamera(const PropertyValues& values);
 
   std::string mountName_;

@@ -18,6 +18,9 @@ struct DeviceInfo {
   std::string Name;
   unsigned Interfaces = 0;  // 0 until DRIVER_INFO has come
   bool Connected = false;
+  // Connected by someone else before this program came: its first
+  // definitions then carry real values.
+  bool ConnectedOnArrival = false;
   std::vector<std::string> Properties;  // defined so far, each once
 };
 
@@ -32,7 +35,8 @@ struct MountState {
   std::string Device;  // empty until a mount is chosen
   bool Connected = false;
   // False until the first real EQUATORIAL_EOD_COORD update: its definition
-  // carries 0/0 before the driver has read the mount.
+  // carries 0/0 before the driver has read the mount, unless the mount was
+  // connected before this program came (a tracking mount sends no update).
   bool HasPosition = false;
   OfDatePosition OfDate;
   J2000Position J2000;
@@ -40,7 +44,7 @@ struct MountState {
   bool Slewing = false;
   bool Tracking = false;
   bool Parked = false;
-  bool Refused = false;  // the last pointing request ended in Alert
+  bool Refused = false;      // the last pointing request ended in Alert
   double FocalLengthMm = 0;  // TELESCOPE_INFO, 0 when not given
   std::optional<MountPlace> Place;
   std::string Utc;  // the mount's clock, "2026-12-20T11:27:14"

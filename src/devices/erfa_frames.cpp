@@ -17,8 +17,7 @@ struct TwoPartDate {
 
 // Terrestrial Time of a UTC instant, as ERFA's two-part Julian date.
 TwoPartDate TerrestrialTime(std::chrono::system_clock::time_point instant) {
-  const double unixSeconds =
-      std::chrono::duration<double>(instant.time_since_epoch()).count();
+  const double unixSeconds = std::chrono::duration<double>(instant.time_since_epoch()).count();
   const double unixDays = std::floor(unixSeconds / ERFA_DAYSEC);
   const TwoPartDate utc{2440587.5 + unixDays, (unixSeconds - unixDays * ERFA_DAYSEC) / ERFA_DAYSEC};
   TwoPartDate tai;
@@ -52,6 +51,8 @@ J2000Position ToJ2000(const OfDatePosition& ofDate, std::chrono::system_clock::t
 
 }  // namespace
 
-FrameConversion ErfaFrameConversion() { return {ToOfDate, ToJ2000}; }
+FrameConversion ErfaFrameConversion() {
+  return {ToOfDate, ToJ2000};
+}
 
 }  // namespace kestrava

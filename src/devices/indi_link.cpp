@@ -262,9 +262,13 @@ IndiLink::IndiLink(LinkSettings settings, DeviceSink& sink)
 
 IndiLink::~IndiLink() = default;
 
-bool IndiLink::Connect() { return client_->Open(); }
+bool IndiLink::Connect() {
+  return client_->Open();
+}
 
-void IndiLink::Disconnect() { client_->Close(); }
+void IndiLink::Disconnect() {
+  client_->Close();
+}
 
 bool IndiLink::GoTo(const J2000Position& target) {
   const auto mount = client_->Mount("slew");

@@ -16,4 +16,7 @@ struct OfDatePosition {
   double DecDeg = 0;   // [-90, 90]
 };
 
+// The angle between two places, in degrees [0, 180].
+double SeparationDeg(const J2000Position& a, const J2000Position& b);
+
 }  // namespace kestrava

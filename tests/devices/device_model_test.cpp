@@ -15,15 +15,15 @@ PropertyValues Numbers(std::string device, std::string name, bool definition,
 
 PropertyValues Switches(std::string device, std::string name, bool definition,
                         std::vector<std::pair<std::string, bool>> switches) {
-  PropertyValues values{std::move(device), std::move(name), PropertyStatus::Ok, definition, {},
-                        {}, {}};
+  PropertyValues values{
+      std::move(device), std::move(name), PropertyStatus::Ok, definition, {}, {}, {}};
   values.Switches = std::move(switches);
   return values;
 }
 
 PropertyValues DriverInfo(std::string device, bool definition, std::string interfaces) {
-  PropertyValues values{std::move(device), "DRIVER_INFO", PropertyStatus::Idle, definition, {},
-                        {}, {}};
+  PropertyValues values{
+      std::move(device), "DRIVER_INFO", PropertyStatus::Idle, definition, {}, {}, {}};
   values.Texts = {{"DRIVER_NAME", "Simulator"}, {"DRIVER_INTERFACE", std::move(interfaces)}};
   return values;
 }
@@ -73,6 +73,17 @@ TEST(DeviceModel, PositionOnlyFromTheFirstRealUpdateAndConvertedToJ2000) {
   EXPECT_FALSE(model.Snapshot().Mount.Slewing);
   EXPECT_TRUE(model.Snapshot().Mount.Refused);
   EXPECT_EQ(model.Snapshot().Mount.PositionUpdates, 2u);
+}
+
+TEST(DeviceModel, AMountConnectedBeforeTheProgramCameGivesItsPositionInTheDefinition) {
+  DeviceModel model = MakeModel();
+  model.Apply(DriverInfo("Scope", true, "5"));
+  model.Apply(Switches("Scope", "CONNECTION", true, {{"CONNECT", true}, {"DISCONNECT", false}}));
+  // A tracking mount sends no update while it stays on the same place of date.
+  model.Apply(Numbers("Scope", "EQUATORIAL_EOD_COORD", true, {{"RA", 5.5}, {"DEC", 20}}));
+  EXPECT_TRUE(model.Snapshot().Mount.Connected);
+  EXPECT_TRUE(model.Snapshot().Mount.HasPosition);
+  EXPECT_DOUBLE_EQ(model.Snapshot().Mount.OfDate.RaHours, 5.5);
 }
 
 TEST(DeviceModel, OutOfOrderAndRepeatedPropertiesAreTakenAsTheyCome) {

@@ -116,8 +116,8 @@ class IndiLinkRecorded : public ::testing::Test {
     ASSERT_TRUE(server_.WaitForReceived("GEOGRAPHIC_COORD", kPatience)) << server_.Received();
     ASSERT_TRUE(server_.WaitForReceived("TIME_UTC", kPatience)) << server_.Received();
     server_.Play(kFirstPosition);
-    ASSERT_TRUE(waiter_.WaitUntil(
-        [](const DevicesSnapshot& s) { return s.Mount.HasPosition; }, kPatience));
+    ASSERT_TRUE(
+        waiter_.WaitUntil([](const DevicesSnapshot& s) { return s.Mount.HasPosition; }, kPatience));
   }
 
   testing::RecordedServer server_;
@@ -173,8 +173,8 @@ TEST_F(IndiLinkRecorded, GoToTurnsTrackingOnThenSendsRaAndDecTogetherOnce) {
   EXPECT_EQ(ElementText(sent.substr(mode), "TRACK"), "On") << sent;
   // The place of date at the link's instant, 2026-12-20 22:00 UTC, by the
   // classical route (TT = UTC + 69.184 s).
-  const OfDatePosition reference = testing::ClassicalApparent(
-      {5.5, 20}, 2461394.5, (22 * 3600 + 69.184) / 86400);
+  const OfDatePosition reference =
+      testing::ClassicalApparent({5.5, 20}, 2461394.5, (22 * 3600 + 69.184) / 86400);
   EXPECT_LT(testing::SeparationArcsec(std::stod(ElementText(positions[0], "RA")),
                                       std::stod(ElementText(positions[0], "DEC")),
                                       reference.RaHours, reference.DecDeg),

@@ -112,7 +112,9 @@ TEST_F(IndiLinkSimulator, AbortStopsASlewMidFlight) {
   const unsigned slews = waiter_.SlewsBegun();
   ASSERT_TRUE(link_->GoTo(target));
   ASSERT_TRUE(waiter_.WaitUntil(
-      [&](const DevicesSnapshot& s) { return s.Mount.Slewing && ArcsecFrom(s.Mount.OfDate, start) > 60; },
+      [&](const DevicesSnapshot& s) {
+        return s.Mount.Slewing && ArcsecFrom(s.Mount.OfDate, start) > 60;
+      },
       kPatience));
   ASSERT_TRUE(link_->Abort());
   const auto stopped = waiter_.WaitForSlewEnd(slews, kPatience);
@@ -142,8 +144,8 @@ TEST_F(IndiLinkSimulator, AServerKilledMidSlewGivesAMessageAndLeavesTheLinkUsabl
   const J2000Position target{6.0, 20.0};
   SyncOn({target.RaHours, target.DecDeg - 15});
   ASSERT_TRUE(link_->GoTo(target));
-  ASSERT_TRUE(waiter_.WaitUntil([](const DevicesSnapshot& s) { return s.Mount.Slewing; },
-                                kPatience));
+  ASSERT_TRUE(
+      waiter_.WaitUntil([](const DevicesSnapshot& s) { return s.Mount.Slewing; }, kPatience));
   server_->Kill();
   const auto lost = waiter_.WaitUntil(
       [](const DevicesSnapshot& s) { return s.Link == LinkStatus::Lost; }, kPatience);

@@ -38,12 +38,6 @@ bool Accepts(int port) {
   return connected;
 }
 
-std::filesystem::path MakeFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "kestrava-indi-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) return {};
-  return pattern;
-}
-
 // True when the group has no process left, zombies reaped.
 bool GroupGone(pid_t group, std::chrono::milliseconds patience) {
   const auto end = std::chrono::steady_clock::now() + patience;
@@ -68,15 +62,14 @@ int FreePort() {
   return ntohs(address.sin_port);
 }
 
-IndiServer::IndiServer(const std::vector<std::string>& drivers)
-    : folder_(MakeFolder()), port_(FreePort()) {
+IndiServer::IndiServer(const std::vector<std::string>& drivers) : port_(FreePort()) {
   // Drivers orphaned when the server dies come back to this process, which
   // reaps them, so none is left running after a test.
   prctl(PR_SET_CHILD_SUBREAPER, 1);
-  const std::string home = (folder_ / "home").string();
+  const std::string home = (folder_.Path() / "home").string();
   std::filesystem::create_directory(home);
-  const std::string socketPath = (folder_ / "indiserver.socket").string();
-  const std::string log = (folder_ / "indiserver.log").string();
+  const std::string socketPath = (folder_.Path() / "indiserver.socket").string();
+  const std::string log = (folder_.Path() / "indiserver.log").string();
   const std::string port = std::to_string(port_);
   std::vector<std::string> args{"indiserver", "-p", port, "-u", socketPath};
   args.insert(args.end(), drivers.begin(), drivers.end());
@@ -104,8 +97,6 @@ IndiServer::IndiServer(const std::vector<std::string>& drivers)
 
 IndiServer::~IndiServer() {
   Stop();
-  std::error_code ignored;
-  std::filesystem::remove_all(folder_, ignored);
 }
 
 void IndiServer::Kill() {
@@ -125,7 +116,7 @@ bool IndiServer::Stop() {
 }
 
 std::string IndiServer::Log() const {
-  std::ifstream file(folder_ / "indiserver.log");
+  std::ifstream file(folder_.Path() / "indiserver.log");
   std::ostringstream text;
   text << file.rdbuf();
   return text.str();

@@ -2,9 +2,10 @@
 
 #include <sys/types.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
+
+#include "catalog/temp_dir.h"
 
 namespace kestrava::testing {
 
@@ -32,7 +33,7 @@ class IndiServer {
   std::string Log() const;
 
  private:
-  std::filesystem::path folder_;
+  TempDir folder_;
   int port_ = 0;
   pid_t pid_ = -1;
   bool ready_ = false;

@@ -80,8 +80,7 @@ void RecordedServer::Play(std::string_view text) {
   }
 }
 
-bool RecordedServer::WaitForReceived(std::string_view fragment,
-                                     std::chrono::milliseconds timeout) {
+bool RecordedServer::WaitForReceived(std::string_view fragment, std::chrono::milliseconds timeout) {
   std::unique_lock lock(mutex_);
   return changed_.wait_for(lock, timeout,
                            [&] { return received_.find(fragment) != std::string::npos; });

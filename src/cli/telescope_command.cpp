@@ -320,7 +320,7 @@ int RunTelescopeCommand(std::span<const std::string> args, const CommandContext&
   }
   const auto ready = waiter.WaitUntil(
       [](const DevicesSnapshot& s) {
-        return s.Link != LinkStatus::Connected || (s.Mount.Connected && s.Mount.HasPosition);
+        return s.Link != LinkStatus::Connected || MountReady(s.Mount);
       },
       request->Timeout);
   std::string failure;

@@ -111,8 +111,10 @@ void DeviceModel::ApplyToMount(const PropertyValues& values, bool connectedOnArr
     if (latitude && longitude) {
       mount.Place = MountPlace{*latitude, *longitude, values.Number("ELEV").value_or(0)};
     }
+    mount.PlaceAnswered = mount.PlaceAnswered || !values.Definition;
   } else if (values.Name == "TIME_UTC") {
     if (const auto utc = values.Text("UTC")) mount.Utc = *utc;
+    mount.TimeAnswered = mount.TimeAnswered || !values.Definition;
   }
 }
 

@@ -48,7 +48,17 @@ struct MountState {
   double FocalLengthMm = 0;  // TELESCOPE_INFO, 0 when not given
   std::optional<MountPlace> Place;
   std::string Utc;  // the mount's clock, "2026-12-20T11:27:14"
+  // The driver has answered a place and a time (its own or the ones this
+  // program sends on connecting): until then a slew may be thrown off by
+  // the place arriving under it.
+  bool PlaceAnswered = false;
+  bool TimeAnswered = false;
 };
+
+// Connected, its position known and its place and time set: ready to slew.
+inline bool MountReady(const MountState& mount) {
+  return mount.Connected && mount.HasPosition && mount.PlaceAnswered && mount.TimeAnswered;
+}
 
 struct CameraState {
   std::string Device;  // empty until a camera is chosen

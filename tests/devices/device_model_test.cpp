@@ -130,6 +130,23 @@ TEST(DeviceModel, MountStatesAndCameraOpticsFromTheirProperties) {
   EXPECT_EQ(snapshot.Camera.FocalLengthMm, 0);
 }
 
+TEST(DeviceModel, ReadyOnceThePositionIsKnownAndThePlaceAndTimeAnswered) {
+  DeviceModel model = MakeModel();
+  model.Apply(DriverInfo("Scope", true, "5"));
+  model.Apply(Switches("Scope", "CONNECTION", false, {{"CONNECT", true}}));
+  model.Apply(Numbers("Scope", "EQUATORIAL_EOD_COORD", false, {{"RA", 5.5}, {"DEC", 20}}));
+  model.Apply(Numbers("Scope", "GEOGRAPHIC_COORD", true, {{"LAT", 0}, {"LONG", 0}}));
+  EXPECT_FALSE(MountReady(model.Snapshot().Mount));
+  model.Apply(Numbers("Scope", "GEOGRAPHIC_COORD", false, {{"LAT", 52.5}, {"LONG", 358.1}}));
+  EXPECT_FALSE(MountReady(model.Snapshot().Mount));
+  PropertyValues time{"Scope", "TIME_UTC", PropertyStatus::Ok, false, {}, {}, {}};
+  time.Texts = {{"UTC", "2026-12-20T11:30:00"}, {"OFFSET", "0"}};
+  model.Apply(time);
+  EXPECT_TRUE(MountReady(model.Snapshot().Mount));
+  EXPECT_EQ(model.Snapshot().Mount.Utc, "2026-12-20T11:30:00");
+  EXPECT_DOUBLE_EQ(model.Snapshot().Mount.Place->LongitudeDeg, 358.1);
+}
+
 TEST(DeviceModel, ALostLinkForgetsTheDevices) {
   DeviceModel model = MakeModel();
   model.SetLink(LinkStatus::Connected);

@@ -20,8 +20,8 @@ using testing::SeparationArcsec;
 
 constexpr auto kPatience = 10s;
 
-bool MountReady(const DevicesSnapshot& snapshot) {
-  return snapshot.Mount.Connected && snapshot.Mount.HasPosition;
+bool Ready(const DevicesSnapshot& snapshot) {
+  return MountReady(snapshot.Mount);
 }
 
 double ArcsecFrom(const OfDatePosition& a, const OfDatePosition& b) {
@@ -48,7 +48,7 @@ class IndiLinkSimulator : public ::testing::Test {
     ASSERT_TRUE(server_->Ready()) << server_->Log();
     link_ = std::make_unique<IndiLink>(SettingsFor(server_->Port()), waiter_);
     ASSERT_TRUE(link_->Connect());
-    ASSERT_TRUE(waiter_.WaitUntil(MountReady, kPatience)) << server_->Log();
+    ASSERT_TRUE(waiter_.WaitUntil(Ready, kPatience)) << server_->Log();
   }
 
   void TearDown() override {

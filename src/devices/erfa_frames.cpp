@@ -40,12 +40,14 @@ OfDatePosition ToOfDate(const J2000Position& j2000, std::chrono::system_clock::t
 
 J2000Position ToJ2000(const OfDatePosition& ofDate, std::chrono::system_clock::time_point instant) {
   const TwoPartDate tt = TerrestrialTime(instant);
-  const double equationOfOrigins = eraEo06a(tt.Whole, tt.Fraction);
+  // One set-up gives both the equation of origins and the CIRS context.
+  eraASTROM context;
+  double equationOfOrigins = 0;
+  eraApci13(tt.Whole, tt.Fraction, &context, &equationOfOrigins);
   double ra = 0;
   double dec = 0;
-  double unused = 0;
-  eraAtic13(eraAnp(ofDate.RaHours / kHoursPerRadian + equationOfOrigins), ofDate.DecDeg * ERFA_DD2R,
-            tt.Whole, tt.Fraction, &ra, &dec, &unused);
+  eraAticq(eraAnp(ofDate.RaHours / kHoursPerRadian + equationOfOrigins), ofDate.DecDeg * ERFA_DD2R,
+           &context, &ra, &dec);
   return {eraAnp(ra) * kHoursPerRadian, dec * ERFA_DR2D};
 }
 

@@ -116,6 +116,7 @@ class IndiLink::Client : public INDI::BaseClient {
   }
 
   void SendSwitch(const std::string& device, const char* property, const char* element) {
+    const std::lock_guard lock(sending_);
     INDI::PropertySwitch vector(1);
     vector.setDeviceName(device.c_str());
     vector.setName(property);
@@ -126,6 +127,7 @@ class IndiLink::Client : public INDI::BaseClient {
 
   // RA and Dec in one vector: two sends would start two slews.
   void SendPosition(const std::string& device, const OfDatePosition& ofDate) {
+    const std::lock_guard lock(sending_);
     INDI::PropertyNumber vector(2);
     vector.setDeviceName(device.c_str());
     vector.setName("EQUATORIAL_EOD_COORD");
@@ -226,6 +228,7 @@ class IndiLink::Client : public INDI::BaseClient {
   }
 
   void SendPlace(const std::string& device) {
+    const std::lock_guard lock(sending_);
     INDI::PropertyNumber vector(3);
     vector.setDeviceName(device.c_str());
     vector.setName("GEOGRAPHIC_COORD");
@@ -240,6 +243,7 @@ class IndiLink::Client : public INDI::BaseClient {
   }
 
   void SendTime(const std::string& device) {
+    const std::lock_guard lock(sending_);
     INDI::PropertyText vector(2);
     vector.setDeviceName(device.c_str());
     vector.setName("TIME_UTC");
@@ -252,7 +256,8 @@ class IndiLink::Client : public INDI::BaseClient {
 
   LinkSettings settings_;
   DeviceSink& sink_;
-  std::mutex mutex_;  // guards model_ and sent_
+  std::mutex mutex_;    // guards model_ and sent_
+  std::mutex sending_;  // one message at a time from the caller's and the library's threads
   DeviceModel model_;
   std::set<std::string> sent_;  // "device.property" set up on this connection
 };

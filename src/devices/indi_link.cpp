@@ -81,7 +81,7 @@ class IndiLink::Client : public INDI::BaseClient {
           return settings_.Frames.OfDateToJ2000(ofDate, settings_.Now());
         }) {}
 
-  ~Client() override { disconnectServer(); }
+  ~Client() override { Close(); }
 
   bool Open() {
     if (Link() == LinkStatus::Connected) return true;

@@ -236,7 +236,8 @@ std::optional<DevicesSnapshot> Perform(const Request& request, IndiLink& link,
     if (!sent) failure = waiter.Problems().empty() ? "" : waiter.Problems().back();
     return sent;
   };
-  const unsigned slews = waiter.SlewsBegun();
+  const SlewEvents slews = waiter.Slews();
+  const unsigned reports = waiter.Latest().Mount.PositionUpdates;
   std::optional<DevicesSnapshot> done;
   switch (request.What) {
     case Action::Status:
@@ -254,7 +255,8 @@ std::optional<DevicesSnapshot> Perform(const Request& request, IndiLink& link,
       if (!noted(link.Sync(*request.Target))) return std::nullopt;
       done = waiter.WaitUntil(
           [&](const DevicesSnapshot& s) {
-            return s.Link != LinkStatus::Connected || s.Mount.Refused ||
+            return s.Link != LinkStatus::Connected ||
+                   (s.Mount.Refused && s.Mount.PositionUpdates > reports) ||
                    SeparationDeg(s.Mount.J2000, *request.Target) < kSyncToleranceDeg;
           },
           request.Timeout);
@@ -288,7 +290,8 @@ std::optional<DevicesSnapshot> Perform(const Request& request, IndiLink& link,
         waiter.Problems().empty() ? "the server closed the connection" : waiter.Problems().back();
     return std::nullopt;
   }
-  if (done->Mount.Refused) {
+  const bool pointing = request.What == Action::GoTo || request.What == Action::Sync;
+  if (pointing && done->Mount.Refused && done->Mount.PositionUpdates > reports) {
     failure = "the mount " + done->Mount.Device + " refused the request";
     return std::nullopt;
   }

@@ -5,7 +5,9 @@ namespace kestrava {
 void SnapshotWaiter::Changed(const DevicesSnapshot& snapshot) {
   {
     const std::lock_guard lock(mutex_);
-    if (snapshot.Mount.Slewing && !latest_.Mount.Slewing) ++slewsBegun_;
+    const MountState& mount = snapshot.Mount;
+    if (mount.Slewing && !latest_.Mount.Slewing) ++slews_.Begun;
+    if (mount.Refused && mount.PositionUpdates != latest_.Mount.PositionUpdates) ++slews_.Refused;
     latest_ = snapshot;
   }
   changed_.notify_all();
@@ -42,9 +44,9 @@ std::vector<std::string> SnapshotWaiter::DeviceMessages() const {
   return deviceMessages_;
 }
 
-unsigned SnapshotWaiter::SlewsBegun() const {
+SlewEvents SnapshotWaiter::Slews() const {
   const std::lock_guard lock(mutex_);
-  return slewsBegun_;
+  return slews_;
 }
 
 std::optional<DevicesSnapshot> SnapshotWaiter::WaitUntil(
@@ -56,12 +58,11 @@ std::optional<DevicesSnapshot> SnapshotWaiter::WaitUntil(
 }
 
 std::optional<DevicesSnapshot> SnapshotWaiter::WaitForSlewEnd(
-    unsigned slewsBefore, std::chrono::milliseconds timeout) const {
+    SlewEvents before, std::chrono::milliseconds timeout) const {
   std::unique_lock lock(mutex_);
   const bool ended = changed_.wait_for(lock, timeout, [&] {
-    const MountState& mount = latest_.Mount;
-    return latest_.Link != LinkStatus::Connected || mount.Refused ||
-           (slewsBegun_ > slewsBefore && !mount.Slewing);
+    return latest_.Link != LinkStatus::Connected || slews_.Refused > before.Refused ||
+           (slews_.Begun > before.Begun && !latest_.Mount.Slewing);
   });
   if (!ended) return std::nullopt;
   return latest_;

@@ -90,7 +90,7 @@ TEST_F(IndiLinkSimulator, GoToArrivesAtTheTargetsPlaceOfDate) {
   // Vega, J2000; synced 1 degree south first, so the slew is short.
   const J2000Position vega{18.615649, 38.783692};
   SyncOn({vega.RaHours, vega.DecDeg - 1});
-  const unsigned slews = waiter_.SlewsBegun();
+  const SlewEvents slews = waiter_.Slews();
   ASSERT_TRUE(link_->GoTo(vega));
   const auto arrived = waiter_.WaitForSlewEnd(slews, kPatience);
   ASSERT_TRUE(arrived);
@@ -109,7 +109,7 @@ TEST_F(IndiLinkSimulator, AbortStopsASlewMidFlight) {
   const J2000Position target{6.0, 20.0};
   SyncOn({target.RaHours, target.DecDeg - 15});
   const OfDatePosition start = waiter_.Latest().Mount.OfDate;
-  const unsigned slews = waiter_.SlewsBegun();
+  const SlewEvents slews = waiter_.Slews();
   ASSERT_TRUE(link_->GoTo(target));
   ASSERT_TRUE(waiter_.WaitUntil(
       [&](const DevicesSnapshot& s) {

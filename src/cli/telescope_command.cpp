@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char* kCommand = "telescope";
 
-constexpr std::array<OptionDefinition, 12> kOptions{{
+constexpr std::array<OptionDefinition, 13> kOptions{{
     {"host", OptionKind::Value},
     {"port", OptionKind::Value},
     {"device", OptionKind::Value},
@@ -31,6 +31,7 @@ constexpr std::array<OptionDefinition, 12> kOptions{{
     {"timeout", OptionKind::Value},
     {"dir", OptionKind::Value},
     {"json", OptionKind::Flag},
+    {"help", OptionKind::Flag},
 }};
 
 constexpr const char* kUsage =
@@ -170,6 +171,11 @@ std::optional<Request> ReadRequest(std::span<const std::string> args, const Comm
     return std::nullopt;
   }
   const ParsedOptions& options = parsed.Options;
+  if (options.Has("help")) {
+    context.Out << kUsage;
+    status = 0;
+    return std::nullopt;
+  }
   Request request;
   request.What = action->Value;
   request.Json = options.Has("json");

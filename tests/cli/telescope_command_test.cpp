@@ -33,9 +33,12 @@ TEST_F(TelescopeCommand, ArgumentsThatCannotBeUsedAreNamedWithoutReachingAServer
 }
 
 TEST_F(TelescopeCommand, HelpNamesEveryAction) {
-  EXPECT_EQ(Run({"--help"}), 0);
-  for (const char* action : {"status", "goto", "sync", "abort", "park", "unpark"}) {
-    EXPECT_NE(out_.find(action), std::string::npos) << action;
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--help"}, std::vector<std::string>{"goto", "--help"}}) {
+    EXPECT_EQ(Run(args), 0) << err_;
+    for (const char* action : {"status", "goto", "sync", "abort", "park", "unpark"}) {
+      EXPECT_NE(out_.find(action), std::string::npos) << action;
+    }
   }
 }
 

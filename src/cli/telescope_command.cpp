@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <optional>
+#include <vector>
 
 #include "catalog/settings_file.h"
 #include "cli/angle_text.h"
@@ -299,6 +300,9 @@ std::optional<DevicesSnapshot> Perform(const Request& request, IndiLink& link,
   const bool pointing = request.What == Action::GoTo || request.What == Action::Sync;
   if (pointing && done->Mount.Refused && done->Mount.PositionUpdates > reports) {
     failure = "the mount " + done->Mount.Device + " refused the request";
+    // The driver usually says why in its last message.
+    const std::vector<std::string> said = waiter.DeviceMessages();
+    if (!said.empty()) failure += " (" + said.back() + ")";
     return std::nullopt;
   }
   if (request.What == Action::GoTo) {

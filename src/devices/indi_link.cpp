@@ -138,6 +138,13 @@ class IndiLink::Client : public INDI::BaseClient {
     sendNewNumber(vector);
   }
 
+  DevicesSnapshot Snapshot() {
+    const std::lock_guard lock(mutex_);
+    return model_.Snapshot();
+  }
+
+  void Problem(const std::string& message) { sink_.LinkProblem(message); }
+
   OfDatePosition OfDate(const J2000Position& j2000) const {
     return settings_.Frames.J2000ToOfDate(j2000, settings_.Now());
   }
@@ -278,6 +285,11 @@ void IndiLink::Disconnect() {
 bool IndiLink::GoTo(const J2000Position& target) {
   const auto mount = client_->Mount("slew");
   if (!mount) return false;
+  // A parked mount ignores the request without a word in its status.
+  if (client_->Snapshot().Mount.Parked) {
+    client_->Problem("Cannot slew: the mount " + *mount + " is parked; unpark it first.");
+    return false;
+  }
   // Without tracking the mount would end a slew's worth of sidereal motion west.
   client_->SendSwitch(*mount, "TELESCOPE_TRACK_STATE", "TRACK_ON");
   client_->SendSwitch(*mount, "ON_COORD_SET", "TRACK");

@@ -182,6 +182,23 @@ TEST_F(IndiLinkRecorded, GoToTurnsTrackingOnThenSendsRaAndDecTogetherOnce) {
       << positions[0];
 }
 
+TEST_F(IndiLinkRecorded, AParkedMountIsNotSentAGoTo) {
+  ConnectMount();
+  server_.Play(R"xml(
+<defSwitchVector device="Scope" name="TELESCOPE_PARK" label="Parking" group="Main Control" state="Ok" perm="rw" rule="OneOfMany" timeout="60" timestamp="2026-12-20T11:27:15">
+  <defSwitch name="PARK" label="Park(ed)">On</defSwitch>
+  <defSwitch name="UNPARK" label="UnPark(ed)">Off</defSwitch>
+</defSwitchVector>
+)xml");
+  ASSERT_TRUE(
+      waiter_.WaitUntil([](const DevicesSnapshot& s) { return s.Mount.Parked; }, kPatience));
+  const size_t sentBefore = server_.Received().size();
+  EXPECT_FALSE(link_->GoTo({5.5, 20}));
+  ASSERT_FALSE(waiter_.Problems().empty());
+  EXPECT_NE(waiter_.Problems().back().find("is parked; unpark it first"), std::string::npos);
+  EXPECT_EQ(server_.Received().size(), sentBefore);
+}
+
 TEST_F(IndiLinkRecorded, PositionFromTheFirstRealUpdate) {
   ConnectMount();
   const MountState mount = waiter_.Latest().Mount;

@@ -62,12 +62,19 @@ int FreePort() {
   return ntohs(address.sin_port);
 }
 
-IndiServer::IndiServer(const std::vector<std::string>& drivers) : port_(FreePort()) {
+IndiServer::IndiServer(const std::vector<std::string>& drivers) {
   // Drivers orphaned when the server dies come back to this process, which
   // reaps them, so none is left running after a test.
   prctl(PR_SET_CHILD_SUBREAPER, 1);
+  std::filesystem::create_directory(folder_.Path() / "home");
+  // Another test may take the free port before the server binds it: the
+  // server then ends at once, and starts again on another.
+  for (int attempt = 0; attempt < 3 && !ready_; ++attempt) Start(drivers);
+}
+
+void IndiServer::Start(const std::vector<std::string>& drivers) {
+  port_ = FreePort();
   const std::string home = (folder_.Path() / "home").string();
-  std::filesystem::create_directory(home);
   const std::string socketPath = (folder_.Path() / "indiserver.socket").string();
   const std::string log = (folder_.Path() / "indiserver.log").string();
   const std::string port = std::to_string(port_);
@@ -91,8 +98,10 @@ IndiServer::IndiServer(const std::vector<std::string>& drivers) : port_(FreePort
   setpgid(pid_, pid_);  // also here, so the group exists before either runs on
   const auto end = std::chrono::steady_clock::now() + 5s;
   while (!(ready_ = Accepts(port_)) && std::chrono::steady_clock::now() < end) {
+    if (waitpid(pid_, nullptr, WNOHANG) == pid_) break;
     std::this_thread::sleep_for(5ms);
   }
+  if (!ready_) Stop();  // with the rest of its group, before another try
 }
 
 IndiServer::~IndiServer() {

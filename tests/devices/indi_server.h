@@ -33,6 +33,8 @@ class IndiServer {
   std::string Log() const;
 
  private:
+  void Start(const std::vector<std::string>& drivers);
+
   TempDir folder_;
   int port_ = 0;
   pid_t pid_ = -1;

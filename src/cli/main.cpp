@@ -14,6 +14,7 @@
 #include "cli/positions_command.h"
 #include "cli/render_chart_command.h"
 #include "cli/render_command.h"
+#include "cli/telescope_command.h"
 
 namespace kestrava {
 namespace {
@@ -29,6 +30,8 @@ constexpr std::array kSubCommands{
     SubCommand{"render sky", "the horizon view as a PNG picture", RunRenderSkyCommand},
     SubCommand{"render chart", "the equatorial chart as a PNG picture", RunRenderChartCommand},
     SubCommand{"places", "cities of the world city list by name", RunPlacesCommand},
+    SubCommand{"telescope", "drive an INDI mount: status, goto, sync, abort, park",
+               RunTelescopeCommand},
 };
 
 // How many leading arguments spell the command's words, or 0 when they do not.

@@ -1,0 +1,191 @@
+#include "catalog/sky_star_index.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <limits>
+
+#include "common/angles.h"
+
+namespace kestrava {
+
+namespace {
+
+// Half a degree square at the equator: a 9.6 degree field touches a few
+// hundred cells and reads little beyond its own stars.
+constexpr double kCellDegrees = 0.5;
+constexpr int kBands = static_cast<int>(180 / kCellDegrees);
+constexpr int kColumns = static_cast<int>(360 / kCellDegrees);
+constexpr int kCells = kBands * kColumns;
+// Record numbers are 32-bit; far beyond any catalogue the program ships.
+constexpr std::int64_t kMaxRecords = std::numeric_limits<std::int32_t>::max() / 2;
+
+int BandOf(double dec) {
+  return std::clamp(static_cast<int>(std::floor((dec + 90) / kCellDegrees)), 0, kBands - 1);
+}
+
+int ColumnOf(double ra) {
+  return std::clamp(static_cast<int>(std::floor(ra / kCellDegrees)), 0, kColumns - 1);
+}
+
+// Right ascension brought into [0, 360).
+double Wrapped(double ra) {
+  const double wrapped = std::fmod(ra, 360.0);
+  return wrapped < 0 ? wrapped + 360 : wrapped;
+}
+
+ChartStar DecodeRecord(const unsigned char* record, int recordSize) {
+  return recordSize == kStar2RecordSize ? DecodeStar2Record(record) : DecodeStar3Record(record);
+}
+
+// The cell of a star, or -1 when it is no place on the sky.
+int CellOf(const ChartStar& star) {
+  if (!std::isfinite(star.Ra) || !(star.Dec >= -90 && star.Dec <= 90)) return -1;
+  return ColumnOf(Wrapped(star.Ra)) * kBands + BandOf(star.Dec);
+}
+
+// Reads a plain file whole; false when it cannot be opened or is no plain file.
+bool ReadWholeFile(const std::filesystem::path& file, std::vector<unsigned char>& bytes) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  bytes.resize(static_cast<size_t>(info.st_size));
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
+    if (got <= 0) break;  // the file shrank, or a read failed: keep what came
+    done += static_cast<size_t>(got);
+  }
+  ::close(fd);
+  bytes.resize(done);
+  return true;
+}
+
+// The widest right ascension, either side of the centre, that a cone reaches
+// at a declination (degrees); 180 where it holds the whole parallel.
+double ConeHalfWidthAt(const SkyCone& cone, double dec) {
+  const double d = dec / RadToDeg;
+  const double d0 = cone.Dec / RadToDeg;
+  const double across = std::cos(d) * std::cos(d0);
+  if (across < 1e-12) return 180;
+  const double c = (std::cos(cone.Radius / RadToDeg) - std::sin(d) * std::sin(d0)) / across;
+  if (c <= -1) return 180;
+  if (c >= 1) return 0;
+  return std::acos(c) * RadToDeg;
+}
+
+// The same over a range of declinations inside the cone's own: greatest at
+// the declination where the cone's edge runs north-south, else at an end.
+double ConeHalfWidthOver(const SkyCone& cone, double low, double high) {
+  const double r = cone.Radius / RadToDeg;
+  const double sinTurn = std::sin(cone.Dec / RadToDeg) / std::cos(r);
+  if (std::abs(sinTurn) < 1) {
+    const double turn = std::asin(sinTurn) * RadToDeg;
+    if (turn >= low && turn <= high) {
+      const double width = std::sin(r) / std::cos(cone.Dec / RadToDeg);
+      return width >= 1 ? 180 : std::asin(width) * RadToDeg;
+    }
+  }
+  return std::max(ConeHalfWidthAt(cone, low), ConeHalfWidthAt(cone, high));
+}
+
+}  // namespace
+
+SkyStarIndex SkyStarIndex::Build(const std::filesystem::path& file, int recordSize) {
+  assert(recordSize == kStar2RecordSize || recordSize == kStar3RecordSize);
+  SkyStarIndex index;
+  index.recordSize_ = recordSize;
+  index.cellStart_.assign(kCells + 1, 0);
+  std::vector<unsigned char> bytes;
+  if (!ReadWholeFile(file, bytes)) return index;
+  index.opened_ = true;
+  std::int64_t records = static_cast<std::int64_t>(bytes.size()) / recordSize;
+  index.wholeFile_ = bytes.size() % recordSize == 0 && records <= kMaxRecords;
+  records = std::min(records, kMaxRecords);
+
+  // A counting sort by cell: count, turn counts into starts, then place.
+  std::vector<std::int32_t> cells(static_cast<size_t>(records));
+  std::vector<std::int32_t> next(kCells + 1, 0);
+  for (std::int64_t n = 0; n < records; ++n) {
+    const int cell = CellOf(DecodeRecord(bytes.data() + n * recordSize, recordSize));
+    cells[n] = cell;
+    if (cell < 0) {
+      ++index.leftOut_;
+    } else {
+      ++next[cell + 1];
+    }
+  }
+  for (int cell = 0; cell < kCells; ++cell) next[cell + 1] += next[cell];
+  index.cellStart_ = next;
+  index.records_.resize(static_cast<size_t>(next[kCells]) * recordSize);
+  for (std::int64_t n = 0; n < records; ++n) {
+    if (cells[n] < 0) continue;
+    std::copy_n(bytes.data() + n * recordSize, recordSize,
+                index.records_.data() + static_cast<size_t>(next[cells[n]]++) * recordSize);
+  }
+  return index;
+}
+
+std::int64_t SkyStarIndex::RecordCount() const {
+  return static_cast<std::int64_t>(records_.size()) / recordSize_;
+}
+
+ChartStar SkyStarIndex::Decode(std::int64_t record) const {
+  return DecodeRecord(records_.data() + record * recordSize_, recordSize_);
+}
+
+SkySelection SkyStarIndex::Select(const SkyCone& cone, std::vector<ChartStar>& stars) const {
+  SkySelection selection;
+  if (records_.empty()) return selection;
+  const double low = std::max(cone.Dec - cone.Radius, -90.0);
+  const double high = std::min(cone.Dec + cone.Radius, 90.0);
+  const double centreRa = Wrapped(cone.Ra);
+  for (int band = BandOf(low); band <= BandOf(high); ++band) {
+    const double bandLow = std::max(low, -90 + band * kCellDegrees);
+    const double bandHigh = std::min(high, -90 + (band + 1) * kCellDegrees);
+    const double halfWidth = ConeHalfWidthOver(cone, bandLow, bandHigh);
+    // The band's right ascensions as one or two spans inside 0..360.
+    struct Span {
+      double From;
+      double To;
+    };
+    Span spans[2];
+    int spanCount = 0;
+    if (halfWidth >= 180) {
+      spans[spanCount++] = {0, 360};
+    } else {
+      const double from = centreRa - halfWidth;
+      const double to = centreRa + halfWidth;
+      if (from < 0) spans[spanCount++] = {from + 360, 360};
+      if (to >= 360) spans[spanCount++] = {0, to - 360};
+      spans[spanCount++] = {std::max(from, 0.0), std::min(to, 360.0)};
+    }
+    for (int s = 0; s < spanCount; ++s) {
+      const Span span = spans[s];
+      for (int column = ColumnOf(span.From); column <= ColumnOf(span.To); ++column) {
+        const int cell = column * kBands + band;
+        for (std::int32_t n = cellStart_[cell]; n < cellStart_[cell + 1]; ++n) {
+          ++selection.RecordsRead;
+          const ChartStar star = Decode(n);
+          const double ra = Wrapped(star.Ra);
+          if (star.Dec < bandLow || star.Dec > bandHigh || ra < span.From || ra > span.To) {
+            continue;
+          }
+          stars.push_back(star);
+          ++selection.StarsKept;
+        }
+      }
+    }
+  }
+  return selection;
+}
+
+}  // namespace kestrava

@@ -103,7 +103,6 @@ SkyStarIndex SkyStarIndex::Build(const std::filesystem::path& file, int recordSi
   assert(recordSize == kStar2RecordSize || recordSize == kStar3RecordSize);
   SkyStarIndex index;
   index.recordSize_ = recordSize;
-  index.cellStart_.assign(kCells + 1, 0);
   std::vector<unsigned char> bytes;
   if (!ReadWholeFile(file, bytes)) return index;
   index.opened_ = true;

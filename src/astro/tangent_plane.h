@@ -18,13 +18,28 @@ struct TangentOffset {
   double Eta = 0;
 };
 
-// The gnomonic projection of a place about a centre (both in degrees).
-// Works at the poles and across 0 h. Gives nothing for a place 90 degrees or
-// more from the centre, which the plane does not reach.
-std::optional<TangentOffset> SkyToTangent(const SkyPosition& centre, const SkyPosition& place);
+// The gnomonic projection about a centre: straight lines on the plane are
+// great circles on the sky. Works at the poles and across 0 h. Keeps the
+// centre's sine and cosine, since a chart projects thousands of stars about
+// one centre.
+class TangentPlane {
+ public:
+  explicit TangentPlane(const SkyPosition& centre);
 
-// The place whose projection about the centre is `offset`; right ascension in
-// [0, 360), declination in [-90, 90] degrees.
-SkyPosition TangentToSky(const SkyPosition& centre, const TangentOffset& offset);
+  const SkyPosition& Centre() const { return centre_; }
+
+  // Where a place lies on the plane; nothing for a place 90 degrees or more
+  // from the centre, which the plane does not reach.
+  std::optional<TangentOffset> ToPlane(const SkyPosition& place) const;
+
+  // The place at a point of the plane; right ascension in [0, 360),
+  // declination in [-90, 90] degrees.
+  SkyPosition ToSky(const TangentOffset& offset) const;
+
+ private:
+  SkyPosition centre_;
+  double sinDec_ = 0;
+  double cosDec_ = 1;
+};
 
 }  // namespace kestrava

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <type_traits>
 
 #include "common/angles.h"
 
@@ -34,6 +36,7 @@ int ColumnOf(double ra) {
 
 // Right ascension brought into [0, 360).
 double Wrapped(double ra) {
+  if (ra >= 0 && ra < 360) return ra;
   const double wrapped = std::fmod(ra, 360.0);
   return wrapped < 0 ? wrapped + 360 : wrapped;
 }
@@ -48,8 +51,15 @@ int CellOf(const ChartStar& star) {
   return ColumnOf(Wrapped(star.Ra)) * kBands + BandOf(star.Dec);
 }
 
+// A file's bytes, in memory left unset until read: the star files run to
+// tens of megabytes, and setting them first would cost as much as reading.
+struct FileBytes {
+  std::unique_ptr<unsigned char[]> Data;
+  size_t Size = 0;
+};
+
 // Reads a plain file whole; false when it cannot be opened or is no plain file.
-bool ReadWholeFile(const std::filesystem::path& file, std::vector<unsigned char>& bytes) {
+bool ReadWholeFile(const std::filesystem::path& file, FileBytes& bytes) {
   const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
   struct stat info {};
@@ -57,15 +67,16 @@ bool ReadWholeFile(const std::filesystem::path& file, std::vector<unsigned char>
     ::close(fd);
     return false;
   }
-  bytes.resize(static_cast<size_t>(info.st_size));
+  const auto size = static_cast<size_t>(info.st_size);
+  bytes.Data = std::make_unique_for_overwrite<unsigned char[]>(size);
   size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
+  while (done < size) {
+    const ssize_t got = ::read(fd, bytes.Data.get() + done, size - done);
     if (got <= 0) break;  // the file shrank, or a read failed: keep what came
     done += static_cast<size_t>(got);
   }
   ::close(fd);
-  bytes.resize(done);
+  bytes.Size = done;
   return true;
 }
 
@@ -103,18 +114,18 @@ SkyStarIndex SkyStarIndex::Build(const std::filesystem::path& file, int recordSi
   assert(recordSize == kStar2RecordSize || recordSize == kStar3RecordSize);
   SkyStarIndex index;
   index.recordSize_ = recordSize;
-  std::vector<unsigned char> bytes;
+  FileBytes bytes;
   if (!ReadWholeFile(file, bytes)) return index;
   index.opened_ = true;
-  std::int64_t records = static_cast<std::int64_t>(bytes.size()) / recordSize;
-  index.wholeFile_ = bytes.size() % recordSize == 0 && records <= kMaxRecords;
+  std::int64_t records = static_cast<std::int64_t>(bytes.Size) / recordSize;
+  index.wholeFile_ = bytes.Size % recordSize == 0 && records <= kMaxRecords;
   records = std::min(records, kMaxRecords);
 
   // A counting sort by cell: count, turn counts into starts, then place.
-  std::vector<std::int32_t> cells(static_cast<size_t>(records));
+  const auto cells = std::make_unique_for_overwrite<std::int32_t[]>(static_cast<size_t>(records));
   std::vector<std::int32_t> next(kCells + 1, 0);
   for (std::int64_t n = 0; n < records; ++n) {
-    const int cell = CellOf(DecodeRecord(bytes.data() + n * recordSize, recordSize));
+    const int cell = CellOf(DecodeRecord(bytes.Data.get() + n * recordSize, recordSize));
     cells[n] = cell;
     if (cell < 0) {
       ++index.leftOut_;
@@ -124,26 +135,32 @@ SkyStarIndex SkyStarIndex::Build(const std::filesystem::path& file, int recordSi
   }
   for (int cell = 0; cell < kCells; ++cell) next[cell + 1] += next[cell];
   index.cellStart_ = next;
-  index.records_.resize(static_cast<size_t>(next[kCells]) * recordSize);
-  for (std::int64_t n = 0; n < records; ++n) {
-    if (cells[n] < 0) continue;
-    std::copy_n(bytes.data() + n * recordSize, recordSize,
-                index.records_.data() + static_cast<size_t>(next[cells[n]]++) * recordSize);
+  index.recordCount_ = next[kCells];
+  index.records_ = std::make_unique_for_overwrite<unsigned char[]>(
+      static_cast<size_t>(index.recordCount_) * recordSize);
+  // Record sizes as constants, so that each copy is one move of 8 or 16 bytes.
+  auto place = [&](auto size) {
+    for (std::int64_t n = 0; n < records; ++n) {
+      if (cells[n] < 0) continue;
+      std::memcpy(index.records_.get() + static_cast<size_t>(next[cells[n]]++) * size,
+                  bytes.Data.get() + n * size, size);
+    }
+  };
+  if (recordSize == kStar2RecordSize) {
+    place(std::integral_constant<size_t, kStar2RecordSize>{});
+  } else {
+    place(std::integral_constant<size_t, kStar3RecordSize>{});
   }
   return index;
 }
 
-std::int64_t SkyStarIndex::RecordCount() const {
-  return static_cast<std::int64_t>(records_.size()) / recordSize_;
-}
-
 ChartStar SkyStarIndex::Decode(std::int64_t record) const {
-  return DecodeRecord(records_.data() + record * recordSize_, recordSize_);
+  return DecodeRecord(records_.get() + record * recordSize_, recordSize_);
 }
 
 SkySelection SkyStarIndex::Select(const SkyCone& cone, std::vector<ChartStar>& stars) const {
   SkySelection selection;
-  if (records_.empty()) return selection;
+  if (recordCount_ == 0) return selection;
   const double low = std::max(cone.Dec - cone.Radius, -90.0);
   const double high = std::min(cone.Dec + cone.Radius, 90.0);
   const double centreRa = Wrapped(cone.Ra);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "catalog/star_files.h"
@@ -40,7 +41,7 @@ class SkyStarIndex {
 
   bool Opened() const { return opened_; }
   int RecordSize() const { return recordSize_; }
-  std::int64_t RecordCount() const;
+  std::int64_t RecordCount() const { return recordCount_; }
   std::int64_t LeftOut() const { return leftOut_; }
   // False when the file ended inside a record or held more than the index takes.
   bool WholeFile() const { return wholeFile_; }
@@ -58,7 +59,8 @@ class SkyStarIndex {
   int recordSize_ = kStar3RecordSize;
   std::int64_t leftOut_ = 0;
   // The records, cell after cell, each cell in file order.
-  std::vector<unsigned char> records_;
+  std::unique_ptr<unsigned char[]> records_;
+  std::int64_t recordCount_ = 0;
   // First record of each cell (column by column, bands within a column), and
   // the record count at the end.
   std::vector<std::int32_t> cellStart_;

@@ -17,11 +17,11 @@ double UnitsPerRadian(const GnomonicChart& chart) {
 }  // namespace
 
 GnomonicChart MakeGnomonicChart(const SkyPosition& centre, double fieldHeight) {
-  return {centre, kChartHeight / fieldHeight};
+  return {TangentPlane(centre), kChartHeight / fieldHeight};
 }
 
 std::optional<ChartPoint> SkyToChart(const GnomonicChart& chart, const SkyPosition& place) {
-  const std::optional<TangentOffset> offset = SkyToTangent(chart.Centre, place);
+  const std::optional<TangentOffset> offset = chart.Plane.ToPlane(place);
   if (!offset) return std::nullopt;
   // East (Xi) to the left and north (Eta) up, y growing downwards.
   const double units = UnitsPerRadian(chart);
@@ -30,8 +30,7 @@ std::optional<ChartPoint> SkyToChart(const GnomonicChart& chart, const SkyPositi
 
 SkyPosition ChartToSky(const GnomonicChart& chart, const ChartPoint& point) {
   const double units = UnitsPerRadian(chart);
-  return TangentToSky(chart.Centre,
-                      {(kChartCentreX - point.X) / units, (kChartCentreY - point.Y) / units});
+  return chart.Plane.ToSky({(kChartCentreX - point.X) / units, (kChartCentreY - point.Y) / units});
 }
 
 double ChartFieldRadius(const GnomonicChart& chart) {

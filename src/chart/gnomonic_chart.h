@@ -11,7 +11,7 @@ namespace kestrava {
 // east on the left; great circles are straight lines; the scale is the same
 // on both axes and right at the centre, at any declination, poles included.
 struct GnomonicChart {
-  SkyPosition Centre;
+  TangentPlane Plane;
   double Scale = 0;  // drawing units per degree at the centre
 };
 

@@ -59,9 +59,10 @@ std::array<SkyPosition, 4> FrameCorners(const SkyPosition& centre, double widthD
   // The frame's up axis points at the position angle; its left axis is east of it.
   const TangentOffset up{std::sin(angle), std::cos(angle)};
   const TangentOffset left{std::cos(angle), -std::sin(angle)};
+  const TangentPlane plane(centre);
   auto corner = [&](double leftward, double upward) {
-    return TangentToSky(centre, {left.Xi * leftward * halfWidth + up.Xi * upward * halfHeight,
-                                 left.Eta * leftward * halfWidth + up.Eta * upward * halfHeight});
+    return plane.ToSky({left.Xi * leftward * halfWidth + up.Xi * upward * halfHeight,
+                        left.Eta * leftward * halfWidth + up.Eta * upward * halfHeight});
   };
   return {corner(1, 1), corner(-1, 1), corner(-1, -1), corner(1, -1)};
 }

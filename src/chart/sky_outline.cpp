@@ -15,14 +15,14 @@ std::vector<SkyPosition> SkyEllipse(const SkyPosition& centre, double majorAxisD
   // The major axis points at the position angle, the minor axis 90 degrees east of it.
   const TangentOffset along{std::sin(angle), std::cos(angle)};
   const TangentOffset across{std::cos(angle), -std::sin(angle)};
+  const TangentPlane plane(centre);
   std::vector<SkyPosition> outline;
   outline.reserve(points > 0 ? points : 0);
   for (int i = 0; i < points; ++i) {
     const double t = 2 * Pi * i / points;
     const double a = major * std::cos(t);
     const double b = minor * std::sin(t);
-    outline.push_back(
-        TangentToSky(centre, {along.Xi * a + across.Xi * b, along.Eta * a + across.Eta * b}));
+    outline.push_back(plane.ToSky({along.Xi * a + across.Xi * b, along.Eta * a + across.Eta * b}));
   }
   return outline;
 }

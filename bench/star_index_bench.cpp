@@ -96,6 +96,17 @@ void BuildIndexOf25TimesTheFaintFile(benchmark::State& state) {
 }
 BENCHMARK(BuildIndexOf25TimesTheFaintFile)->Unit(benchmark::kMillisecond);
 
+// The same for the shipped file, the first opening of a chart as installed.
+void BuildIndexOfTheShippedFaintFile(benchmark::State& state) {
+  const std::filesystem::path shipped = std::filesystem::path(KESTRAVA_DATA_DIR) / kStar3FileName;
+  for (auto _ : state) {
+    const SkyStarIndex index = SkyStarIndex::Build(shipped, kStar3RecordSize);
+    if (index.RecordCount() == 0) state.SkipWithError("the shipped file was not indexed");
+    benchmark::DoNotOptimize(&index);
+  }
+}
+BENCHMARK(BuildIndexOfTheShippedFaintFile)->Unit(benchmark::kMillisecond);
+
 // Every later opening: the kept index is checked against the file and reused.
 void OpenWithTheKeptIndex(benchmark::State& state) {
   const GeneratedFile& file = Generated();

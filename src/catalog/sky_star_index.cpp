@@ -96,6 +96,8 @@ double ConeHalfWidthAt(const SkyCone& cone, double dec) {
 // The same over a range of declinations inside the cone's own: greatest at
 // the declination where the cone's edge runs north-south, else at an end.
 double ConeHalfWidthOver(const SkyCone& cone, double low, double high) {
+  // A cone of a hemisphere or more reaches round every band it meets.
+  if (cone.Radius >= 90) return 180;
   const double r = cone.Radius / RadToDeg;
   const double sinTurn = std::sin(cone.Dec / RadToDeg) / std::cos(r);
   if (std::abs(sinTurn) < 1) {
@@ -192,7 +194,9 @@ SkySelection SkyStarIndex::Select(const SkyCone& cone, std::vector<ChartStar>& s
           ++selection.RecordsRead;
           const ChartStar star = Decode(n);
           const double ra = Wrapped(star.Ra);
-          if (star.Dec < bandLow || star.Dec > bandHigh || ra < span.From || ra > span.To) {
+          // Against the cone's declinations, not the band's: a star on a band's
+          // edge can fall in its neighbour by rounding.
+          if (star.Dec < low || star.Dec > high || ra < span.From || ra > span.To) {
             continue;
           }
           stars.push_back(star);

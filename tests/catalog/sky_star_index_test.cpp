@@ -133,17 +133,29 @@ TEST(SkyStarIndex, SelectsEveryStarOfTheConeThatABruteForceScanFindsAndFewOthers
 
 TEST(SkyStarIndex, AStarOnAPoleOrOnTheEdgeOfACellIsFoundFromEitherSide) {
   TempDir dir;
+  // The poles, corners of cells, 0 h, and a star a hair south of the equator
+  // and west of 0 h whose cell is found by rounding (to the equator's north
+  // and to 360 degrees).
   const auto file =
-      dir.Write("edges.bin", LittleEndianBytes({0, 90, 5,      1,     180, -90, 5, 2, 0.5f, 10.5f,
-                                                6, 3,  359.5f, -0.5f, 6,   4,   0, 0, 6,    5}));
+      dir.Write("edges.bin", LittleEndianBytes({0,    90,    5, 1, 180,       -90,       5, 2,
+                                                0.5f, 10.5f, 6, 3, 359.5f,    -0.5f,     6, 4,  //
+                                                0,    0,     6, 5, -4.7e-21f, -3.4e-37f, 6, 6}));
   const SkyStarIndex index = SkyStarIndex::Build(file, kStar2RecordSize);
   struct Case {
     SkyCone cone;
     std::vector<double> colourCodes;
   };
   const std::vector<Case> cases = {
-      {{123, 89.5, 0.6}, {1}}, {{300, -89.9, 0.2}, {2}},   {{0.4, 10.4, 0.2}, {3}},
-      {{0.6, 10.6, 0.2}, {3}}, {{0.2, -0.2, 0.8}, {4, 5}}, {{359.8, 0.2, 0.8}, {4, 5}},
+      {{123, 89.5, 0.6}, {1}},
+      {{300, -89.9, 0.2}, {2}},
+      {{0.4, 10.4, 0.2}, {3}},
+      {{0.6, 10.6, 0.2}, {3}},
+      {{0.2, -0.2, 0.8}, {4, 5, 6}},
+      {{359.8, 0.2, 0.8}, {4, 5, 6}},
+      // Nearly a hemisphere, and the whole sky.
+      {{0, 0, 89}, {3, 4, 5, 6}},
+      {{0, 0, 180}, {1, 2, 3, 4, 5, 6}},
+      {{180, 0, 180}, {1, 2, 3, 4, 5, 6}},
   };
   for (const Case& c : cases) {
     std::vector<ChartStar> stars;

@@ -8,7 +8,6 @@
 #include <cassert>
 #include <cmath>
 #include <cstring>
-#include <limits>
 #include <type_traits>
 
 #include "common/angles.h"
@@ -23,8 +22,10 @@ constexpr double kCellDegrees = 0.5;
 constexpr int kBands = static_cast<int>(180 / kCellDegrees);
 constexpr int kColumns = static_cast<int>(360 / kCellDegrees);
 constexpr int kCells = kBands * kColumns;
-// Record numbers are 32-bit; far beyond any catalogue the program ships.
-constexpr std::int64_t kMaxRecords = std::numeric_limits<std::int32_t>::max() / 2;
+// The most of a file held in memory: 32 million faint stars, over 300 times
+// the shipped catalogue, so that a huge file chosen by mistake cannot take
+// all memory. Record numbers stay well inside 32 bits.
+constexpr size_t kMaxFileBytes = size_t{256} << 20;
 
 int BandOf(double dec) {
   return std::clamp(static_cast<int>(std::floor((dec + 90) / kCellDegrees)), 0, kBands - 1);
@@ -56,6 +57,7 @@ int CellOf(const ChartStar& star) {
 struct FileBytes {
   std::unique_ptr<unsigned char[]> Data;
   size_t Size = 0;
+  bool Whole = true;  // false when the file was longer than what was read
 };
 
 // Reads a plain file whole; false when it cannot be opened or is no plain file.
@@ -67,7 +69,7 @@ bool ReadWholeFile(const std::filesystem::path& file, FileBytes& bytes) {
     ::close(fd);
     return false;
   }
-  const auto size = static_cast<size_t>(info.st_size);
+  const auto size = std::min(static_cast<size_t>(info.st_size), kMaxFileBytes);
   bytes.Data = std::make_unique_for_overwrite<unsigned char[]>(size);
   size_t done = 0;
   while (done < size) {
@@ -77,6 +79,7 @@ bool ReadWholeFile(const std::filesystem::path& file, FileBytes& bytes) {
   }
   ::close(fd);
   bytes.Size = done;
+  bytes.Whole = done == static_cast<size_t>(info.st_size);
   return true;
 }
 
@@ -119,9 +122,8 @@ SkyStarIndex SkyStarIndex::Build(const std::filesystem::path& file, int recordSi
   FileBytes bytes;
   if (!ReadWholeFile(file, bytes)) return index;
   index.opened_ = true;
-  std::int64_t records = static_cast<std::int64_t>(bytes.Size) / recordSize;
-  index.wholeFile_ = bytes.Size % recordSize == 0 && records <= kMaxRecords;
-  records = std::min(records, kMaxRecords);
+  const std::int64_t records = static_cast<std::int64_t>(bytes.Size) / recordSize;
+  index.wholeFile_ = bytes.Whole && bytes.Size % recordSize == 0;
 
   // A counting sort by cell: count, turn counts into starts, then place.
   const auto cells = std::make_unique_for_overwrite<std::int32_t[]>(static_cast<size_t>(records));

@@ -43,7 +43,8 @@ class SkyStarIndex {
   int RecordSize() const { return recordSize_; }
   std::int64_t RecordCount() const { return recordCount_; }
   std::int64_t LeftOut() const { return leftOut_; }
-  // False when the file ended inside a record or held more than the index takes.
+  // False when the file ended inside a record, or ran past the 256 MiB the
+  // index takes from one file (the rest is left unread).
   bool WholeFile() const { return wholeFile_; }
 
   // Appends to `stars` every star of the cells the cone touches that lies in

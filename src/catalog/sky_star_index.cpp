@@ -26,6 +26,9 @@ constexpr int kCells = kBands * kColumns;
 // the shipped catalogue, so that a huge file chosen by mistake cannot take
 // all memory. Record numbers stay well inside 32 bits.
 constexpr size_t kMaxFileBytes = size_t{256} << 20;
+// Added to a cone's reach so that rounding in its sines loses no star on
+// its edge: far below the catalogues' 0.01 degree.
+constexpr double kSlack = 1e-7;
 
 int BandOf(double dec) {
   return std::clamp(static_cast<int>(std::floor((dec + 90) / kCellDegrees)), 0, kBands - 1);
@@ -84,16 +87,19 @@ bool ReadWholeFile(const std::filesystem::path& file, FileBytes& bytes) {
 }
 
 // The widest right ascension, either side of the centre, that a cone reaches
-// at a declination (degrees); 180 where it holds the whole parallel.
+// at a declination (degrees); 180 where it holds the whole parallel. In
+// haversines, which keep their precision for the smallest cones.
 double ConeHalfWidthAt(const SkyCone& cone, double dec) {
-  const double d = dec / RadToDeg;
-  const double d0 = cone.Dec / RadToDeg;
-  const double across = std::cos(d) * std::cos(d0);
+  auto haversine = [](double degrees) {
+    const double half = std::sin(degrees / 2 / RadToDeg);
+    return half * half;
+  };
+  const double across = std::cos(dec / RadToDeg) * std::cos(cone.Dec / RadToDeg);
   if (across < 1e-12) return 180;
-  const double c = (std::cos(cone.Radius / RadToDeg) - std::sin(d) * std::sin(d0)) / across;
-  if (c <= -1) return 180;
-  if (c >= 1) return 0;
-  return std::acos(c) * RadToDeg;
+  const double v = (haversine(cone.Radius) - haversine(dec - cone.Dec)) / across;
+  if (v >= 1) return 180;
+  if (v <= 0) return 0;
+  return 2 * std::asin(std::sqrt(v)) * RadToDeg;
 }
 
 // The same over a range of declinations inside the cone's own: greatest at
@@ -165,13 +171,13 @@ ChartStar SkyStarIndex::Decode(std::int64_t record) const {
 SkySelection SkyStarIndex::Select(const SkyCone& cone, std::vector<ChartStar>& stars) const {
   SkySelection selection;
   if (recordCount_ == 0) return selection;
-  const double low = std::max(cone.Dec - cone.Radius, -90.0);
-  const double high = std::min(cone.Dec + cone.Radius, 90.0);
+  const double low = std::max(cone.Dec - cone.Radius - kSlack, -90.0);
+  const double high = std::min(cone.Dec + cone.Radius + kSlack, 90.0);
   const double centreRa = Wrapped(cone.Ra);
   for (int band = BandOf(low); band <= BandOf(high); ++band) {
     const double bandLow = std::max(low, -90 + band * kCellDegrees);
     const double bandHigh = std::min(high, -90 + (band + 1) * kCellDegrees);
-    const double halfWidth = ConeHalfWidthOver(cone, bandLow, bandHigh);
+    const double halfWidth = ConeHalfWidthOver(cone, bandLow, bandHigh) + kSlack;
     // The band's right ascensions as one or two spans inside 0..360.
     struct Span {
       double From;

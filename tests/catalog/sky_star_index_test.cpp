@@ -152,7 +152,8 @@ TEST(SkyStarIndex, AStarOnAPoleOrOnTheEdgeOfACellIsFoundFromEitherSide) {
       {{0.6, 10.6, 0.2}, {3}},
       {{0.2, -0.2, 0.8}, {4, 5, 6}},
       {{359.8, 0.2, 0.8}, {4, 5, 6}},
-      // Nearly a hemisphere, and the whole sky.
+      // A cone of a ten-millionth of a degree, nearly a hemisphere, the whole sky.
+      {{0, 0, 1e-7}, {5, 6}},
       {{0, 0, 89}, {3, 4, 5, 6}},
       {{0, 0, 180}, {1, 2, 3, 4, 5, 6}},
       {{180, 0, 180}, {1, 2, 3, 4, 5, 6}},

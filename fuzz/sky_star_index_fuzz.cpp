@@ -39,14 +39,14 @@ bool OnSky(const ChartStar& s) {
   return std::isfinite(s.Ra) && s.Dec >= -90 && s.Dec <= 90;
 }
 
-// Degrees between two places, from their unit vectors; right ascensions of
-// many turns are taken as their remainders, as the index takes them.
+// Degrees between two places by haversines, precise for the closest; right
+// ascensions of many turns are taken as their remainders, as the index takes them.
 double Separation(double ra1, double dec1, double ra2, double dec2) {
   constexpr double kRad = 3.14159265358979323846 / 180;
-  const double c = std::sin(dec1 * kRad) * std::sin(dec2 * kRad) +
-                   std::cos(dec1 * kRad) * std::cos(dec2 * kRad) *
-                       std::cos((std::fmod(ra1, 360.0) - std::fmod(ra2, 360.0)) * kRad);
-  return std::acos(std::clamp(c, -1.0, 1.0)) / kRad;
+  const double dra = std::sin((std::fmod(ra1, 360.0) - std::fmod(ra2, 360.0)) * kRad / 2);
+  const double ddec = std::sin((dec1 - dec2) * kRad / 2);
+  const double h = ddec * ddec + std::cos(dec1 * kRad) * std::cos(dec2 * kRad) * dra * dra;
+  return 2 * std::asin(std::sqrt(std::clamp(h, 0.0, 1.0))) / kRad;
 }
 
 void CheckFile(const std::uint8_t* data, std::size_t size, int recordSize) {

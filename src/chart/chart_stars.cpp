@@ -17,6 +17,17 @@ int StarColour(double colourCode) {
   return static_cast<int>(whole);
 }
 
+void PlotChartStar(const ChartStar& star, double x, double y, int baseWidth, bool colour,
+                   Surface& surface, std::vector<PlottedStar>& plotted) {
+  if (plotted.size() < kMostPlottedStars) {
+    plotted.push_back({static_cast<int>(x), static_cast<int>(y), star.Ra, star.Dec,
+                       static_cast<float>(star.Magnitude + star.ColourCode / 1000),
+                       static_cast<long>(MakeWhole(star.ColourCode))});
+  }
+  surface.SetPenWidth(ChartPenWidth(baseWidth - MakeWhole(star.Magnitude)));
+  surface.DrawPoint(x, y, colour ? StarColour(star.ColourCode) : kMonochromeStarColour);
+}
+
 StarPassResult PlotStarLayer(const StarLayer& layer, const ChartFrame& pass, bool colour,
                              Surface& surface, std::vector<PlottedStar>& plotted) {
   StarPassResult result;
@@ -42,15 +53,8 @@ StarPassResult PlotStarLayer(const StarLayer& layer, const ChartFrame& pass, boo
       continue;
     }
     previous = star;
-    const double x = ChartX(pass, star.Ra);
-    const double y = ChartY(pass, star.Dec);
-    if (plotted.size() < kMostPlottedStars) {
-      plotted.push_back({static_cast<int>(x), static_cast<int>(y), star.Ra, star.Dec,
-                         static_cast<float>(star.Magnitude + star.ColourCode / 1000),
-                         static_cast<long>(MakeWhole(star.ColourCode))});
-    }
-    surface.SetPenWidth(ChartPenWidth(layer.BaseWidth - MakeWhole(star.Magnitude)));
-    surface.DrawPoint(x, y, colour ? StarColour(star.ColourCode) : kMonochromeStarColour);
+    PlotChartStar(star, ChartX(pass, star.Ra), ChartY(pass, star.Dec), layer.BaseWidth, colour,
+                  surface, plotted);
   }
   result.RecordsRead = reader.RecordsRead();
   return result;

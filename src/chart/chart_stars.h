@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "catalog/star_files.h"
 #include "chart/chart_frame.h"
 #include "common/surface.h"
 
@@ -52,6 +53,12 @@ inline constexpr size_t kMostPlottedStars = 1 << 20;
 // palette colour. The file is opened here and closed before returning.
 StarPassResult PlotStarLayer(const StarLayer& layer, const ChartFrame& pass, bool colour,
                              Surface& surface, std::vector<PlottedStar>& plotted);
+
+// Draws one star at a whole chart position and records it: `baseWidth` pixels
+// across at magnitude 0 and a pixel less for each magnitude fainter, light
+// grey unless `colour`, then in its class's colour.
+void PlotChartStar(const ChartStar& star, double x, double y, int baseWidth, bool colour,
+                   Surface& surface, std::vector<PlottedStar>& plotted);
 
 // The palette colour of a star's colour code: the code made whole, light grey
 // when that is no palette index.

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "astro/ephemeris.h"
 #include "astro/ephemeris_body.h"
 #include "astro/sky_vector.h"
 #include "common/messages.h"
@@ -13,7 +14,7 @@ namespace kestrava {
 // Chebyshev polynomials fitted to the full theories (series_theories.h) over
 // short intervals of 1900-2100, as the JPL ephemerides are distributed; a few
 // hundred nanoseconds per body and instant. Written by tools/fit_ephemeris.
-class ChebyshevEphemeris {
+class ChebyshevEphemeris : public Ephemeris {
  public:
   // One body's table: `Intervals` consecutive spans of `SpanDays` from
   // `FirstJd`, each with `Coefficients` numbers for x, then y, then z.
@@ -40,7 +41,7 @@ class ChebyshevEphemeris {
 
   // Position of the body at ttJd (TT Julian Date, within [FirstJd, EndJd)):
   // planets and Pluto heliocentric, the Moon geocentric; ICRS axes, au.
-  Vector3 PositionAu(EphemerisBody body, double ttJd) const;
+  Vector3 PositionAu(EphemerisBody body, double ttJd) const override;
 
  private:
   std::vector<Table> tables_;  // indexed by EphemerisBody

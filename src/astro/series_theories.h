@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "astro/ephemeris.h"
 #include "astro/ephemeris_body.h"
 #include "astro/sky_vector.h"
 #include "common/messages.h"
@@ -15,7 +16,7 @@ namespace kestrava {
 // millisecond for all bodies at one instant; the program evaluates the
 // Chebyshev fit of these (chebyshev_ephemeris.h), which tests and the fitting
 // tool check against them.
-class SeriesTheories {
+class SeriesTheories : public Ephemeris {
  public:
   // Reads data/SERIES.BIN (written by tools/extract_theories.py). On a missing
   // or damaged file reports which and what to the sink and gives nothing.
@@ -24,7 +25,7 @@ class SeriesTheories {
 
   // Position of the body at ttJd (TT Julian Date; TDB taken as TT): planets
   // and Pluto heliocentric, the Moon geocentric; ICRS axes, au.
-  Vector3 PositionAu(EphemerisBody body, double ttJd) const;
+  Vector3 PositionAu(EphemerisBody body, double ttJd) const override;
 
  private:
   // One power of time of one coordinate: rows of `width` numbers.

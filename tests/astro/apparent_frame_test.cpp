@@ -1,0 +1,162 @@
+#include "astro/apparent_frame.h"
+
+#include <erfa.h>
+#include <erfam.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "astro/chebyshev_ephemeris.h"
+#include "astro/star_places.h"
+#include "astro/true_bodies.h"
+
+namespace kestrava {
+namespace {
+
+constexpr double kRadToArcsec = 206264.80624709636;
+
+double SeparationArcsec(double ra1, double dec1, double ra2, double dec2) {
+  return eraSeps(ra1, dec1, ra2, dec2) * kRadToArcsec;
+}
+
+// Calendar date and hour (UTC) to a Modified Julian Date.
+double Mjd(int year, int month, int day, double hours) {
+  double jd0 = 0, mjd = 0;
+  eraCal2jd(year, month, day, &jd0, &mjd);
+  return mjd + hours / 24;
+}
+
+TEST(ApparentFrame, StarsAgreeWithErfasOwnAstrometry) {
+  // ERFA's eraAtci13 (IAU 2006/2000A, CIO based) is the reference; its CIRS
+  // right ascension less the equation of the origins is the place on the true
+  // equinox of date. The step here uses IAU 2000B, a milliarcsecond apart.
+  struct Star {
+    double raDeg, decDeg;
+  } stars[] = {{101.287, -16.716}, {279.235, 38.784}, {37.955, 89.264},
+               {88.793, 7.407},    {0.1, -0.1},       {213.915, 19.182}};
+  const double instants[] = {Mjd(1900, 1, 1, 0), Mjd(1969, 7, 20, 20.3), Mjd(2026, 1, 15, 21),
+                             Mjd(2100, 12, 31, 12)};
+  for (double mjd : instants) {
+    const ApparentFrame f = MakeApparentFrame(mjd);
+    for (const Star& s : stars) {
+      double ri = 0, di = 0, eo = 0;
+      eraAtci13(s.raDeg * ERFA_DD2R, s.decDeg * ERFA_DD2R, 0, 0, 0, 0, ERFA_DJM0,
+                f.TtJd - ERFA_DJM0, &ri, &di, &eo);
+      const ApparentPlace p = J2000ToApparent(f, {s.raDeg * ERFA_DD2R, s.decDeg * ERFA_DD2R});
+      EXPECT_LT(SeparationArcsec(p.RaRad, p.DecRad, eraAnp(ri - eo), di),
+                std::fabs(mjd - 51544.5) < 20 * 365.25 ? 0.002 : 0.01)
+          << s.raDeg << " at MJD " << mjd;
+    }
+  }
+}
+
+TEST(ApparentFrame, SiderealTimeAgreesWithIau2006) {
+  // Greenwich apparent sidereal time, ERFA's IAU 2006/2000A: within 1 mas near
+  // 2000, a few mas at the ends of the range (IAU 2000B's precision).
+  for (double mjd : {Mjd(1900, 3, 1, 3), Mjd(2000, 1, 1, 12), Mjd(2026, 12, 20, 22)}) {
+    const ApparentFrame f = MakeApparentFrame(mjd);
+    const double gst = eraGst06a(ERFA_DJM0, mjd, ERFA_DJM0, f.TtJd - ERFA_DJM0);
+    EXPECT_NEAR(eraAnpm(f.ApparentSiderealRad - gst) * kRadToArcsec, 0,
+                std::fabs(mjd - 51544.5) < 20 * 365.25 ? 0.001 : 0.01)
+        << mjd;
+  }
+}
+
+TEST(ApparentFrame, DeltaTOfTheInstant) {
+  // 2026: about 69 s (USNO); TT then stands that far after UTC.
+  const ApparentFrame f = MakeApparentFrame(Mjd(2026, 1, 15, 21));
+  EXPECT_NEAR(f.DeltaTSeconds, 69.2, 0.6);
+  EXPECT_NEAR((f.TtJd - ERFA_DJM0 - f.UtcMjd) * 86400, f.DeltaTSeconds, 1e-4);
+}
+
+TEST(StarPlaces, OfDateBackToJ2000MeetsTheStart) {
+  const ApparentFrame f = MakeApparentFrame(Mjd(2031, 5, 2, 4));
+  for (double ra = 0.05; ra < 6.28; ra += 0.7) {
+    for (double dec = -1.5; dec < 1.55; dec += 0.25) {
+      const J2000Place start{ra, dec};
+      const J2000Place back = ApparentToJ2000(f, J2000ToApparent(f, start));
+      EXPECT_LT(SeparationArcsec(start.RaRad, start.DecRad, back.RaRad, back.DecRad), 1e-6)
+          << ra << " " << dec;
+    }
+  }
+}
+
+TEST(StarPlaces, CatalogueStepMatchesTheSingleStep) {
+  const ApparentFrame f = MakeApparentFrame(Mjd(2000, 1, 1, 12));
+  const std::vector<Vector3> in = {DirectionOf(1, 0.5), DirectionOf(4, -1.2)};
+  std::vector<Vector3> out(in.size());
+  J2000ToApparentDirections(f, in, out);
+  for (size_t i = 0; i < in.size(); ++i) EXPECT_EQ(out[i], J2000ToApparentDirection(f, in[i]));
+}
+
+class TrueBodiesFromTheFit : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    CollectedMessages messages;
+    eph_ = new auto(ChebyshevEphemeris::Read(KESTRAVA_DATA_DIR "/EPHEM.CHB", messages));
+    ASSERT_TRUE(*eph_);
+  }
+  static void TearDownTestSuite() { delete eph_; }
+  static std::optional<ChebyshevEphemeris>* eph_;
+};
+std::optional<ChebyshevEphemeris>* TrueBodiesFromTheFit::eph_ = nullptr;
+
+TEST_F(TrueBodiesFromTheFit, PublishedApparentSun) {
+  // Meeus, Astronomical Algorithms (2nd ed.), example 25.b, from the full
+  // VSOP87 at 1992 Oct 13 0h TD: apparent RA 13h13m30.749s, Dec -7 47' 01.74"
+  // (FK5, IAU 1980 nutation: a few hundredths of an arcsecond from ours).
+  const double tdMjd = Mjd(1992, 10, 13, 0);
+  ApparentFrame f = MakeApparentFrame(tdMjd);
+  f = MakeApparentFrame(tdMjd - f.DeltaTSeconds / 86400);
+  const TrueBody sun = ComputeTrueBodies(f, {}, **eph_).Bodies[kSun];
+  const double ra = (13 + 13 / 60.0 + 30.749 / 3600) * 15 * ERFA_DD2R;
+  const double dec = -(7 + 47 / 60.0 + 1.74 / 3600) * ERFA_DD2R;
+  EXPECT_LT(SeparationArcsec(sun.Apparent.RaRad, sun.Apparent.DecRad, ra, dec), 0.15);
+  // Meeus's R is the geometric distance at the instant, ours the one the light
+  // crossed 8 minutes before: up to 2e-6 au apart.
+  EXPECT_NEAR(sun.DistanceAu, 0.99760775, 2e-6);
+}
+
+TEST_F(TrueBodiesFromTheFit, TopocentricMoonAgreesWithErfa) {
+  // The geocentric apparent Moon taken to the observer by ERFA's own route for
+  // the observer's place: eraPvtob on the Earth rotation angle, then the IAU
+  // 2006/2000A celestial-to-intermediate matrix back to the ICRS axes.
+  struct Case {
+    double mjd;
+    Observer where;
+  } cases[] = {
+      {Mjd(2026, 1, 15, 21), {13.40, 52.52, 34}},  // Berlin
+      {Mjd(2026, 1, 16, 3), {-74.0, 40.71, 10}},   // New York
+      {Mjd(1999, 8, 11, 11), {24.0, 45.0, 500}},   // an eclipse day
+      {Mjd(2061, 7, 28, 6), {151.2, -33.86, 50}},  // Sydney
+  };
+  for (const Case& c : cases) {
+    const ApparentFrame f = MakeApparentFrame(c.mjd);
+    const TrueBodies all = ComputeTrueBodies(f, c.where, **eph_);
+    const TrueBody& moon = all.Bodies[kMoon];
+    const Vector3 geoOfDate = Scaled(DirectionOf(moon.Apparent), moon.DistanceAu);
+    double pvCirs[2][3], c2i[3][3], gcrs[3];
+    eraPvtob(c.where.LongitudeDeg * ERFA_DD2R, c.where.LatitudeDeg * ERFA_DD2R, c.where.ElevationM,
+             0, 0, 0, eraEra00(ERFA_DJM0, c.mjd), pvCirs);
+    eraC2i06a(ERFA_DJM0, f.TtJd - ERFA_DJM0, c2i);
+    eraTrxp(c2i, pvCirs[0], gcrs);
+    const Vector3 obsOfDate =
+        Rotated(f.IcrsToOfDate, Scaled({gcrs[0], gcrs[1], gcrs[2]}, 1 / ERFA_DAU));
+    const Vector3 topo = Minus(geoOfDate, obsOfDate);
+    const TopocentricPlace reference = PlaceOf<TopocentricPlace>(topo);
+    // Within the diurnal aberration (at most 0.32") the two routes agree.
+    EXPECT_LT(SeparationArcsec(moon.Topocentric.RaRad, moon.Topocentric.DecRad, reference.RaRad,
+                               reference.DecRad),
+              0.4)
+        << c.mjd;
+    // The parallax itself is the Moon's horizontal parallax times the sine
+    // of the zenith distance: at most about a degree.
+    const double shift = SeparationArcsec(moon.Apparent.RaRad, moon.Apparent.DecRad,
+                                          moon.Topocentric.RaRad, moon.Topocentric.DecRad);
+    const double hp = std::asin(6378.137 / (moon.DistanceAu * kKmPerAu)) * kRadToArcsec;
+    EXPECT_NEAR(shift, hp * std::cos(moon.AirlessAltitudeDeg * ERFA_DD2R), 0.01 * hp) << c.mjd;
+  }
+}
+
+}  // namespace
+}  // namespace kestrava

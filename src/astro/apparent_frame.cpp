@@ -7,7 +7,34 @@
 
 namespace kestrava {
 
-ApparentFrame MakeApparentFrame(double utcMjd) {
+namespace {
+
+// Planet masses over the Sun's (IAU 2009 system; the Earth with the Moon).
+struct Pull {
+  EphemerisBody Body;
+  double Mass;
+};
+constexpr Pull kPulls[] = {
+    {EphemerisBody::Mercury, 1 / 6023597.4},   {EphemerisBody::Venus, 1 / 408523.72},
+    {EphemerisBody::Earth, 1 / 328900.56},     {EphemerisBody::Mars, 1 / 3098703.6},
+    {EphemerisBody::Jupiter, 1 / 1047.348644}, {EphemerisBody::Saturn, 1 / 3497.9018},
+    {EphemerisBody::Uranus, 1 / 22902.98},     {EphemerisBody::Neptune, 1 / 19412.26},
+};
+
+// The Sun's velocity about the barycentre (au/day, ICRS), within a few cm/s.
+Vector3 SunBarycentricVelocity(const Ephemeris& eph, double ttJd) {
+  Vector3 momentum{0, 0, 0};
+  double mass = 1;
+  for (const Pull& p : kPulls) {
+    momentum = Plus(momentum, Scaled(eph.VelocityAuPerDay(p.Body, ttJd), p.Mass));
+    mass += p.Mass;
+  }
+  return Scaled(momentum, -1 / mass);
+}
+
+}  // namespace
+
+ApparentFrame MakeApparentFrame(double utcMjd, const Ephemeris& ephemeris) {
   ApparentFrame f;
   f.UtcMjd = utcMjd;
   f.DeltaTSeconds = DeltaTSeconds(DecimalYearOfMjd(utcMjd));
@@ -25,17 +52,13 @@ ApparentFrame MakeApparentFrame(double utcMjd) {
   f.ApparentSiderealRad =
       eraAnp(eraGmst00(ERFA_DJM0, ut2, ERFA_DJM0, tt2) + eraEe00(ERFA_DJM0, tt2, epsa, dpsi));
 
-  double heliocentric[2][3], barycentric[2][3];
-  eraEpv00(ERFA_DJM0, tt2, heliocentric, barycentric);
-  double v2 = 0;
-  for (int i = 0; i < 3; ++i) {
-    f.EarthVelocityOverC[i] = barycentric[1][i] * ERFA_AULT / ERFA_DAYSEC;
-    v2 += f.EarthVelocityOverC[i] * f.EarthVelocityOverC[i];
-  }
-  f.InverseLorentz = std::sqrt(1 - v2);
-  const Vector3 sunToEarth = {heliocentric[0][0], heliocentric[0][1], heliocentric[0][2]};
-  f.SunToEarthAu = Length(sunToEarth);
-  f.SunToEarthUnit = Scaled(sunToEarth, 1 / f.SunToEarthAu);
+  f.EarthHeliocentricAu = ephemeris.PositionAu(EphemerisBody::Earth, f.TtJd);
+  const Vector3 velocity = Plus(ephemeris.VelocityAuPerDay(EphemerisBody::Earth, f.TtJd),
+                                SunBarycentricVelocity(ephemeris, f.TtJd));
+  f.EarthVelocityOverC = Scaled(velocity, ERFA_AULT / ERFA_DAYSEC);
+  f.InverseLorentz = std::sqrt(1 - Dot(f.EarthVelocityOverC, f.EarthVelocityOverC));
+  f.SunToEarthAu = Length(f.EarthHeliocentricAu);
+  f.SunToEarthUnit = Scaled(f.EarthHeliocentricAu, 1 / f.SunToEarthAu);
   return f;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "astro/ephemeris.h"
 #include "astro/sky_vector.h"
 
 namespace kestrava {
@@ -14,8 +15,11 @@ struct ApparentFrame {
   // and equinox of date.
   Matrix3 IcrsToOfDate{};
   double TrueObliquityRad = 0;  // of date, to turn of-date places into ecliptic ones
+  // The Earth's heliocentric place (ICRS, au), for the bodies' light time.
+  Vector3 EarthHeliocentricAu{};
   // Earth's barycentric velocity over the speed of light (ICRS axes) and
-  // sqrt(1 - v^2), for the annual aberration (ERFA eraEpv00).
+  // sqrt(1 - v^2), for the annual aberration: its heliocentric velocity plus
+  // the Sun's reflex on the planets' pull.
   Vector3 EarthVelocityOverC{};
   double InverseLorentz = 1;
   // From the Sun to the Earth: unit vector (ICRS) and distance in au, for the
@@ -26,8 +30,9 @@ struct ApparentFrame {
   double ApparentSiderealRad = 0;
 };
 
-// The frame of the instant utcMjd (Modified Julian Date, UTC). UT1 is taken
-// as UTC (within 0.9 s) and TT = UT1 + DeltaTSeconds(year).
-ApparentFrame MakeApparentFrame(double utcMjd);
+// The frame of the instant utcMjd (Modified Julian Date, UTC), the Earth's
+// motion from the ephemeris. UT1 is taken as UTC (within 0.9 s) and
+// TT = UT1 + DeltaTSeconds(year).
+ApparentFrame MakeApparentFrame(double utcMjd, const Ephemeris& ephemeris);
 
 }  // namespace kestrava

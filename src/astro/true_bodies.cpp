@@ -128,7 +128,7 @@ TrueBodies ComputeTrueBodies(const ApparentFrame& frame, const Observer& observe
                              const Ephemeris& ephemeris) {
   const ObserverOfDate where = ObserverAt(frame, observer);
   const double lat = observer.LatitudeDeg * ERFA_DD2R, lon = observer.LongitudeDeg * ERFA_DD2R;
-  const Vector3 earth = ephemeris.PositionAu(EphemerisBody::Earth, frame.TtJd);
+  const Vector3& earth = frame.EarthHeliocentricAu;
   TrueBodies all;
   Vector3 sunOfDate, moonOfDate, ignored;
   all.Bodies[kSun] =

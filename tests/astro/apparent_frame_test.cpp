@@ -9,6 +9,7 @@
 #include "astro/chebyshev_ephemeris.h"
 #include "astro/star_places.h"
 #include "astro/true_bodies.h"
+#include "shipped_ephemeris.h"
 
 namespace kestrava {
 namespace {
@@ -37,7 +38,7 @@ TEST(ApparentFrame, StarsAgreeWithErfasOwnAstrometry) {
   const double instants[] = {Mjd(1900, 1, 1, 0), Mjd(1969, 7, 20, 20.3), Mjd(2026, 1, 15, 21),
                              Mjd(2100, 12, 31, 12)};
   for (double mjd : instants) {
-    const ApparentFrame f = MakeApparentFrame(mjd);
+    const ApparentFrame f = MakeApparentFrame(mjd, ShippedEphemeris());
     for (const Star& s : stars) {
       double ri = 0, di = 0, eo = 0;
       eraAtci13(s.raDeg * ERFA_DD2R, s.decDeg * ERFA_DD2R, 0, 0, 0, 0, ERFA_DJM0,
@@ -54,7 +55,7 @@ TEST(ApparentFrame, SiderealTimeAgreesWithIau2006) {
   // Greenwich apparent sidereal time, ERFA's IAU 2006/2000A: within 1 mas near
   // 2000, a few mas at the ends of the range (IAU 2000B's precision).
   for (double mjd : {Mjd(1900, 3, 1, 3), Mjd(2000, 1, 1, 12), Mjd(2026, 12, 20, 22)}) {
-    const ApparentFrame f = MakeApparentFrame(mjd);
+    const ApparentFrame f = MakeApparentFrame(mjd, ShippedEphemeris());
     const double gst = eraGst06a(ERFA_DJM0, mjd, ERFA_DJM0, f.TtJd - ERFA_DJM0);
     EXPECT_NEAR(eraAnpm(f.ApparentSiderealRad - gst) * kRadToArcsec, 0,
                 std::fabs(mjd - 51544.5) < 20 * 365.25 ? 0.001 : 0.01)
@@ -62,15 +63,31 @@ TEST(ApparentFrame, SiderealTimeAgreesWithIau2006) {
   }
 }
 
+TEST(ApparentFrame, EarthMotionAgreesWithErfa) {
+  // ERFA's eraEpv00 (its own fit to DE405) for the Earth's barycentric velocity
+  // and heliocentric place: the velocity within 5 mas of aberration (1.5 m/s),
+  // the place within 40 km (0.05").
+  for (double mjd :
+       {Mjd(1901, 6, 1, 0), Mjd(1987, 2, 23, 7), Mjd(2026, 1, 15, 21), Mjd(2099, 10, 1, 18)}) {
+    const ApparentFrame f = MakeApparentFrame(mjd, ShippedEphemeris());
+    double h[2][3], b[2][3];
+    eraEpv00(ERFA_DJM0, f.TtJd - ERFA_DJM0, h, b);
+    const Vector3 v = Scaled({b[1][0], b[1][1], b[1][2]}, ERFA_AULT / ERFA_DAYSEC);
+    EXPECT_LT(Length(Minus(v, f.EarthVelocityOverC)) * kRadToArcsec, 0.005) << mjd;
+    EXPECT_LT(Length(Minus({h[0][0], h[0][1], h[0][2]}, f.EarthHeliocentricAu)) * kKmPerAu, 40)
+        << mjd;
+  }
+}
+
 TEST(ApparentFrame, DeltaTOfTheInstant) {
   // 2026: about 69 s (USNO); TT then stands that far after UTC.
-  const ApparentFrame f = MakeApparentFrame(Mjd(2026, 1, 15, 21));
+  const ApparentFrame f = MakeApparentFrame(Mjd(2026, 1, 15, 21), ShippedEphemeris());
   EXPECT_NEAR(f.DeltaTSeconds, 69.2, 0.6);
   EXPECT_NEAR((f.TtJd - ERFA_DJM0 - f.UtcMjd) * 86400, f.DeltaTSeconds, 1e-4);
 }
 
 TEST(StarPlaces, OfDateBackToJ2000MeetsTheStart) {
-  const ApparentFrame f = MakeApparentFrame(Mjd(2031, 5, 2, 4));
+  const ApparentFrame f = MakeApparentFrame(Mjd(2031, 5, 2, 4), ShippedEphemeris());
   for (double ra = 0.05; ra < 6.28; ra += 0.7) {
     for (double dec = -1.5; dec < 1.55; dec += 0.25) {
       const J2000Place start{ra, dec};
@@ -82,33 +99,25 @@ TEST(StarPlaces, OfDateBackToJ2000MeetsTheStart) {
 }
 
 TEST(StarPlaces, CatalogueStepMatchesTheSingleStep) {
-  const ApparentFrame f = MakeApparentFrame(Mjd(2000, 1, 1, 12));
-  const std::vector<Vector3> in = {DirectionOf(1, 0.5), DirectionOf(4, -1.2)};
+  const ApparentFrame f = MakeApparentFrame(Mjd(2000, 1, 1, 12), ShippedEphemeris());
+  // Pairs run together, an odd last star alone.
+  const std::vector<Vector3> in = {DirectionOf(1, 0.5), DirectionOf(4, -1.2), DirectionOf(6, 0.1)};
   std::vector<Vector3> out(in.size());
   J2000ToApparentDirections(f, in, out);
-  for (size_t i = 0; i < in.size(); ++i) EXPECT_EQ(out[i], J2000ToApparentDirection(f, in[i]));
+  for (size_t i = 0; i < in.size(); ++i) {
+    const Vector3 one = J2000ToApparentDirection(f, in[i]);
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(out[i][k], one[k], 1e-15);
+  }
 }
 
-class TrueBodiesFromTheFit : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    CollectedMessages messages;
-    eph_ = new auto(ChebyshevEphemeris::Read(KESTRAVA_DATA_DIR "/EPHEM.CHB", messages));
-    ASSERT_TRUE(*eph_);
-  }
-  static void TearDownTestSuite() { delete eph_; }
-  static std::optional<ChebyshevEphemeris>* eph_;
-};
-std::optional<ChebyshevEphemeris>* TrueBodiesFromTheFit::eph_ = nullptr;
-
-TEST_F(TrueBodiesFromTheFit, PublishedApparentSun) {
+TEST(TrueBodies, PublishedApparentSun) {
   // Meeus, Astronomical Algorithms (2nd ed.), example 25.b, from the full
   // VSOP87 at 1992 Oct 13 0h TD: apparent RA 13h13m30.749s, Dec -7 47' 01.74"
   // (FK5, IAU 1980 nutation: a few hundredths of an arcsecond from ours).
   const double tdMjd = Mjd(1992, 10, 13, 0);
-  ApparentFrame f = MakeApparentFrame(tdMjd);
-  f = MakeApparentFrame(tdMjd - f.DeltaTSeconds / 86400);
-  const TrueBody sun = ComputeTrueBodies(f, {}, **eph_).Bodies[kSun];
+  ApparentFrame f = MakeApparentFrame(tdMjd, ShippedEphemeris());
+  f = MakeApparentFrame(tdMjd - f.DeltaTSeconds / 86400, ShippedEphemeris());
+  const TrueBody sun = ComputeTrueBodies(f, {}, ShippedEphemeris()).Bodies[kSun];
   const double ra = (13 + 13 / 60.0 + 30.749 / 3600) * 15 * ERFA_DD2R;
   const double dec = -(7 + 47 / 60.0 + 1.74 / 3600) * ERFA_DD2R;
   EXPECT_LT(SeparationArcsec(sun.Apparent.RaRad, sun.Apparent.DecRad, ra, dec), 0.15);
@@ -117,7 +126,7 @@ TEST_F(TrueBodiesFromTheFit, PublishedApparentSun) {
   EXPECT_NEAR(sun.DistanceAu, 0.99760775, 2e-6);
 }
 
-TEST_F(TrueBodiesFromTheFit, TopocentricMoonAgreesWithErfa) {
+TEST(TrueBodies, TopocentricMoonAgreesWithErfa) {
   // The geocentric apparent Moon taken to the observer by ERFA's own route for
   // the observer's place: eraPvtob on the Earth rotation angle, then the IAU
   // 2006/2000A celestial-to-intermediate matrix back to the ICRS axes.
@@ -131,8 +140,8 @@ TEST_F(TrueBodiesFromTheFit, TopocentricMoonAgreesWithErfa) {
       {Mjd(2061, 7, 28, 6), {151.2, -33.86, 50}},  // Sydney
   };
   for (const Case& c : cases) {
-    const ApparentFrame f = MakeApparentFrame(c.mjd);
-    const TrueBodies all = ComputeTrueBodies(f, c.where, **eph_);
+    const ApparentFrame f = MakeApparentFrame(c.mjd, ShippedEphemeris());
+    const TrueBodies all = ComputeTrueBodies(f, c.where, ShippedEphemeris());
     const TrueBody& moon = all.Bodies[kMoon];
     const Vector3 geoOfDate = Scaled(DirectionOf(moon.Apparent), moon.DistanceAu);
     double pvCirs[2][3], c2i[3][3], gcrs[3];

@@ -6,30 +6,12 @@
 #include "astro/chebyshev_ephemeris.h"
 #include "astro/series_theories.h"
 #include "astro/true_bodies.h"
+#include "shipped_ephemeris.h"
 
 namespace kestrava {
 namespace {
 
 constexpr double kRadToArcsec = 206264.80624709636;
-
-// The shipped theories and their fit, read once for the whole program.
-class TrueEphemeris : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    CollectedMessages messages;
-    series_ = new auto(SeriesTheories::Read(KESTRAVA_DATA_DIR "/SERIES.BIN", messages));
-    fit_ = new auto(ChebyshevEphemeris::Read(KESTRAVA_DATA_DIR "/EPHEM.CHB", messages));
-    ASSERT_TRUE(*series_ && *fit_) << messages.All().front();
-  }
-  static void TearDownTestSuite() {
-    delete series_;
-    delete fit_;
-  }
-  static std::optional<SeriesTheories>* series_;
-  static std::optional<ChebyshevEphemeris>* fit_;
-};
-std::optional<SeriesTheories>* TrueEphemeris::series_ = nullptr;
-std::optional<ChebyshevEphemeris>* TrueEphemeris::fit_ = nullptr;
 
 // Direction from the Earth's centre, so the error reads as seen in the sky.
 Vector3 Geocentric(const Ephemeris& e, EphemerisBody body, double ttJd) {
@@ -45,15 +27,15 @@ double AngleArcsec(const Vector3& a, const Vector3& b) {
          kRadToArcsec;
 }
 
-TEST_F(TrueEphemeris, FitMatchesTheFullSeriesWithinAHundredthOfAnArcsecond) {
+TEST(TrueEphemeris, FitMatchesTheFullSeriesWithinAHundredthOfAnArcsecond) {
   // 397 instants spread unevenly over 1900-2100 (a step prime to every
   // interval length), every body; the Earth's own entry stands for the Sun.
   double worst[kEphemerisBodyCount] = {};
   for (double jd = 2415021.3; jd < 2488430; jd += 184.97) {
     for (int b = 0; b < kEphemerisBodyCount; ++b) {
       const auto body = static_cast<EphemerisBody>(b);
-      const Vector3 full = Geocentric(**series_, body, jd);
-      const Vector3 fitted = Geocentric(**fit_, body, jd);
+      const Vector3 full = Geocentric(ShippedSeries(), body, jd);
+      const Vector3 fitted = Geocentric(ShippedEphemeris(), body, jd);
       worst[b] = std::fmax(worst[b], AngleArcsec(full, fitted));
       // A hundredth of an arcsecond across is 5e-8 of the distance.
       EXPECT_NEAR(Length(fitted) / Length(full), 1, 2e-8) << b << " at " << jd;
@@ -62,30 +44,31 @@ TEST_F(TrueEphemeris, FitMatchesTheFullSeriesWithinAHundredthOfAnArcsecond) {
   for (int b = 0; b < kEphemerisBodyCount; ++b) EXPECT_LT(worst[b], 0.01) << "body " << b;
 }
 
-TEST_F(TrueEphemeris, FullSeriesMatchPublishedGeometricPlaces) {
+TEST(TrueEphemeris, FullSeriesMatchPublishedGeometricPlaces) {
   // Meeus, Astronomical Algorithms (2nd ed.), example 32.a: Venus from the full
   // VSOP87 at 1992 Dec 20 0h TD, heliocentric ecliptic of date L = 26.11412 deg,
   // B = -2.62060 deg, R = 0.724602 au; here its J2000 distance, which no
   // frame rotation changes.
-  EXPECT_NEAR(Length((*series_)->PositionAu(EphemerisBody::Venus, 2448976.5)), 0.724602, 2e-6);
+  EXPECT_NEAR(Length(ShippedSeries().PositionAu(EphemerisBody::Venus, 2448976.5)), 0.724602, 2e-6);
   // The Moon's mean distance is 385,000 km and never beyond 356,000-407,000 km.
   for (double jd = 2415021; jd < 2488430; jd += 997.3) {
-    const double km = Length((*series_)->PositionAu(EphemerisBody::Moon, jd)) * kKmPerAu;
+    const double km = Length(ShippedSeries().PositionAu(EphemerisBody::Moon, jd)) * kKmPerAu;
     EXPECT_GT(km, 356000);
     EXPECT_LT(km, 407000);
   }
 }
 
-TEST_F(TrueEphemeris, EveryBodyFiniteAndContinuousFrom1900To2100) {
+TEST(TrueEphemeris, EveryBodyFiniteAndContinuousFrom1900To2100) {
   // Every 1.37 days over the whole range, from Tokyo: each place finite, and
   // no body jumps further than it can move in that time (the Moon about 0.6
   // deg an hour seen from a place, the others far less).
   const Observer tokyo{139.69, 35.69, 40};
-  const ChebyshevEphemeris& eph = **fit_;
+  const ChebyshevEphemeris& eph = ShippedEphemeris();
   TrueBodies previous{};
   bool first = true;
   for (double mjd = 15021.0; mjd < 88068.0; mjd += 1.37) {
-    const TrueBodies now = ComputeTrueBodies(MakeApparentFrame(mjd), tokyo, eph);
+    const TrueBodies now =
+        ComputeTrueBodies(MakeApparentFrame(mjd, ShippedEphemeris()), tokyo, eph);
     for (int slot = kFirstBody; slot <= kBodyCount; ++slot) {
       const TrueBody& b = now.Bodies[slot];
       ASSERT_TRUE(std::isfinite(b.Apparent.RaRad) && std::isfinite(b.Apparent.DecRad) &&
@@ -103,7 +86,7 @@ TEST_F(TrueEphemeris, EveryBodyFiniteAndContinuousFrom1900To2100) {
   }
 }
 
-TEST_F(TrueEphemeris, FitIsContinuousAcrossItsIntervalEnds) {
+TEST(TrueEphemeris, FitIsContinuousAcrossItsIntervalEnds) {
   // Either side of an interval's end the two polynomials meet within a
   // thousandth of an arcsecond as seen from the Earth at the body's nearest;
   // every interval length divides 2048 days.
@@ -112,8 +95,8 @@ TEST_F(TrueEphemeris, FitIsContinuousAcrossItsIntervalEnds) {
   for (int b = 0; b < kEphemerisBodyCount; ++b) {
     const auto body = static_cast<EphemerisBody>(b);
     for (double jd = 2415020.5 + 2048; jd < 2488400; jd += 2048) {
-      const Vector3 before = (*fit_)->PositionAu(body, jd - 1e-9);
-      const Vector3 after = (*fit_)->PositionAu(body, jd);
+      const Vector3 before = ShippedEphemeris().PositionAu(body, jd - 1e-9);
+      const Vector3 after = ShippedEphemeris().PositionAu(body, jd);
       EXPECT_LT(Length(Minus(before, after)) / nearestAu[b] * kRadToArcsec, 1e-3)
           << b << " at " << jd;
     }

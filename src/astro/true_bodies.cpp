@@ -30,21 +30,44 @@ constexpr SlotOf kPlanets[] = {
     {kNeptune, EphemerisBody::Neptune}, {kPluto, EphemerisBody::Pluto},
 };
 
-// The observer's place and velocity (from the Earth's rotation) on the true
-// equator and equinox of date, au and over the speed of light.
-struct ObserverOfDate {
+// The observer's place and velocity (from the Earth's rotation) relative to
+// the Earth's centre, on the ICRS axes: au, and over the speed of light.
+struct ObserverPlace {
   Vector3 PositionAu;
   Vector3 VelocityOverC;
 };
 
-ObserverOfDate ObserverAt(const ApparentFrame& frame, const Observer& observer) {
+ObserverPlace ObserverAt(const ApparentFrame& frame, const Observer& observer) {
   double itrs[3];
   eraGd2gc(ERFA_WGS84, observer.LongitudeDeg * ERFA_DD2R, observer.LatitudeDeg * ERFA_DD2R,
            observer.ElevationM, itrs);
+  // Turned by the apparent sidereal time onto the true equator of date...
   const double c = std::cos(frame.ApparentSiderealRad), s = std::sin(frame.ApparentSiderealRad);
   const Vector3 p = {c * itrs[0] - s * itrs[1], s * itrs[0] + c * itrs[1], itrs[2]};
   const double w = kEarthRotationRadPerSecond / ERFA_CMPS;
-  return {Scaled(p, 1 / kMetresPerAu), {-w * p[1], w * p[0], 0}};
+  const Vector3 v = {-w * p[1], w * p[0], 0};
+  // ...and back to the ICRS axes.
+  return {RotatedBack(frame.IcrsToOfDate, Scaled(p, 1 / kMetresPerAu)),
+          RotatedBack(frame.IcrsToOfDate, v)};
+}
+
+// The direction, on the true equator and equinox of date, in which light
+// arriving along `natural` (ICRS unit vector) from a body at `helio` is seen
+// by an observer moving at `velocityOverC`: the Sun's light bending (unless
+// the body is the Sun), then aberration.
+Vector3 SeenOfDate(const ApparentFrame& frame, const Vector3& natural, const Vector3& helio,
+                   bool deflect, const Vector3& velocityOverC) {
+  double p[3] = {natural[0], natural[1], natural[2]}, deflected[3] = {p[0], p[1], p[2]};
+  double e[3] = {frame.SunToEarthUnit[0], frame.SunToEarthUnit[1], frame.SunToEarthUnit[2]};
+  if (deflect) {
+    const double helioAu = Length(helio);
+    double q[3] = {helio[0] / helioAu, helio[1] / helioAu, helio[2] / helioAu};
+    eraLd(1.0, p, q, e, frame.SunToEarthAu, kDeflectionLimit, deflected);
+  }
+  double v[3] = {velocityOverC[0], velocityOverC[1], velocityOverC[2]}, seen[3];
+  const double inverseLorentz = std::sqrt(1 - Dot(velocityOverC, velocityOverC));
+  eraAb(deflected, v, frame.SunToEarthAu, inverseLorentz, seen);
+  return Rotated(frame.IcrsToOfDate, {seen[0], seen[1], seen[2]});
 }
 
 // The body's heliocentric place (ICRS, au) at ttJd; the Sun is the origin.
@@ -62,7 +85,7 @@ double EclipticLongitudeOfDate(const ApparentFrame& frame, const Vector3& ofDate
 }
 
 // The whole chain for one body; fills everything but the Moon's age.
-TrueBody OneBody(const ApparentFrame& frame, const ObserverOfDate& where, double latitudeRad,
+TrueBody OneBody(const ApparentFrame& frame, const ObserverPlace& where, double latitudeRad,
                  double longitudeRad, const Ephemeris& eph, BodySlot slot, EphemerisBody body,
                  const Vector3& earth, Vector3& ofDateAu) {
   // Light time: where the body was when the light now arriving left it.
@@ -77,29 +100,18 @@ TrueBody OneBody(const ApparentFrame& frame, const ObserverOfDate& where, double
   const Vector3 natural = Scaled(geo, 1 / b.DistanceAu);
   b.Astrometric = PlaceOf<J2000Place>(natural);
 
-  double p[3] = {natural[0], natural[1], natural[2]}, deflected[3] = {p[0], p[1], p[2]};
-  const double earthAu = Length(earth);
-  double e[3] = {earth[0] / earthAu, earth[1] / earthAu, earth[2] / earthAu};
-  if (slot != kSun) {
-    const double helioAu = Length(helio);
-    double q[3] = {helio[0] / helioAu, helio[1] / helioAu, helio[2] / helioAu};
-    eraLd(1.0, p, q, e, earthAu, kDeflectionLimit, deflected);
-  }
-  double v[3] = {frame.EarthVelocityOverC[0], frame.EarthVelocityOverC[1],
-                 frame.EarthVelocityOverC[2]};
-  double seen[3];
-  eraAb(deflected, v, earthAu, frame.InverseLorentz, seen);
-  const Vector3 ofDate = Rotated(frame.IcrsToOfDate, {seen[0], seen[1], seen[2]});
+  const Vector3 ofDate = SeenOfDate(frame, natural, helio, slot != kSun, frame.EarthVelocityOverC);
   b.Apparent = PlaceOf<ApparentPlace>(ofDate);
   ofDateAu = Scaled(ofDate, b.DistanceAu);
 
-  // From the observer: parallax, then the aberration of the Earth's rotation.
-  const Vector3 topo = Minus(ofDateAu, where.PositionAu);
+  // From the observer: the parallax on the geometric place, then the light
+  // bending and aberration for the observer's own velocity (the Earth's
+  // orbit and its rotation) along that line of sight.
+  const Vector3 topo = Minus(geo, where.PositionAu);
   const double topoAu = Length(topo);
-  const Vector3 u = Scaled(topo, 1 / topoAu);
-  const Vector3 topoSeen =
-      Unit(Minus(Plus(u, where.VelocityOverC), Scaled(u, Dot(u, where.VelocityOverC))));
-  b.Topocentric = PlaceOf<TopocentricPlace>(topoSeen);
+  b.Topocentric =
+      PlaceOf<TopocentricPlace>(SeenOfDate(frame, Scaled(topo, 1 / topoAu), helio, slot != kSun,
+                                           Plus(frame.EarthVelocityOverC, where.VelocityOverC)));
 
   double azimuth = 0, altitude = 0;
   eraHd2ae(frame.ApparentSiderealRad + longitudeRad - b.Topocentric.RaRad, b.Topocentric.DecRad,
@@ -126,7 +138,7 @@ TrueBody OneBody(const ApparentFrame& frame, const ObserverOfDate& where, double
 
 TrueBodies ComputeTrueBodies(const ApparentFrame& frame, const Observer& observer,
                              const Ephemeris& ephemeris) {
-  const ObserverOfDate where = ObserverAt(frame, observer);
+  const ObserverPlace where = ObserverAt(frame, observer);
   const double lat = observer.LatitudeDeg * ERFA_DD2R, lon = observer.LongitudeDeg * ERFA_DD2R;
   const Vector3& earth = frame.EarthHeliocentricAu;
   TrueBodies all;

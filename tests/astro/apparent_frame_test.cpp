@@ -127,36 +127,42 @@ TEST(TrueBodies, PublishedApparentSun) {
 }
 
 TEST(TrueBodies, TopocentricMoonAgreesWithErfa) {
-  // The geocentric apparent Moon taken to the observer by ERFA's own route for
-  // the observer's place: eraPvtob on the Earth rotation angle, then the IAU
-  // 2006/2000A celestial-to-intermediate matrix back to the ICRS axes.
+  // The Moon's geocentric astrometric place taken to the observer by ERFA's
+  // own route: the observer's place from eraPvtob on the Earth rotation angle
+  // and the IAU 2006/2000A celestial-to-intermediate matrix, then eraApco13
+  // and eraAtciq (light bending, aberration for the observer's whole velocity,
+  // CIRS), the CIRS right ascension less the equation of the origins.
   struct Case {
     double mjd;
     Observer where;
   } cases[] = {
       {Mjd(2026, 1, 15, 21), {13.40, 52.52, 34}},  // Berlin
       {Mjd(2026, 1, 16, 3), {-74.0, 40.71, 10}},   // New York
-      {Mjd(1999, 8, 11, 11), {24.0, 45.0, 500}},   // an eclipse day
+      {Mjd(1999, 8, 26, 11), {24.0, 45.0, 500}},   // full Moon (eraAtciq bends a Moon
+                                                   // near the Sun as a star far behind it)
       {Mjd(2061, 7, 28, 6), {151.2, -33.86, 50}},  // Sydney
   };
   for (const Case& c : cases) {
     const ApparentFrame f = MakeApparentFrame(c.mjd, ShippedEphemeris());
     const TrueBodies all = ComputeTrueBodies(f, c.where, ShippedEphemeris());
     const TrueBody& moon = all.Bodies[kMoon];
-    const Vector3 geoOfDate = Scaled(DirectionOf(moon.Apparent), moon.DistanceAu);
+    const double lon = c.where.LongitudeDeg * ERFA_DD2R, lat = c.where.LatitudeDeg * ERFA_DD2R;
     double pvCirs[2][3], c2i[3][3], gcrs[3];
-    eraPvtob(c.where.LongitudeDeg * ERFA_DD2R, c.where.LatitudeDeg * ERFA_DD2R, c.where.ElevationM,
-             0, 0, 0, eraEra00(ERFA_DJM0, c.mjd), pvCirs);
+    eraPvtob(lon, lat, c.where.ElevationM, 0, 0, 0, eraEra00(ERFA_DJM0, c.mjd), pvCirs);
     eraC2i06a(ERFA_DJM0, f.TtJd - ERFA_DJM0, c2i);
     eraTrxp(c2i, pvCirs[0], gcrs);
-    const Vector3 obsOfDate =
-        Rotated(f.IcrsToOfDate, Scaled({gcrs[0], gcrs[1], gcrs[2]}, 1 / ERFA_DAU));
-    const Vector3 topo = Minus(geoOfDate, obsOfDate);
-    const TopocentricPlace reference = PlaceOf<TopocentricPlace>(topo);
-    // Within the diurnal aberration (at most 0.32") the two routes agree.
-    EXPECT_LT(SeparationArcsec(moon.Topocentric.RaRad, moon.Topocentric.DecRad, reference.RaRad,
-                               reference.DecRad),
-              0.4)
+    const Vector3 topo = Minus(Scaled(DirectionOf(moon.Astrometric), moon.DistanceAu),
+                               Scaled({gcrs[0], gcrs[1], gcrs[2]}, 1 / ERFA_DAU));
+    const J2000Place natural = PlaceOf<J2000Place>(topo);
+    eraASTROM astrom;
+    double eo = 0, ri = 0, di = 0;
+    ASSERT_GE(eraApco13(ERFA_DJM0, c.mjd, 0, lon, lat, c.where.ElevationM, 0, 0, 0, 0, 0, 0,
+                        &astrom, &eo),
+              0);
+    eraAtciq(natural.RaRad, natural.DecRad, 0, 0, 0, 0, &astrom, &ri, &di);
+    EXPECT_LT(
+        SeparationArcsec(moon.Topocentric.RaRad, moon.Topocentric.DecRad, eraAnp(ri - eo), di),
+        0.02)
         << c.mjd;
     // The parallax itself is the Moon's horizontal parallax times the sine
     // of the zenith distance: at most about a degree.

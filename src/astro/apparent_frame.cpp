@@ -10,13 +10,13 @@ namespace kestrava {
 namespace {
 
 // Planet masses over the Sun's (IAU 2009 system; the Earth with the Moon).
+// Mercury and Mars move the Sun by under a centimetre per second, left out.
 struct Pull {
   EphemerisBody Body;
   double Mass;
 };
 constexpr Pull kPulls[] = {
-    {EphemerisBody::Mercury, 1 / 6023597.4},   {EphemerisBody::Venus, 1 / 408523.72},
-    {EphemerisBody::Earth, 1 / 328900.56},     {EphemerisBody::Mars, 1 / 3098703.6},
+    {EphemerisBody::Venus, 1 / 408523.72},     {EphemerisBody::Earth, 1 / 328900.56},
     {EphemerisBody::Jupiter, 1 / 1047.348644}, {EphemerisBody::Saturn, 1 / 3497.9018},
     {EphemerisBody::Uranus, 1 / 22902.98},     {EphemerisBody::Neptune, 1 / 19412.26},
 };

@@ -91,10 +91,10 @@ TrueBody OneBody(const ApparentFrame& frame, const ObserverPlace& where, double 
   // Light time: where the body was when the light now arriving left it.
   Vector3 helio = Heliocentric(eph, slot, body, frame.TtJd);
   Vector3 geo = Minus(helio, earth);
-  for (int i = 0; i < 2; ++i) {
-    helio = Heliocentric(eph, slot, body, frame.TtJd - Length(geo) * kLightDaysPerAu);
-    geo = Minus(helio, earth);
-  }
+  // One correction suffices: the light time is then off by the body's radial
+  // speed over c (1e-4) of itself, a few kilometres at Neptune.
+  helio = Heliocentric(eph, slot, body, frame.TtJd - Length(geo) * kLightDaysPerAu);
+  geo = Minus(helio, earth);
   TrueBody b;
   b.DistanceAu = Length(geo);
   const Vector3 natural = Scaled(geo, 1 / b.DistanceAu);

@@ -175,3 +175,55 @@ TEST(TrueBodies, TopocentricMoonAgreesWithErfa) {
 
 }  // namespace
 }  // namespace kestrava
+
+namespace kestrava {
+namespace {
+
+TEST(TrueBodies, MoonPhasesAtPublishedInstants) {
+  // USNO's phases of the Moon for January 2000 (to the minute; the Moon gains
+  // 0.008 deg a minute on the Sun): new Jan 6 18:14, full Jan 21 04:40 UT.
+  struct Case {
+    double mjd, elongationDeg, illuminated;
+  } cases[] = {{Mjd(2000, 1, 6, 18 + 14 / 60.0), 0, 0.0},
+               {Mjd(2000, 1, 21, 4 + 40 / 60.0), 180, 1.0},
+               {Mjd(2000, 1, 14, 13 + 34 / 60.0), 90, 0.5}};
+  for (const Case& c : cases) {
+    const TrueBodies all =
+        ComputeTrueBodies(MakeApparentFrame(c.mjd, ShippedEphemeris()), {}, ShippedEphemeris());
+    EXPECT_NEAR(eraAnpm((all.MoonElongationDeg - c.elongationDeg) * ERFA_DD2R) * ERFA_DR2D, 0, 0.02)
+        << c.mjd;
+    // Age in mean synodic months, counted round from a new Moon.
+    EXPECT_NEAR(std::remainder(all.MoonAgeDays - c.elongationDeg / 360 * 29.530589, 29.530589), 0,
+                0.01)
+        << c.mjd;
+    // The lit fraction follows the Sun-Moon-Earth angle, within the Moon's
+    // latitude of the ecliptic (5 deg) of the elongation's.
+    EXPECT_NEAR(all.Bodies[kMoon].Illuminated, c.illuminated, 0.01) << c.mjd;
+  }
+}
+
+TEST(TrueBodies, BrightnessAndSizeMatchPublishedValues) {
+  // Astronomical Almanac / USNO values for the dates named.
+  const TrueBodies perihelion = ComputeTrueBodies(
+      MakeApparentFrame(Mjd(2026, 1, 3, 17), ShippedEphemeris()), {}, ShippedEphemeris());
+  EXPECT_NEAR(perihelion.Bodies[kSun].Magnitude, -26.76, 0.02);
+  EXPECT_NEAR(perihelion.Bodies[kSun].DiameterArcsec, 2 * 16.27 * 60, 3);  // 32' 32"
+  // Jupiter at its opposition of 2026 January 10: magnitude -2.7, 46.6".
+  const TrueBody jupiter =
+      ComputeTrueBodies(MakeApparentFrame(Mjd(2026, 1, 10, 8), ShippedEphemeris()), {},
+                        ShippedEphemeris())
+          .Bodies[kJupiter];
+  EXPECT_NEAR(jupiter.Magnitude, -2.7, 0.1);
+  EXPECT_NEAR(jupiter.DiameterArcsec, 46.6, 0.5);
+  EXPECT_GT(jupiter.Illuminated, 0.9999);
+  // The full Moon of the eclipse of 2000 January 21: about -12.7.
+  const TrueBody moon =
+      ComputeTrueBodies(MakeApparentFrame(Mjd(2000, 1, 21, 4.7), ShippedEphemeris()), {},
+                        ShippedEphemeris())
+          .Bodies[kMoon];
+  EXPECT_NEAR(moon.Magnitude, -12.8, 0.2);
+  EXPECT_NEAR(moon.DiameterArcsec, 2 * 16.5 * 60, 60);
+}
+
+}  // namespace
+}  // namespace kestrava

@@ -25,6 +25,7 @@ class Reader {
   bool AtEnd() const { return at_ == bytes_.size(); }
   bool Take(void* into, size_t size) {
     if (!ok_ || bytes_.size() - at_ < size) return ok_ = false;
+    if (size == 0) return true;  // an empty series: nothing to copy, maybe nowhere to
     std::memcpy(into, bytes_.data() + at_, size);
     at_ += size;
     return true;

@@ -17,8 +17,9 @@
 namespace kestrava {
 namespace {
 
-// 1899-12-31 0h TT; every table reaches past 2101-01-01.
-constexpr double kFirstJd = 2415020.5;
+// 1899-12-30 0h TT, so that 1900 January 1 in every time zone, less the
+// light time, is inside; every table reaches past 2101-01-01.
+constexpr double kFirstJd = 2415018.5;
 constexpr double kLastJd = 2488434.5;
 constexpr int kChecksPerInterval = 7;
 

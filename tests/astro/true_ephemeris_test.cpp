@@ -66,7 +66,7 @@ TEST(TrueEphemeris, EveryBodyFiniteAndContinuousFrom1900To2100) {
   const ChebyshevEphemeris& eph = ShippedEphemeris();
   TrueBodies previous{};
   bool first = true;
-  for (double mjd = 15021.0; mjd < 88068.0; mjd += 1.37) {
+  for (double mjd = 15019.4; mjd < 88069.5; mjd += 1.37) {
     const TrueBodies now =
         ComputeTrueBodies(MakeApparentFrame(mjd, ShippedEphemeris()), tokyo, eph);
     for (int slot = kFirstBody; slot <= kBodyCount; ++slot) {
@@ -86,6 +86,13 @@ TEST(TrueEphemeris, EveryBodyFiniteAndContinuousFrom1900To2100) {
   }
 }
 
+TEST(TrueEphemeris, FitCoversTheProgramsYears) {
+  // From a day before 1900 January 1 0h UT (every time zone, less Pluto's
+  // light time) to past 2101 January 1.
+  EXPECT_LE(ShippedEphemeris().FirstJd(), 2415020.5 - 1);
+  EXPECT_GE(ShippedEphemeris().EndJd(), 2488434.5);
+}
+
 TEST(TrueEphemeris, FitIsContinuousAcrossItsIntervalEnds) {
   // Either side of an interval's end the two polynomials meet within a
   // thousandth of an arcsecond as seen from the Earth at the body's nearest;
@@ -94,7 +101,7 @@ TEST(TrueEphemeris, FitIsContinuousAcrossItsIntervalEnds) {
                                                  8.0,  17.2, 28.7, 28.6, 0.00238};
   for (int b = 0; b < kEphemerisBodyCount; ++b) {
     const auto body = static_cast<EphemerisBody>(b);
-    for (double jd = 2415020.5 + 2048; jd < 2488400; jd += 2048) {
+    for (double jd = ShippedEphemeris().FirstJd() + 2048; jd < 2488400; jd += 2048) {
       const Vector3 before = ShippedEphemeris().PositionAu(body, jd - 1e-9);
       const Vector3 after = ShippedEphemeris().PositionAu(body, jd);
       EXPECT_LT(Length(Minus(before, after)) / nearestAu[b] * kRadToArcsec, 1e-3)

@@ -44,6 +44,12 @@ std::optional<ChebyshevEphemeris> ChebyshevEphemeris::Read(const std::filesystem
     return std::nullopt;
   }
   const std::vector<char> bytes(std::istreambuf_iterator<char>(stream), {});
+  return Parse(bytes, file.string(), messages);
+}
+
+std::optional<ChebyshevEphemeris> ChebyshevEphemeris::Parse(std::span<const char> bytes,
+                                                            std::string_view fileName,
+                                                            MessageSink& messages) {
   size_t at = 0;
   auto take = [&](void* into, size_t size) {
     if (bytes.size() - at < size) return false;
@@ -61,12 +67,16 @@ std::optional<ChebyshevEphemeris> ChebyshevEphemeris::Read(const std::filesystem
          std::isfinite(h.FirstJd);
     if (!ok) break;
     Table t{h.FirstJd, h.SpanDays, int(h.Coefficients), int(h.Intervals), {}};
-    t.Numbers.resize(size_t(h.Intervals) * 3 * h.Coefficients);
-    ok = take(t.Numbers.data(), t.Numbers.size() * sizeof(double));
+    const size_t count = size_t(h.Intervals) * 3 * h.Coefficients;
+    // Only as much as the file holds, so a damaged count cannot ask for gigabytes.
+    ok = (bytes.size() - at) / sizeof(double) >= count;
+    if (!ok) break;
+    t.Numbers.resize(count);
+    ok = take(t.Numbers.data(), count * sizeof(double));
     tables.push_back(std::move(t));
   }
   if (!ok || at != bytes.size()) {
-    messages.Report("The ephemeris file " + file.string() +
+    messages.Report("The ephemeris file " + std::string(fileName) +
                     " is damaged or of another version; rebuild it with tools/fit_ephemeris.");
     return std::nullopt;
   }
@@ -101,7 +111,8 @@ double ChebyshevEphemeris::EndJd() const {
 Vector3 ChebyshevEphemeris::PositionAu(EphemerisBody body, double ttJd) const {
   const Table& t = tables_[static_cast<int>(body)];
   const double days = ttJd - t.FirstJd;
-  const int i = std::clamp(int(std::floor(days / t.SpanDays)), 0, t.Intervals - 1);
+  // Clamped as a double first, so no instant can overflow the index.
+  const int i = int(std::clamp(std::floor(days / t.SpanDays), 0.0, double(t.Intervals - 1)));
   assert(days >= 0 && days <= t.Intervals * t.SpanDays);
   // x runs over [-1, 1] across the interval.
   const double x = 2 * (days - i * t.SpanDays) / t.SpanDays - 1;

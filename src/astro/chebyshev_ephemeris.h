@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "astro/ephemeris.h"
@@ -30,6 +32,9 @@ class ChebyshevEphemeris : public Ephemeris {
   // to the sink and gives nothing.
   static std::optional<ChebyshevEphemeris> Read(const std::filesystem::path& file,
                                                 MessageSink& messages);
+  // The same from the file's bytes; fileName names it in the message.
+  static std::optional<ChebyshevEphemeris> Parse(std::span<const char> bytes,
+                                                 std::string_view fileName, MessageSink& messages);
   // Writes the tables in the form Read takes back (for tools/fit_ephemeris).
   static bool Write(const std::filesystem::path& file, const std::vector<Table>& tables);
 

@@ -20,7 +20,7 @@ constexpr double kDegToRad = ERFA_DD2R;
 // Reads the little-endian records of SERIES.BIN, remembering the first fault.
 class Reader {
  public:
-  explicit Reader(std::vector<char> bytes) : bytes_(std::move(bytes)) {}
+  explicit Reader(std::span<const char> bytes) : bytes_(bytes) {}
   bool Ok() const { return ok_; }
   bool AtEnd() const { return at_ == bytes_.size(); }
   bool Take(void* into, size_t size) {
@@ -36,12 +36,17 @@ class Reader {
     return ok_ ? n : 0;
   }
   void Doubles(std::vector<double>& into, size_t count) {
+    // Only as much as the file holds, so a damaged count cannot ask for more.
+    if (!ok_ || (bytes_.size() - at_) / sizeof(double) < count) {
+      ok_ = false;
+      return;
+    }
     into.resize(count);
     Take(into.data(), count * sizeof(double));
   }
 
  private:
-  std::vector<char> bytes_;
+  std::span<const char> bytes_;
   size_t at_ = 0;
   bool ok_ = true;
 };
@@ -90,7 +95,14 @@ std::optional<SeriesTheories> SeriesTheories::Read(const std::filesystem::path& 
     messages.Report("Cannot open the theory file " + file.string() + ".");
     return std::nullopt;
   }
-  Reader in(std::vector<char>(std::istreambuf_iterator<char>(stream), {}));
+  const std::vector<char> bytes(std::istreambuf_iterator<char>(stream), {});
+  return Parse(bytes, file.string(), messages);
+}
+
+std::optional<SeriesTheories> SeriesTheories::Parse(std::span<const char> bytes,
+                                                    std::string_view fileName,
+                                                    MessageSink& messages) {
+  Reader in(bytes);
   char magic[sizeof kMagic];
   SeriesTheories t;
   if (in.Take(magic, sizeof magic) && std::memcmp(magic, kMagic, sizeof kMagic) == 0) {
@@ -103,7 +115,7 @@ std::optional<SeriesTheories> SeriesTheories::Read(const std::filesystem::path& 
     in.Take(magic, SIZE_MAX);  // marks the fault
   }
   if (!in.Ok() || !in.AtEnd()) {
-    messages.Report("The theory file " + file.string() +
+    messages.Report("The theory file " + std::string(fileName) +
                     " is damaged or of another version; rebuild it with "
                     "tools/extract_theories.py.");
     return std::nullopt;

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "astro/ephemeris.h"
@@ -22,6 +24,9 @@ class SeriesTheories : public Ephemeris {
   // or damaged file reports which and what to the sink and gives nothing.
   static std::optional<SeriesTheories> Read(const std::filesystem::path& file,
                                             MessageSink& messages);
+  // The same from the file's bytes; fileName names it in the message.
+  static std::optional<SeriesTheories> Parse(std::span<const char> bytes, std::string_view fileName,
+                                             MessageSink& messages);
 
   // Position of the body at ttJd (TT Julian Date; TDB taken as TT): planets
   // and Pluto heliocentric, the Moon geocentric; ICRS axes, au.

@@ -19,7 +19,8 @@ std::string SizeText(std::int64_t bytes) {
 
 FileStamp StampFrom(const struct stat& info) {
   return {static_cast<std::int64_t>(info.st_size),
-          static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+          static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
+          static_cast<std::uintmax_t>(info.st_ino)};
 }
 
 }  // namespace

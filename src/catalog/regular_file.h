@@ -14,11 +14,13 @@ namespace kestrava {
 // regular file", "larger than 16 MiB").
 int OpenRegularFile(const std::filesystem::path& file, std::int64_t largest, std::string& reason);
 
-// What tells one state of a file from the next: its size and the time it was
-// last changed. A missing file has size -1.
+// What tells one state of a file from the next: its size, the time it was
+// last changed, and its inode (a file put in its place by a rename is another
+// file). A missing file has size -1.
 struct FileStamp {
   std::int64_t Size = -1;
   std::int64_t ModifiedNs = 0;
+  std::uintmax_t Inode = 0;
   bool operator==(const FileStamp&) const = default;
 };
 

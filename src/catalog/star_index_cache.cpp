@@ -1,19 +1,8 @@
 #include "catalog/star_index_cache.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 
 namespace kestrava {
-
-FileStamp StampOf(const std::filesystem::path& file) {
-  struct stat info {};
-  if (::stat(file.c_str(), &info) != 0) return {};
-  constexpr std::int64_t kNsPerSecond = 1000000000;
-  return {true, static_cast<std::uintmax_t>(info.st_size),
-          static_cast<std::int64_t>(info.st_mtim.tv_sec) * kNsPerSecond + info.st_mtim.tv_nsec,
-          static_cast<std::uintmax_t>(info.st_ino)};
-}
 
 std::shared_ptr<const SkyStarIndex> StarIndexCache::Get(const std::filesystem::path& file,
                                                         int recordSize) {

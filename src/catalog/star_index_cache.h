@@ -1,26 +1,13 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <vector>
 
+#include "catalog/regular_file.h"
 #include "catalog/sky_star_index.h"
 
 namespace kestrava {
-
-// What tells one version of a file from another without reading it.
-struct FileStamp {
-  bool Exists = false;
-  std::uintmax_t Size = 0;
-  std::int64_t ModifiedNs = 0;  // modification time, nanoseconds of the epoch
-  std::uintmax_t Inode = 0;     // a file put in its place by a rename is another file
-
-  bool operator==(const FileStamp&) const = default;
-};
-
-// The stamp of a file as it is now; Exists false when it cannot be looked at.
-FileStamp StampOf(const std::filesystem::path& file);
 
 // The sky index of each star file, kept across chart openings: the first
 // request builds it, later requests give the same index for as long as the

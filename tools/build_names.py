@@ -22,7 +22,7 @@ DEEP_SKY_FILE = "DEEPSKY.TBL"
 CONSTELLATION_NAME_FILE = "CONSTNAM.TBL"
 
 # Counts the source is known to give; a different package fails the build.
-EXPECTED = {STAR_NAME_FILE: 4870, DEEP_SKY_FILE: 89871, CONSTELLATION_NAME_FILE: 88}
+EXPECTED = {STAR_NAME_FILE: 4870, DEEP_SKY_FILE: 89870, CONSTELLATION_NAME_FILE: 88}
 
 # Longest field and line the program's readers accept (they reject longer).
 MAX_LINE = 400
@@ -150,7 +150,7 @@ def deep_sky_lines(source):
             seen_messier.add(ident)
         lon, lat = f["geometry"]["coordinates"]
         if not -90 <= Decimal(str(lat)) <= 90:
-            continue  # one record (SNR G 263.9-03.0) has a declination of 255
+            continue  # two supernova remnants have their size where the declination goes
         major, minor = size_fields(props.get("dim", ""))
         name = names.get(ident) or names.get(other, "")
         lines.append("\t".join([ident, other, clean(props.get("type", "")),

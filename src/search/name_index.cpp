@@ -82,17 +82,17 @@ std::string_view TrailingDigits(std::string_view folded) {
 }  // namespace
 
 NameIndex::NameIndex(const SkyCatalogue& sky) : sky_(sky) {
-  prominence_[static_cast<int>(ObjectKind::Body)].assign(kBodyCount + 1, 0);
   for (int slot = kFirstBody; slot <= kBodyCount; ++slot) {
     // The Sun and Moon first, then the planets in their order from the Sun.
     const float rank = slot == kSun ? -40.0f : slot == kMoon ? -39.0f : -30.0f + 0.1f * slot;
-    prominence_[static_cast<int>(ObjectKind::Body)][slot] = rank;
-    Add({ObjectKind::Body, static_cast<uint32_t>(slot)}, BodyName(slot), true);
+    Add({ObjectKind::Body, static_cast<uint32_t>(slot)}, rank, BodyName(slot), true);
   }
   for (uint32_t i = 0; i < sky.Constellations.size(); ++i) {
-    prominence_[static_cast<int>(ObjectKind::Constellation)].push_back(-20.0f);
-    Add({ObjectKind::Constellation, i}, sky.Constellations[i].Name, true);
-    Add({ObjectKind::Constellation, i}, sky.Constellations[i].Abbreviation, false);
+    // Constellations after the bodies, before any star.
+    constexpr float kConstellationRank = -20.0f;
+    Add({ObjectKind::Constellation, i}, kConstellationRank, sky.Constellations[i].Name, true);
+    Add({ObjectKind::Constellation, i}, kConstellationRank, sky.Constellations[i].Abbreviation,
+        false);
   }
   for (uint32_t i = 0; i < sky.Stars.size(); ++i) AddStar(i);
   for (uint32_t i = 0; i < sky.DeepSky.size(); ++i) AddDeepSky(i);
@@ -100,8 +100,7 @@ NameIndex::NameIndex(const SkyCatalogue& sky) : sky_(sky) {
   std::sort(keys_.begin(), keys_.end(), [this](const Key& a, const Key& b) {
     const std::string_view fa = Folded(a), fb = Folded(b);
     if (fa != fb) return fa < fb;
-    return prominence_[static_cast<int>(a.Object.Kind)][a.Object.Index] <
-           prominence_[static_cast<int>(b.Object.Kind)][b.Object.Index];
+    return a.Prominence < b.Prominence;
   });
   for (uint32_t k = 0; k < keys_.size(); ++k) {
     if (keys_[k].Spelt) spelt_.push_back(k);
@@ -112,14 +111,13 @@ void NameIndex::AddStar(uint32_t index) {
   const NamedStar& s = sky_.Stars[index];
   const ObjectRef star{ObjectKind::Star, index};
   // Named stars come before the unnamed ones of the same brightness.
-  prominence_[static_cast<int>(ObjectKind::Star)].push_back(static_cast<float>(s.Magnitude) -
-                                                            (s.ProperName.empty() ? 0.0f : 2.0f));
-  if (!s.ProperName.empty()) Add(star, s.ProperName, true);
+  const float rank = (static_cast<float>(s.Magnitude) - (s.ProperName.empty() ? 0.0f : 2.0f));
+  if (!s.ProperName.empty()) Add(star, rank, s.ProperName, true);
   const std::string constellation = FoldName(s.Constellation);
   const std::string genitive = FoldName(ConstellationGenitive(sky_, s.Constellation));
   for (const std::string* designation : {&s.Bayer, &s.Flamsteed, &s.Variable}) {
     if (designation->empty()) continue;
-    Add(star, *designation + (s.Constellation.empty() ? "" : " " + s.Constellation), false);
+    Add(star, rank, *designation + (s.Constellation.empty() ? "" : " " + s.Constellation), false);
     const uint32_t label = static_cast<uint32_t>(labels_.size() - 1);
     const std::string folded = FoldName(*designation);
     std::vector<std::string> forms = {folded};
@@ -135,12 +133,12 @@ void NameIndex::AddStar(uint32_t index) {
       if (!digits.empty()) forms.push_back(letter);
     }
     for (const std::string& form : forms) {
-      if (form != folded) AddFolded(star, form + constellation, label, false, false);
-      if (!genitive.empty()) AddFolded(star, form + genitive, label, false, false);
+      if (form != folded) AddFolded(star, rank, form + constellation, label, false, false);
+      if (!genitive.empty()) AddFolded(star, rank, form + genitive, label, false, false);
     }
   }
-  Add(star, "HIP " + std::to_string(s.Hip), false);
-  if (s.Hd != 0) Add(star, "HD " + std::to_string(s.Hd), false);
+  Add(star, rank, "HIP " + std::to_string(s.Hip), false);
+  if (s.Hd != 0) Add(star, rank, "HD " + std::to_string(s.Hd), false);
 }
 
 void NameIndex::AddDeepSky(uint32_t index) {
@@ -148,34 +146,33 @@ void NameIndex::AddDeepSky(uint32_t index) {
   const ObjectRef object{ObjectKind::DeepSky, index};
   const bool messier = d.Id.starts_with("M ") || d.OtherId.starts_with("M ");
   // Messier objects and objects with a common name are the ones looked for.
-  prominence_[static_cast<int>(ObjectKind::DeepSky)].push_back(
-      static_cast<float>(d.Magnitude.value_or(18.0)) - (messier ? 8.0f : 0.0f) -
-      (d.CommonName.empty() ? 0.0f : 3.0f));
+  const float rank = (static_cast<float>(d.Magnitude.value_or(18.0)) - (messier ? 8.0f : 0.0f) -
+                      (d.CommonName.empty() ? 0.0f : 3.0f));
   for (const std::string* id : {&d.Id, &d.OtherId}) {
     if (id->empty()) continue;
-    Add(object, *id, false);
+    Add(object, rank, *id, false);
     if (id->starts_with("M ")) {
-      AddFolded(object, "messier" + FoldName(*id).substr(1),
+      AddFolded(object, rank, "messier" + FoldName(*id).substr(1),
                 static_cast<uint32_t>(labels_.size() - 1), false, false);
     }
   }
-  if (!d.CommonName.empty()) Add(object, d.CommonName, true);
+  if (!d.CommonName.empty()) Add(object, rank, d.CommonName, true);
 }
 
-void NameIndex::Add(ObjectRef object, std::string_view label, bool spelt) {
+void NameIndex::Add(ObjectRef object, float prominence, std::string_view label, bool spelt) {
   const uint32_t labelIndex = static_cast<uint32_t>(labels_.size());
   labels_.emplace_back(label);
-  AddFolded(object, FoldName(label), labelIndex, false, spelt);
+  AddFolded(object, prominence, FoldName(label), labelIndex, false, spelt);
   if (!spelt) return;
   // "Galaxy" finds the Andromeda Galaxy: every later word starts a key.
   for (size_t blank = label.find(' '); blank != std::string_view::npos;
        blank = label.find(' ', blank + 1)) {
-    AddFolded(object, FoldName(label.substr(blank + 1)), labelIndex, true, spelt);
+    AddFolded(object, prominence, FoldName(label.substr(blank + 1)), labelIndex, true, spelt);
   }
 }
 
-void NameIndex::AddFolded(ObjectRef object, std::string_view folded, uint32_t label, bool laterWord,
-                          bool spelt) {
+void NameIndex::AddFolded(ObjectRef object, float prominence, std::string_view folded,
+                          uint32_t label, bool laterWord, bool spelt) {
   if (folded.empty()) return;
   Key key;
   key.Offset = static_cast<uint32_t>(folded_.size());
@@ -184,6 +181,7 @@ void NameIndex::AddFolded(ObjectRef object, std::string_view folded, uint32_t la
   key.Spelt = spelt;
   key.Object = object;
   key.Label = label;
+  key.Prominence = prominence;
   folded_.append(folded.substr(0, key.Length));
   keys_.push_back(key);
 }
@@ -204,8 +202,7 @@ SearchAnswer NameIndex::Find(std::string_view typed, size_t limit) const {
     const bool whole = key->Length == folded.size();
     const MatchKind kind = key->LaterWord ? (whole ? MatchKind::Word : MatchKind::WordBeginning)
                                           : (whole ? MatchKind::Exact : MatchKind::Beginning);
-    best.Offer({kind, 0, prominence_[static_cast<int>(key->Object.Kind)][key->Object.Index],
-                static_cast<uint32_t>(key - keys_.begin()), key->Object});
+    best.Offer({kind, 0, key->Prominence, static_cast<uint32_t>(key - keys_.begin()), key->Object});
   }
   if (best.All().empty()) {
     const int allowed = AllowedMistakes(folded.size());
@@ -213,9 +210,7 @@ SearchAnswer NameIndex::Find(std::string_view typed, size_t limit) const {
       const Key& spelt = keys_[k];
       const int distance = TypingDistance(folded, Folded(spelt), allowed);
       if (distance > allowed) continue;
-      best.Offer({MatchKind::Close, distance,
-                  prominence_[static_cast<int>(spelt.Object.Kind)][spelt.Object.Index], k,
-                  spelt.Object});
+      best.Offer({MatchKind::Close, distance, spelt.Prominence, k, spelt.Object});
     }
   }
   for (const Candidate& c : best.All()) {

@@ -53,22 +53,23 @@ class NameIndex {
     bool Spelt = false;      // a name a user may misspell (not a number)
     ObjectRef Object;
     uint32_t Label = 0;  // index into labels_
+    float Prominence = 0;
   };
 
-  void Add(ObjectRef object, std::string_view label, bool spelt);
-  void AddFolded(ObjectRef object, std::string_view folded, uint32_t label, bool laterWord,
-                 bool spelt);
+  // Prominence orders the matches of one kind: smaller first, like magnitudes.
+  void Add(ObjectRef object, float prominence, std::string_view label, bool spelt);
+  void AddFolded(ObjectRef object, float prominence, std::string_view folded, uint32_t label,
+                 bool laterWord, bool spelt);
   void AddStar(uint32_t index);
   void AddDeepSky(uint32_t index);
   std::string_view Folded(const Key& key) const;
   std::vector<std::string> Suggestions(std::string_view folded) const;
 
   const SkyCatalogue& sky_;
-  std::string folded_;                // every key's folded text, end to end
-  std::vector<std::string> labels_;   // every key's text as it is shown
-  std::vector<Key> keys_;             // sorted by folded text
-  std::vector<uint32_t> spelt_;       // indices of the keys that are names
-  std::vector<float> prominence_[4];  // per kind and index: smaller sorts first
+  std::string folded_;               // every key's folded text, end to end
+  std::vector<std::string> labels_;  // every key's text as it is shown
+  std::vector<Key> keys_;            // sorted by folded text
+  std::vector<uint32_t> spelt_;      // indices of the keys that are names
 };
 
 // "“Xyzzy” not found; did you mean Vega, Venus?" for an answer without

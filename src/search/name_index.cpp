@@ -114,7 +114,8 @@ void NameIndex::AddStar(uint32_t index) {
   const float rank = (static_cast<float>(s.Magnitude) - (s.ProperName.empty() ? 0.0f : 2.0f));
   if (!s.ProperName.empty()) Add(star, rank, s.ProperName, true);
   const std::string constellation = FoldName(s.Constellation);
-  const std::string genitive = FoldName(ConstellationGenitive(sky_, s.Constellation));
+  const ConstellationName* inConstellation = FindConstellation(sky_, s.Constellation);
+  const std::string genitive = inConstellation ? FoldName(inConstellation->Genitive) : "";
   for (const std::string* designation : {&s.Bayer, &s.Flamsteed, &s.Variable}) {
     if (designation->empty()) continue;
     Add(star, rank, *designation + (s.Constellation.empty() ? "" : " " + s.Constellation), false);

@@ -30,11 +30,11 @@ SkyCatalogue LoadSkyCatalogue(const std::filesystem::path& folder, MessageSink& 
   return sky;
 }
 
-std::string_view ConstellationGenitive(const SkyCatalogue& sky, std::string_view abbreviation) {
+const ConstellationName* FindConstellation(const SkyCatalogue& sky, std::string_view abbreviation) {
   for (const ConstellationName& c : sky.Constellations) {
-    if (c.Abbreviation == abbreviation) return c.Genitive;
+    if (c.Abbreviation == abbreviation) return &c;
   }
-  return {};
+  return nullptr;
 }
 
 std::vector<std::string> ObjectDesignations(const SkyCatalogue& sky, ObjectRef object) {

@@ -41,8 +41,8 @@ std::string ObjectName(const SkyCatalogue& sky, ObjectRef object);
 // "HIP 91262", "HD 172167"; "M 31", "NGC 224"; "Lyr" for a constellation.
 std::vector<std::string> ObjectDesignations(const SkyCatalogue& sky, ObjectRef object);
 
-// The genitive of a constellation abbreviation ("Lyr" -> "Lyrae"); empty when
-// the abbreviation is not in the catalogue.
-std::string_view ConstellationGenitive(const SkyCatalogue& sky, std::string_view abbreviation);
+// The constellation of an abbreviation ("Lyr"), or null when the catalogue
+// has none of that name.
+const ConstellationName* FindConstellation(const SkyCatalogue& sky, std::string_view abbreviation);
 
 }  // namespace kestrava

@@ -10,6 +10,7 @@
 
 #include "cli/command_context.h"
 #include "cli/command_line.h"
+#include "cli/find_command.h"
 #include "cli/positions_command.h"
 #include "cli/render_chart_command.h"
 #include "cli/render_command.h"
@@ -27,6 +28,7 @@ constexpr std::array kSubCommands{
     SubCommand{"positions", "where the Sun, the Moon and the planets stand", RunPositionsCommand},
     SubCommand{"render sky", "the horizon view as a PNG picture", RunRenderSkyCommand},
     SubCommand{"render chart", "the equatorial chart as a PNG picture", RunRenderChartCommand},
+    SubCommand{"find", "stars, deep-sky objects and bodies by name", RunFindCommand},
 };
 
 // How many leading arguments spell the command's words, or 0 when they do not.

@@ -19,11 +19,12 @@ where day_utc is the UT date whose 24 hours are searched (the solver is run on
 civil_dusk, nautical_dawn, nautical_dusk, astronomical_dawn or
 astronomical_dusk, and time_utc is ISO 8601 to the second, or "circumpolar"
 or "never" when the body (or the Sun for that twilight) stays above or below
-the whole day.
+the whole day, or "unknown" where PyEphem's search did not end.
 """
 
 import argparse
 import datetime
+import signal
 import sys
 
 import ephem
@@ -39,6 +40,18 @@ PLACES = [
 ]
 
 TWILIGHTS = [("civil", "-6"), ("nautical", "-12"), ("astronomical", "-18")]
+
+# PyEphem's search for the Moon's setting can run without end near the polar
+# circle (seen at 69 N on 2026-12-06); such an event is written "unknown".
+SEARCH_SECONDS = 2
+
+
+class SearchTimeout(Exception):
+    pass
+
+
+def on_alarm(signum, frame):
+    raise SearchTimeout()
 
 
 def observer(latitude, longitude, horizon, day):
@@ -61,6 +74,7 @@ def events_in_day(o, body, day_end, use_center, names):
     rows = []
     for method, name in ((o.next_rising, names[0]), (o.next_setting, names[1])):
         o.date = start
+        signal.alarm(SEARCH_SECONDS)
         try:
             t = method(body, use_center=use_center)
             rows.append((name, iso(t) if t < day_end else None))
@@ -68,6 +82,10 @@ def events_in_day(o, body, day_end, use_center, names):
             rows.append((name, "circumpolar"))
         except ephem.NeverUpError:
             rows.append((name, "never"))
+        except SearchTimeout:
+            rows.append((name, "unknown"))
+        finally:
+            signal.alarm(0)
     o.date = start
     return [(n, v) for n, v in rows if v is not None]
 
@@ -96,6 +114,7 @@ def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--year", type=int, default=2026)
     args = parser.parse_args(argv)
+    signal.signal(signal.SIGALRM, on_alarm)
     out = sys.stdout
     out.write("place,latitude,longitude,day_utc,body,event,time_utc\n")
     day = datetime.date(args.year, 1, 1)

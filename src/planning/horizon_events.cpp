@@ -32,6 +32,30 @@ double Bisect(const std::function<double(double)>& f, double a, double b, double
   return 0.5 * (a + b);
 }
 
+// The instant in [a, b] where f is least, to within a second (golden
+// section: f is taken to have one minimum there).
+double GoldenMinimum(const std::function<double(double)>& f, double a, double b) {
+  const double ratio = (std::sqrt(5.0) - 1) / 2;
+  double c = b - ratio * (b - a), d = a + ratio * (b - a);
+  double fc = f(c), fd = f(d);
+  while (b - a > kSecondDays) {
+    if (fc < fd) {
+      b = d;
+      d = c;
+      fd = fc;
+      c = b - ratio * (b - a);
+      fc = f(c);
+    } else {
+      a = c;
+      c = d;
+      fc = fd;
+      d = a + ratio * (b - a);
+      fd = f(d);
+    }
+  }
+  return 0.5 * (a + b);
+}
+
 // The instant of the upper culmination in [start, start + days): the hour
 // angle passing zero from east to west.
 std::optional<double> FindTransit(const BodySampler& body, double start, double days) {
@@ -68,16 +92,29 @@ std::vector<AltitudeCrossing> FindAltitudeCrossings(
     const BodySample s = body(t);
     return s.AltitudeDeg - altitudeAt(s);
   };
-  std::vector<AltitudeCrossing> crossings;
   const int steps = static_cast<int>(std::ceil(days / kSampleStepDays));
-  double t0 = startMjd;
-  double f0 = above(t0);
+  std::vector<double> t(steps + 1), f(steps + 1);
+  for (int i = 0; i <= steps; ++i) {
+    t[i] = std::min(startMjd + i * kSampleStepDays, startMjd + days);
+    f[i] = above(t[i]);
+  }
+  std::vector<AltitudeCrossing> crossings;
   for (int i = 1; i <= steps; ++i) {
-    const double t1 = std::min(startMjd + i * kSampleStepDays, startMjd + days);
-    const double f1 = above(t1);
-    if ((f0 > 0) != (f1 > 0)) crossings.push_back({Bisect(above, t0, t1, f0), f1 > 0});
-    t0 = t1;
-    f0 = f1;
+    if ((f[i - 1] > 0) != (f[i] > 0)) {
+      crossings.push_back({Bisect(above, t[i - 1], t[i], f[i - 1]), f[i] > 0});
+    } else if (i < steps && (f[i + 1] > 0) == (f[i] > 0)) {
+      // A sample nearer the altitude than both neighbours may hide a brief
+      // dip below it (or rise above it) between them, as near the polar
+      // circles: look at the turning point itself.
+      const double sign = f[i] > 0 ? 1 : -1;
+      if (sign * f[i] >= sign * f[i - 1] || sign * f[i] >= sign * f[i + 1]) continue;
+      const auto towards = [&](double x) { return sign * above(x); };
+      const double turn = GoldenMinimum(towards, t[i - 1], t[i + 1]);
+      const double fTurn = above(turn);
+      if ((fTurn > 0) == (f[i] > 0)) continue;
+      crossings.push_back({Bisect(above, t[i - 1], turn, f[i - 1]), fTurn > 0});
+      crossings.push_back({Bisect(above, turn, t[i + 1], fTurn), fTurn < 0});
+    }
   }
   return crossings;
 }

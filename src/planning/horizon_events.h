@@ -41,8 +41,9 @@ struct AltitudeCrossing {
 
 // Every crossing of the altitude that altitudeAt gives for each sample, in
 // [startMjd, startMjd + days), in time order, each to within a second.
-// Looks at the body every kSampleStepDays, so two crossings closer together
-// than that may be missed.
+// Looks at the body every kSampleStepDays and, where a sample comes nearer the
+// altitude than both its neighbours, at the turning point between them, so a
+// brief dip below the altitude is found too.
 inline constexpr double kSampleStepDays = 10.0 / 1440;
 std::vector<AltitudeCrossing> FindAltitudeCrossings(
     const BodySampler& body, const std::function<double(const BodySample&)>& altitudeAt,

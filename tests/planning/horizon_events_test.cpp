@@ -160,5 +160,23 @@ TEST(FindAltitudeCrossings, FindsEveryCrossingInTimeOrder) {
   }
 }
 
+TEST(FindAltitudeCrossings, FindsADipShorterThanTheSampleStep) {
+  // The altitude dips below zero for 5.8 minutes between two samples 10
+  // minutes apart, as the Sun just below the horizon near a polar circle.
+  const double bottom = 0.5 + 0.0035;
+  const BodySampler dip = [bottom](double t) {
+    BodySample s;
+    s.AltitudeDeg = 0.3 * std::pow((t - bottom) / 0.01, 2) - 0.012;
+    return s;
+  };
+  const std::vector<AltitudeCrossing> crossings = FindAltitudeCrossings(
+      dip, [](const BodySample&) { return 0.0; }, 0, 1.0);
+  ASSERT_EQ(crossings.size(), 2u);
+  EXPECT_NEAR(crossings[0].MjdUt, bottom - 0.002, kSecond);
+  EXPECT_FALSE(crossings[0].Rising);
+  EXPECT_NEAR(crossings[1].MjdUt, bottom + 0.002, kSecond);
+  EXPECT_TRUE(crossings[1].Rising);
+}
+
 }  // namespace
 }  // namespace kestrava

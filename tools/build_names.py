@@ -125,6 +125,61 @@ def magnitude_text(mag):
     return number_text(text)
 
 
+def wrap_degrees(x):
+    """x folded into (-180, 180]."""
+    while x > 180:
+        x -= 360
+    while x <= -180:
+        x += 360
+    return x
+
+
+class ConstellationBounds:
+    """The constellation boundaries of constellations.bounds.json (J2000
+    polygons, edges taken as straight in right ascension and declination)."""
+
+    def __init__(self, source):
+        self.polygons = []
+        for f in load_json(source, "constellations.bounds.json")["features"]:
+            ring = [(float(lon), float(lat)) for lon, lat in f["geometry"]["coordinates"][0]]
+            if ring[0] == ring[-1]:
+                ring = ring[:-1]
+            turn = sum(wrap_degrees(ring[(i + 1) % len(ring)][0] - ring[i][0])
+                       for i in range(len(ring)))
+            encircles = abs(turn) > 180  # Ursa Minor and Octans hold a pole
+            north = encircles and sum(p[1] for p in ring) > 0
+            south = encircles and not north
+            lats = [p[1] for p in ring]
+            self.polygons.append((clean(f["id"]), ring, north,
+                                  -90 if south else min(lats), 90 if north else max(lats)))
+
+    @staticmethod
+    def holds(polygon, lon, lat):
+        _, ring, north, lowest, highest = polygon
+        if lat < lowest or lat > highest:
+            return False
+        # Edges crossed by the meridian from the point to the north pole.
+        crossed = 0
+        for i in range(len(ring)):
+            (l1, b1), (l2, b2) = ring[i], ring[(i + 1) % len(ring)]
+            span = wrap_degrees(l2 - l1)
+            if span == 0:
+                continue
+            x = wrap_degrees(lon - l1)
+            if (span > 0 and 0 <= x < span) or (span < 0 and span < x <= 0):
+                if b1 + (b2 - b1) * x / span > lat:
+                    crossed += 1
+        return crossed % 2 == (0 if north else 1)
+
+    def find(self, lon, lat):
+        """The abbreviation of the constellation holding a place; of two (a
+        place on a boundary) the first in the file."""
+        for polygon in self.polygons:
+            if self.holds(polygon, float(lon), float(lat)):
+                return polygon[0]
+        raise BuildError(f"no constellation holds {lon}, {lat}")
+
+
 def common_names(source):
     """Common name by designation, spelt as in the id or desig of dsos.20."""
     names = {}
@@ -137,6 +192,7 @@ def common_names(source):
 
 def deep_sky_lines(source):
     names = common_names(source)
+    bounds = ConstellationBounds(source)
     lines = []
     seen_messier = set()
     for f in load_json(source, "dsos.20.json")["features"]:
@@ -155,7 +211,7 @@ def deep_sky_lines(source):
         name = names.get(ident) or names.get(other, "")
         lines.append("\t".join([ident, other, clean(props.get("type", "")),
                                 magnitude_text(props.get("mag", "")), major, minor,
-                                ra_text(lon), number_text(lat), name]))
+                                ra_text(lon), number_text(lat), bounds.find(lon, lat), name]))
     # dsos.20.json lacks M40 (a double star) and M102 (which messier.json
     # gives as its own entry beside NGC 5866): they come from messier.json so
     # that every Messier number is found.
@@ -169,7 +225,7 @@ def deep_sky_lines(source):
         lines.append("\t".join([f"M {number.group(1)}", clean(props.get("desig", "")),
                                 clean(props.get("type", "")), magnitude_text(props.get("mag", "")),
                                 major, minor, ra_text(lon), number_text(lat),
-                                clean(props.get("alt", ""))]))
+                                bounds.find(lon, lat), clean(props.get("alt", ""))]))
     return lines
 
 
@@ -188,7 +244,7 @@ def constellation_lines(source):
     return lines
 
 
-FIELD_COUNTS = {STAR_NAME_FILE: 10, DEEP_SKY_FILE: 9, CONSTELLATION_NAME_FILE: 5}
+FIELD_COUNTS = {STAR_NAME_FILE: 10, DEEP_SKY_FILE: 10, CONSTELLATION_NAME_FILE: 5}
 
 
 def verify(out):

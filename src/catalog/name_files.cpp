@@ -141,7 +141,7 @@ std::vector<NamedStar> ReadNamedStars(std::istream& in, std::string_view fileNam
 std::vector<DeepSkyObject> ReadDeepSkyObjects(std::istream& in, std::string_view fileName,
                                               MessageSink& messages) {
   std::vector<DeepSkyObject> objects;
-  ReadTabLines(in, fileName, 9, messages, [&objects](const Fields& f) -> std::string {
+  ReadTabLines(in, fileName, 10, messages, [&objects](const Fields& f) -> std::string {
     DeepSkyObject object;
     if (f[0].empty()) return "the designation is empty";
     bool bad = false;
@@ -156,7 +156,8 @@ std::vector<DeepSkyObject> ReadDeepSkyObjects(std::istream& in, std::string_view
     object.Id = f[0];
     object.OtherId = f[1];
     object.Type = f[2];
-    object.CommonName = f[8];
+    object.Constellation = f[8];
+    object.CommonName = f[9];
     objects.push_back(std::move(object));
     return {};
   });

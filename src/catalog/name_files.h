@@ -39,7 +39,8 @@ struct DeepSkyObject {
   std::optional<double> MinorArcmin;
   double RaJ2000 = 0;  // degrees, 0..360
   double DecJ2000 = 0;
-  std::string CommonName;  // "Andromeda Galaxy", may be empty
+  std::string Constellation;  // IAU abbreviation of the one holding it ("And")
+  std::string CommonName;     // "Andromeda Galaxy", may be empty
 };
 
 struct ConstellationName {

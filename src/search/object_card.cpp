@@ -9,6 +9,11 @@ namespace kestrava {
 
 namespace {
 
+std::string ConstellationNameOf(const SkyCatalogue& sky, std::string_view abbreviation) {
+  const ConstellationName* c = FindConstellation(sky, abbreviation);
+  return c ? c->Name : std::string();
+}
+
 std::string ArcminText(double arcmin) {
   char text[32];
   std::snprintf(text, sizeof text, "%g\u2032", arcmin);
@@ -39,9 +44,7 @@ ObjectCard MakeObjectCard(const SkyCatalogue& sky, ObjectRef object) {
     case ObjectKind::Star: {
       const NamedStar& s = sky.Stars[object.Index];
       card.Type = "star";
-      if (const ConstellationName* c = FindConstellation(sky, s.Constellation)) {
-        card.Constellation = c->Name;
-      }
+      card.Constellation = ConstellationNameOf(sky, s.Constellation);
       card.Magnitude = s.Magnitude;
       card.RaJ2000Deg = s.RaJ2000;
       card.DecJ2000Deg = s.DecJ2000;
@@ -50,6 +53,7 @@ ObjectCard MakeObjectCard(const SkyCatalogue& sky, ObjectRef object) {
     case ObjectKind::DeepSky: {
       const DeepSkyObject& d = sky.DeepSky[object.Index];
       card.Type = DeepSkyTypeName(d.Type);
+      card.Constellation = ConstellationNameOf(sky, d.Constellation);
       card.Magnitude = d.Magnitude;
       card.MajorArcmin = d.MajorArcmin;
       card.MinorArcmin = d.MinorArcmin;

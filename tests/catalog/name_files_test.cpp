@@ -11,7 +11,7 @@ namespace {
 
 constexpr const char* kVegaLine = "91262\t279.2347\t38.7837\t0.03\tLyr\tVega\tα\t3\t\t172167\n";
 constexpr const char* kM31Line =
-    "NGC 224\tM 31\ts\t3.44\t189.1\t61.7\t10.6847\t41.26875\tAndromeda Galaxy\n";
+    "NGC 224\tM 31\ts\t3.44\t189.1\t61.7\t10.6847\t41.26875\tAnd\tAndromeda Galaxy\n";
 
 TEST(NameFiles, ReadEveryFieldOfAGoodLine) {
   CollectedMessages messages;
@@ -30,7 +30,7 @@ TEST(NameFiles, ReadEveryFieldOfAGoodLine) {
   EXPECT_EQ(star[0].Hd, 172167);
 
   std::istringstream deepSky(std::string(kM31Line) +
-                             "M 40\tWN 4\tpos\t\t\t\t185.5999\t58.0833\t\n");
+                             "M 40\tWN 4\tpos\t\t\t\t185.5999\t58.0833\tUMa\t\n");
   const std::vector<DeepSkyObject> objects = ReadDeepSkyObjects(deepSky, "D", messages);
   ASSERT_EQ(objects.size(), 2u);
   EXPECT_EQ(objects[0].Id, "NGC 224");
@@ -39,6 +39,7 @@ TEST(NameFiles, ReadEveryFieldOfAGoodLine) {
   EXPECT_EQ(objects[0].Magnitude, 3.44);
   EXPECT_EQ(objects[0].MajorArcmin, 189.1);
   EXPECT_EQ(objects[0].MinorArcmin, 61.7);
+  EXPECT_EQ(objects[0].Constellation, "And");
   EXPECT_EQ(objects[0].CommonName, "Andromeda Galaxy");
   EXPECT_FALSE(objects[1].Magnitude || objects[1].MajorArcmin || objects[1].MinorArcmin);
 
@@ -55,17 +56,17 @@ TEST(NameFiles, AFaultyLineEndsTheListWithAMessage) {
     const char* message;
   } cases[] = {
       {std::string(kM31Line) + "NGC 1\tx\n",
-       "D, line 2: 2 fields instead of 9; the list ends after 1"},
-      {"NGC 1\t\tg\tbright\t\t\t1\t2\t\n", "D, line 1: a number is malformed"},
-      {"NGC 1\t\tg\t\t\t\t360\t2\t\n", "D, line 1: a position is out of range"},
-      {"NGC 1\t\tg\t\t\t\t1\t-90.5\t\n", "D, line 1: a position is out of range"},
-      {"NGC 1\t\tg\t\t\t\tnan\t2\t\n", "D, line 1: a position is not a number"},
-      {"NGC 1\t\tg\tinf\t\t\t1\t2\t\n", "D, line 1: a number is malformed"},
-      {"\t\tg\t\t\t\t1\t2\t\n", "D, line 1: the designation is empty"},
+       "D, line 2: 2 fields instead of 10; the list ends after 1"},
+      {"NGC 1\t\tg\tbright\t\t\t1\t2\t\t\n", "D, line 1: a number is malformed"},
+      {"NGC 1\t\tg\t\t\t\t360\t2\t\t\n", "D, line 1: a position is out of range"},
+      {"NGC 1\t\tg\t\t\t\t1\t-90.5\t\t\n", "D, line 1: a position is out of range"},
+      {"NGC 1\t\tg\t\t\t\tnan\t2\t\t\n", "D, line 1: a position is not a number"},
+      {"NGC 1\t\tg\tinf\t\t\t1\t2\t\t\n", "D, line 1: a number is malformed"},
+      {"\t\tg\t\t\t\t1\t2\t\t\n", "D, line 1: the designation is empty"},
       {"", ""},
       {std::string(kM31Line) + std::string(2000, 'x') + "\n",
        "D, line 2: the line is longer than 1000"},
-      {std::string("\0\xff\x01", 3), "D, line 1: 1 fields instead of 9"},
+      {std::string("\0\xff\x01", 3), "D, line 1: 1 fields instead of 10"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.substr(0, 60));

@@ -25,6 +25,7 @@ TEST_F(FindCommand, PrintsTheCardOfTheBestMatch) {
   EXPECT_TRUE(out_.starts_with("Andromeda Galaxy\n")) << out_;
   EXPECT_NE(out_.find("  designations   M 31, NGC 224\n"), std::string::npos) << out_;
   EXPECT_NE(out_.find("  type           spiral galaxy\n"), std::string::npos);
+  EXPECT_NE(out_.find("  constellation  Andromeda\n"), std::string::npos);
   EXPECT_NE(out_.find("  size           189.1′ × 61.7′\n"), std::string::npos);
   EXPECT_NE(out_.find("  RA, Dec J2000  00h 42m 44.3s  +41° 16′ 08″\n"), std::string::npos);
   EXPECT_TRUE(err_.empty());

@@ -30,9 +30,10 @@ SkyCatalogue SmallSky() {
   faint.Variable = "CG";
   faint.Hd = 0;
   sky.Stars = {vega, faint};
-  sky.DeepSky = {{"NGC 224", "M 31", "s", 3.44, 189.1, 61.7, 10.6847, 41.26875, "Andromeda Galaxy"},
-                 {"IC 434", "", "bn", 7.3, 60, std::nullopt, 85.2, -2.5, ""},
-                 {"PGC 1", "", "g", std::nullopt, std::nullopt, std::nullopt, 1, 2, ""}};
+  sky.DeepSky = {
+      {"NGC 224", "M 31", "s", 3.44, 189.1, 61.7, 10.6847, 41.26875, "And", "Andromeda Galaxy"},
+      {"IC 434", "", "bn", 7.3, 60, std::nullopt, 85.2, -2.5, "Ori", ""},
+      {"PGC 1", "", "g", std::nullopt, std::nullopt, std::nullopt, 1, 2, "", ""}};
   return sky;
 }
 
@@ -58,6 +59,7 @@ TEST(ObjectCard, HoldsWhatTheCatalogueSaysOfEachKind) {
   EXPECT_EQ(m31.Name, "Andromeda Galaxy");
   EXPECT_EQ(m31.Designations, (std::vector<std::string>{"M 31", "NGC 224"}));
   EXPECT_EQ(m31.Type, "spiral galaxy");
+  EXPECT_EQ(m31.Constellation, "Andromeda");
   EXPECT_EQ(SizeText(m31), "189.1′ × 61.7′");
   EXPECT_EQ(SizeText(MakeObjectCard(sky, {ObjectKind::DeepSky, 1})), "60′");
   const ObjectCard pgc = MakeObjectCard(sky, {ObjectKind::DeepSky, 2});

@@ -34,6 +34,9 @@ install(FILES
   ${CMAKE_SOURCE_DIR}/data/STAR3.BIN
   ${CMAKE_SOURCE_DIR}/data/markfile.mrk
   ${CMAKE_SOURCE_DIR}/data/places.txt
+  ${CMAKE_SOURCE_DIR}/data/STARNAME.TBL
+  ${CMAKE_SOURCE_DIR}/data/DEEPSKY.TBL
+  ${CMAKE_SOURCE_DIR}/data/CONSTNAM.TBL
   DESTINATION ${KESTRAVA_INSTALL_DATA})
 # The catalogues' sources and licence travel with them.
 install(FILES ${CMAKE_SOURCE_DIR}/data/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR}

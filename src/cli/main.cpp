@@ -11,6 +11,7 @@
 #include "cli/command_context.h"
 #include "cli/command_line.h"
 #include "cli/places_command.h"
+#include "cli/find_command.h"
 #include "cli/positions_command.h"
 #include "cli/render_chart_command.h"
 #include "cli/render_command.h"
@@ -32,6 +33,7 @@ constexpr std::array kSubCommands{
     SubCommand{"places", "cities of the world city list by name", RunPlacesCommand},
     SubCommand{"telescope", "drive an INDI mount: status, goto, sync, abort, park",
                RunTelescopeCommand},
+    SubCommand{"find", "stars, deep-sky objects and bodies by name", RunFindCommand},
 };
 
 // How many leading arguments spell the command's words, or 0 when they do not.

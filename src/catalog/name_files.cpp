@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <functional>
 #include <sstream>
 
@@ -101,7 +100,7 @@ template <typename Record>
 std::vector<Record> LoadList(const std::filesystem::path& file, MessageSink& messages,
                              std::vector<Record> (*read)(std::istream&, std::string_view,
                                                          MessageSink&)) {
-  std::ifstream in;
+  InputFile in;
   std::string reason;
   if (!OpenForReading(file, in, reason)) {
     messages.Report(file.string() + ": cannot be read: " + reason + "; no names from it");

@@ -51,9 +51,13 @@ EquatorialPosition MoonToEquatorial(double meanLongitude, const MoonSeriesValues
 // equinox of date. Runs ComputeMjd on t first and leaves its Mjd and sidereal
 // time as ComputeMjd sets them. The right ascension can exceed 360 slightly.
 EquatorialPosition ComputeMoon(TimeBase& t);
+// The same for the instant mjd (days, UT).
+EquatorialPosition MoonAt(double mjd);
 
 // The Moon's age in days, 0 <= value < 29.4: the mean elongation scaled to a
 // 29.4-day cycle. Reads the date and time fields of t (local clock).
 double ComputeMoonAge(const TimeBase& t);
+// The same for the instant mjd (days, UT).
+double MoonAgeAt(double mjd);
 
 }  // namespace kestrava

@@ -26,7 +26,11 @@ std::array<double, 3> HeliocentricPosition(const OrbitalElements& el) {
 
 PlanetPositions ComputePlanets(TimeBase& t) {
   ComputeMjd(t);
-  const double tau = Tau1950(t.Mjd);
+  return PlanetsAt(t.Mjd);
+}
+
+PlanetPositions PlanetsAt(double mjd) {
+  const double tau = Tau1950(mjd);
   PlanetPositions p;
   for (int slot = kFirstBody; slot <= kLastPlanet; ++slot) {
     p.BodyXyz[slot] = HeliocentricPosition(PlanetElements(slot, tau));

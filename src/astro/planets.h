@@ -48,7 +48,10 @@ struct PlanetPositions {
   std::array<double, kLastPlanet + 1> BodyDec{};  // degrees
 };
 
-// Runs ComputeMjd on t, then computes every slot 1..9 for its instant.
+// Every slot 1..9 at the instant mjd (days, UT).
+PlanetPositions PlanetsAt(double mjd);
+
+// Runs ComputeMjd on t, then PlanetsAt its instant.
 PlanetPositions ComputePlanets(TimeBase& t);
 
 }  // namespace kestrava

@@ -79,7 +79,7 @@ SettingsForm::SettingsForm(SharedValues& shared, MessageSink& messages,
 
 void SettingsForm::Open() {
   const std::string work = Normalised(workDir_.string());
-  std::string p = shared_.MarkFileName;
+  std::string p = shared_.Settings.MarkFileName;
   bool onDrive = false;
   if (style_.driveLetters && p.size() >= 2 && p[1] == ':') {
     onDrive = true;
@@ -113,12 +113,12 @@ void SettingsForm::Open() {
   SelectedFile.clear();
   if (!name.empty() && files_.IsFile(Joined(Directory, name))) SelectedFile = name;
 
-  Text1 = shared_.MarkFileName;
-  Text2 = BoxNumberText(shared_.Longitude);
-  Text3 = BoxNumberText(shared_.Latitude);
-  Label3 = ZoomLabelText(shared_.ZoomDownFactor);
-  Text4 = BoxNumberText(shared_.CcdFrameWidth);
-  Text5 = BoxNumberText(shared_.CcdFrameHeight);
+  Text1 = shared_.Settings.MarkFileName;
+  Text2 = BoxNumberText(shared_.Settings.Longitude);
+  Text3 = BoxNumberText(shared_.Settings.Latitude);
+  Label3 = ZoomLabelText(shared_.Settings.ZoomDownFactor);
+  Text4 = BoxNumberText(shared_.Settings.CcdFrameWidth);
+  Text5 = BoxNumberText(shared_.Settings.CcdFrameHeight);
 }
 
 void SettingsForm::ChangeDrive(const std::string& drive) {
@@ -145,13 +145,13 @@ void SettingsForm::ShowChosenPath() {
 }
 
 void SettingsForm::ZoomStepDown() {
-  shared_.ZoomDownFactor = SteppedZoomDownFactor(shared_.ZoomDownFactor, -0.1);
-  Label3 = ZoomLabelText(shared_.ZoomDownFactor);
+  shared_.Settings.ZoomDownFactor = SteppedZoomDownFactor(shared_.Settings.ZoomDownFactor, -0.1);
+  Label3 = ZoomLabelText(shared_.Settings.ZoomDownFactor);
 }
 
 void SettingsForm::ZoomStepUp() {
-  shared_.ZoomDownFactor = SteppedZoomDownFactor(shared_.ZoomDownFactor, +0.1);
-  Label3 = ZoomLabelText(shared_.ZoomDownFactor);
+  shared_.Settings.ZoomDownFactor = SteppedZoomDownFactor(shared_.Settings.ZoomDownFactor, +0.1);
+  Label3 = ZoomLabelText(shared_.Settings.ZoomDownFactor);
 }
 
 void SettingsForm::SaveSettings() {
@@ -160,12 +160,12 @@ void SettingsForm::SaveSettings() {
   double latitude = ReadNumber(Text3);
   if (!(longitude > 0)) longitude = 1;
   if (!(latitude > 0)) latitude = 1;
-  shared_.Longitude = longitude;
-  shared_.Latitude = latitude;
+  shared_.Settings.Longitude = longitude;
+  shared_.Settings.Latitude = latitude;
   Text2 = BoxNumberText(longitude);
   Text3 = BoxNumberText(latitude);
-  shared_.CcdFrameWidth = ReadNumber(Text4);
-  shared_.CcdFrameHeight = ToSingle(ReadNumber(Text5));
+  shared_.Settings.CcdFrameWidth = ReadNumber(Text4);
+  shared_.Settings.CcdFrameHeight = ToSingle(ReadNumber(Text5));
 
   Settings settings = SettingsFrom(shared_);
   settings.MarkFileName = Text1;

@@ -40,8 +40,8 @@ void ChartView::RedrawChart(Surface& surface) {
 
   if (Check4 == 1) {
     // The camera's field at the chart's scale, centred on the chart.
-    const double halfWidth = shared_.CcdFrameWidth / FieldHeight * kChartHeight / 2;
-    const double halfHeight = shared_.CcdFrameHeight / FieldHeight * kChartHeight / 2;
+    const double halfWidth = shared_.Settings.CcdFrameWidth / FieldHeight * kChartHeight / 2;
+    const double halfHeight = shared_.Settings.CcdFrameHeight / FieldHeight * kChartHeight / 2;
     surface.SetPenWidth(1);
     surface.DrawBox(kChartCentreX - halfWidth, kChartCentreY - halfHeight,
                     kChartCentreX + halfWidth, kChartCentreY + halfHeight, kCameraFrameColour);
@@ -51,10 +51,10 @@ void ChartView::RedrawChart(Surface& surface) {
 
 void ChartView::PlotChartPass(const ChartFrame& pass, Surface& surface) {
   PlotStars(pass, surface);
-  if (Check1 == 1) PlotChartBodies(pass, shared_, surface);
+  if (Check1 == 1) PlotChartBodies(pass, shared_.HandOver.Sky, surface);
   if (Check2 == 1) PlotMarkFile(workingDirectory_ / kNebulaFileName, kNebulaColour, pass, surface);
   if (Check3 == 1) {
-    const std::filesystem::path named(shared_.MarkFileName);
+    const std::filesystem::path named(shared_.Settings.MarkFileName);
     PlotMarkFile(named.is_absolute() ? named : workingDirectory_ / named, kUserMarkColour, pass,
                  surface);
   }

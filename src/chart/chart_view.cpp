@@ -44,17 +44,17 @@ ChartView::ChartView(SharedValues& shared, MessageSink& messages, BusyPointer& b
 void ChartView::Open(Surface& surface) {
   reported_.clear();
   FieldHeight = kOpeningField;
-  Check1 = shared_.ShowPlanets;
-  Check2 = shared_.ShowNebulae;
-  Check3 = shared_.ShowMarks;
+  Check1 = shared_.Switches.ShowPlanets;
+  Check2 = shared_.Switches.ShowNebulae;
+  Check3 = shared_.Switches.ShowMarks;
   Check4 = 0;
-  Option1 = shared_.ColourMode == 0;
+  Option1 = shared_.Switches.ColourMode == 0;
   Option2 = !Option1;
   Label4.clear();
   Label5.clear();
   PlottedStars.clear();
-  Text1 = OpeningRaBoxText(shared_.ChartCentreRa);
-  Centre.CentreDec = RoundedDeclination(shared_.ChartCentreDec);
+  Text1 = OpeningRaBoxText(shared_.HandOver.CentreRa);
+  Centre.CentreDec = RoundedDeclination(shared_.HandOver.CentreDec);
   Text2 = DeclinationBoxText(Centre.CentreDec);
   LoadZoneIndex();
   RedrawChart(surface);
@@ -86,13 +86,13 @@ void ChartView::BoxKeyPress(int keyCode, Surface& surface) {
 
 void ChartView::ZoomIn(Surface& surface) {
   FieldHeight =
-      std::max(TenthsOfDegree(FieldHeight * ZoomStep(shared_.ZoomDownFactor)), kNarrowestField);
+      std::max(TenthsOfDegree(FieldHeight * ZoomStep(shared_.Settings.ZoomDownFactor)), kNarrowestField);
   RedrawChart(surface);
 }
 
 void ChartView::ZoomOut(Surface& surface) {
   FieldHeight =
-      std::min(TenthsOfDegree(FieldHeight / ZoomStep(shared_.ZoomDownFactor)), kWidestField);
+      std::min(TenthsOfDegree(FieldHeight / ZoomStep(shared_.Settings.ZoomDownFactor)), kWidestField);
   RedrawChart(surface);
 }
 
@@ -112,13 +112,13 @@ void ChartView::Press(int button, int modifiers, double x, double y, Surface& su
 void ChartView::ClickOption1() {
   Option1 = true;
   Option2 = false;
-  shared_.ColourMode = 0;
+  shared_.Switches.ColourMode = 0;
 }
 
 void ChartView::ClickOption2() {
   Option1 = false;
   Option2 = true;
-  shared_.ColourMode = 1;
+  shared_.Switches.ColourMode = 1;
 }
 
 void ChartView::ReportOnce(const std::string& key, const std::string& message) {

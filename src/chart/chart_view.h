@@ -86,9 +86,9 @@ class ChartView {
   void Press(int button, int modifiers, double x, double y, Surface& surface);
 
   // The switches write the shared values; the chart changes at the next redraw.
-  void ClickCheck1() { shared_.ShowPlanets = Check1; }
-  void ClickCheck2() { shared_.ShowNebulae = Check2; }
-  void ClickCheck3() { shared_.ShowMarks = Check3; }
+  void ClickCheck1() { shared_.Switches.ShowPlanets = Check1; }
+  void ClickCheck2() { shared_.Switches.ShowNebulae = Check2; }
+  void ClickCheck3() { shared_.Switches.ShowMarks = Check3; }
   void ClickOption1();
   void ClickOption2();
 

@@ -4,10 +4,8 @@
 #include <cstdio>
 #include <optional>
 
-#include "astro/constants.h"
 #include "astro/horizontal.h"
-#include "astro/moon.h"
-#include "astro/planets.h"
+#include "astro/compute_sky.h"
 #include "astro/time_base.h"
 #include "catalog/settings_file.h"
 #include "cli/angle_text.h"
@@ -61,22 +59,18 @@ struct Positions {
   std::array<BodyRow, kBodyCount> Bodies;
 };
 
-// What the main view shows for the instant with the bodies switched on; every
-// body is converted with the sidereal time of that one instant.
-Positions ComputePositions(TimeBase t, double latitudeDeg) {
-  const PlanetPositions planets = ComputePlanets(t);
-  const EquatorialPosition moon = ComputeMoon(t);
-  const double latitudeRad = latitudeDeg * Pi / 180;
+// What the main view shows for the snapshot with the bodies switched on.
+Positions PositionsOf(const SkySnapshot& sky) {
   Positions p;
-  p.Mjd = t.Mjd;
-  p.SiderealDeg = t.SiderealDeg;
-  p.MoonAge = ComputeMoonAge(t);
+  p.Mjd = sky.At.Mjd;
+  p.SiderealDeg = sky.SiderealDeg;
+  p.MoonAge = sky.MoonAge;
   for (int slot = kFirstBody; slot <= kBodyCount; ++slot) {
     BodyRow& row = p.Bodies[slot - 1];
     row.Slot = slot;
-    row.Ra = slot == kMoon ? moon.Ra : planets.BodyRa[slot];
-    row.Dec = slot == kMoon ? moon.Dec : planets.BodyDec[slot];
-    row.Sky = EquatorialToHorizontal(row.Ra, row.Dec, t.SiderealRad, latitudeRad);
+    row.Ra = sky.Bodies[slot].Ra;
+    row.Dec = sky.Bodies[slot].Dec;
+    row.Sky = HorizontalOf(sky, sky.Bodies[slot]);
   }
   return p;
 }
@@ -188,8 +182,8 @@ int RunPositionsCommand(std::span<const std::string> args, const CommandContext&
   t.CurMonth = date.Month;
   t.CurDay = date.Day;
   t.CurDayFraction = DayFraction(time);
-  t.Longitude = *longitude;
-  const Positions positions = ComputePositions(t, *latitude);
+  const Positions positions = PositionsOf(ComputeSkySnapshot(
+      SkyMethod::Classic, InstantOfLocalClock(t), Observer{*longitude, *latitude}));
   if (options.Has("json")) {
     PrintJson(context.Out, positions);
   } else {

@@ -81,13 +81,13 @@ constexpr const char* kChartUsage =
 
 struct ChartLayer {
   std::string_view Name;
-  int SharedValues::*Show;
+  int DisplaySwitches::*Show;
 };
 
 constexpr std::array<ChartLayer, 3> kChartLayers{{
-    {"planet", &SharedValues::ShowPlanets},
-    {"nebula", &SharedValues::ShowNebulae},
-    {"marks", &SharedValues::ShowMarks},
+    {"planet", &DisplaySwitches::ShowPlanets},
+    {"nebula", &DisplaySwitches::ShowNebulae},
+    {"marks", &DisplaySwitches::ShowMarks},
 }};
 
 struct ChartRequest {
@@ -193,17 +193,17 @@ int RenderChart(const ChartRequest& request, const CommandContext& context) {
   MainView main(shared, messages, busy, request.Scene.Dir);
   if (!ComputeBodies(request, context, main)) return 1;
   // What opening the chart from the main window hands over.
-  shared.MarkFileName = main.Text3;
-  shared.ChartCentreRa = request.Ra;
-  shared.ChartCentreDec = request.Dec;
+  shared.Settings.MarkFileName = main.Text3;
+  shared.HandOver.CentreRa = request.Ra;
+  shared.HandOver.CentreDec = request.Dec;
   if (request.Layers) {
     for (const ChartLayer& layer : kChartLayers) {
       const bool chosen = std::find(request.Layers->begin(), request.Layers->end(), layer.Name) !=
                           request.Layers->end();
-      shared.*layer.Show = chosen ? 1 : 0;
+      shared.Switches.*layer.Show = chosen ? 1 : 0;
     }
   }
-  shared.ColourMode = request.BlackAndWhite ? 1 : 0;
+  shared.Switches.ColourMode = request.BlackAndWhite ? 1 : 0;
 
   OffscreenApplication application;
   QImageSurface surface(SurfaceSize{7000, 5500}, QSize(kChartPixelsWide, kChartPixelsHigh),

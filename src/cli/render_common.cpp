@@ -93,8 +93,8 @@ void StartMainViewAt(const RenderScene& scene, const ZoneClock& now, MainView& v
     clock.Second = scene.Time->Second;
     view.Text2 = TimeBoxText(clock);
   }
-  if (scene.Longitude) view.Shared().Longitude = *scene.Longitude;
-  if (scene.Latitude) view.Shared().Latitude = *scene.Latitude;
+  if (scene.Longitude) view.Shared().Settings.Longitude = *scene.Longitude;
+  if (scene.Latitude) view.Shared().Settings.Latitude = *scene.Latitude;
 }
 
 #if KESTRAVA_WITH_UI

@@ -35,10 +35,10 @@ void MainView::ResetControls(Surface& surface) {
   Check6 = 0;
   Option1 = 1;
   Option2 = 0;
-  shared_.ShowPlanets = Check5;
-  shared_.ShowNebulae = Check2;
-  shared_.ShowMarks = Check4;
-  shared_.ColourMode = 0;
+  shared_.Switches.ShowPlanets = Check5;
+  shared_.Switches.ShowNebulae = Check2;
+  shared_.Switches.ShowMarks = Check4;
+  shared_.Switches.ColourMode = 0;
 }
 
 void MainView::FillClockBoxes(const ZoneClock& now) {

@@ -22,31 +22,31 @@ void MainView::StepBack() {
 }
 
 void MainView::ClickNebula() {
-  shared_.ShowNebulae = Check2;
+  shared_.Switches.ShowNebulae = Check2;
 }
 
 void MainView::ClickMarkFile() {
-  shared_.ShowMarks = Check4;
+  shared_.Switches.ShowMarks = Check4;
 }
 
 void MainView::ClickPlanet() {
-  shared_.ShowPlanets = Check5;
+  shared_.Switches.ShowPlanets = Check5;
 }
 
 void MainView::ClickColour() {
   Option1 = 1;
   Option2 = 0;
-  shared_.ColourMode = 0;
+  shared_.Switches.ColourMode = 0;
 }
 
 void MainView::ClickBlackAndWhite() {
   Option1 = 0;
   Option2 = 1;
-  shared_.ColourMode = 1;
+  shared_.Switches.ColourMode = 1;
 }
 
 void MainView::VariousSetting() {
-  shared_.MarkFileName = Text3;
+  shared_.Settings.MarkFileName = Text3;
   if (OnVariousSetting) OnVariousSetting();
 }
 

@@ -11,6 +11,7 @@
 #include "common/busy_pointer.h"
 #include "common/messages.h"
 #include "common/shared_values.h"
+#include "common/sky_snapshot.h"
 #include "common/surface.h"
 #include "horizon/date_time_boxes.h"
 #include "horizon/view_projection.h"
@@ -41,8 +42,9 @@ class MainView {
   void FillClockBoxes(const ZoneClock& now);
   void LoadTables();
 
-  // Paints the whole view for the boxes' instant and the shared place, as the
-  // check boxes and options choose.
+  // Reads the boxes, computes the sky of their instant and the shared place
+  // (handed to the chart when the planets are on) and paints it, as the check
+  // boxes and options choose.
   void RedrawSky(Surface& surface);
 
   // "+30 min" and "-30 min"; the window redraws afterwards.
@@ -94,11 +96,11 @@ class MainView {
 
   std::vector<StarRow> StarTable;
   std::vector<ConstellationSegment> ConstellationLines;
-  // The displayed instant as the last redraw read it, with its Mjd and
-  // sidereal time.
+  // The displayed instant's clock fields as the last redraw read them, and
+  // the sky computed for it and the shared place.
   TimeBase Time;
   ClockFields Clock;
-  double LatitudeRad = 0;
+  SkySnapshot Sky;
   // Faintest magnitude drawn: 4 in the whole-sky view, 5 zoomed.
   double MagnitudeLimit = 4;
 
@@ -111,16 +113,19 @@ class MainView {
 
  private:
   DateTimeBoxes Boxes() { return {Text1, Text2}; }
+  // Paints Sky with the view state and switches as they stand.
+  void DrawSky(Surface& surface) const;
   // Opens a mark file and plots it; a file that cannot be opened is skipped,
   // with one message the first time for each name.
   void PlotMarksFrom(const std::string& name, const std::filesystem::path& file, int colour,
-                     Surface& surface);
+                     Surface& surface) const;
 
   SharedValues& shared_;
   MessageSink& messages_;
   BusyPointer& busy_;
   std::filesystem::path workDir_;
-  std::set<std::string> reportedMarkFiles_;
+  // Mark files already reported unreadable; a report is no drawing state.
+  mutable std::set<std::string> reportedMarkFiles_;
 };
 
 }  // namespace kestrava

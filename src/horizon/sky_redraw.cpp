@@ -1,6 +1,6 @@
 #include <fstream>
 
-#include "astro/constants.h"
+#include "astro/compute_sky.h"
 #include "catalog/mark_file.h"
 #include "catalog/text_input.h"
 #include "common/busy_pointer.h"
@@ -28,17 +28,21 @@ constexpr double kZoomedLimit = 5;
 
 void MainView::RedrawSky(Surface& surface) {
   BusyScope busy(busy_);
-  LatitudeRad = shared_.Latitude * Pi / 180;
-  Time.Longitude = shared_.Longitude;
-
-  DrawBackdropAndCompass(View, surface);
+  ReadDateTimeBoxes(Boxes(), Time, Clock);
+  Sky = ComputeSkySnapshot(SkyMethod::Classic, InstantOfLocalClock(Time),
+                           Observer{shared_.Settings.Longitude, shared_.Settings.Latitude});
+  // The chart draws the bodies of the last redraw that showed them.
+  if (IsSet(Check5)) shared_.HandOver.Sky = Sky;
   MagnitudeLimit = View.ZoomMode == 0 ? kWholeSkyLimit : kZoomedLimit;
+  DrawSky(surface);
+}
+
+void MainView::DrawSky(Surface& surface) const {
+  DrawBackdropAndCompass(View, surface);
   surface.SetPenWidth(1);
   DrawSkyDisc(View, surface);
 
-  ReadDateTimeBoxes(Boxes(), Time, Clock);
-  ComputeMjd(Time);
-  const SkyFrame sky{View, Time.SiderealRad, LatitudeRad};
+  const SkyFrame sky{View, Sky};
   const bool colour = IsSet(Option1);
 
   if (IsSet(Check6)) DrawSkyGrid(sky, colour ? kBlue : kLightBlue, surface);
@@ -46,11 +50,11 @@ void MainView::RedrawSky(Surface& surface) {
   if (IsSet(Check1)) DrawStars(sky, StarTable, MagnitudeLimit, colour, surface);
   if (IsSet(Check2)) PlotMarksFrom(kNebulaFileName, workDir_ / kNebulaFileName, kYellow, surface);
   if (IsSet(Check4)) PlotMarksFrom(Text3, MarkFilePath(), kLightMagenta, surface);
-  if (IsSet(Check5)) DrawBodies(Time, LatitudeRad, View, shared_, surface);
+  if (IsSet(Check5)) DrawBodies(sky, surface);
 }
 
 void MainView::PlotMarksFrom(const std::string& name, const std::filesystem::path& file, int colour,
-                             Surface& surface) {
+                             Surface& surface) const {
   std::ifstream in;
   std::string reason;
   if (!OpenForReading(file, in, reason)) {
@@ -60,7 +64,7 @@ void MainView::PlotMarksFrom(const std::string& name, const std::filesystem::pat
     }
     return;
   }
-  PlotMarkFile(in, colour, SkyFrame{View, Time.SiderealRad, LatitudeRad}, surface);
+  PlotMarkFile(in, colour, SkyFrame{View, Sky}, surface);
 }
 
 }  // namespace kestrava

@@ -40,12 +40,12 @@ constexpr PathStyle kSlashes{'/', false};
 
 SharedValues DefaultSettings(std::string markFile) {
   SharedValues shared;
-  shared.Longitude = 140;
-  shared.Latitude = 35;
-  shared.MarkFileName = std::move(markFile);
-  shared.ZoomDownFactor = 0.7;
-  shared.CcdFrameWidth = 0.7;
-  shared.CcdFrameHeight = 0.5f;
+  shared.Settings.Longitude = 140;
+  shared.Settings.Latitude = 35;
+  shared.Settings.MarkFileName = std::move(markFile);
+  shared.Settings.ZoomDownFactor = 0.7;
+  shared.Settings.CcdFrameWidth = 0.7;
+  shared.Settings.CcdFrameHeight = 0.5f;
   return shared;
 }
 
@@ -86,25 +86,25 @@ TEST(SettingsFormTest, ZoomButtonsStepWithinLimitsAtOnce) {
   } cases[] = {{0.5, true, 0.5}, {1.0, false, 1.0}, {0.7, false, 0.8}, {0.7, true, 0.6}};
   for (const auto& c : cases) {
     SharedValues shared = DefaultSettings("markfile.mrk");
-    shared.ZoomDownFactor = c.start;
+    shared.Settings.ZoomDownFactor = c.start;
     CollectedMessages messages;
     Handed handed;
     SettingsForm form(shared, messages, "/nowhere", handed.Hooks(), kSlashes);
     c.down ? form.ZoomStepDown() : form.ZoomStepUp();
-    EXPECT_DOUBLE_EQ(shared.ZoomDownFactor, c.expected) << c.start << (c.down ? " +" : " -");
+    EXPECT_DOUBLE_EQ(shared.Settings.ZoomDownFactor, c.expected) << c.start << (c.down ? " +" : " -");
     EXPECT_EQ(form.Label3, ZoomLabelText(c.expected));
   }
 }
 
 TEST(SettingsFormTest, FivePlusClicksFromOneReachHalf) {
   SharedValues shared = DefaultSettings("markfile.mrk");
-  shared.ZoomDownFactor = 1;
+  shared.Settings.ZoomDownFactor = 1;
   CollectedMessages messages;
   Handed handed;
   SettingsForm form(shared, messages, "/nowhere", handed.Hooks(), kSlashes);
   for (double expected : {0.9, 0.8, 0.7, 0.6, 0.5}) {
     form.ZoomStepDown();
-    EXPECT_EQ(shared.ZoomDownFactor, expected);
+    EXPECT_EQ(shared.Settings.ZoomDownFactor, expected);
   }
   EXPECT_EQ(form.Label3, "zoom = x 2 / down = x .5");
 }
@@ -122,7 +122,7 @@ TEST(SettingsFormTest, OpeningFillsBoxesFromSharedSettings) {
   EXPECT_EQ(form.Label3, "zoom = x 1.4 / down = x .7");
   EXPECT_EQ(form.Text4, "0.7");
   EXPECT_EQ(form.Text5, "0.5");
-  EXPECT_EQ(shared.MarkFileName, "markfile.mrk");
+  EXPECT_EQ(shared.Settings.MarkFileName, "markfile.mrk");
 }
 
 TEST(SettingsFormTest, StoredPathPlacesTheChooser) {
@@ -263,8 +263,8 @@ TEST(SettingsFormTest, SavingReplacesPlacesAtZeroOrBelowByOne) {
     form.Text2 = c.typed;
     form.Text3 = c.typed;
     form.SaveSettings();
-    EXPECT_EQ(shared.Longitude, c.saved) << c.typed;
-    EXPECT_EQ(shared.Latitude, c.saved) << c.typed;
+    EXPECT_EQ(shared.Settings.Longitude, c.saved) << c.typed;
+    EXPECT_EQ(shared.Settings.Latitude, c.saved) << c.typed;
     EXPECT_EQ(form.Text2, c.shown);
     EXPECT_EQ(form.Text3, c.shown);
     const auto read = ReadSettingsFile(work.Path() / kSettingsFileName, messages);
@@ -278,7 +278,7 @@ TEST(SettingsFormTest, SavingWritesTheFileAndHandsThePathOn) {
   TempDir work;
   Touch(work, "stars/my.mrk");
   SharedValues shared = DefaultSettings("markfile.mrk");
-  shared.ZoomDownFactor = 0.5;
+  shared.Settings.ZoomDownFactor = 0.5;
   CollectedMessages messages;
   Handed handed;
   SettingsForm form(shared, messages, work.Path(), handed.Hooks(), kSlashes);
@@ -295,10 +295,10 @@ TEST(SettingsFormTest, SavingWritesTheFileAndHandsThePathOn) {
   EXPECT_EQ(handed.ends, 0);
   EXPECT_TRUE(messages.All().empty());
   // The frame height is held in single precision.
-  EXPECT_EQ(shared.CcdFrameHeight, 0.1f);
-  EXPECT_EQ(shared.CcdFrameWidth, 0.7);
+  EXPECT_EQ(shared.Settings.CcdFrameHeight, 0.1f);
+  EXPECT_EQ(shared.Settings.CcdFrameWidth, 0.7);
   // The dialog only reads the shared mark file name; the main window copies its box.
-  EXPECT_EQ(shared.MarkFileName, "markfile.mrk");
+  EXPECT_EQ(shared.Settings.MarkFileName, "markfile.mrk");
 
   const auto read = ReadSettingsFile(work.Path() / kSettingsFileName, messages);
   ASSERT_TRUE(read.has_value());
@@ -322,7 +322,7 @@ TEST(SettingsFormTest, AcceptingHandsThePathBoxOnWithoutSaving) {
   form.AcceptMarkFile();
   EXPECT_EQ(handed.accepted, std::vector<std::string>{"typed by hand.mrk"});
   EXPECT_EQ(handed.closes, 1);
-  EXPECT_EQ(shared.Longitude, 140);
+  EXPECT_EQ(shared.Settings.Longitude, 140);
   EXPECT_FALSE(fs::exists(work.Path() / kSettingsFileName));
 }
 

@@ -8,9 +8,9 @@ namespace kestrava {
 namespace {
 
 TEST_F(ChartTest, OpensOnTheSharedCentreInWholeMinutes) {
-  shared.ShowPlanets = 1;
-  shared.ShowMarks = 1;
-  shared.ColourMode = 1;
+  shared.Switches.ShowPlanets = 1;
+  shared.Switches.ShowMarks = 1;
+  shared.Switches.ColourMode = 1;
   view.Check4 = 1;
   view.Label4 = "old";
   view.Label5 = "old";
@@ -38,9 +38,9 @@ TEST_F(ChartTest, OpensOnTheSharedCentreInWholeMinutes) {
 }
 
 TEST_F(ChartTest, SwitchesWriteTheSharedValuesAndWaitForTheNextRedraw) {
-  shared.ShowPlanets = 1;
-  shared.BodyRa[kMars] = 75;
-  shared.BodyDec[kMars] = 10;
+  shared.Switches.ShowPlanets = 1;
+  shared.HandOver.Sky.Bodies[kMars].Ra = 75;
+  shared.HandOver.Sky.Bodies[kMars].Dec = 10;
   OpenAt(75, 10);
   const size_t ops = surface.Ops().size();
   view.Check1 = 0;
@@ -50,13 +50,13 @@ TEST_F(ChartTest, SwitchesWriteTheSharedValuesAndWaitForTheNextRedraw) {
   view.Check3 = 1;
   view.ClickCheck3();
   view.ClickOption2();
-  EXPECT_EQ(shared.ShowPlanets, 0);
-  EXPECT_EQ(shared.ShowNebulae, 1);
-  EXPECT_EQ(shared.ShowMarks, 1);
-  EXPECT_EQ(shared.ColourMode, 1);
+  EXPECT_EQ(shared.Switches.ShowPlanets, 0);
+  EXPECT_EQ(shared.Switches.ShowNebulae, 1);
+  EXPECT_EQ(shared.Switches.ShowMarks, 1);
+  EXPECT_EQ(shared.Switches.ColourMode, 1);
   EXPECT_EQ(surface.Ops().size(), ops);
   view.ClickOption1();
-  EXPECT_EQ(shared.ColourMode, 0);
+  EXPECT_EQ(shared.Switches.ColourMode, 0);
   EXPECT_TRUE(view.Option1);
   EXPECT_FALSE(view.Option2);
 }
@@ -93,7 +93,7 @@ TEST_F(ChartTest, ZoomButtonsStepTheFieldWithinItsLimits) {
       {-1, false, {50, 50}},
   };
   for (const Case& c : cases) {
-    shared.ZoomDownFactor = c.factor;
+    shared.Settings.ZoomDownFactor = c.factor;
     OpenAt(75, 10);
     for (double field : c.fields) {
       surface.Clear();
@@ -102,7 +102,7 @@ TEST_F(ChartTest, ZoomButtonsStepTheFieldWithinItsLimits) {
       EXPECT_FALSE(surface.Ops().empty()) << "every press redraws";
     }
   }
-  shared.ZoomDownFactor = 0.5;
+  shared.Settings.ZoomDownFactor = 0.5;
   OpenAt(75, 10);
   view.FieldHeight = 1.7;
   for (double field : {3.4, 6.8, 13.6, 27.2, 50.0, 50.0}) {

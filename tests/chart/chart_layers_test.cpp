@@ -43,7 +43,7 @@ TEST_F(ChartTest, PaintsTheBackgroundFirstAndTheCameraFrameOnlyWhenAsked) {
 // On the exact frame (57.5..92.5 by -3.75..23.75, 200 units per degree) a
 // body on an edge is drawn and labelled, one a unit beyond it is not.
 TEST_F(ChartTest, DrawsBodiesOnTheEdgesAndNotBeyond) {
-  shared.ShowPlanets = 1;
+  shared.Switches.ShowPlanets = 1;
   struct Case {
     int slot;
     double ra, dec;
@@ -54,10 +54,10 @@ TEST_F(ChartTest, DrawsBodiesOnTheEdgesAndNotBeyond) {
       {kNeptune, 75, 23.755, false}, {kPluto, 75, -3.755, false},
   };
   for (const Case& c : cases) {
-    shared.BodyRa[c.slot] = c.ra;
-    shared.BodyDec[c.slot] = c.dec;
+    shared.HandOver.Sky.Bodies[c.slot].Ra = c.ra;
+    shared.HandOver.Sky.Bodies[c.slot].Dec = c.dec;
   }
-  shared.BodyRa[kSun] = shared.BodyRa[kMoon] = 200;
+  shared.HandOver.Sky.Bodies[kSun].Ra = shared.HandOver.Sky.Bodies[kMoon].Ra = 200;
   OpenAt(75, 10, kExactField);
   for (const Case& c : cases) {
     const std::string name(BodyName(c.slot));
@@ -82,16 +82,16 @@ TEST_F(ChartTest, DrawsBodiesOnTheEdgesAndNotBeyond) {
 }
 
 TEST_F(ChartTest, LightsTheMoonFromTheRightWhileWaxing) {
-  shared.ShowPlanets = 1;
-  shared.BodyRa[kMoon] = 75;
-  shared.BodyDec[kMoon] = 10;
+  shared.Switches.ShowPlanets = 1;
+  shared.HandOver.Sky.Bodies[kMoon].Ra = 75;
+  shared.HandOver.Sky.Bodies[kMoon].Dec = 10;
   struct Case {
     double age;
     bool rightHalf;
     const char* label;
   } cases[] = {{7.35, true, "Moon 7"}, {22.05, false, "Moon 22"}};
   for (const Case& c : cases) {
-    shared.MoonAge = c.age;
+    shared.HandOver.Sky.MoonAge = c.age;
     OpenAt(75, 10);
     const std::vector<DrawOp> rows = surface.OpsOf(DrawOp::Kind::kLine);
     ASSERT_EQ(rows.size(), 141u) << c.age;
@@ -118,11 +118,11 @@ TEST(ChartBodies, SunAndMoonGrowOnlyBelowTenDegrees) {
 }
 
 TEST_F(ChartTest, SunDotAndMoonDiscFollowTheField) {
-  shared.ShowPlanets = 1;
-  shared.BodyRa[kSun] = 75;
-  shared.BodyDec[kSun] = 10;
-  shared.BodyRa[kMoon] = 76;
-  shared.BodyDec[kMoon] = 10;
+  shared.Switches.ShowPlanets = 1;
+  shared.HandOver.Sky.Bodies[kSun].Ra = 75;
+  shared.HandOver.Sky.Bodies[kSun].Dec = 10;
+  shared.HandOver.Sky.Bodies[kMoon].Ra = 76;
+  shared.HandOver.Sky.Bodies[kMoon].Dec = 10;
   OpenAt(75, 10, 5);
   ASSERT_EQ(Dots().size(), 1u);
   EXPECT_EQ(Dots()[0].penWidth, 34);
@@ -133,9 +133,9 @@ TEST_F(ChartTest, DrawsNebulaeAndUserMarksAsOpenCircles) {
   dir.Write("NEBULA.MRK", "Nebulae\n05 00 00 +10 00 M99\n05 00 00 +11 00 \n20 00 00 +10 00 far\n");
   dir.Write("mine.mrk", "05 04 00 +10 00 Mine\n");
   WriteStarFiles({}, {});
-  shared.ShowNebulae = 1;
-  shared.ShowMarks = 1;
-  shared.MarkFileName = "mine.mrk";
+  shared.Switches.ShowNebulae = 1;
+  shared.Switches.ShowMarks = 1;
+  shared.Settings.MarkFileName = "mine.mrk";
   OpenAt(75, 10);
   const std::vector<DrawOp> circles = surface.OpsOf(DrawOp::Kind::kCircle);
   ASSERT_EQ(circles.size(), 3u);
@@ -160,9 +160,9 @@ TEST_F(ChartTest, DrawsNebulaeAndUserMarksAsOpenCircles) {
 
 TEST_F(ChartTest, MissingMarkFilesAreSkippedWithOneMessageEachPerOpening) {
   WriteStar2({{75, 10, 3, 2}});
-  shared.ShowNebulae = 1;
-  shared.ShowMarks = 1;
-  shared.MarkFileName = (dir.Path() / "gone.mrk").string();
+  shared.Switches.ShowNebulae = 1;
+  shared.Switches.ShowMarks = 1;
+  shared.Settings.MarkFileName = (dir.Path() / "gone.mrk").string();
   // Across 0 h: two passes each look for both files.
   OpenAt(2.5, 10);
   Redraw(40);

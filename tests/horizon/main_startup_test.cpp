@@ -50,25 +50,25 @@ TEST_F(StartUpTest, SettingsControlsBoxesTablesAndTheFirstPicture) {
   ASSERT_TRUE(view.StartUp(now, surface));
   EXPECT_TRUE(messages.All().empty());
 
-  EXPECT_EQ(shared.Longitude, 135);
-  EXPECT_EQ(shared.Latitude, 34.5);
-  EXPECT_EQ(shared.MarkFileName, "my.mrk");
+  EXPECT_EQ(shared.Settings.Longitude, 135);
+  EXPECT_EQ(shared.Settings.Latitude, 34.5);
+  EXPECT_EQ(shared.Settings.MarkFileName, "my.mrk");
   EXPECT_EQ(view.Text3, "my.mrk");
-  EXPECT_EQ(shared.ZoomDownFactor, 0.7);
+  EXPECT_EQ(shared.Settings.ZoomDownFactor, 0.7);
 
   EXPECT_EQ(view.View.ZoomMode, 0);
   EXPECT_EQ(view.View.ViewRadius, 400);
-  EXPECT_EQ(view.View.RotationPending, 0);
+  EXPECT_EQ(view.View.ViewRotation, 0);
   const int checks[] = {view.Check1, view.Check2, view.Check3,
                         view.Check4, view.Check5, view.Check6};
   const int expected[] = {1, 0, 1, 0, 1, 0};
   EXPECT_TRUE(std::equal(std::begin(checks), std::end(checks), std::begin(expected)));
   EXPECT_EQ(view.Option1, 1);
   EXPECT_EQ(view.Option2, 0);
-  EXPECT_EQ(shared.ShowPlanets, 1);
-  EXPECT_EQ(shared.ShowNebulae, 0);
-  EXPECT_EQ(shared.ShowMarks, 0);
-  EXPECT_EQ(shared.ColourMode, 0);
+  EXPECT_EQ(shared.Switches.ShowPlanets, 1);
+  EXPECT_EQ(shared.Switches.ShowNebulae, 0);
+  EXPECT_EQ(shared.Switches.ShowMarks, 0);
+  EXPECT_EQ(shared.Switches.ColourMode, 0);
 
   EXPECT_EQ(view.Text1, "2026-01-15");
   EXPECT_EQ(view.Text2, "21:00:00");
@@ -79,8 +79,8 @@ TEST_F(StartUpTest, SettingsControlsBoxesTablesAndTheFirstPicture) {
   ASSERT_FALSE(surface.Ops().empty());
   EXPECT_EQ(surface.Ops()[0].kind, DrawOp::Kind::kFillAll);
   EXPECT_TRUE(surface.Ops()[1].filled);
-  EXPECT_NE(shared.BodyRa[3], 0);
-  EXPECT_GT(view.Time.Mjd, 61000);
+  EXPECT_NE(shared.HandOver.Sky.Bodies[3].Ra, 0);
+  EXPECT_GT(view.Sky.At.Mjd, 61000);
 }
 
 TEST_F(StartUpTest, ControlHandlersHandSwitchesToTheChart) {
@@ -92,18 +92,18 @@ TEST_F(StartUpTest, ControlHandlersHandSwitchesToTheChart) {
   view.ClickMarkFile();
   view.Check5 = 0;
   view.ClickPlanet();
-  EXPECT_EQ(shared.ShowNebulae, 1);
-  EXPECT_EQ(shared.ShowMarks, 1);
-  EXPECT_EQ(shared.ShowPlanets, 0);
+  EXPECT_EQ(shared.Switches.ShowNebulae, 1);
+  EXPECT_EQ(shared.Switches.ShowMarks, 1);
+  EXPECT_EQ(shared.Switches.ShowPlanets, 0);
   view.ClickBlackAndWhite();
-  EXPECT_EQ(shared.ColourMode, 1);
+  EXPECT_EQ(shared.Switches.ColourMode, 1);
   EXPECT_EQ(view.Option2, 1);
   view.ClickColour();
-  EXPECT_EQ(shared.ColourMode, 0);
+  EXPECT_EQ(shared.Switches.ColourMode, 0);
   EXPECT_EQ(view.Option1, 1);
   view.Text3 = "/somewhere/else.mrk";
   view.VariousSetting();
-  EXPECT_EQ(shared.MarkFileName, "/somewhere/else.mrk");
+  EXPECT_EQ(shared.Settings.MarkFileName, "/somewhere/else.mrk");
   EXPECT_EQ(dialogs, 1);
   // None of them draws.
   EXPECT_TRUE(surface.Ops().empty());

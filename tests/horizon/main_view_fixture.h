@@ -37,8 +37,8 @@ inline constexpr double kNearZenithDec = 34.99;
 class MainViewTest : public ::testing::Test {
  protected:
   MainViewTest() : view(shared, messages, pointer, dir.Path()) {
-    shared.Longitude = 140;
-    shared.Latitude = 35;
+    shared.Settings.Longitude = 140;
+    shared.Settings.Latitude = 35;
     view.Text1 = "2026-01-15";
     view.Text2 = "21:00:00";
     surface.SetFillStyle(FillStyle::kSolid);
@@ -52,7 +52,7 @@ class MainViewTest : public ::testing::Test {
     t.CurMonth = 1;
     t.CurDay = 15;
     t.CurDayFraction = ReadNumber(view.Text2.substr(0, 2)) / 24;
-    t.Longitude = shared.Longitude;
+    t.Longitude = shared.Settings.Longitude;
     ComputeMjd(t);
     return t.SiderealDeg;
   }

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "astro/constants.h"
+#include "common/moon_phase_figure.h"
 #include "common/recording_surface.h"
 #include "horizon/body_layer.h"
 #include "horizon/mark_plot.h"
@@ -21,10 +22,14 @@ constexpr double kLatitudeRad = 35 * Pi / 180;
 
 class LayerTest : public ::testing::Test {
  protected:
-  LayerTest() { surface.SetFillStyle(FillStyle::kSolid); }
-  SkyFrame Sky() const { return SkyFrame{view, 0, kLatitudeRad}; }
+  LayerTest() {
+    surface.SetFillStyle(FillStyle::kSolid);
+    snapshot.LatitudeRad = kLatitudeRad;
+  }
+  SkyFrame Sky() const { return SkyFrame{view, snapshot}; }
 
   ViewState view;
+  SkySnapshot snapshot;  // sidereal time 0
   RecordingSurface surface{kSkySurfaceSize};
 };
 

@@ -43,7 +43,7 @@ TEST_F(RedrawTest, AllCheckBoxesClearedLeavesBackdropDiscAndLetters) {
   EXPECT_EQ(kinds, expected);
   EXPECT_EQ(view.Text1, "2026-01-15");
   EXPECT_EQ(view.Text2, "21:00:00");
-  EXPECT_NEAR(view.Time.SiderealDeg, ZenithRa(), 1e-9);
+  EXPECT_NEAR(view.Sky.SiderealDeg, ZenithRa(), 1e-9);
   EXPECT_EQ(pointer.shown, 1);
   EXPECT_EQ(pointer.depth, 0);
 }
@@ -51,7 +51,7 @@ TEST_F(RedrawTest, AllCheckBoxesClearedLeavesBackdropDiscAndLetters) {
 TEST_F(RedrawTest, MagnitudeLimitFollowsTheZoom) {
   view.RedrawSky(surface);
   EXPECT_EQ(view.MagnitudeLimit, 4);
-  view.View = ViewState{1, 600, 0, 900, 0, 0, 0};
+  view.View = ViewState{1, 600, 0, 900, 0, 0};
   view.RedrawSky(surface);
   EXPECT_EQ(view.MagnitudeLimit, 5);
 }
@@ -107,31 +107,32 @@ TEST_F(RedrawTest, BlackAndWhiteGreysTheStarsAndTurnsTheGridLightBlue) {
   EXPECT_EQ(stars[0].y1, 500);
 }
 
-TEST_F(RedrawTest, NightDrawsNoSunAndLeavesTheMoonAgeAlone) {
+TEST_F(RedrawTest, NightDrawsNoSunButHandsTheChartTheMoonOfItsInstant) {
   view.Check5 = 1;
-  shared.MoonAge = 12.5;
+  shared.HandOver.Sky.MoonAge = 12.5;
   view.RedrawSky(surface);
   EXPECT_TRUE(surface.TextsEqual("Sun").empty());
   for (const DrawOp& text : surface.OpsOf(Kind::kText)) {
     EXPECT_NE(text.text.rfind("Moon", 0), 0u) << text.text;
   }
   EXPECT_TRUE(OpsOf(Kind::kLine, 14).empty());
-  EXPECT_EQ(shared.MoonAge, 12.5);
-  // The positions are stored all the same, for the chart.
-  EXPECT_GT(shared.BodyRa[kSun], 0);
-  EXPECT_NE(shared.BodyRa[kMoon], 0);
+  // The Moon is down, yet the chart gets its age at 21:00, 26.47 days.
+  EXPECT_NEAR(shared.HandOver.Sky.MoonAge, 26.47, 0.01);
+  // The positions are handed over all the same.
+  EXPECT_GT(shared.HandOver.Sky.Bodies[kSun].Ra, 0);
+  EXPECT_NE(shared.HandOver.Sky.Bodies[kMoon].Ra, 0);
 }
 
 TEST_F(RedrawTest, BodiesByDayWithLabelsBesideThem) {
   view.Check5 = 1;
   view.Text2 = "09:00:00";
   view.RedrawSky(surface);
-  const SkyFrame sky{view.View, view.Time.SiderealRad, view.LatitudeRad};
+  const SkyFrame sky{view.View, view.Sky};
 
   // The Sun: a 10-pixel dot at the whole point, its label from the fractional one.
   const std::vector<DrawOp> sunLabel = surface.TextsEqual("Sun");
   ASSERT_EQ(sunLabel.size(), 1u);
-  const HorizontalPosition sun = ToHorizontal(sky, shared.BodyRa[kSun], shared.BodyDec[kSun]);
+  const HorizontalPosition sun = ToHorizontal(sky, shared.HandOver.Sky.Bodies[kSun]);
   const ViewPoint p = ProjectToView(view.View, sun.Altitude, sun.Azimuth);
   EXPECT_DOUBLE_EQ(sunLabel[0].x1, p.x + 5);
   EXPECT_DOUBLE_EQ(sunLabel[0].y1, p.y + 5);
@@ -155,7 +156,7 @@ TEST_F(RedrawTest, BodiesByDayWithLabelsBesideThem) {
   }
 
   // The Moon is up at an age of 25.97 days: its figure and label at the whole point.
-  EXPECT_NEAR(shared.MoonAge, 25.97, 0.01);
+  EXPECT_NEAR(shared.HandOver.Sky.MoonAge, 25.97, 0.01);
   const std::vector<DrawOp> moonLabel = surface.TextsEqual("Moon 26");
   ASSERT_EQ(moonLabel.size(), 1u);
   EXPECT_EQ(moonLabel[0].x1, std::floor(moonLabel[0].x1));

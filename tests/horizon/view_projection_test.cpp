@@ -41,12 +41,10 @@ TEST(DirectionOnView, MeasuredFromStraightDownTowardsTheRight) {
 }
 
 TEST(DrawBackdropAndCompass, WholeSkyLettersAndDisc) {
-  ViewState view;
-  view.ViewRotation = 77;  // left over: the whole sky never turns
+  const ViewState view;
   RecordingSurface surface(kSkySurfaceSize);
   surface.SetFillStyle(FillStyle::kSolid);
   DrawBackdropAndCompass(view, surface);
-  EXPECT_EQ(view.ViewRotation, 0);
 
   const std::vector<DrawOp>& ops = surface.Ops();
   ASSERT_EQ(ops.size(), 6u);
@@ -97,33 +95,6 @@ TEST(DrawBackdropAndCompass, ZoomedViewWritesOnlyTheLettersOnTheSurface) {
   ASSERT_EQ(south.size(), 1u);
   EXPECT_EQ(south[0].x1, 600);
   EXPECT_EQ(south[0].y1, 950);
-}
-
-TEST(DrawBackdropAndCompass, TurnsByThePendingPressWithinOneTurn) {
-  struct Case {
-    int rotation;
-    double clickDirection;
-    int pending;
-    int newRotation;
-  } cases[] = {
-      {0, 359.6, 0, 0},     // rounds to 360, which is south again
-      {350, 20, 1, 10},     // not 370
-      {0, -90, 1, 270},     // a press to the left
-      {200, 179.5, 1, 20},  // 379.5 rounds to 380
-      {45, 45.4, 0, 45},    // a redraw without a new press keeps the turn
-  };
-  for (const Case& c : cases) {
-    ViewState view = Zoomed(c.rotation);
-    view.ClickDirection = c.clickDirection;
-    view.RotationPending = c.pending;
-    RecordingSurface surface(kSkySurfaceSize);
-    DrawBackdropAndCompass(view, surface);
-    EXPECT_EQ(view.ViewRotation, c.newRotation) << c.rotation << " + " << c.clickDirection;
-    EXPECT_EQ(view.RotationPending, 0);
-    // Drawing again without a press gives the same turn.
-    DrawBackdropAndCompass(view, surface);
-    EXPECT_EQ(view.ViewRotation, c.newRotation) << c.rotation << " + " << c.clickDirection;
-  }
 }
 
 }  // namespace

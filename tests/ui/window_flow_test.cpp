@@ -93,7 +93,7 @@ TEST_F(WindowFlowTest, VariousSettingTwiceBringsTheSameDialogWithItsTypedText) {
   SettingsDialog* dialog = flow.Dialog();
   ASSERT_NE(dialog, nullptr);
   EXPECT_TRUE(dialog->isVisible());
-  EXPECT_EQ(flow.Shared().MarkFileName, "typed.mrk");
+  EXPECT_EQ(flow.Shared().Settings.MarkFileName, "typed.mrk");
 
   Box(dialog, "Text2")->setText("99");
   QTest::mouseClick(Button(Main(), "Command4"), Qt::LeftButton);
@@ -116,7 +116,7 @@ TEST_F(WindowFlowTest, ConfirmedDialogFillsTheMarkFileBoxAndRedrawsNothing) {
 
   EXPECT_EQ(flow.Dialog(), nullptr);
   EXPECT_EQ(Box(Main(), "Text3")->text().toStdString(), chosen);
-  EXPECT_DOUBLE_EQ(flow.Shared().Longitude, 10);
+  EXPECT_DOUBLE_EQ(flow.Shared().Settings.Longitude, 10);
   EXPECT_EQ(Picture(), first);
   // The new place shows at the next redraw.
   QTest::mouseClick(Button(Main(), "Command1"), Qt::LeftButton);

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace kestrava {
+
+// One instant of observation: Universal Time as a Modified Julian Date, and
+// the offset of the clock it was read from, so that it can be shown again on
+// that clock.
+struct Instant {
+  double Mjd = 0;             // days, UT
+  double ZoneOffsetDays = 0;  // the reading clock ran this far ahead of UT
+};
+
+// Where the sky is seen from.
+struct Observer {
+  double Longitude = 0;  // degrees, east positive
+  double Latitude = 0;   // degrees, north positive
+};
+
+}  // namespace kestrava

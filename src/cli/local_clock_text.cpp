@@ -3,6 +3,8 @@
 #include <initializer_list>
 #include <vector>
 
+#include "common/observation.h"
+
 namespace kestrava {
 namespace {
 
@@ -35,7 +37,7 @@ std::optional<std::vector<int>> DigitFields(std::string_view text, char sep,
 }
 
 system_clock::time_point ZoneClock(system_clock::time_point now) {
-  return now + std::chrono::hours(9);
+  return now + kZoneAheadOfUt;
 }
 
 }  // namespace

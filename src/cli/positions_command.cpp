@@ -11,6 +11,7 @@
 #include "cli/angle_text.h"
 #include "cli/command_line.h"
 #include "cli/local_clock_text.h"
+#include "cli/observation_options.h"
 #include "common/body_slots.h"
 
 namespace kestrava {
@@ -133,61 +134,27 @@ int RunPositionsCommand(std::span<const std::string> args, const CommandContext&
     return 0;
   }
 
-  LocalClockDate date = LocalDateAt(context.Now);
-  if (const auto text = options.Value("date")) {
-    const std::optional<LocalClockDate> read = ReadDateText(*text);
-    if (!read) {
-      return ReportUsageError(context, kCommand,
-                              "--date: '" + *text + "' is not a date (YYYY-MM-DD)");
-    }
-    date = *read;
-  }
-  if (date.Year < 1900 || date.Year > 2100) {
-    return ReportUsageError(context, kCommand,
-                            Format("--date: year %d is outside 1900..2100", date.Year));
-  }
-  LocalClockTime time = LocalTimeAt(context.Now);
-  if (const auto text = options.Value("time")) {
-    const std::optional<LocalClockTime> read = ReadTimeText(*text);
-    if (!read) {
-      return ReportUsageError(context, kCommand,
-                              "--time: '" + *text + "' is not a time (HH:MM:SS)");
-    }
-    time = *read;
-  }
-
-  std::optional<double> longitude, latitude;
+  ObservationOptions observation;
   std::string error;
-  if (const auto text = options.Value("longitude")) {
-    longitude = ReadBoundedNumber("longitude", *text, -180, 360, error);
-    if (!longitude) return ReportUsageError(context, kCommand, error);
+  if (!ReadObservationOptions(options, context, observation, error)) {
+    return ReportUsageError(context, kCommand, error);
   }
-  if (const auto text = options.Value("latitude")) {
-    latitude = ReadBoundedNumber("latitude", *text, -90, 90, error);
-    if (!latitude) return ReportUsageError(context, kCommand, error);
-  }
-  if (!longitude || !latitude) {
-    const std::filesystem::path dir = options.Has("dir")
-                                          ? std::filesystem::path(*options.Value("dir"))
-                                          : context.WorkingDirectory;
+  SharedValues shared;
+  if (!observation.Longitude || !observation.Latitude) {
     CommandMessages messages(context.Err, kCommand);
-    const std::optional<Settings> settings = ReadSettingsFile(dir / kSettingsFileName, messages);
+    const std::optional<Settings> settings =
+        ReadSettingsFile(observation.Dir / kSettingsFileName, messages);
     if (!settings) return 1;
-    if (!longitude) longitude = settings->Longitude;
-    if (!latitude) latitude = settings->Latitude;
+    StoreSettings(*settings, shared);
   }
-
-  TimeBase t;
-  t.CurYear = date.Year;
-  t.CurMonth = date.Month;
-  t.CurDay = date.Day;
-  t.CurDayFraction = DayFraction(time);
+  const Observer where = ObserverAsked(observation, shared.Settings);
   const Positions positions = PositionsOf(ComputeSkySnapshot(
-      SkyMethod::Classic, InstantOfLocalClock(t), Observer{*longitude, *latitude}));
+      SkyMethod::Classic, InstantAsked(observation, context.Now), where));
   if (options.Has("json")) {
     PrintJson(context.Out, positions);
   } else {
-    PrintTable(context.Out, positions, date, time, *longitude, *latitude);
+    PrintTable(context.Out, positions, DateAsked(observation, context.Now),
+               TimeAsked(observation, context.Now), where.Longitude, where.Latitude);
   }
   return 0;
 }

@@ -7,15 +7,14 @@
 #include <string_view>
 #include <vector>
 
+#include "astro/compute_sky.h"
 #include "chart/chart_view.h"
 #include "cli/command_line.h"
 #include "cli/render_common.h"
 #include "common/busy_pointer.h"
 #include "common/number_text.h"
-#include "common/recording_surface.h"
 #include "common/shared_values.h"
 #include "horizon/main_view.h"
-#include "horizon/view_projection.h"
 #include "horizon/zone_clock.h"
 
 #if KESTRAVA_WITH_UI
@@ -89,6 +88,8 @@ constexpr std::array<ChartLayer, 3> kChartLayers{{
     {"nebula", &DisplaySwitches::ShowNebulae},
     {"marks", &DisplaySwitches::ShowMarks},
 }};
+// The main window opens with its planets on and the other switches off.
+const std::vector<std::string_view> kDefaultChartLayers = {"planet"};
 
 struct ChartRequest {
   RenderScene Scene;
@@ -173,16 +174,24 @@ bool ReadChartRequest(const ParsedOptions& options, const CommandContext& contex
 
 #if KESTRAVA_WITH_UI
 
-// The main view redrawn once for the instant and place with its bodies on,
-// which leaves their positions and the Moon's age in the shared values, as
-// the last redraw before the chart window opens does.
-bool ComputeBodies(const ChartRequest& request, const CommandContext& context, MainView& view) {
-  if (!LoadSceneSettings(request.Scene, view)) return false;
-  RecordingSurface throwaway(kSkySurfaceSize);
-  StartMainViewAt(request.Scene, ZoneClockAt(context.Now), view, throwaway);
-  view.Check1 = view.Check2 = view.Check3 = view.Check4 = view.Check6 = 0;
-  view.Check5 = 1;
-  view.RedrawSky(throwaway);
+// What opening the chart from the main window hands over: the settings (the
+// mark file the main view shows with them), the switches asked for, the
+// centre, and the sky of the instant and place.
+bool HandOver(const ChartRequest& request, const CommandContext& context, MainView& main,
+              SharedValues& shared) {
+  if (!LoadSceneSettings(request.Scene, main)) return false;
+  shared.Settings.MarkFileName = main.Text3;
+  shared.HandOver.CentreRa = request.Ra;
+  shared.HandOver.CentreDec = request.Dec;
+  shared.HandOver.Sky =
+      ComputeSkySnapshot(SkyMethod::Classic, InstantAsked(request.Scene, context.Now),
+                         ObserverAsked(request.Scene, shared.Settings));
+  const std::vector<std::string_view> layers = request.Layers.value_or(kDefaultChartLayers);
+  for (const ChartLayer& layer : kChartLayers) {
+    const bool chosen = std::find(layers.begin(), layers.end(), layer.Name) != layers.end();
+    shared.Switches.*layer.Show = chosen ? 1 : 0;
+  }
+  shared.Switches.ColourMode = request.BlackAndWhite ? 1 : 0;
   return true;
 }
 
@@ -191,19 +200,7 @@ int RenderChart(const ChartRequest& request, const CommandContext& context) {
   CommandMessages messages(context.Err, kChartCommand);
   BusyPointer busy;
   MainView main(shared, messages, busy, request.Scene.Dir);
-  if (!ComputeBodies(request, context, main)) return 1;
-  // What opening the chart from the main window hands over.
-  shared.Settings.MarkFileName = main.Text3;
-  shared.HandOver.CentreRa = request.Ra;
-  shared.HandOver.CentreDec = request.Dec;
-  if (request.Layers) {
-    for (const ChartLayer& layer : kChartLayers) {
-      const bool chosen = std::find(request.Layers->begin(), request.Layers->end(), layer.Name) !=
-                          request.Layers->end();
-      shared.Switches.*layer.Show = chosen ? 1 : 0;
-    }
-  }
-  shared.Switches.ColourMode = request.BlackAndWhite ? 1 : 0;
+  if (!HandOver(request, context, main, shared)) return 1;
 
   OffscreenApplication application;
   QImageSurface surface(SurfaceSize{7000, 5500}, QSize(kChartPixelsWide, kChartPixelsHigh),
@@ -216,9 +213,12 @@ int RenderChart(const ChartRequest& request, const CommandContext& context) {
   chart.RedrawChart(surface);
 
   if (!WriteScenePicture(surface.Image(), request.Scene, messages, context.Out)) return 1;
+  const LocalClockDate date = DateAsked(request.Scene, context.Now);
+  const LocalClockTime time = TimeAsked(request.Scene, context.Now);
+  const ZoneClock bodiesAt{date.Year, date.Month, date.Day, time.Hour, time.Minute, time.Second};
   context.Out << chart.Text1 << ' ' << chart.Text2 << ',' << chart.Label3 << ", "
-              << chart.PlottedStarCount() << " stars, bodies at " << main.Text1 << ' ' << main.Text2
-              << " (UT+9)\n";
+              << chart.PlottedStarCount() << " stars, bodies at " << DateBoxText(bodiesAt) << ' '
+              << TimeBoxText(bodiesAt) << " (UT+9)\n";
   return 0;
 }
 

@@ -1,6 +1,13 @@
 #pragma once
 
+#include <chrono>
+
 namespace kestrava {
+
+// The clock the user sees runs 9 hours ahead of Universal Time, whatever the
+// computer's own zone.
+inline constexpr std::chrono::hours kZoneAheadOfUt{9};
+inline constexpr double kZoneOffsetDays = kZoneAheadOfUt.count() / 24.0;
 
 // One instant of observation: Universal Time as a Modified Julian Date, and
 // the offset of the clock it was read from, so that it can be shown again on

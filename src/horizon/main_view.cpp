@@ -46,7 +46,7 @@ void MainView::ClickBlackAndWhite() {
 }
 
 void MainView::VariousSetting() {
-  shared_.Settings.MarkFileName = Text3;
+  HandOnMarkFile();
   if (OnVariousSetting) OnVariousSetting();
 }
 

@@ -68,6 +68,7 @@ class MainView {
   void ClickColour();
   void ClickBlackAndWhite();
   // "Various setting": hands Text3 on as the mark file, then OnVariousSetting.
+  // Every redraw and every chart opening hands it on too.
   void VariousSetting();
 
   // The mark file that Text3 names, relative names in the working directory.
@@ -113,6 +114,9 @@ class MainView {
 
  private:
   DateTimeBoxes Boxes() { return {Text1, Text2}; }
+  // The mark file box names the current mark file, for the chart and the
+  // settings as much as for this view.
+  void HandOnMarkFile() { shared_.Settings.MarkFileName = Text3; }
   // Paints Sky with the view state and switches as they stand.
   void DrawSky(Surface& surface) const;
   // Opens a mark file and plots it; a file that cannot be opened is skipped,

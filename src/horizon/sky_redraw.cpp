@@ -31,8 +31,10 @@ void MainView::RedrawSky(Surface& surface) {
   ReadDateTimeBoxes(Boxes(), Time, Clock);
   Sky = ComputeSkySnapshot(SkyMethod::Classic, InstantOfLocalClock(Time),
                            Observer{shared_.Settings.Longitude, shared_.Settings.Latitude});
-  // The chart draws the bodies of the last redraw that showed them.
+  // The chart draws the bodies of the last redraw that showed them, and the
+  // mark file this redraw shows.
   if (IsSet(Check5)) shared_.HandOver.Sky = Sky;
+  HandOnMarkFile();
   MagnitudeLimit = View.ZoomMode == 0 ? kWholeSkyLimit : kZoomedLimit;
   DrawSky(surface);
 }

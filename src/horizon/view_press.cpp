@@ -102,7 +102,7 @@ void MainView::OpenChartAtPoint() {
       ChartCentreAt(View, ClickX, ClickY, shared_.Settings.Latitude, Sky.SiderealDeg);
   shared_.HandOver.CentreRa = centre.Ra;
   shared_.HandOver.CentreDec = centre.Dec;
-  shared_.Settings.MarkFileName = Text3;
+  HandOnMarkFile();
   if (OnOpenChart) OnOpenChart();
 }
 

@@ -199,6 +199,8 @@ TEST_F(RedrawTest, MarkFileNamedRelativeToTheWorkingDirectoryOrAbsolute) {
     ASSERT_EQ(marks.size(), 1u) << name;
     EXPECT_EQ(marks[0].x1, 600);
     EXPECT_EQ(marks[0].y1, 500);
+    // The chart shows the mark file this view shows.
+    EXPECT_EQ(shared.Settings.MarkFileName, name);
   }
   EXPECT_TRUE(messages.All().empty());
 }

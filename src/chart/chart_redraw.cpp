@@ -67,7 +67,7 @@ void ChartView::PlotStars(const ChartFrame& pass, Surface& surface) {
   auto plot = [&](const char* name, int recordSize, const std::array<std::int32_t, 361>& zoneStart,
                   std::int32_t endRecord, int baseWidth) {
     const StarLayer layer{workingDirectory_ / name, recordSize, zoneStart, endRecord, baseWidth};
-    const StarPassResult result = PlotStarLayer(layer, pass, Option1, surface, PlottedStars);
+    const StarPassResult result = PlotStarLayer(layer, pass, shared_.HandOver.Sky.Catalogue, Option1, surface, PlottedStars);
     if (!result.Opened) {
       ReportOnce(layer.File.string(), "Cannot open the star file \"" + layer.File.string() +
                                           "\": the chart is drawn without its stars.");
@@ -92,7 +92,7 @@ void ChartView::PlotMarkFile(const std::filesystem::path& file, int colour, cons
                                   "): the chart is drawn without its marks.");
     return;
   }
-  PlotChartMarks(in, pass, colour, surface);
+  PlotChartMarks(in, pass, shared_.HandOver.Sky.Catalogue, colour, surface);
 }
 
 }  // namespace kestrava

@@ -17,8 +17,9 @@ int StarColour(double colourCode) {
   return static_cast<int>(whole);
 }
 
-StarPassResult PlotStarLayer(const StarLayer& layer, const ChartFrame& pass, bool colour,
-                             Surface& surface, std::vector<PlottedStar>& plotted) {
+StarPassResult PlotStarLayer(const StarLayer& layer, const ChartFrame& pass,
+                             const CatalogueFrame& catalogue, bool colour, Surface& surface,
+                             std::vector<PlottedStar>& plotted) {
   StarPassResult result;
   StarFileReader reader(layer.File, layer.RecordSize);
   if (!reader.IsOpen()) return result;
@@ -35,9 +36,10 @@ StarPassResult PlotStarLayer(const StarLayer& layer, const ChartFrame& pass, boo
     if (!(star.Ra >= right)) continue;
     if (!(star.Ra <= left)) break;
     if (!(star.Dec <= pass.ChartTopDec && star.Dec >= pass.ChartBottomDec)) continue;
-    const double x = ChartX(pass, star.Ra);
-    const double y = ChartY(pass, star.Dec);
-    plotted.push_back({static_cast<int>(x), static_cast<int>(y), star.Ra, star.Dec,
+    const DrawnPlace place = catalogue.Drawn(J2000Place{star.Ra, star.Dec});
+    const double x = ChartX(pass, place.Ra);
+    const double y = ChartY(pass, place.Dec);
+    plotted.push_back({static_cast<int>(x), static_cast<int>(y), place.Ra, place.Dec,
                        static_cast<float>(star.Magnitude + star.ColourCode / 1000),
                        static_cast<long>(MakeWhole(star.ColourCode))});
     surface.SetPenWidth(ChartPenWidth(layer.BaseWidth - MakeWhole(star.Magnitude)));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "chart/chart_frame.h"
+#include "common/sky_snapshot.h"
 #include "common/surface.h"
 
 namespace kestrava {
@@ -44,9 +45,12 @@ struct StarPassResult {
 // appends them to `plotted`. Reading starts at the first record of the right
 // edge's degree and stops at the first record beyond the left edge or at the
 // end record. Stars are light grey unless `colour`, then in their class's
-// palette colour. The file is opened here and closed before returning.
-StarPassResult PlotStarLayer(const StarLayer& layer, const ChartFrame& pass, bool colour,
-                             Surface& surface, std::vector<PlottedStar>& plotted);
+// palette colour. Stars are chosen by their catalogue place and drawn at the
+// place `catalogue` takes them to. The file is opened here and closed before
+// returning.
+StarPassResult PlotStarLayer(const StarLayer& layer, const ChartFrame& pass,
+                             const CatalogueFrame& catalogue, bool colour, Surface& surface,
+                             std::vector<PlottedStar>& plotted);
 
 // The palette colour of a star's colour code: the code made whole, light grey
 // when that is no palette index.

@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "astro/constants.h"
-#include "astro/moon.h"
+#include "astro/moon_arguments.h"
 
 namespace kestrava {
 

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <span>
 
-#include "astro/moon.h"
+#include "astro/moon_series.h"
 
 namespace kestrava {
 namespace {

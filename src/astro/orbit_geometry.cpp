@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "astro/constants.h"
-#include "astro/planets.h"
+#include "astro/orbit_geometry.h"
 
 namespace kestrava {
 

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "astro/constants.h"
-#include "astro/horizontal.h"
+#include "astro/orbit_geometry.h"
+#include "astro/planet_elements.h"
+#include "astro/quadrant_angle.h"
 
 namespace kestrava {
 namespace {

@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "astro/constants.h"
-#include "astro/horizontal.h"
+#include "astro/quadrant_angle.h"
 
 namespace kestrava {
 

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "astro/orbit_geometry.h"
+#include "astro/planet_elements.h"
 #include "local_clock.h"
 
 namespace kestrava {

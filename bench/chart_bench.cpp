@@ -34,10 +34,10 @@ void RedrawChartAt(benchmark::State& state, const char* ra, const char* dec, dou
   ChartView view(shared, messages, busy, KESTRAVA_DATA_DIR);
   view.Open(surface);
   view.FieldHeight = field;
-  view.Check4 = 1;
+  view.ShowCameraFrame = 1;
   for (auto _ : state) {
-    view.Text1 = ra;
-    view.Text2 = dec;
+    view.CentreRaBox = ra;
+    view.CentreDecBox = dec;
     view.RedrawChart(surface);
     benchmark::DoNotOptimize(view.PlottedStars.data());
   }

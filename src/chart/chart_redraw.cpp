@@ -30,15 +30,15 @@ std::string FieldSizeText(double fieldHeight) {
 
 void ChartView::RedrawChart(Surface& surface) {
   BusyScope busy(busy_);
-  Label3 = FieldSizeText(FieldHeight);
-  ReadCentreBoxes(Text1, Text2, Centre);
+  FieldSizeLabel = FieldSizeText(FieldHeight);
+  ReadCentreBoxes(CentreRaBox, CentreDecBox, Centre);
   surface.SetFillStyle(FillStyle::kTransparent);
   surface.FillBox(0, 0, kChartWidth, kChartHeight, kChartBackground);
   Frame = MakeChartFrame(CentreRaDegrees(Centre), Centre.CentreDec, FieldHeight);
   PlottedStars.clear();
   LastRedrawRecordsRead = {};
 
-  if (Check4 == 1) {
+  if (ShowCameraFrame) {
     // The camera's field at the chart's scale, centred on the chart.
     const double halfWidth = shared_.Settings.CcdFrameWidth / FieldHeight * kChartHeight / 2;
     const double halfHeight = shared_.Settings.CcdFrameHeight / FieldHeight * kChartHeight / 2;
@@ -51,9 +51,9 @@ void ChartView::RedrawChart(Surface& surface) {
 
 void ChartView::PlotChartPass(const ChartFrame& pass, Surface& surface) {
   PlotStars(pass, surface);
-  if (Check1 == 1) PlotChartBodies(pass, shared_.HandOver.Sky, surface);
-  if (Check2 == 1) PlotMarkFile(workingDirectory_ / kNebulaFileName, kNebulaColour, pass, surface);
-  if (Check3 == 1) {
+  if (ShowPlanets) PlotChartBodies(pass, shared_.HandOver.Sky, surface);
+  if (ShowNebulae) PlotMarkFile(workingDirectory_ / kNebulaFileName, kNebulaColour, pass, surface);
+  if (ShowMarks) {
     const std::filesystem::path named(shared_.Settings.MarkFileName);
     PlotMarkFile(named.is_absolute() ? named : workingDirectory_ / named, kUserMarkColour, pass,
                  surface);
@@ -67,7 +67,8 @@ void ChartView::PlotStars(const ChartFrame& pass, Surface& surface) {
   auto plot = [&](const char* name, int recordSize, const std::array<std::int32_t, 361>& zoneStart,
                   std::int32_t endRecord, int baseWidth) {
     const StarLayer layer{workingDirectory_ / name, recordSize, zoneStart, endRecord, baseWidth};
-    const StarPassResult result = PlotStarLayer(layer, pass, shared_.HandOver.Sky.Catalogue, Option1, surface, PlottedStars);
+    const StarPassResult result =
+        PlotStarLayer(layer, pass, shared_.HandOver.Sky.Catalogue, Colour, surface, PlottedStars);
     if (!result.Opened) {
       ReportOnce(layer.File.string(), "Cannot open the star file \"" + layer.File.string() +
                                           "\": the chart is drawn without its stars.");

@@ -44,18 +44,17 @@ ChartView::ChartView(SharedValues& shared, MessageSink& messages, BusyPointer& b
 void ChartView::Open(Surface& surface) {
   reported_.clear();
   FieldHeight = kOpeningField;
-  Check1 = shared_.Switches.ShowPlanets;
-  Check2 = shared_.Switches.ShowNebulae;
-  Check3 = shared_.Switches.ShowMarks;
-  Check4 = 0;
-  Option1 = shared_.Switches.ColourMode == 0;
-  Option2 = !Option1;
-  Label4.clear();
-  Label5.clear();
+  ShowPlanets = shared_.Switches.ShowPlanets;
+  ShowNebulae = shared_.Switches.ShowNebulae;
+  ShowMarks = shared_.Switches.ShowMarks;
+  ShowCameraFrame = 0;
+  Colour = shared_.Switches.ColourMode == 0;
+  StarPositionLabel.clear();
+  StarMagnitudeLabel.clear();
   PlottedStars.clear();
-  Text1 = OpeningRaBoxText(shared_.HandOver.CentreRa);
+  CentreRaBox = OpeningRaBoxText(shared_.HandOver.CentreRa);
   Centre.CentreDec = RoundedDeclination(shared_.HandOver.CentreDec);
-  Text2 = DeclinationBoxText(Centre.CentreDec);
+  CentreDecBox = DeclinationBoxText(Centre.CentreDec);
   LoadZoneIndex();
   RedrawChart(surface);
 }
@@ -85,39 +84,37 @@ void ChartView::BoxKeyPress(int keyCode, Surface& surface) {
 }
 
 void ChartView::ZoomIn(Surface& surface) {
-  FieldHeight =
-      std::max(TenthsOfDegree(FieldHeight * ZoomStep(shared_.Settings.ZoomDownFactor)), kNarrowestField);
+  FieldHeight = std::max(TenthsOfDegree(FieldHeight * ZoomStep(shared_.Settings.ZoomDownFactor)),
+                         kNarrowestField);
   RedrawChart(surface);
 }
 
 void ChartView::ZoomOut(Surface& surface) {
-  FieldHeight =
-      std::min(TenthsOfDegree(FieldHeight / ZoomStep(shared_.Settings.ZoomDownFactor)), kWidestField);
+  FieldHeight = std::min(TenthsOfDegree(FieldHeight / ZoomStep(shared_.Settings.ZoomDownFactor)),
+                         kWidestField);
   RedrawChart(surface);
 }
 
 void ChartView::Press(int button, int modifiers, double x, double y, Surface& surface) {
   if (modifiers != 0 || button == kRightButton) {
     if (const std::optional<StarReadout> readout = IdentifyStar(PlottedStars, x, y)) {
-      Label4 = readout->Label4;
-      Label5 = readout->Label5;
+      StarPositionLabel = readout->StarPositionLabel;
+      StarMagnitudeLabel = readout->StarMagnitudeLabel;
     }
     return;
   }
   BusyScope busy(busy_);
-  RecentreOn(x, y, Frame.ChartScale, Centre, Text1, Text2);
+  RecentreOn(x, y, Frame.ChartScale, Centre, CentreRaBox, CentreDecBox);
   RedrawChart(surface);
 }
 
-void ChartView::ClickOption1() {
-  Option1 = true;
-  Option2 = false;
+void ChartView::ClickColour() {
+  Colour = true;
   shared_.Switches.ColourMode = 0;
 }
 
-void ChartView::ClickOption2() {
-  Option1 = false;
-  Option2 = true;
+void ChartView::ClickBlackAndWhite() {
+  Colour = false;
   shared_.Switches.ColourMode = 1;
 }
 

@@ -33,17 +33,16 @@ class ChartView {
             std::filesystem::path workingDirectory);
 
   // Controls of the window.
-  std::string Text1;     // centre right ascension, "05h07.3m"
-  std::string Text2;     // centre declination, "+05.3deg"
-  std::string Label3;    // field size, " 50.9 x 40deg"
-  std::string Label4;    // identified star's position
-  std::string Label5;    // identified star's magnitude and class
-  int Check1 = 0;        // "Planet"
-  int Check2 = 0;        // "Nebula"
-  int Check3 = 0;        // "Mark file"
-  int Check4 = 0;        // "ccd frame"
-  bool Option1 = true;   // "Color"
-  bool Option2 = false;  // "B/W"
+  std::string CentreRaBox;         // centre right ascension, "05h07.3m"
+  std::string CentreDecBox;        // centre declination, "+05.3deg"
+  std::string FieldSizeLabel;      // field size, " 50.9 x 40deg"
+  std::string StarPositionLabel;   // identified star's position
+  std::string StarMagnitudeLabel;  // identified star's magnitude and class
+  bool ShowPlanets = false;
+  bool ShowNebulae = false;
+  bool ShowMarks = false;
+  bool ShowCameraFrame = false;  // the camera's field in the middle
+  bool Colour = true;            // "Color" rather than "B/W"
 
   double FieldHeight = 40;  // degrees, 1.7..50
   CentreValues Centre;
@@ -86,11 +85,11 @@ class ChartView {
   void Press(int button, int modifiers, double x, double y, Surface& surface);
 
   // The switches write the shared values; the chart changes at the next redraw.
-  void ClickCheck1() { shared_.Switches.ShowPlanets = Check1; }
-  void ClickCheck2() { shared_.Switches.ShowNebulae = Check2; }
-  void ClickCheck3() { shared_.Switches.ShowMarks = Check3; }
-  void ClickOption1();
-  void ClickOption2();
+  void ClickPlanet() { shared_.Switches.ShowPlanets = ShowPlanets; }
+  void ClickNebula() { shared_.Switches.ShowNebulae = ShowNebulae; }
+  void ClickMarkFile() { shared_.Switches.ShowMarks = ShowMarks; }
+  void ClickColour();
+  void ClickBlackAndWhite();
 
  private:
   void PlotChartPass(const ChartFrame& pass, Surface& surface);

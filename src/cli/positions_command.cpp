@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <optional>
 
-#include "astro/horizontal.h"
 #include "astro/compute_sky.h"
+#include "astro/horizontal.h"
 #include "astro/time_base.h"
 #include "catalog/settings_file.h"
 #include "cli/angle_text.h"
@@ -148,8 +148,8 @@ int RunPositionsCommand(std::span<const std::string> args, const CommandContext&
     StoreSettings(*settings, shared);
   }
   const Observer where = ObserverAsked(observation, shared.Settings);
-  const Positions positions = PositionsOf(ComputeSkySnapshot(
-      SkyMethod::Classic, InstantAsked(observation, context.Now), where));
+  const Positions positions = PositionsOf(
+      ComputeSkySnapshot(SkyMethod::Classic, InstantAsked(observation, context.Now), where));
   if (options.Has("json")) {
     PrintJson(context.Out, positions);
   } else {

@@ -180,7 +180,7 @@ bool ReadChartRequest(const ParsedOptions& options, const CommandContext& contex
 bool HandOver(const ChartRequest& request, const CommandContext& context, MainView& main,
               SharedValues& shared) {
   if (!LoadSceneSettings(request.Scene, main)) return false;
-  shared.Settings.MarkFileName = main.Text3;
+  shared.Settings.MarkFileName = main.MarkFileBox;
   shared.HandOver.CentreRa = request.Ra;
   shared.HandOver.CentreDec = request.Dec;
   shared.HandOver.Sky =
@@ -207,18 +207,18 @@ int RenderChart(const ChartRequest& request, const CommandContext& context) {
                         request.Scene.Scale);
   ChartView chart(shared, messages, busy, request.Scene.Dir);
   chart.Open(surface);
-  chart.Text1 = request.RaBox;
+  chart.CentreRaBox = request.RaBox;
   chart.FieldHeight = request.Field;
-  chart.Check4 = request.Ccd ? 1 : 0;
+  chart.ShowCameraFrame = request.Ccd ? 1 : 0;
   chart.RedrawChart(surface);
 
   if (!WriteScenePicture(surface.Image(), request.Scene, messages, context.Out)) return 1;
   const LocalClockDate date = DateAsked(request.Scene, context.Now);
   const LocalClockTime time = TimeAsked(request.Scene, context.Now);
   const ZoneClock bodiesAt{date.Year, date.Month, date.Day, time.Hour, time.Minute, time.Second};
-  context.Out << chart.Text1 << ' ' << chart.Text2 << ',' << chart.Label3 << ", "
-              << chart.PlottedStarCount() << " stars, bodies at " << DateBoxText(bodiesAt) << ' '
-              << TimeBoxText(bodiesAt) << " (UT+9)\n";
+  context.Out << chart.CentreRaBox << ' ' << chart.CentreDecBox << ',' << chart.FieldSizeLabel
+              << ", " << chart.PlottedStarCount() << " stars, bodies at " << DateBoxText(bodiesAt)
+              << ' ' << TimeBoxText(bodiesAt) << " (UT+9)\n";
   return 0;
 }
 

@@ -74,16 +74,16 @@ constexpr const char* kSkyUsage =
 
 struct LayerName {
   std::string_view Name;
-  int MainView::*Check;
+  bool MainView::*Show;
 };
 
 constexpr std::array<LayerName, 6> kLayers{{
-    {"star", &MainView::Check1},
-    {"nebula", &MainView::Check2},
-    {"constellation", &MainView::Check3},
-    {"marks", &MainView::Check4},
-    {"planet", &MainView::Check5},
-    {"grid", &MainView::Check6},
+    {"star", &MainView::ShowStars},
+    {"nebula", &MainView::ShowNebulae},
+    {"constellation", &MainView::ShowConstellations},
+    {"marks", &MainView::ShowMarks},
+    {"planet", &MainView::ShowPlanets},
+    {"grid", &MainView::ShowGrid},
 }};
 
 // Everything the command line asks for, checked.
@@ -152,12 +152,12 @@ void ApplyRequest(const SkyRequest& request, MainView& view) {
     for (const LayerName& layer : kLayers) {
       const bool chosen = std::find(request.Layers->begin(), request.Layers->end(), layer.Name) !=
                           request.Layers->end();
-      view.*layer.Check = chosen ? 1 : 0;
+      view.*layer.Show = chosen;
     }
   }
   if (request.Marks) {
-    view.Text3 = *request.Marks;
-    view.Check4 = 1;
+    view.MarkFileBox = *request.Marks;
+    view.ShowMarks = 1;
   }
   if (request.BlackAndWhite) view.ClickBlackAndWhite();
 }
@@ -181,7 +181,7 @@ int RenderSky(const SkyRequest& request, const CommandContext& context) {
     view.Press(kLeftButton, 0, click.x, click.y, surface);
   }
   if (!WriteScenePicture(surface.Image(), request.Scene, messages, context.Out)) return 1;
-  context.Out << view.Text1 << ' ' << view.Text2 << " (UT+9)\n";
+  context.Out << view.DateBox << ' ' << view.TimeBox << " (UT+9)\n";
   return 0;
 }
 

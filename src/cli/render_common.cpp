@@ -58,13 +58,13 @@ void StartMainViewAt(const RenderScene& scene, const ZoneClock& now, MainView& v
     clock.Year = scene.Date->Year;
     clock.Month = scene.Date->Month;
     clock.Day = scene.Date->Day;
-    view.Text1 = DateBoxText(clock);
+    view.DateBox = DateBoxText(clock);
   }
   if (scene.Time) {
     clock.Hour = scene.Time->Hour;
     clock.Minute = scene.Time->Minute;
     clock.Second = scene.Time->Second;
-    view.Text2 = TimeBoxText(clock);
+    view.TimeBox = TimeBoxText(clock);
   }
   if (scene.Longitude) view.Shared().Settings.Longitude = *scene.Longitude;
   if (scene.Latitude) view.Shared().Settings.Latitude = *scene.Latitude;

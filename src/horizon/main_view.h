@@ -67,28 +67,26 @@ class MainView {
   void ClickPlanet();
   void ClickColour();
   void ClickBlackAndWhite();
-  // "Various setting": hands Text3 on as the mark file, then OnVariousSetting.
+  // "Various setting": hands MarkFileBox on as the mark file, then OnVariousSetting.
   // Every redraw and every chart opening hands it on too.
   void VariousSetting();
 
-  // The mark file that Text3 names, relative names in the working directory.
+  // The mark file that MarkFileBox names, relative names in the working directory.
   std::filesystem::path MarkFilePath() const;
 
   // The boxes: date "yyyy-mm-dd", time "hh:mm:ss", mark file name.
-  std::string Text1 = "Text1";
-  std::string Text2 = "Text2";
-  std::string Text3 = "markfile.mrk";
-  // Check boxes, 1 set and 0 cleared: Star, Nebula, Constellation, Mark file,
-  // Planet, and the altitude and azimuth grid.
-  int Check1 = 0;
-  int Check2 = 0;
-  int Check3 = 0;
-  int Check4 = 0;
-  int Check5 = 0;
-  int Check6 = 0;
-  // The option group: 1 for the chosen one, "Color" or "B/W".
-  int Option1 = 1;
-  int Option2 = 0;
+  std::string DateBox = "Text1";
+  std::string TimeBox = "Text2";
+  std::string MarkFileBox = "markfile.mrk";
+  // The layer switches, and the altitude and azimuth grid.
+  bool ShowStars = false;
+  bool ShowNebulae = false;
+  bool ShowConstellations = false;
+  bool ShowMarks = false;
+  bool ShowPlanets = false;
+  bool ShowGrid = false;
+  // "Color" rather than "B/W": stars in their catalogue colours, the grid blue.
+  bool Colour = true;
 
   ViewState View;
   // The press position in surface units, read by OpenChartAtPoint.
@@ -113,10 +111,10 @@ class MainView {
   SharedValues& Shared() { return shared_; }
 
  private:
-  DateTimeBoxes Boxes() { return {Text1, Text2}; }
+  DateTimeBoxes Boxes() { return {DateBox, TimeBox}; }
   // The mark file box names the current mark file, for the chart and the
   // settings as much as for this view.
-  void HandOnMarkFile() { shared_.Settings.MarkFileName = Text3; }
+  void HandOnMarkFile() { shared_.Settings.MarkFileName = MarkFileBox; }
   // Paints Sky with the view state and switches as they stand.
   void DrawSky(Surface& surface) const;
   // Opens a mark file and plots it; a file that cannot be opened is skipped,

@@ -16,10 +16,6 @@ namespace kestrava {
 
 namespace {
 
-bool IsSet(int control) {
-  return control == 1;
-}
-
 // Stars to magnitude 4 in the whole-sky view, one magnitude fainter zoomed.
 constexpr double kWholeSkyLimit = 4;
 constexpr double kZoomedLimit = 5;
@@ -33,7 +29,7 @@ void MainView::RedrawSky(Surface& surface) {
                            Observer{shared_.Settings.Longitude, shared_.Settings.Latitude});
   // The chart draws the bodies of the last redraw that showed them, and the
   // mark file this redraw shows.
-  if (IsSet(Check5)) shared_.HandOver.Sky = Sky;
+  if (ShowPlanets) shared_.HandOver.Sky = Sky;
   HandOnMarkFile();
   MagnitudeLimit = View.ZoomMode == 0 ? kWholeSkyLimit : kZoomedLimit;
   DrawSky(surface);
@@ -45,14 +41,12 @@ void MainView::DrawSky(Surface& surface) const {
   DrawSkyDisc(View, surface);
 
   const SkyFrame sky{View, Sky};
-  const bool colour = IsSet(Option1);
-
-  if (IsSet(Check6)) DrawSkyGrid(sky, colour ? kBlue : kLightBlue, surface);
-  if (IsSet(Check3)) DrawConstellationLines(sky, ConstellationLines, surface);
-  if (IsSet(Check1)) DrawStars(sky, StarTable, MagnitudeLimit, colour, surface);
-  if (IsSet(Check2)) PlotMarksFrom(kNebulaFileName, workDir_ / kNebulaFileName, kYellow, surface);
-  if (IsSet(Check4)) PlotMarksFrom(Text3, MarkFilePath(), kLightMagenta, surface);
-  if (IsSet(Check5)) DrawBodies(sky, surface);
+  if (ShowGrid) DrawSkyGrid(sky, Colour ? kBlue : kLightBlue, surface);
+  if (ShowConstellations) DrawConstellationLines(sky, ConstellationLines, surface);
+  if (ShowStars) DrawStars(sky, StarTable, MagnitudeLimit, Colour, surface);
+  if (ShowNebulae) PlotMarksFrom(kNebulaFileName, workDir_ / kNebulaFileName, kYellow, surface);
+  if (ShowMarks) PlotMarksFrom(MarkFileBox, MarkFilePath(), kLightMagenta, surface);
+  if (ShowPlanets) DrawBodies(sky, surface);
 }
 
 void MainView::PlotMarksFrom(const std::string& name, const std::filesystem::path& file, int colour,

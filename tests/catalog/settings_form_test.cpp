@@ -91,7 +91,8 @@ TEST(SettingsFormTest, ZoomButtonsStepWithinLimitsAtOnce) {
     Handed handed;
     SettingsForm form(shared, messages, "/nowhere", handed.Hooks(), kSlashes);
     c.down ? form.ZoomStepDown() : form.ZoomStepUp();
-    EXPECT_DOUBLE_EQ(shared.Settings.ZoomDownFactor, c.expected) << c.start << (c.down ? " +" : " -");
+    EXPECT_DOUBLE_EQ(shared.Settings.ZoomDownFactor, c.expected)
+        << c.start << (c.down ? " +" : " -");
     EXPECT_EQ(form.Label3, ZoomLabelText(c.expected));
   }
 }

@@ -17,7 +17,7 @@ TEST_F(ChartTest, LabelsTheFieldSize) {
   OpenAt(75, 10);
   for (const Case& c : cases) {
     Redraw(c.field);
-    EXPECT_EQ(view.Label3, c.label);
+    EXPECT_EQ(view.FieldSizeLabel, c.label);
   }
 }
 
@@ -28,7 +28,7 @@ TEST_F(ChartTest, PaintsTheBackgroundFirstAndTheCameraFrameOnlyWhenAsked) {
   EXPECT_EQ(surface.Ops()[0].colour, 0);
   EXPECT_TRUE(surface.OpsOf(DrawOp::Kind::kBox).empty());
 
-  view.Check4 = 1;
+  view.ShowCameraFrame = 1;
   Redraw(40);
   const std::vector<DrawOp> boxes = surface.OpsOf(DrawOp::Kind::kBox);
   ASSERT_EQ(boxes.size(), 1u);
@@ -75,7 +75,7 @@ TEST_F(ChartTest, DrawsBodiesOnTheEdgesAndNotBeyond) {
   }
 
   surface.Clear();
-  view.Check1 = 0;
+  view.ShowPlanets = 0;
   view.RedrawChart(surface);
   EXPECT_TRUE(surface.OpsOf(DrawOp::Kind::kText).empty());
   EXPECT_TRUE(Dots().empty());

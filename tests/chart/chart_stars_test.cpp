@@ -128,13 +128,13 @@ TEST_F(ChartTest, BlackAndWhiteStarsAreGreyButKeepTheirClass) {
   WriteStar2({{75, 10, 5.4f, 3}});
   shared.Switches.ColourMode = 1;
   OpenAt(75, 10);
-  EXPECT_FALSE(view.Option1);
+  EXPECT_FALSE(view.Colour);
   ASSERT_EQ(Dots().size(), 1u);
   EXPECT_EQ(Dots()[0].colour, 7);
   view.Press(2, 0, view.PlottedStars[0].X, view.PlottedStars[0].Y, surface);
-  EXPECT_EQ(view.Label5, "5.4 F");
+  EXPECT_EQ(view.StarMagnitudeLabel, "5.4 F");
 
-  view.ClickOption1();
+  view.ClickColour();
   Redraw(40);
   EXPECT_EQ(Dots()[0].colour, 3);
 }

@@ -53,25 +53,24 @@ TEST_F(StartUpTest, SettingsControlsBoxesTablesAndTheFirstPicture) {
   EXPECT_EQ(shared.Settings.Longitude, 135);
   EXPECT_EQ(shared.Settings.Latitude, 34.5);
   EXPECT_EQ(shared.Settings.MarkFileName, "my.mrk");
-  EXPECT_EQ(view.Text3, "my.mrk");
+  EXPECT_EQ(view.MarkFileBox, "my.mrk");
   EXPECT_EQ(shared.Settings.ZoomDownFactor, 0.7);
 
   EXPECT_EQ(view.View.ZoomMode, 0);
   EXPECT_EQ(view.View.ViewRadius, 400);
   EXPECT_EQ(view.View.ViewRotation, 0);
-  const int checks[] = {view.Check1, view.Check2, view.Check3,
-                        view.Check4, view.Check5, view.Check6};
+  const int checks[] = {view.ShowStars, view.ShowNebulae, view.ShowConstellations,
+                        view.ShowMarks, view.ShowPlanets, view.ShowGrid};
   const int expected[] = {1, 0, 1, 0, 1, 0};
   EXPECT_TRUE(std::equal(std::begin(checks), std::end(checks), std::begin(expected)));
-  EXPECT_EQ(view.Option1, 1);
-  EXPECT_EQ(view.Option2, 0);
+  EXPECT_EQ(view.Colour, 1);
   EXPECT_EQ(shared.Switches.ShowPlanets, 1);
   EXPECT_EQ(shared.Switches.ShowNebulae, 0);
   EXPECT_EQ(shared.Switches.ShowMarks, 0);
   EXPECT_EQ(shared.Switches.ColourMode, 0);
 
-  EXPECT_EQ(view.Text1, "2026-01-15");
-  EXPECT_EQ(view.Text2, "21:00:00");
+  EXPECT_EQ(view.DateBox, "2026-01-15");
+  EXPECT_EQ(view.TimeBox, "21:00:00");
   EXPECT_EQ(view.StarTable.size(), 3u);
   EXPECT_EQ(view.ConstellationLines.size(), 1u);
 
@@ -86,22 +85,21 @@ TEST_F(StartUpTest, SettingsControlsBoxesTablesAndTheFirstPicture) {
 TEST_F(StartUpTest, ControlHandlersHandSwitchesToTheChart) {
   int dialogs = 0;
   view.OnVariousSetting = [&] { ++dialogs; };
-  view.Check2 = 1;
+  view.ShowNebulae = 1;
   view.ClickNebula();
-  view.Check4 = 1;
+  view.ShowMarks = 1;
   view.ClickMarkFile();
-  view.Check5 = 0;
+  view.ShowPlanets = 0;
   view.ClickPlanet();
   EXPECT_EQ(shared.Switches.ShowNebulae, 1);
   EXPECT_EQ(shared.Switches.ShowMarks, 1);
   EXPECT_EQ(shared.Switches.ShowPlanets, 0);
   view.ClickBlackAndWhite();
   EXPECT_EQ(shared.Switches.ColourMode, 1);
-  EXPECT_EQ(view.Option2, 1);
   view.ClickColour();
   EXPECT_EQ(shared.Switches.ColourMode, 0);
-  EXPECT_EQ(view.Option1, 1);
-  view.Text3 = "/somewhere/else.mrk";
+  EXPECT_EQ(view.Colour, 1);
+  view.MarkFileBox = "/somewhere/else.mrk";
   view.VariousSetting();
   EXPECT_EQ(shared.Settings.MarkFileName, "/somewhere/else.mrk");
   EXPECT_EQ(dialogs, 1);
@@ -110,12 +108,12 @@ TEST_F(StartUpTest, ControlHandlersHandSwitchesToTheChart) {
 }
 
 TEST_F(StartUpTest, StepsRewriteTheBoxesWithoutDrawing) {
-  view.Text1 = "1998-12-31";
-  view.Text2 = "23:45:10";
+  view.DateBox = "1998-12-31";
+  view.TimeBox = "23:45:10";
   view.StepForward();
-  EXPECT_EQ(view.Text1 + " " + view.Text2, "1999-01-01 00:15:10");
+  EXPECT_EQ(view.DateBox + " " + view.TimeBox, "1999-01-01 00:15:10");
   view.StepBack();
-  EXPECT_EQ(view.Text1 + " " + view.Text2, "1998-12-31 23:45:10");
+  EXPECT_EQ(view.DateBox + " " + view.TimeBox, "1998-12-31 23:45:10");
   EXPECT_TRUE(surface.Ops().empty());
 }
 

@@ -39,8 +39,8 @@ class MainViewTest : public ::testing::Test {
   MainViewTest() : view(shared, messages, pointer, dir.Path()) {
     shared.Settings.Longitude = 140;
     shared.Settings.Latitude = 35;
-    view.Text1 = "2026-01-15";
-    view.Text2 = "21:00:00";
+    view.DateBox = "2026-01-15";
+    view.TimeBox = "21:00:00";
     surface.SetFillStyle(FillStyle::kSolid);
   }
 
@@ -51,7 +51,7 @@ class MainViewTest : public ::testing::Test {
     t.CurYear = 2026;
     t.CurMonth = 1;
     t.CurDay = 15;
-    t.CurDayFraction = ReadNumber(view.Text2.substr(0, 2)) / 24;
+    t.CurDayFraction = ReadNumber(view.TimeBox.substr(0, 2)) / 24;
     t.Longitude = shared.Settings.Longitude;
     ComputeMjd(t);
     return t.SiderealDeg;

@@ -41,8 +41,8 @@ TEST_F(RedrawTest, AllCheckBoxesClearedLeavesBackdropDiscAndLetters) {
   const std::vector<Kind> expected = {Kind::kFillAll, Kind::kCircle, Kind::kText,  Kind::kText,
                                       Kind::kText,    Kind::kText,   Kind::kCircle};
   EXPECT_EQ(kinds, expected);
-  EXPECT_EQ(view.Text1, "2026-01-15");
-  EXPECT_EQ(view.Text2, "21:00:00");
+  EXPECT_EQ(view.DateBox, "2026-01-15");
+  EXPECT_EQ(view.TimeBox, "21:00:00");
   EXPECT_NEAR(view.Sky.SiderealDeg, ZenithRa(), 1e-9);
   EXPECT_EQ(pointer.shown, 1);
   EXPECT_EQ(pointer.depth, 0);
@@ -57,12 +57,13 @@ TEST_F(RedrawTest, MagnitudeLimitFollowsTheZoom) {
 }
 
 TEST_F(RedrawTest, LayersInTheirFixedOrder) {
-  view.Text2 = "09:00:00";  // Sun and Moon up
+  view.TimeBox = "09:00:00";  // Sun and Moon up
   const double zenith = ZenithRa();
   dir.Write("NEBULA.MRK", ZenithMarkLine(zenith, "Nebula"));
   dir.Write("marks.mrk", ZenithMarkLine(zenith, "Mine"));
-  view.Text3 = "marks.mrk";
-  view.Check1 = view.Check2 = view.Check3 = view.Check4 = view.Check5 = view.Check6 = 1;
+  view.MarkFileBox = "marks.mrk";
+  view.ShowStars = view.ShowNebulae = view.ShowConstellations = view.ShowMarks = view.ShowPlanets =
+      view.ShowGrid = 1;
   view.StarTable = {{}, {zenith, kNearZenithDec, 1, 12}};
   view.ConstellationLines = {
       {static_cast<float>(zenith), kNearZenithDec, static_cast<float>(zenith), 0}};
@@ -88,9 +89,8 @@ TEST_F(RedrawTest, LayersInTheirFixedOrder) {
 }
 
 TEST_F(RedrawTest, BlackAndWhiteGreysTheStarsAndTurnsTheGridLightBlue) {
-  view.Check1 = view.Check3 = view.Check6 = 1;
-  view.Option1 = 0;
-  view.Option2 = 1;
+  view.ShowStars = view.ShowConstellations = view.ShowGrid = 1;
+  view.Colour = 0;
   const double zenith = ZenithRa();
   view.StarTable = {{}, {zenith, kNearZenithDec, 1, 12}};
   view.ConstellationLines = {
@@ -108,7 +108,7 @@ TEST_F(RedrawTest, BlackAndWhiteGreysTheStarsAndTurnsTheGridLightBlue) {
 }
 
 TEST_F(RedrawTest, NightDrawsNoSunButHandsTheChartTheMoonOfItsInstant) {
-  view.Check5 = 1;
+  view.ShowPlanets = 1;
   shared.HandOver.Sky.MoonAge = 12.5;
   view.RedrawSky(surface);
   EXPECT_TRUE(surface.TextsEqual("Sun").empty());
@@ -124,8 +124,8 @@ TEST_F(RedrawTest, NightDrawsNoSunButHandsTheChartTheMoonOfItsInstant) {
 }
 
 TEST_F(RedrawTest, BodiesByDayWithLabelsBesideThem) {
-  view.Check5 = 1;
-  view.Text2 = "09:00:00";
+  view.ShowPlanets = 1;
+  view.TimeBox = "09:00:00";
   view.RedrawSky(surface);
   const SkyFrame sky{view.View, view.Sky};
 
@@ -169,8 +169,8 @@ TEST_F(RedrawTest, BodiesByDayWithLabelsBesideThem) {
 }
 
 TEST_F(RedrawTest, UnreadableMarkFilesAreSkippedWithOneMessageEach) {
-  view.Check1 = view.Check2 = view.Check4 = 1;
-  view.Text3 = "absent.mrk";
+  view.ShowStars = view.ShowNebulae = view.ShowMarks = 1;
+  view.MarkFileBox = "absent.mrk";
   view.StarTable = {{}, {ZenithRa(), kNearZenithDec, 1, 12}};
   view.RedrawSky(surface);
   view.RedrawSky(surface);
@@ -179,7 +179,7 @@ TEST_F(RedrawTest, UnreadableMarkFilesAreSkippedWithOneMessageEach) {
   EXPECT_NE(messages.All()[1].find("absent.mrk"), std::string::npos);
   // The rest of the picture is still drawn.
   EXPECT_EQ(surface.OpsOf(Kind::kPoint).size(), 2u);
-  view.Text3 = "other.mrk";
+  view.MarkFileBox = "other.mrk";
   view.RedrawSky(surface);
   EXPECT_EQ(messages.All().size(), 3u);
 }
@@ -189,11 +189,11 @@ TEST_F(RedrawTest, MarkFileNamedRelativeToTheWorkingDirectoryOrAbsolute) {
   dir.Write("marks.mrk", ZenithMarkLine(zenith, "Here"));
   std::filesystem::create_directory(dir.Path() / "elsewhere");
   dir.Write("elsewhere/far.mrk", ZenithMarkLine(zenith, "There"));
-  view.Check4 = 1;
+  view.ShowMarks = 1;
   for (const std::string& name :
        {std::string("marks.mrk"), (dir.Path() / "elsewhere" / "far.mrk").string()}) {
     surface.Clear();
-    view.Text3 = name;
+    view.MarkFileBox = name;
     view.RedrawSky(surface);
     const std::vector<DrawOp> marks = OpsOf(Kind::kCircle, 13);
     ASSERT_EQ(marks.size(), 1u) << name;

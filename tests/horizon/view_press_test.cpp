@@ -58,11 +58,11 @@ TEST(ApplyPressToView, TurnsWithinOneTurn) {
     double direction;  // of the press seen from the zenith
     int newRotation;
   } cases[] = {
-      {0, -0.4, 0},        // 359.6 rounds to 360, which is south again
-      {350, 20, 10},       // not 370
-      {0, -90, 270},       // a press to the left
-      {200, 179.4, 19},    // 379.4 rounds to 379, kept below a whole turn
-      {45, 0.3, 45},       // a press straight down keeps the turn
+      {0, -0.4, 0},      // 359.6 rounds to 360, which is south again
+      {350, 20, 10},     // not 370
+      {0, -90, 270},     // a press to the left
+      {200, 179.4, 19},  // 379.4 rounds to 379, kept below a whole turn
+      {45, 0.3, 45},     // a press straight down keeps the turn
   };
   for (const Case& c : cases) {
     ViewState view = Zoomed(c.rotation);
@@ -184,7 +184,7 @@ TEST_F(PressTest, ZoomedPressTurnsFurtherWithinOneTurn) {
 
 TEST_F(PressTest, ZoomedPressWithAModifierOnlyOpensTheChart) {
   view.View = Zoomed(180);
-  view.Text3 = "typed.mrk";
+  view.MarkFileBox = "typed.mrk";
   view.Press(kLeftButton, 1, 600, 550, surface);
   EXPECT_EQ(charts, 1);
   EXPECT_TRUE(surface.Ops().empty());

@@ -75,19 +75,17 @@ class ItemReader {
   int line_ = 1;
 };
 
-// The chart's zoom buttons divide by the step, so it is kept within the range
-// the dialog offers.
-double ClampZoomStep(double step) {
-  if (!(step >= 0.5)) return 0.5;
-  return step > 1 ? 1 : step;
-}
-
 std::string MarkFileItem(const std::string& name) {
   if (name.find('"') != std::string::npos) return name;
   return '"' + name + '"';
 }
 
 }  // namespace
+
+double ClampZoomStep(double step) {
+  if (!(step >= kSmallestZoomStep)) return kSmallestZoomStep;  // NaN too
+  return step > kLargestZoomStep ? kLargestZoomStep : step;
+}
 
 std::optional<Settings> ParseSettingsText(std::string_view text, std::string_view fileName,
                                           MessageSink& messages) {

@@ -15,14 +15,6 @@ namespace kestrava {
 namespace {
 
 // The chart's zoom steps: from halving the field per "+" to not zooming.
-constexpr double kSmallestStep = 0.5;
-constexpr double kLargestStep = 1.0;
-
-double ClampedStep(double f) {
-  if (!(f >= kSmallestStep)) return kSmallestStep;  // NaN too
-  return std::min(f, kLargestStep);
-}
-
 // A number as the boxes show it: plain, with a "0" before a leading point so
 // the frame reads "0.7" as the layout's own texts do.
 std::string BoxNumberText(std::string text) {
@@ -58,13 +50,13 @@ bool ChooserFileSystem::IsFile(const std::string& path) const {
 }
 
 std::string ZoomLabelText(double zoomDownFactor) {
-  const double f = ClampedStep(zoomDownFactor);
+  const double f = ClampZoomStep(zoomDownFactor);
   return "zoom = x" + GeneralNumberText(std::floor(1 / f * 10) / 10) + " / down = x" +
          GeneralNumberText(f);
 }
 
 double SteppedZoomDownFactor(double zoomDownFactor, double change) {
-  return ClampedStep(std::floor((zoomDownFactor + change) * 10 + 0.5) / 10);
+  return ClampZoomStep(std::floor((zoomDownFactor + change) * 10 + 0.5) / 10);
 }
 
 SettingsForm::SettingsForm(SharedValues& shared, MessageSink& messages,

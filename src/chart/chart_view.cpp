@@ -4,26 +4,15 @@
 #include <cmath>
 #include <utility>
 
+#include "catalog/settings_file.h"
 #include "catalog/star_files.h"
 #include "chart/recentre.h"
 #include "chart/star_readout.h"
+#include "common/press_codes.h"
 
 namespace kestrava {
 
 namespace {
-
-constexpr double kOpeningField = 40;
-constexpr double kNarrowestField = 1.7;
-constexpr double kWidestField = 50;
-constexpr int kEnterKey = 13;
-constexpr int kRightButton = 2;
-
-// The zoom step as the settings keep it; anything else is brought into
-// 0.5..1 so that neither button can divide by zero or run away.
-double ZoomStep(double zoomDownFactor) {
-  if (!(zoomDownFactor >= 0.5)) return 0.5;
-  return std::min(zoomDownFactor, 1.0);
-}
 
 // A field to 0.1 degree.
 double TenthsOfDegree(double field) {
@@ -35,7 +24,7 @@ double TenthsOfDegree(double field) {
 ChartView::ChartView(SharedValues& shared, MessageSink& messages, BusyPointer& busy,
                      std::filesystem::path workingDirectory)
     // A frame from the start, so that a press before the first redraw has a scale.
-    : Frame(MakeChartFrame(0, 0, kOpeningField)),
+    : Frame(MakeChartFrame(0, 0, kOpeningChartField)),
       shared_(shared),
       messages_(messages),
       busy_(busy),
@@ -43,7 +32,7 @@ ChartView::ChartView(SharedValues& shared, MessageSink& messages, BusyPointer& b
 
 void ChartView::Open(Surface& surface) {
   reported_.clear();
-  FieldHeight = kOpeningField;
+  FieldHeight = kOpeningChartField;
   ShowPlanets = shared_.Switches.ShowPlanets;
   ShowNebulae = shared_.Switches.ShowNebulae;
   ShowMarks = shared_.Switches.ShowMarks;
@@ -84,14 +73,16 @@ void ChartView::BoxKeyPress(int keyCode, Surface& surface) {
 }
 
 void ChartView::ZoomIn(Surface& surface) {
-  FieldHeight = std::max(TenthsOfDegree(FieldHeight * ZoomStep(shared_.Settings.ZoomDownFactor)),
-                         kNarrowestField);
+  FieldHeight =
+      std::max(TenthsOfDegree(FieldHeight * ClampZoomStep(shared_.Settings.ZoomDownFactor)),
+               kNarrowestChartField);
   RedrawChart(surface);
 }
 
 void ChartView::ZoomOut(Surface& surface) {
-  FieldHeight = std::min(TenthsOfDegree(FieldHeight / ZoomStep(shared_.Settings.ZoomDownFactor)),
-                         kWidestField);
+  FieldHeight =
+      std::min(TenthsOfDegree(FieldHeight / ClampZoomStep(shared_.Settings.ZoomDownFactor)),
+               kWidestChartField);
   RedrawChart(surface);
 }
 

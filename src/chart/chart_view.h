@@ -44,7 +44,7 @@ class ChartView {
   bool ShowCameraFrame = false;  // the camera's field in the middle
   bool Colour = true;            // "Color" rather than "B/W"
 
-  double FieldHeight = 40;  // degrees, 1.7..50
+  double FieldHeight = kOpeningChartField;  // degrees, 1.7..50
   CentreValues Centre;
   // The frame of the last redraw.
   ChartFrame Frame;

@@ -10,6 +10,7 @@
 #include "astro/compute_sky.h"
 #include "chart/chart_view.h"
 #include "cli/command_line.h"
+#include "cli/layer_list.h"
 #include "cli/render_common.h"
 #include "common/busy_pointer.h"
 #include "common/number_text.h"
@@ -31,9 +32,6 @@ constexpr const char* kChartCommand = "render chart";
 // The chart window's surface, 7000 x 5500 twips, at 15 twips to the pixel.
 constexpr int kChartPixelsWide = 467;
 constexpr int kChartPixelsHigh = 367;
-constexpr double kNarrowestField = 1.7;
-constexpr double kWidestField = 50;
-constexpr double kOpeningField = 40;
 
 constexpr std::array<OptionDefinition, 14> kChartOptions{{
     {"ra", OptionKind::Value},
@@ -78,12 +76,7 @@ constexpr const char* kChartUsage =
     "  --scale N          1..10, the picture N times 467 x 367 pixels (default: 1)\n"
     "  --dir DIR          where the data files are (default: the working directory)\n";
 
-struct ChartLayer {
-  std::string_view Name;
-  int DisplaySwitches::*Show;
-};
-
-constexpr std::array<ChartLayer, 3> kChartLayers{{
+constexpr std::array<LayerSwitch<DisplaySwitches, int>, 3> kChartLayers{{
     {"planet", &DisplaySwitches::ShowPlanets},
     {"nebula", &DisplaySwitches::ShowNebulae},
     {"marks", &DisplaySwitches::ShowMarks},
@@ -96,7 +89,7 @@ struct ChartRequest {
   std::string RaBox;  // the right-ascension box in normal form
   double Ra = 0;      // degrees
   double Dec = 0;     // degrees
-  double Field = kOpeningField;
+  double Field = kOpeningChartField;
   bool Ccd = false;
   bool BlackAndWhite = false;
   std::optional<std::vector<std::string_view>> Layers;
@@ -125,25 +118,6 @@ bool ReadRightAscension(const std::string& text, ChartRequest& request, std::str
   return true;
 }
 
-std::optional<std::vector<std::string_view>> ReadLayers(const std::string& text,
-                                                        std::string& error) {
-  std::vector<std::string_view> layers;
-  std::string_view rest = text;
-  while (!rest.empty()) {
-    const size_t comma = rest.find(',');
-    const std::string_view name = rest.substr(0, comma);
-    const auto known = std::find_if(kChartLayers.begin(), kChartLayers.end(),
-                                    [&](const ChartLayer& layer) { return layer.Name == name; });
-    if (known == kChartLayers.end()) {
-      error = "--layers: unknown layer " + Quoted(std::string(name)) + " (planet, nebula, marks)";
-      return std::nullopt;
-    }
-    layers.push_back(known->Name);
-    rest.remove_prefix(comma == std::string_view::npos ? rest.size() : comma + 1);
-  }
-  return layers;
-}
-
 bool ReadChartRequest(const ParsedOptions& options, const CommandContext& context,
                       ChartRequest& request, std::string& error) {
   if (!ReadRenderScene(options, context, request.Scene, error)) return false;
@@ -159,12 +133,12 @@ bool ReadChartRequest(const ParsedOptions& options, const CommandContext& contex
   request.Dec = *declination;
   if (const auto text = options.Value("field")) {
     const std::optional<double> field =
-        ReadBoundedNumber("field", *text, kNarrowestField, kWidestField, error);
+        ReadBoundedNumber("field", *text, kNarrowestChartField, kWidestChartField, error);
     if (!field) return false;
     request.Field = *field;
   }
   if (const auto text = options.Value("layers")) {
-    request.Layers = ReadLayers(*text, error);
+    request.Layers = ReadLayerList(*text, kChartLayers, error);
     if (!request.Layers) return false;
   }
   request.Ccd = options.Has("ccd");
@@ -186,11 +160,7 @@ bool HandOver(const ChartRequest& request, const CommandContext& context, MainVi
   shared.HandOver.Sky =
       ComputeSkySnapshot(SkyMethod::Classic, InstantAsked(request.Scene, context.Now),
                          ObserverAsked(request.Scene, shared.Settings));
-  const std::vector<std::string_view> layers = request.Layers.value_or(kDefaultChartLayers);
-  for (const ChartLayer& layer : kChartLayers) {
-    const bool chosen = std::find(layers.begin(), layers.end(), layer.Name) != layers.end();
-    shared.Switches.*layer.Show = chosen ? 1 : 0;
-  }
+  ApplyLayerList(request.Layers.value_or(kDefaultChartLayers), kChartLayers, shared.Switches);
   shared.Switches.ColourMode = request.BlackAndWhite ? 1 : 0;
   return true;
 }
@@ -203,7 +173,7 @@ int RenderChart(const ChartRequest& request, const CommandContext& context) {
   if (!HandOver(request, context, main, shared)) return 1;
 
   OffscreenApplication application;
-  QImageSurface surface(SurfaceSize{7000, 5500}, QSize(kChartPixelsWide, kChartPixelsHigh),
+  QImageSurface surface(kChartSurfaceSize, QSize(kChartPixelsWide, kChartPixelsHigh),
                         request.Scene.Scale);
   ChartView chart(shared, messages, busy, request.Scene.Dir);
   chart.Open(surface);

@@ -1,13 +1,9 @@
 #pragma once
 
+#include "common/press_codes.h"
 #include "horizon/view_projection.h"
 
 namespace kestrava {
-
-// Mouse buttons as the drawing surface reports a press.
-inline constexpr int kLeftButton = 1;
-inline constexpr int kRightButton = 2;
-inline constexpr int kMiddleButton = 4;
 
 // What a press at (x, y) does to the view before the redraw. In the whole-sky
 // view it zooms in: zenith at the top edge (600, 0), radius 900, turned so

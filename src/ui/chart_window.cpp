@@ -6,6 +6,7 @@
 #include <array>
 #include <utility>
 
+#include "common/press_codes.h"
 #include "ui/placed_controls.h"
 #include "ui/program_icon.h"
 #include "ui/surface_widget.h"
@@ -16,7 +17,6 @@ namespace kestrava {
 namespace {
 
 // The code of the Enter key that the chart's boxes react to.
-constexpr int kEnterKey = 13;
 
 QString ToQt(const std::string& text) {
   return QString::fromStdString(text);
@@ -44,7 +44,7 @@ ChartWindow::ChartWindow(SharedValues& shared, MessageSink& messages, BusyPointe
 }
 
 void ChartWindow::BuildControls() {
-  picture1_ = new SurfaceWidget(SurfaceSize{7000, 5500}, TwipSize(7000, 5500), this);
+  picture1_ = new SurfaceWidget(kChartSurfaceSize, TwipSize(7000, 5500), this);
   picture1_->setObjectName(QStringLiteral("Picture1"));
   picture1_->move(0, 0);
   label3_ = PlaceLabel(this, "Label3", "Label3", TwipRect(7200, 120, 1935, 375));

@@ -5,6 +5,7 @@
 
 #include "chart/chart_bodies.h"
 #include "chart_fixture.h"
+#include "common/palette.h"
 
 namespace kestrava {
 namespace {
@@ -25,7 +26,7 @@ TEST_F(ChartTest, PaintsTheBackgroundFirstAndTheCameraFrameOnlyWhenAsked) {
   OpenAt(75, 10);
   ASSERT_FALSE(surface.Ops().empty());
   EXPECT_EQ(surface.Ops()[0].kind, DrawOp::Kind::kFillBox);
-  EXPECT_EQ(surface.Ops()[0].colour, 0);
+  EXPECT_EQ(surface.Ops()[0].colour, kBlack);
   EXPECT_TRUE(surface.OpsOf(DrawOp::Kind::kBox).empty());
 
   view.ShowCameraFrame = 1;
@@ -36,7 +37,7 @@ TEST_F(ChartTest, PaintsTheBackgroundFirstAndTheCameraFrameOnlyWhenAsked) {
   EXPECT_DOUBLE_EQ(boxes[0].y2 - boxes[0].y1, 68.75);
   EXPECT_DOUBLE_EQ((boxes[0].x1 + boxes[0].x2) / 2, 3500);
   EXPECT_DOUBLE_EQ((boxes[0].y1 + boxes[0].y2) / 2, 2750);
-  EXPECT_EQ(boxes[0].colour, 6);
+  EXPECT_EQ(boxes[0].colour, kYellow);
   EXPECT_EQ(boxes[0].penWidth, 1);
 }
 
@@ -66,11 +67,11 @@ TEST_F(ChartTest, DrawsBodiesOnTheEdgesAndNotBeyond) {
   const DrawOp mercury = surface.TextsEqual("Mercury").at(0);
   EXPECT_EQ(mercury.x1, 5);
   EXPECT_EQ(mercury.y1, 2755);
-  EXPECT_EQ(mercury.colour, 9);
+  EXPECT_EQ(mercury.colour, kLightBlue);
   std::vector<DrawOp> dots = Dots();
   ASSERT_EQ(dots.size(), 4u);
   for (const DrawOp& dot : dots) {
-    EXPECT_EQ(dot.colour, 14);
+    EXPECT_EQ(dot.colour, kLightYellow);
     EXPECT_EQ(dot.penWidth, 5);
   }
 
@@ -98,7 +99,7 @@ TEST_F(ChartTest, LightsTheMoonFromTheRightWhileWaxing) {
     for (const DrawOp& row : rows) {
       EXPECT_EQ(row.x1, 3500) << c.age;  // the terminator is straight at a half Moon
       EXPECT_TRUE(c.rightHalf ? row.x2 >= 3500 : row.x2 <= 3500) << c.age;
-      EXPECT_EQ(row.colour, 14);
+      EXPECT_EQ(row.colour, kLightYellow);
     }
     EXPECT_EQ(rows[70].x2, c.rightHalf ? 3570 : 3430);
     EXPECT_EQ(surface.TextsEqual(c.label).size(), 1u) << c.age;
@@ -153,7 +154,7 @@ TEST_F(ChartTest, DrawsNebulaeAndUserMarksAsOpenCircles) {
   ASSERT_EQ(texts.size(), 2u);
   EXPECT_EQ(texts[0].text, "M99");
   EXPECT_EQ(texts[0].x1, 3505);
-  EXPECT_EQ(texts[0].colour, 9);
+  EXPECT_EQ(texts[0].colour, kLightBlue);
   EXPECT_EQ(texts[1].text, "Mine");
   EXPECT_TRUE(messages.All().empty());
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "chart_fixture.h"
+#include "common/palette.h"
 
 namespace kestrava {
 namespace {
@@ -130,13 +131,13 @@ TEST_F(ChartTest, BlackAndWhiteStarsAreGreyButKeepTheirClass) {
   OpenAt(75, 10);
   EXPECT_FALSE(view.Colour);
   ASSERT_EQ(Dots().size(), 1u);
-  EXPECT_EQ(Dots()[0].colour, 7);
+  EXPECT_EQ(Dots()[0].colour, kLightGrey);
   view.Press(2, 0, view.PlottedStars[0].X, view.PlottedStars[0].Y, surface);
   EXPECT_EQ(view.StarMagnitudeLabel, "5.4 F");
 
   view.ClickColour();
   Redraw(40);
-  EXPECT_EQ(Dots()[0].colour, 3);
+  EXPECT_EQ(Dots()[0].colour, kCyan);
 }
 
 TEST_F(ChartTest, AnEmptyFieldRecordsNoStars) {

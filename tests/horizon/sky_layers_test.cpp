@@ -10,6 +10,7 @@
 
 #include "astro/constants.h"
 #include "common/moon_phase_figure.h"
+#include "common/palette.h"
 #include "common/recording_surface.h"
 #include "horizon/body_layer.h"
 #include "horizon/mark_plot.h"
@@ -95,7 +96,7 @@ TEST_F(LayerTest, ConstellationSegmentNeedsBothEndsUp) {
   DrawConstellationLines(Sky(), lines, surface);
   const std::vector<DrawOp> drawn = surface.OpsOf(DrawOp::Kind::kLine);
   ASSERT_EQ(drawn.size(), 1u);
-  EXPECT_EQ(drawn[0].colour, 5);
+  EXPECT_EQ(drawn[0].colour, kMagenta);
   EXPECT_EQ(drawn[0].penWidth, 1);
   EXPECT_EQ(drawn[0].x1, 600);
   EXPECT_EQ(drawn[0].y1, 500);
@@ -119,12 +120,12 @@ TEST_F(LayerTest, MarkFileLinesInOrder) {
   EXPECT_EQ(circles[0].x1, 600);
   EXPECT_EQ(circles[0].y1, 500);
   EXPECT_EQ(circles[0].x2, 5);
-  EXPECT_EQ(circles[0].colour, 13);
+  EXPECT_EQ(circles[0].colour, kLightMagenta);
   EXPECT_TRUE(circles[0].filled);
   EXPECT_EQ(names[0].text, "Zenith");
   EXPECT_EQ(names[0].x1, 605);
   EXPECT_EQ(names[0].y1, 505);
-  EXPECT_EQ(names[0].colour, 9);
+  EXPECT_EQ(names[0].colour, kLightBlue);
   // A line of 16 characters has no name; one of 14 a one-digit minutes field.
   EXPECT_EQ(names[1].text, "");
   EXPECT_EQ(circles[1].y1, 700);
@@ -148,12 +149,12 @@ TEST_F(LayerTest, GridRingsSpokesAndEquator) {
     for (const DrawOp& circle : circles) {
       EXPECT_EQ(circle.colour, gridColour);
       EXPECT_TRUE(circle.filled);
-      EXPECT_EQ(circle.fillColour, 0);
+      EXPECT_EQ(circle.fillColour, kBlack);
     }
     int spokes = 0, equator = 0;
     for (const DrawOp& line : surface.OpsOf(DrawOp::Kind::kLine)) {
       if (line.colour == gridColour) ++spokes;
-      if (line.colour == 4) ++equator;
+      if (line.colour == kRed) ++equator;
     }
     EXPECT_EQ(spokes, 37);
     // Half of the equator is up, as one-degree chords.
@@ -230,7 +231,7 @@ TEST_F(LayerTest, MoonPhaseFigure) {
   EXPECT_EQ(lines.front().y1, 187);
   EXPECT_EQ(lines.back().y1, 213);
   EXPECT_EQ(lines[13].x2, 313);  // the widest row reaches the limb at radius 13
-  EXPECT_EQ(lines[13].colour, 14);
+  EXPECT_EQ(lines[13].colour, kLightYellow);
 }
 
 TEST(MoonLabel, AgeMadeWhole) {

@@ -7,6 +7,7 @@
 #include "astro/horizontal.h"
 #include "common/body_slots.h"
 #include "common/number_text.h"
+#include "common/palette.h"
 #include "horizon/main_view.h"
 #include "horizon/sky_frame.h"
 #include "main_view_fixture.h"
@@ -69,14 +70,14 @@ TEST_F(RedrawTest, LayersInTheirFixedOrder) {
       {static_cast<float>(zenith), kNearZenithDec, static_cast<float>(zenith), 0}};
   view.RedrawSky(surface);
 
-  const int grid = FirstIndex(Kind::kCircle, 1);
-  const int equator = FirstIndex(Kind::kLine, 4);
-  const int constellation = FirstIndex(Kind::kLine, 5);
-  const int star = FirstIndex(Kind::kPoint, 12);
-  const int nebula = FirstIndex(Kind::kCircle, 6);
-  const int mark = FirstIndex(Kind::kCircle, 13);
-  const int body = FirstIndex(Kind::kPoint, 14);
-  const int moon = FirstIndex(Kind::kLine, 14);
+  const int grid = FirstIndex(Kind::kCircle, kBlue);
+  const int equator = FirstIndex(Kind::kLine, kRed);
+  const int constellation = FirstIndex(Kind::kLine, kMagenta);
+  const int star = FirstIndex(Kind::kPoint, kLightRed);
+  const int nebula = FirstIndex(Kind::kCircle, kYellow);
+  const int mark = FirstIndex(Kind::kCircle, kLightMagenta);
+  const int body = FirstIndex(Kind::kPoint, kLightYellow);
+  const int moon = FirstIndex(Kind::kLine, kLightYellow);
   EXPECT_GT(grid, 6);
   EXPECT_GT(equator, grid);
   EXPECT_GT(constellation, equator);
@@ -96,13 +97,13 @@ TEST_F(RedrawTest, BlackAndWhiteGreysTheStarsAndTurnsTheGridLightBlue) {
   view.ConstellationLines = {
       {static_cast<float>(zenith), kNearZenithDec, static_cast<float>(zenith), 0}};
   view.RedrawSky(surface);
-  EXPECT_EQ(OpsOf(Kind::kCircle, 9).size(), 8u);
-  EXPECT_EQ(OpsOf(Kind::kLine, 9).size(), 37u);
-  EXPECT_FALSE(OpsOf(Kind::kLine, 4).empty());
-  EXPECT_EQ(OpsOf(Kind::kLine, 5).size(), 1u);
+  EXPECT_EQ(OpsOf(Kind::kCircle, kLightBlue).size(), 8u);
+  EXPECT_EQ(OpsOf(Kind::kLine, kLightBlue).size(), 37u);
+  EXPECT_FALSE(OpsOf(Kind::kLine, kRed).empty());
+  EXPECT_EQ(OpsOf(Kind::kLine, kMagenta).size(), 1u);
   const std::vector<DrawOp> stars = surface.OpsOf(Kind::kPoint);
   ASSERT_EQ(stars.size(), 1u);
-  EXPECT_EQ(stars[0].colour, 7);
+  EXPECT_EQ(stars[0].colour, kLightGrey);
   EXPECT_EQ(stars[0].x1, 600);
   EXPECT_EQ(stars[0].y1, 500);
 }
@@ -115,7 +116,7 @@ TEST_F(RedrawTest, NightDrawsNoSunButHandsTheChartTheMoonOfItsInstant) {
   for (const DrawOp& text : surface.OpsOf(Kind::kText)) {
     EXPECT_NE(text.text.rfind("Moon", 0), 0u) << text.text;
   }
-  EXPECT_TRUE(OpsOf(Kind::kLine, 14).empty());
+  EXPECT_TRUE(OpsOf(Kind::kLine, kLightYellow).empty());
   // The Moon is down, yet the chart gets its age at 21:00, 26.47 days.
   EXPECT_NEAR(shared.HandOver.Sky.MoonAge, 26.47, 0.01);
   // The positions are handed over all the same.
@@ -136,9 +137,9 @@ TEST_F(RedrawTest, BodiesByDayWithLabelsBesideThem) {
   const ViewPoint p = ProjectToView(view.View, sun.Altitude, sun.Azimuth);
   EXPECT_DOUBLE_EQ(sunLabel[0].x1, p.x + 5);
   EXPECT_DOUBLE_EQ(sunLabel[0].y1, p.y + 5);
-  EXPECT_EQ(sunLabel[0].colour, 9);
+  EXPECT_EQ(sunLabel[0].colour, kLightBlue);
   int sunDots = 0;
-  for (const DrawOp& dot : OpsOf(Kind::kPoint, 14)) {
+  for (const DrawOp& dot : OpsOf(Kind::kPoint, kLightYellow)) {
     if (dot.x1 == MakeWhole(p.x) && dot.y1 == MakeWhole(p.y) && dot.penWidth == 10) ++sunDots;
   }
   EXPECT_EQ(sunDots, 1);
@@ -147,7 +148,7 @@ TEST_F(RedrawTest, BodiesByDayWithLabelsBesideThem) {
   for (int slot = kFirstBody; slot <= kLastPlanet; ++slot) {
     if (slot == kSun) continue;
     for (const DrawOp& label : surface.TextsEqual(BodyName(slot))) {
-      const std::vector<DrawOp> dots = OpsOf(Kind::kPoint, 14);
+      const std::vector<DrawOp> dots = OpsOf(Kind::kPoint, kLightYellow);
       EXPECT_TRUE(std::any_of(dots.begin(), dots.end(), [&](const DrawOp& dot) {
         return dot.penWidth == 5 && dot.x1 == MakeWhole(label.x1 - 5) &&
                dot.y1 == MakeWhole(label.y1 - 5);
@@ -161,7 +162,7 @@ TEST_F(RedrawTest, BodiesByDayWithLabelsBesideThem) {
   ASSERT_EQ(moonLabel.size(), 1u);
   EXPECT_EQ(moonLabel[0].x1, std::floor(moonLabel[0].x1));
   EXPECT_EQ(moonLabel[0].y1, std::floor(moonLabel[0].y1));
-  const std::vector<DrawOp> rows = OpsOf(Kind::kLine, 14);
+  const std::vector<DrawOp> rows = OpsOf(Kind::kLine, kLightYellow);
   ASSERT_EQ(rows.size(), 27u);
   EXPECT_EQ(rows[13].y1, moonLabel[0].y1 - 5);
   // A waning crescent: every row lit from the left-hand limb.
@@ -195,7 +196,7 @@ TEST_F(RedrawTest, MarkFileNamedRelativeToTheWorkingDirectoryOrAbsolute) {
     surface.Clear();
     view.MarkFileBox = name;
     view.RedrawSky(surface);
-    const std::vector<DrawOp> marks = OpsOf(Kind::kCircle, 13);
+    const std::vector<DrawOp> marks = OpsOf(Kind::kCircle, kLightMagenta);
     ASSERT_EQ(marks.size(), 1u) << name;
     EXPECT_EQ(marks[0].x1, 600);
     EXPECT_EQ(marks[0].y1, 500);

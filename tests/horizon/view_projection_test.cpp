@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/palette.h"
 #include "common/recording_surface.h"
 #include "horizon/backdrop.h"
 #include "zoomed_view.h"
@@ -49,14 +50,14 @@ TEST(DrawBackdropAndCompass, WholeSkyLettersAndDisc) {
   const std::vector<DrawOp>& ops = surface.Ops();
   ASSERT_EQ(ops.size(), 6u);
   EXPECT_EQ(ops[0].kind, DrawOp::Kind::kFillAll);
-  EXPECT_EQ(ops[0].colour, 9);
+  EXPECT_EQ(ops[0].colour, kLightBlue);
   EXPECT_EQ(ops[1].kind, DrawOp::Kind::kCircle);
   EXPECT_EQ(ops[1].x1, 600);
   EXPECT_EQ(ops[1].y1, 500);
   EXPECT_EQ(ops[1].x2, 400);
-  EXPECT_EQ(ops[1].colour, 0);
+  EXPECT_EQ(ops[1].colour, kBlack);
   EXPECT_TRUE(ops[1].filled);
-  EXPECT_EQ(ops[1].fillColour, 0);
+  EXPECT_EQ(ops[1].fillColour, kBlack);
   struct Letter {
     const char* text;
     double x, y;
@@ -66,7 +67,7 @@ TEST(DrawBackdropAndCompass, WholeSkyLettersAndDisc) {
     ASSERT_EQ(found.size(), 1u) << letter.text;
     EXPECT_EQ(found[0].x1, letter.x) << letter.text;
     EXPECT_EQ(found[0].y1, letter.y) << letter.text;
-    EXPECT_EQ(found[0].colour, 15) << letter.text;
+    EXPECT_EQ(found[0].colour, kWhite) << letter.text;
   }
 }
 

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <fstream>
+#include <utility>
 
 #include "catalog/mark_file.h"
 #include "catalog/star_files.h"
@@ -32,11 +33,16 @@ void ChartView::RedrawChart(Surface& surface) {
   BusyScope busy(busy_);
   FieldSizeLabel = FieldSizeText(FieldHeight);
   ReadCentreBoxes(CentreRaBox, CentreDecBox, Centre);
+  Frame = MakeChartFrame(CentreRaDegrees(Centre), Centre.CentreDec, FieldHeight);
+  Plotted plotted = DrawChart(surface);
+  PlottedStars = std::move(plotted.Stars);
+  LastRedrawRecordsRead = plotted.RecordsRead;
+}
+
+ChartView::Plotted ChartView::DrawChart(Surface& surface) const {
   surface.SetFillStyle(FillStyle::kTransparent);
   surface.FillBox(0, 0, kChartWidth, kChartHeight, kChartBackground);
-  Frame = MakeChartFrame(CentreRaDegrees(Centre), Centre.CentreDec, FieldHeight);
-  PlottedStars.clear();
-  LastRedrawRecordsRead = {};
+  Plotted plotted;
 
   if (ShowCameraFrame) {
     // The camera's field at the chart's scale, centred on the chart.
@@ -46,11 +52,12 @@ void ChartView::RedrawChart(Surface& surface) {
     surface.DrawBox(kChartCentreX - halfWidth, kChartCentreY - halfHeight,
                     kChartCentreX + halfWidth, kChartCentreY + halfHeight, kCameraFrameColour);
   }
-  for (const ChartFrame& pass : ChartPasses(Frame)) PlotChartPass(pass, surface);
+  for (const ChartFrame& pass : ChartPasses(Frame)) PlotChartPass(pass, surface, plotted);
+  return plotted;
 }
 
-void ChartView::PlotChartPass(const ChartFrame& pass, Surface& surface) {
-  PlotStars(pass, surface);
+void ChartView::PlotChartPass(const ChartFrame& pass, Surface& surface, Plotted& plotted) const {
+  PlotStars(pass, surface, plotted);
   if (ShowPlanets) PlotChartBodies(pass, shared_.HandOver.Sky, surface);
   if (ShowNebulae) PlotMarkFile(workingDirectory_ / kNebulaFileName, kNebulaColour, pass, surface);
   if (ShowMarks) {
@@ -61,31 +68,31 @@ void ChartView::PlotChartPass(const ChartFrame& pass, Surface& surface) {
   surface.SetPenWidth(1);
 }
 
-void ChartView::PlotStars(const ChartFrame& pass, Surface& surface) {
+void ChartView::PlotStars(const ChartFrame& pass, Surface& surface, Plotted& plotted) const {
   surface.SetPenWidth(1);
   const bool narrow = FieldHeight < kFaintField;
   auto plot = [&](const char* name, int recordSize, const std::array<std::int32_t, 361>& zoneStart,
                   std::int32_t endRecord, int baseWidth) {
     const StarLayer layer{workingDirectory_ / name, recordSize, zoneStart, endRecord, baseWidth};
     const StarPassResult result =
-        PlotStarLayer(layer, pass, shared_.HandOver.Sky.Catalogue, Colour, surface, PlottedStars);
+        PlotStarLayer(layer, pass, shared_.HandOver.Sky.Catalogue, Colour, surface, plotted.Stars);
     if (!result.Opened) {
       ReportOnce(layer.File.string(), "Cannot open the star file \"" + layer.File.string() +
                                           "\": the chart is drawn without its stars.");
     }
     return result.RecordsRead;
   };
-  LastRedrawRecordsRead.Star2 +=
+  plotted.RecordsRead.Star2 +=
       plot(kStar2FileName, kStar2RecordSize, Star2ZoneStart, Star2EndRecord,
            narrow ? kNarrowFieldBaseWidth : kWideFieldBaseWidth);
   if (narrow) {
-    LastRedrawRecordsRead.Star3 += plot(kStar3FileName, kStar3RecordSize, Star3ZoneStart,
-                                        Star3EndRecord, kNarrowFieldBaseWidth);
+    plotted.RecordsRead.Star3 += plot(kStar3FileName, kStar3RecordSize, Star3ZoneStart,
+                                      Star3EndRecord, kNarrowFieldBaseWidth);
   }
 }
 
 void ChartView::PlotMarkFile(const std::filesystem::path& file, int colour, const ChartFrame& pass,
-                             Surface& surface) {
+                             Surface& surface) const {
   std::ifstream in;
   std::string reason;
   if (!OpenForReading(file, in, reason)) {

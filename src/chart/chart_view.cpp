@@ -109,7 +109,7 @@ void ChartView::ClickBlackAndWhite() {
   shared_.Switches.ColourMode = 1;
 }
 
-void ChartView::ReportOnce(const std::string& key, const std::string& message) {
+void ChartView::ReportOnce(const std::string& key, const std::string& message) const {
   if (reported_.insert(key).second) messages_.Report(message);
 }
 

@@ -92,19 +92,27 @@ class ChartView {
   void ClickBlackAndWhite();
 
  private:
-  void PlotChartPass(const ChartFrame& pass, Surface& surface);
-  void PlotStars(const ChartFrame& pass, Surface& surface);
+  // What one drawing of the chart plotted, for the readout.
+  struct Plotted {
+    std::vector<PlottedStar> Stars;
+    StarRecordsRead RecordsRead;
+  };
+  // Paints the chart of Frame from the switches and the handed-over sky.
+  Plotted DrawChart(Surface& surface) const;
+  void PlotChartPass(const ChartFrame& pass, Surface& surface, Plotted& plotted) const;
+  void PlotStars(const ChartFrame& pass, Surface& surface, Plotted& plotted) const;
   void PlotMarkFile(const std::filesystem::path& file, int colour, const ChartFrame& pass,
-                    Surface& surface);
+                    Surface& surface) const;
   void LoadZoneIndex();
   // Tells once per opening that a file is missing or damaged.
-  void ReportOnce(const std::string& key, const std::string& message);
+  void ReportOnce(const std::string& key, const std::string& message) const;
 
   SharedValues& shared_;
   MessageSink& messages_;
   BusyPointer& busy_;
   std::filesystem::path workingDirectory_;
-  std::set<std::string> reported_;
+  // Files already reported; a report is no drawing state.
+  mutable std::set<std::string> reported_;
 };
 
 }  // namespace kestrava

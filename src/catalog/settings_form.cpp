@@ -105,12 +105,12 @@ void SettingsForm::Open() {
   SelectedFile.clear();
   if (!name.empty() && files_.IsFile(Joined(Directory, name))) SelectedFile = name;
 
-  Text1 = shared_.Settings.MarkFileName;
-  Text2 = BoxNumberText(shared_.Settings.Longitude);
-  Text3 = BoxNumberText(shared_.Settings.Latitude);
-  Label3 = ZoomLabelText(shared_.Settings.ZoomDownFactor);
-  Text4 = BoxNumberText(shared_.Settings.CcdFrameWidth);
-  Text5 = BoxNumberText(shared_.Settings.CcdFrameHeight);
+  MarkFilePathBox = shared_.Settings.MarkFileName;
+  LongitudeBox = BoxNumberText(shared_.Settings.Longitude);
+  LatitudeBox = BoxNumberText(shared_.Settings.Latitude);
+  ZoomLabel = ZoomLabelText(shared_.Settings.ZoomDownFactor);
+  FrameWidthBox = BoxNumberText(shared_.Settings.CcdFrameWidth);
+  FrameHeightBox = BoxNumberText(shared_.Settings.CcdFrameHeight);
 }
 
 void SettingsForm::ChangeDrive(const std::string& drive) {
@@ -133,34 +133,34 @@ void SettingsForm::ClickFile(const std::string& name) {
 }
 
 void SettingsForm::ShowChosenPath() {
-  Text1 = Joined(Directory, SelectedFile);
+  MarkFilePathBox = Joined(Directory, SelectedFile);
 }
 
 void SettingsForm::ZoomStepDown() {
   shared_.Settings.ZoomDownFactor = SteppedZoomDownFactor(shared_.Settings.ZoomDownFactor, -0.1);
-  Label3 = ZoomLabelText(shared_.Settings.ZoomDownFactor);
+  ZoomLabel = ZoomLabelText(shared_.Settings.ZoomDownFactor);
 }
 
 void SettingsForm::ZoomStepUp() {
   shared_.Settings.ZoomDownFactor = SteppedZoomDownFactor(shared_.Settings.ZoomDownFactor, +0.1);
-  Label3 = ZoomLabelText(shared_.Settings.ZoomDownFactor);
+  ZoomLabel = ZoomLabelText(shared_.Settings.ZoomDownFactor);
 }
 
 void SettingsForm::SaveSettings() {
   // An observing place at 0 or below (or no number at all) is taken as 1.
-  double longitude = ReadNumber(Text2);
-  double latitude = ReadNumber(Text3);
+  double longitude = ReadNumber(LongitudeBox);
+  double latitude = ReadNumber(LatitudeBox);
   if (!(longitude > 0)) longitude = 1;
   if (!(latitude > 0)) latitude = 1;
   shared_.Settings.Longitude = longitude;
   shared_.Settings.Latitude = latitude;
-  Text2 = BoxNumberText(longitude);
-  Text3 = BoxNumberText(latitude);
-  shared_.Settings.CcdFrameWidth = ReadNumber(Text4);
-  shared_.Settings.CcdFrameHeight = ToSingle(ReadNumber(Text5));
+  LongitudeBox = BoxNumberText(longitude);
+  LatitudeBox = BoxNumberText(latitude);
+  shared_.Settings.CcdFrameWidth = ReadNumber(FrameWidthBox);
+  shared_.Settings.CcdFrameHeight = ToSingle(ReadNumber(FrameHeightBox));
 
   Settings settings = SettingsFrom(shared_);
-  settings.MarkFileName = Text1;
+  settings.MarkFileName = MarkFilePathBox;
   if (!WriteSettingsFile(workDir_ / kSettingsFileName, settings, messages_)) {
     if (hooks_.endProgram) hooks_.endProgram();
     return;
@@ -169,7 +169,7 @@ void SettingsForm::SaveSettings() {
 }
 
 void SettingsForm::AcceptMarkFile() {
-  if (hooks_.acceptMarkFile) hooks_.acceptMarkFile(Text1);
+  if (hooks_.acceptMarkFile) hooks_.acceptMarkFile(MarkFilePathBox);
   if (hooks_.close) hooks_.close();
 }
 

@@ -75,8 +75,8 @@ class MainView {
   std::filesystem::path MarkFilePath() const;
 
   // The boxes: date "yyyy-mm-dd", time "hh:mm:ss", mark file name.
-  std::string DateBox = "Text1";
-  std::string TimeBox = "Text2";
+  std::string DateBox;
+  std::string TimeBox;
   std::string MarkFileBox = "markfile.mrk";
   // The layer switches, and the altitude and azimuth grid.
   bool ShowStars = false;

@@ -93,7 +93,7 @@ TEST(SettingsFormTest, ZoomButtonsStepWithinLimitsAtOnce) {
     c.down ? form.ZoomStepDown() : form.ZoomStepUp();
     EXPECT_DOUBLE_EQ(shared.Settings.ZoomDownFactor, c.expected)
         << c.start << (c.down ? " +" : " -");
-    EXPECT_EQ(form.Label3, ZoomLabelText(c.expected));
+    EXPECT_EQ(form.ZoomLabel, ZoomLabelText(c.expected));
   }
 }
 
@@ -107,7 +107,7 @@ TEST(SettingsFormTest, FivePlusClicksFromOneReachHalf) {
     form.ZoomStepDown();
     EXPECT_EQ(shared.Settings.ZoomDownFactor, expected);
   }
-  EXPECT_EQ(form.Label3, "zoom = x 2 / down = x .5");
+  EXPECT_EQ(form.ZoomLabel, "zoom = x 2 / down = x .5");
 }
 
 TEST(SettingsFormTest, OpeningFillsBoxesFromSharedSettings) {
@@ -117,12 +117,12 @@ TEST(SettingsFormTest, OpeningFillsBoxesFromSharedSettings) {
   Handed handed;
   SettingsForm form(shared, messages, work.Path(), handed.Hooks(), kSlashes);
   form.Open();
-  EXPECT_EQ(form.Text1, "markfile.mrk");
-  EXPECT_EQ(form.Text2, "140");
-  EXPECT_EQ(form.Text3, "35");
-  EXPECT_EQ(form.Label3, "zoom = x 1.4 / down = x .7");
-  EXPECT_EQ(form.Text4, "0.7");
-  EXPECT_EQ(form.Text5, "0.5");
+  EXPECT_EQ(form.MarkFilePathBox, "markfile.mrk");
+  EXPECT_EQ(form.LongitudeBox, "140");
+  EXPECT_EQ(form.LatitudeBox, "35");
+  EXPECT_EQ(form.ZoomLabel, "zoom = x 1.4 / down = x .7");
+  EXPECT_EQ(form.FrameWidthBox, "0.7");
+  EXPECT_EQ(form.FrameHeightBox, "0.5");
   EXPECT_EQ(shared.Settings.MarkFileName, "markfile.mrk");
 }
 
@@ -156,7 +156,7 @@ TEST(SettingsFormTest, StoredPathPlacesTheChooser) {
     form.Open();
     EXPECT_EQ(form.Directory, c.directory) << c.stored;
     EXPECT_EQ(form.SelectedFile, c.selected) << c.stored;
-    EXPECT_EQ(form.Text1, c.stored);
+    EXPECT_EQ(form.MarkFilePathBox, c.stored);
   }
 }
 
@@ -187,7 +187,7 @@ TEST(SettingsFormTest, DriveLetterOfTheStoredNameChoosesTheDrive) {
     EXPECT_EQ(form.Drive, c.drive) << c.stored;
     EXPECT_EQ(form.Directory, c.directory) << c.stored;
     EXPECT_EQ(form.SelectedFile, c.selected) << c.stored;
-    EXPECT_EQ(form.Text1, c.stored);
+    EXPECT_EQ(form.MarkFilePathBox, c.stored);
   }
 }
 
@@ -213,7 +213,7 @@ TEST(SettingsFormTest, ChosenPathHasOneSeparatorAlsoAtARoot) {
     SettingsForm form(shared, messages, "/nowhere", handed.Hooks(), c.style, &none);
     form.ChangeDirectory(c.directory);
     form.ClickFile(c.file);
-    EXPECT_EQ(form.Text1, c.path) << c.directory << " " << c.file;
+    EXPECT_EQ(form.MarkFilePathBox, c.path) << c.directory << " " << c.file;
   }
 }
 
@@ -228,7 +228,7 @@ TEST(SettingsFormTest, DriveChangeGoesToThatDrivesCurrentDirectory) {
   EXPECT_EQ(form.Drive, "/work");
   form.ChangeDrive("/media/usb");
   EXPECT_EQ(form.Directory, "/media/usb");
-  EXPECT_EQ(form.Text1, "/media/usb/");
+  EXPECT_EQ(form.MarkFilePathBox, "/media/usb/");
   form.ChangeDrive("/work");
   EXPECT_EQ(form.Directory, "/work/sky");
   form.ChangeDrive("/");
@@ -240,7 +240,7 @@ TEST(SettingsFormTest, DriveChangeGoesToThatDrivesCurrentDirectory) {
   form.ChangeDirectory("/etc");
   EXPECT_EQ(form.Drive, "/");
   EXPECT_EQ(form.SelectedFile, "");
-  EXPECT_EQ(form.Text1, "/etc/");
+  EXPECT_EQ(form.MarkFilePathBox, "/etc/");
 }
 
 TEST(SettingsFormTest, SavingReplacesPlacesAtZeroOrBelowByOne) {
@@ -261,13 +261,13 @@ TEST(SettingsFormTest, SavingReplacesPlacesAtZeroOrBelowByOne) {
     Handed handed;
     SettingsForm form(shared, messages, work.Path(), handed.Hooks(), kSlashes);
     form.Open();
-    form.Text2 = c.typed;
-    form.Text3 = c.typed;
+    form.LongitudeBox = c.typed;
+    form.LatitudeBox = c.typed;
     form.SaveSettings();
     EXPECT_EQ(shared.Settings.Longitude, c.saved) << c.typed;
     EXPECT_EQ(shared.Settings.Latitude, c.saved) << c.typed;
-    EXPECT_EQ(form.Text2, c.shown);
-    EXPECT_EQ(form.Text3, c.shown);
+    EXPECT_EQ(form.LongitudeBox, c.shown);
+    EXPECT_EQ(form.LatitudeBox, c.shown);
     const auto read = ReadSettingsFile(work.Path() / kSettingsFileName, messages);
     ASSERT_TRUE(read.has_value()) << c.typed;
     EXPECT_EQ(read->Longitude, c.saved);
@@ -286,8 +286,8 @@ TEST(SettingsFormTest, SavingWritesTheFileAndHandsThePathOn) {
   form.Open();
   form.ChangeDirectory((work.Path() / "stars").string());
   form.ClickFile("my.mrk");
-  form.Text4 = "0.7";
-  form.Text5 = "0.1";
+  form.FrameWidthBox = "0.7";
+  form.FrameHeightBox = "0.1";
   form.SaveSettings();
 
   const std::string chosen = (work.Path() / "stars" / "my.mrk").string();
@@ -318,8 +318,8 @@ TEST(SettingsFormTest, AcceptingHandsThePathBoxOnWithoutSaving) {
   Handed handed;
   SettingsForm form(shared, messages, work.Path(), handed.Hooks(), kSlashes);
   form.Open();
-  form.Text1 = "typed by hand.mrk";
-  form.Text2 = "10";
+  form.MarkFilePathBox = "typed by hand.mrk";
+  form.LongitudeBox = "10";
   form.AcceptMarkFile();
   EXPECT_EQ(handed.accepted, std::vector<std::string>{"typed by hand.mrk"});
   EXPECT_EQ(handed.closes, 1);

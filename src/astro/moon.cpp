@@ -23,20 +23,11 @@ EquatorialPosition MoonToEquatorial(double meanLongitude, const MoonSeriesValues
   return p;
 }
 
-EquatorialPosition ComputeMoon(TimeBase& t) {
-  ComputeMjd(t);
-  return MoonAt(t.Mjd);
-}
-
 EquatorialPosition MoonAt(double mjd) {
   const double t1900 = T1900(mjd);
   const FundamentalArguments args = FundamentalArgs(t1900);
   const EquatorialPosition rad = MoonToEquatorial(args.MoonMeanLongitude, MoonSeries(args, t1900));
   return {rad.Ra * RadToDeg, rad.Dec * RadToDeg};
-}
-
-double ComputeMoonAge(const TimeBase& t) {
-  return MoonAgeAt(LocalClockToMjd(t));
 }
 
 double MoonAgeAt(double mjd) {

@@ -16,16 +16,12 @@ struct EquatorialPosition {
 EquatorialPosition MoonToEquatorial(double meanLongitude, const MoonSeriesValues& series);
 
 // The Moon's geocentric right ascension and declination in degrees, equator and
-// equinox of date. Runs ComputeMjd on t first and leaves its Mjd and sidereal
-// time as ComputeMjd sets them. The right ascension can exceed 360 slightly.
-EquatorialPosition ComputeMoon(TimeBase& t);
-// The same for the instant mjd (days, UT).
+// equinox of date, at the instant mjd (days, UT). The right ascension can
+// exceed 360 slightly.
 EquatorialPosition MoonAt(double mjd);
 
-// The Moon's age in days, 0 <= value < 29.4: the mean elongation scaled to a
-// 29.4-day cycle. Reads the date and time fields of t (local clock).
-double ComputeMoonAge(const TimeBase& t);
-// The same for the instant mjd (days, UT).
+// The Moon's age in days, 0 <= value < 29.4, at the instant mjd (days, UT):
+// the mean elongation scaled to a 29.4-day cycle.
 double MoonAgeAt(double mjd);
 
 }  // namespace kestrava

@@ -26,11 +26,6 @@ std::array<double, 3> HeliocentricPosition(const OrbitalElements& el) {
 
 }  // namespace
 
-PlanetPositions ComputePlanets(TimeBase& t) {
-  ComputeMjd(t);
-  return PlanetsAt(t.Mjd);
-}
-
 PlanetPositions PlanetsAt(double mjd) {
   const double tau = Tau1950(mjd);
   PlanetPositions p;

@@ -19,7 +19,4 @@ struct PlanetPositions {
 // Every slot 1..9 at the instant mjd (days, UT).
 PlanetPositions PlanetsAt(double mjd);
 
-// Runs ComputeMjd on t, then PlanetsAt its instant.
-PlanetPositions ComputePlanets(TimeBase& t);
-
 }  // namespace kestrava

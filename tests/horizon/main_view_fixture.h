@@ -53,7 +53,8 @@ class MainViewTest : public ::testing::Test {
     t.CurDay = 15;
     t.CurDayFraction = ReadNumber(view.TimeBox.substr(0, 2)) / 24;
     t.Longitude = shared.Settings.Longitude;
-    ComputeMjd(t);
+    t.Mjd = LocalClockToMjd(t);
+    ComputeSidereal(t);
     return t.SiderealDeg;
   }
 

@@ -32,7 +32,8 @@ class ChartView {
   ChartView(SharedValues& shared, MessageSink& messages, BusyPointer& busy,
             std::filesystem::path workingDirectory);
 
-  // Controls of the window.
+  // What the window shows: the centre boxes, the field size, the readout, the
+  // switches.
   std::string CentreRaBox;         // centre right ascension, "05h07.3m"
   std::string CentreDecBox;        // centre declination, "+05.3deg"
   std::string FieldSizeLabel;      // field size, " 50.9 x 40deg"
@@ -63,11 +64,12 @@ class ChartView {
   int PlottedStarCount() const { return static_cast<int>(PlottedStars.size()); }
 
   // The window opens: field 40 degrees, switches from the shared values, the
-  // centre from ChartCentreRa/ChartCentreDec in whole minutes and tenths of a
+  // centre from the hand-over's CentreRa/CentreDec in whole minutes and tenths of a
   // degree, the zone index of both star files, then the first redraw.
   void Open(Surface& surface);
 
-  // Paints the whole chart from the boxes, the field and the switches.
+  // Paints the whole chart from the boxes, the field, the switches and the
+  // handed-over sky.
   void RedrawChart(Surface& surface);
 
   // "Display", and Enter (key code 13) in either box; other keys only edit.

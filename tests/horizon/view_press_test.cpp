@@ -211,5 +211,21 @@ TEST_F(PressTest, ZoomedRightPressOpensTheChartThenTurns) {
   EXPECT_TRUE(IsWholeSky(view.View));
 }
 
+TEST_F(PressTest, OnlyThePressTurnsTheViewAndRedrawingRepeatsThePicture) {
+  view.ShowStars = view.ShowConstellations = view.ShowPlanets = view.ShowGrid = true;
+  view.Press(kLeftButton, 0, 900, 700, surface);  // zooms, turned towards the press
+  surface.Clear();
+  view.Press(kLeftButton, 0, 800, 400, surface);  // turns further
+  const ViewState turned = view.View;
+  const std::vector<DrawOp> picture = surface.Ops();
+  for (int redraw = 0; redraw < 2; ++redraw) {
+    surface.Clear();
+    view.RedrawSky(surface);
+    EXPECT_EQ(view.View.ViewRotation, turned.ViewRotation);
+    EXPECT_EQ(view.View.ClickDirection, turned.ClickDirection);
+    EXPECT_TRUE(surface.Ops() == picture) << "redraw " << redraw;
+  }
+}
+
 }  // namespace
 }  // namespace kestrava

@@ -84,19 +84,17 @@ class ItemReader {
   int line_ = 1;
 };
 
-// The chart's zoom buttons divide by the step, so it is kept within the range
-// the dialog offers.
-double ClampZoomStep(double step) {
-  if (!(step >= 0.5)) return 0.5;
-  return step > 1 ? 1 : step;
-}
-
 std::string MarkFileItem(const std::string& name) {
   if (name.find('"') != std::string::npos) return name;
   return '"' + name + '"';
 }
 
 }  // namespace
+
+double ClampZoomStep(double step) {
+  if (!(step >= kSmallestZoomStep)) return kSmallestZoomStep;  // NaN too
+  return step > kLargestZoomStep ? kLargestZoomStep : step;
+}
 
 std::optional<Settings> ParseSettingsText(std::string_view text, std::string_view fileName,
                                           MessageSink& messages) {
@@ -202,22 +200,22 @@ bool WriteSettingsFile(const std::filesystem::path& file, const Settings& settin
 }
 
 void StoreSettings(const Settings& settings, SharedValues& shared) {
-  shared.Longitude = settings.Longitude;
-  shared.Latitude = settings.Latitude;
-  shared.MarkFileName = settings.MarkFileName;
-  shared.ZoomDownFactor = settings.ZoomDownFactor;
-  shared.CcdFrameWidth = settings.CcdFrameWidth;
-  shared.CcdFrameHeight = settings.CcdFrameHeight;
+  shared.Settings.Longitude = settings.Longitude;
+  shared.Settings.Latitude = settings.Latitude;
+  shared.Settings.MarkFileName = settings.MarkFileName;
+  shared.Settings.ZoomDownFactor = settings.ZoomDownFactor;
+  shared.Settings.CcdFrameWidth = settings.CcdFrameWidth;
+  shared.Settings.CcdFrameHeight = settings.CcdFrameHeight;
 }
 
 Settings SettingsFrom(const SharedValues& shared) {
   Settings settings;
-  settings.Longitude = shared.Longitude;
-  settings.Latitude = shared.Latitude;
-  settings.MarkFileName = shared.MarkFileName;
-  settings.ZoomDownFactor = shared.ZoomDownFactor;
-  settings.CcdFrameWidth = shared.CcdFrameWidth;
-  settings.CcdFrameHeight = shared.CcdFrameHeight;
+  settings.Longitude = shared.Settings.Longitude;
+  settings.Latitude = shared.Settings.Latitude;
+  settings.MarkFileName = shared.Settings.MarkFileName;
+  settings.ZoomDownFactor = shared.Settings.ZoomDownFactor;
+  settings.CcdFrameWidth = shared.Settings.CcdFrameWidth;
+  settings.CcdFrameHeight = shared.Settings.CcdFrameHeight;
   return settings;
 }
 

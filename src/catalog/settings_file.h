@@ -71,6 +71,12 @@ std::string SettingsFileText(const Settings& settings);
 // and returns false: nothing may then be saved.
 bool CheckMarkFileName(const std::string& name, MessageSink& messages);
 
+// The zoom step the chart's "+" shrinks the field by. The zoom buttons divide
+// by it, so it is always held within the range the dialog offers.
+inline constexpr double kSmallestZoomStep = 0.5;
+inline constexpr double kLargestZoomStep = 1.0;
+double ClampZoomStep(double step);
+
 // Copies settings into the shared values and back.
 void StoreSettings(const Settings& settings, SharedValues& shared);
 Settings SettingsFrom(const SharedValues& shared);

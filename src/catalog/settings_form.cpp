@@ -17,14 +17,6 @@ namespace kestrava {
 namespace {
 
 // The chart's zoom steps: from halving the field per "+" to not zooming.
-constexpr double kSmallestStep = 0.5;
-constexpr double kLargestStep = 1.0;
-
-double ClampedStep(double f) {
-  if (!(f >= kSmallestStep)) return kSmallestStep;  // NaN too
-  return std::min(f, kLargestStep);
-}
-
 // A number as the boxes show it: plain, with a "0" before a leading point so
 // the frame reads "0.7" as the layout's own texts do.
 std::string BoxNumberText(std::string text) {
@@ -60,13 +52,13 @@ bool ChooserFileSystem::IsFile(const std::string& path) const {
 }
 
 std::string ZoomLabelText(double zoomDownFactor) {
-  const double f = ClampedStep(zoomDownFactor);
+  const double f = ClampZoomStep(zoomDownFactor);
   return "zoom = x" + GeneralNumberText(std::floor(1 / f * 10) / 10) + " / down = x" +
          GeneralNumberText(f);
 }
 
 double SteppedZoomDownFactor(double zoomDownFactor, double change) {
-  return ClampedStep(std::floor((zoomDownFactor + change) * 10 + 0.5) / 10);
+  return ClampZoomStep(std::floor((zoomDownFactor + change) * 10 + 0.5) / 10);
 }
 
 SettingsForm::SettingsForm(SharedValues& shared, MessageSink& messages,
@@ -81,7 +73,7 @@ SettingsForm::SettingsForm(SharedValues& shared, MessageSink& messages,
 
 void SettingsForm::Open() {
   const std::string work = Normalised(workDir_.string());
-  std::string p = shared_.MarkFileName;
+  std::string p = shared_.Settings.MarkFileName;
   bool onDrive = false;
   if (style_.driveLetters && p.size() >= 2 && p[1] == ':') {
     onDrive = true;
@@ -115,12 +107,12 @@ void SettingsForm::Open() {
   SelectedFile.clear();
   if (!name.empty() && files_.IsFile(Joined(Directory, name))) SelectedFile = name;
 
-  Text1 = shared_.MarkFileName;
-  Text2 = BoxNumberText(shared_.Longitude);
-  Text3 = BoxNumberText(shared_.Latitude);
-  Label3 = ZoomLabelText(shared_.ZoomDownFactor);
-  Text4 = BoxNumberText(shared_.CcdFrameWidth);
-  Text5 = BoxNumberText(shared_.CcdFrameHeight);
+  MarkFilePathBox = shared_.Settings.MarkFileName;
+  LongitudeBox = BoxNumberText(shared_.Settings.Longitude);
+  LatitudeBox = BoxNumberText(shared_.Settings.Latitude);
+  ZoomLabel = ZoomLabelText(shared_.Settings.ZoomDownFactor);
+  FrameWidthBox = BoxNumberText(shared_.Settings.CcdFrameWidth);
+  FrameHeightBox = BoxNumberText(shared_.Settings.CcdFrameHeight);
 }
 
 void SettingsForm::ChangeDrive(const std::string& drive) {
@@ -143,22 +135,22 @@ void SettingsForm::ClickFile(const std::string& name) {
 }
 
 void SettingsForm::ShowChosenPath() {
-  Text1 = Joined(Directory, SelectedFile);
+  MarkFilePathBox = Joined(Directory, SelectedFile);
 }
 
 void SettingsForm::ZoomStepDown() {
-  shared_.ZoomDownFactor = SteppedZoomDownFactor(shared_.ZoomDownFactor, -0.1);
-  Label3 = ZoomLabelText(shared_.ZoomDownFactor);
+  shared_.Settings.ZoomDownFactor = SteppedZoomDownFactor(shared_.Settings.ZoomDownFactor, -0.1);
+  ZoomLabel = ZoomLabelText(shared_.Settings.ZoomDownFactor);
 }
 
 void SettingsForm::ZoomStepUp() {
-  shared_.ZoomDownFactor = SteppedZoomDownFactor(shared_.ZoomDownFactor, +0.1);
-  Label3 = ZoomLabelText(shared_.ZoomDownFactor);
+  shared_.Settings.ZoomDownFactor = SteppedZoomDownFactor(shared_.Settings.ZoomDownFactor, +0.1);
+  ZoomLabel = ZoomLabelText(shared_.Settings.ZoomDownFactor);
 }
 
 void SettingsForm::SaveSettings() {
   // A name the settings file cannot hold leaves the dialog open and every value as it was.
-  if (!CheckMarkFileName(Text1, messages_)) return;
+  if (!CheckMarkFileName(MarkFilePathBox, messages_)) return;
   // Each box must read as a number (in the settings file's own form, so a
   // shown "1E-06" reads back as itself); a refused box gets its previous
   // value back and nothing is saved.
@@ -169,10 +161,10 @@ void SettingsForm::SaveSettings() {
     std::string previous;  // the stored value as the box shows it
   };
   const Box boxes[] = {
-      {Text2, "Longitude", &kLongitudeRange, BoxNumberText(shared_.Longitude)},
-      {Text3, "Latitude", &kLatitudeRange, BoxNumberText(shared_.Latitude)},
-      {Text4, "CCD frame width", nullptr, BoxNumberText(shared_.CcdFrameWidth)},
-      {Text5, "CCD frame height", nullptr, BoxNumberText(shared_.CcdFrameHeight)},
+      {LongitudeBox, "Longitude", &kLongitudeRange, BoxNumberText(shared_.Settings.Longitude)},
+      {LatitudeBox, "Latitude", &kLatitudeRange, BoxNumberText(shared_.Settings.Latitude)},
+      {FrameWidthBox, "CCD frame width", nullptr, BoxNumberText(shared_.Settings.CcdFrameWidth)},
+      {FrameHeightBox, "CCD frame height", nullptr, BoxNumberText(shared_.Settings.CcdFrameHeight)},
   };
   double values[std::size(boxes)];
   bool refused = false;
@@ -196,17 +188,17 @@ void SettingsForm::SaveSettings() {
     refused = true;
   }
   if (refused) return;
-  shared_.Longitude = values[0];
-  shared_.Latitude = values[1];
-  shared_.CcdFrameWidth = values[2];
-  shared_.CcdFrameHeight = ToSingle(values[3]);
-  Text2 = BoxNumberText(shared_.Longitude);
-  Text3 = BoxNumberText(shared_.Latitude);
-  Text4 = BoxNumberText(shared_.CcdFrameWidth);
-  Text5 = BoxNumberText(shared_.CcdFrameHeight);
+  shared_.Settings.Longitude = values[0];
+  shared_.Settings.Latitude = values[1];
+  shared_.Settings.CcdFrameWidth = values[2];
+  shared_.Settings.CcdFrameHeight = ToSingle(values[3]);
+  LongitudeBox = BoxNumberText(shared_.Settings.Longitude);
+  LatitudeBox = BoxNumberText(shared_.Settings.Latitude);
+  FrameWidthBox = BoxNumberText(shared_.Settings.CcdFrameWidth);
+  FrameHeightBox = BoxNumberText(shared_.Settings.CcdFrameHeight);
 
   Settings settings = SettingsFrom(shared_);
-  settings.MarkFileName = Text1;
+  settings.MarkFileName = MarkFilePathBox;
   if (!WriteSettingsFile(workDir_ / kSettingsFileName, settings, messages_)) {
     if (hooks_.endProgram) hooks_.endProgram();
     return;
@@ -215,7 +207,7 @@ void SettingsForm::SaveSettings() {
 }
 
 void SettingsForm::AcceptMarkFile() {
-  if (hooks_.acceptMarkFile) hooks_.acceptMarkFile(Text1);
+  if (hooks_.acceptMarkFile) hooks_.acceptMarkFile(MarkFilePathBox);
   if (hooks_.close) hooks_.close();
 }
 

@@ -58,12 +58,12 @@ class SettingsForm {
                SettingsFormHooks hooks, PathStyle style = NativePathStyle(),
                const ChooserFileSystem* files = nullptr);
 
-  std::string Text1;  // path of the mark file
-  std::string Text2;  // longitude, degrees east
-  std::string Text3;  // latitude, degrees north
-  std::string Text4;  // camera frame width, degrees
-  std::string Text5;  // camera frame height, degrees
-  std::string Label3;
+  std::string MarkFilePathBox;  // path of the mark file
+  std::string LongitudeBox;     // longitude, degrees east
+  std::string LatitudeBox;      // latitude, degrees north
+  std::string FrameWidthBox;    // camera frame width, degrees
+  std::string FrameHeightBox;   // camera frame height, degrees
+  std::string ZoomLabel;
 
   // The drive list's entries (drive letters such as "C:", or the roots of the
   // mounted volumes) and the one shown.

@@ -28,8 +28,9 @@ void PlotChartStar(const ChartStar& star, double x, double y, int baseWidth, boo
   surface.DrawPoint(x, y, colour ? StarColour(star.ColourCode) : kMonochromeStarColour);
 }
 
-StarPassResult PlotStarLayer(const StarLayer& layer, const ChartFrame& pass, bool colour,
-                             Surface& surface, std::vector<PlottedStar>& plotted) {
+StarPassResult PlotStarLayer(const StarLayer& layer, const ChartFrame& pass,
+                             const CatalogueFrame& catalogue, bool colour, Surface& surface,
+                             std::vector<PlottedStar>& plotted) {
   StarPassResult result;
   StarFileReader reader(layer.File, layer.RecordSize);
   if (!reader.IsOpen()) return result;
@@ -53,7 +54,11 @@ StarPassResult PlotStarLayer(const StarLayer& layer, const ChartFrame& pass, boo
       continue;
     }
     previous = star;
-    PlotChartStar(star, ChartX(pass, star.Ra), ChartY(pass, star.Dec), layer.BaseWidth, colour,
+    const DrawnPlace place = catalogue.Drawn(J2000Place{star.Ra, star.Dec});
+    ChartStar drawn = star;
+    drawn.Ra = place.Ra;
+    drawn.Dec = place.Dec;
+    PlotChartStar(drawn, ChartX(pass, place.Ra), ChartY(pass, place.Dec), layer.BaseWidth, colour,
                   surface, plotted);
   }
   result.RecordsRead = reader.RecordsRead();

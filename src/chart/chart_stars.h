@@ -7,6 +7,7 @@
 
 #include "catalog/star_files.h"
 #include "chart/chart_frame.h"
+#include "common/sky_snapshot.h"
 #include "common/surface.h"
 
 namespace kestrava {
@@ -50,9 +51,12 @@ inline constexpr size_t kMostPlottedStars = 1 << 20;
 // to the one before it is passed over. Reading starts at the first record of the right
 // edge's degree and stops at the first record beyond the left edge or at the
 // end record. Stars are light grey unless `colour`, then in their class's
-// palette colour. The file is opened here and closed before returning.
-StarPassResult PlotStarLayer(const StarLayer& layer, const ChartFrame& pass, bool colour,
-                             Surface& surface, std::vector<PlottedStar>& plotted);
+// palette colour. Stars are chosen by their catalogue place and drawn at the
+// place `catalogue` takes them to. The file is opened here and closed before
+// returning.
+StarPassResult PlotStarLayer(const StarLayer& layer, const ChartFrame& pass,
+                             const CatalogueFrame& catalogue, bool colour, Surface& surface,
+                             std::vector<PlottedStar>& plotted);
 
 // Draws one star at a whole chart position and records it: `baseWidth` pixels
 // across at magnitude 0 and a pixel less for each magnitude fainter, light

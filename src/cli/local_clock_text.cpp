@@ -2,13 +2,15 @@
 
 #include "common/date_time_text.h"
 
+#include "common/observation.h"
+
 namespace kestrava {
 namespace {
 
 using std::chrono::system_clock;
 
 system_clock::time_point ZoneClock(system_clock::time_point now) {
-  return now + std::chrono::hours(9);
+  return now + kZoneAheadOfUt;
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ struct DrawOp {
   bool filled = false;  // circles and ellipses: filled with fillColour
   int fillColour = 0;
   std::string text;
+  friend bool operator==(const DrawOp&, const DrawOp&) = default;
 };
 
 // A surface that records every operation instead of drawing it, so tests can

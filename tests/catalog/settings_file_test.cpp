@@ -185,7 +185,7 @@ TEST(WriteSettingsFile, DefaultsMatchTheShippedFileAndPassThroughTheSharedValues
   CollectedMessages messages;
   SharedValues shared;
   StoreSettings(Defaults(), shared);
-  EXPECT_EQ(shared.MarkFileName, "markfile.mrk");
+  EXPECT_EQ(shared.Settings.MarkFileName, "markfile.mrk");
   ASSERT_TRUE(WriteSettingsFile(dir.Path() / "KESTRAV.INI", SettingsFrom(shared), messages));
   EXPECT_EQ(ReadBytes(dir.Path() / "KESTRAV.INI"),
             " 140\r\n 35\r\n\"markfile.mrk\"\r\n .7\r\n .7\r\n .5\r\n");

@@ -40,12 +40,12 @@ constexpr PathStyle kSlashes{'/', false};
 
 SharedValues DefaultSettings(std::string markFile) {
   SharedValues shared;
-  shared.Longitude = 140;
-  shared.Latitude = 35;
-  shared.MarkFileName = std::move(markFile);
-  shared.ZoomDownFactor = 0.7;
-  shared.CcdFrameWidth = 0.7;
-  shared.CcdFrameHeight = 0.5f;
+  shared.Settings.Longitude = 140;
+  shared.Settings.Latitude = 35;
+  shared.Settings.MarkFileName = std::move(markFile);
+  shared.Settings.ZoomDownFactor = 0.7;
+  shared.Settings.CcdFrameWidth = 0.7;
+  shared.Settings.CcdFrameHeight = 0.5f;
   return shared;
 }
 
@@ -86,27 +86,28 @@ TEST(SettingsFormTest, ZoomButtonsStepWithinLimitsAtOnce) {
   } cases[] = {{0.5, true, 0.5}, {1.0, false, 1.0}, {0.7, false, 0.8}, {0.7, true, 0.6}};
   for (const auto& c : cases) {
     SharedValues shared = DefaultSettings("markfile.mrk");
-    shared.ZoomDownFactor = c.start;
+    shared.Settings.ZoomDownFactor = c.start;
     CollectedMessages messages;
     Handed handed;
     SettingsForm form(shared, messages, "/nowhere", handed.Hooks(), kSlashes);
     c.down ? form.ZoomStepDown() : form.ZoomStepUp();
-    EXPECT_DOUBLE_EQ(shared.ZoomDownFactor, c.expected) << c.start << (c.down ? " +" : " -");
-    EXPECT_EQ(form.Label3, ZoomLabelText(c.expected));
+    EXPECT_DOUBLE_EQ(shared.Settings.ZoomDownFactor, c.expected)
+        << c.start << (c.down ? " +" : " -");
+    EXPECT_EQ(form.ZoomLabel, ZoomLabelText(c.expected));
   }
 }
 
 TEST(SettingsFormTest, FivePlusClicksFromOneReachHalf) {
   SharedValues shared = DefaultSettings("markfile.mrk");
-  shared.ZoomDownFactor = 1;
+  shared.Settings.ZoomDownFactor = 1;
   CollectedMessages messages;
   Handed handed;
   SettingsForm form(shared, messages, "/nowhere", handed.Hooks(), kSlashes);
   for (double expected : {0.9, 0.8, 0.7, 0.6, 0.5}) {
     form.ZoomStepDown();
-    EXPECT_EQ(shared.ZoomDownFactor, expected);
+    EXPECT_EQ(shared.Settings.ZoomDownFactor, expected);
   }
-  EXPECT_EQ(form.Label3, "zoom = x 2 / down = x .5");
+  EXPECT_EQ(form.ZoomLabel, "zoom = x 2 / down = x .5");
 }
 
 TEST(SettingsFormTest, OpeningFillsBoxesFromSharedSettings) {
@@ -116,13 +117,13 @@ TEST(SettingsFormTest, OpeningFillsBoxesFromSharedSettings) {
   Handed handed;
   SettingsForm form(shared, messages, work.Path(), handed.Hooks(), kSlashes);
   form.Open();
-  EXPECT_EQ(form.Text1, "markfile.mrk");
-  EXPECT_EQ(form.Text2, "140");
-  EXPECT_EQ(form.Text3, "35");
-  EXPECT_EQ(form.Label3, "zoom = x 1.4 / down = x .7");
-  EXPECT_EQ(form.Text4, "0.7");
-  EXPECT_EQ(form.Text5, "0.5");
-  EXPECT_EQ(shared.MarkFileName, "markfile.mrk");
+  EXPECT_EQ(form.MarkFilePathBox, "markfile.mrk");
+  EXPECT_EQ(form.LongitudeBox, "140");
+  EXPECT_EQ(form.LatitudeBox, "35");
+  EXPECT_EQ(form.ZoomLabel, "zoom = x 1.4 / down = x .7");
+  EXPECT_EQ(form.FrameWidthBox, "0.7");
+  EXPECT_EQ(form.FrameHeightBox, "0.5");
+  EXPECT_EQ(shared.Settings.MarkFileName, "markfile.mrk");
 }
 
 TEST(SettingsFormTest, StoredPathPlacesTheChooser) {
@@ -155,7 +156,7 @@ TEST(SettingsFormTest, StoredPathPlacesTheChooser) {
     form.Open();
     EXPECT_EQ(form.Directory, c.directory) << c.stored;
     EXPECT_EQ(form.SelectedFile, c.selected) << c.stored;
-    EXPECT_EQ(form.Text1, c.stored);
+    EXPECT_EQ(form.MarkFilePathBox, c.stored);
   }
 }
 
@@ -186,7 +187,7 @@ TEST(SettingsFormTest, DriveLetterOfTheStoredNameChoosesTheDrive) {
     EXPECT_EQ(form.Drive, c.drive) << c.stored;
     EXPECT_EQ(form.Directory, c.directory) << c.stored;
     EXPECT_EQ(form.SelectedFile, c.selected) << c.stored;
-    EXPECT_EQ(form.Text1, c.stored);
+    EXPECT_EQ(form.MarkFilePathBox, c.stored);
   }
 }
 
@@ -212,7 +213,7 @@ TEST(SettingsFormTest, ChosenPathHasOneSeparatorAlsoAtARoot) {
     SettingsForm form(shared, messages, "/nowhere", handed.Hooks(), c.style, &none);
     form.ChangeDirectory(c.directory);
     form.ClickFile(c.file);
-    EXPECT_EQ(form.Text1, c.path) << c.directory << " " << c.file;
+    EXPECT_EQ(form.MarkFilePathBox, c.path) << c.directory << " " << c.file;
   }
 }
 
@@ -227,7 +228,7 @@ TEST(SettingsFormTest, DriveChangeGoesToThatDrivesCurrentDirectory) {
   EXPECT_EQ(form.Drive, "/work");
   form.ChangeDrive("/media/usb");
   EXPECT_EQ(form.Directory, "/media/usb");
-  EXPECT_EQ(form.Text1, "/media/usb/");
+  EXPECT_EQ(form.MarkFilePathBox, "/media/usb/");
   form.ChangeDrive("/work");
   EXPECT_EQ(form.Directory, "/work/sky");
   form.ChangeDrive("/");
@@ -239,7 +240,7 @@ TEST(SettingsFormTest, DriveChangeGoesToThatDrivesCurrentDirectory) {
   form.ChangeDirectory("/etc");
   EXPECT_EQ(form.Drive, "/");
   EXPECT_EQ(form.SelectedFile, "");
-  EXPECT_EQ(form.Text1, "/etc/");
+  EXPECT_EQ(form.MarkFilePathBox, "/etc/");
 }
 
 TEST(SettingsFormTest, SavingKeepsEveryPlaceWithinItsRange) {
@@ -264,13 +265,13 @@ TEST(SettingsFormTest, SavingKeepsEveryPlaceWithinItsRange) {
     Handed handed;
     SettingsForm form(shared, messages, work.Path(), handed.Hooks(), kSlashes);
     form.Open();
-    form.Text2 = c.longitude;
-    form.Text3 = c.latitude;
+    form.LongitudeBox = c.longitude;
+    form.LatitudeBox = c.latitude;
     form.SaveSettings();
     EXPECT_TRUE(messages.All().empty());
-    EXPECT_EQ(shared.Longitude, c.savedLongitude);
-    EXPECT_EQ(shared.Latitude, c.savedLatitude);
-    EXPECT_EQ(form.Text2, c.shownLongitude);
+    EXPECT_EQ(shared.Settings.Longitude, c.savedLongitude);
+    EXPECT_EQ(shared.Settings.Latitude, c.savedLatitude);
+    EXPECT_EQ(form.LongitudeBox, c.shownLongitude);
     const auto read = ReadSettingsFile(work.Path() / kSettingsFileName, messages);
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(read->Longitude, c.savedLongitude);
@@ -348,15 +349,15 @@ TEST(SettingsFormTest, SavingWritesTheFileAndHandsThePathOn) {
   TempDir work;
   Touch(work, "stars/my.mrk");
   SharedValues shared = DefaultSettings("markfile.mrk");
-  shared.ZoomDownFactor = 0.5;
+  shared.Settings.ZoomDownFactor = 0.5;
   CollectedMessages messages;
   Handed handed;
   SettingsForm form(shared, messages, work.Path(), handed.Hooks(), kSlashes);
   form.Open();
   form.ChangeDirectory((work.Path() / "stars").string());
   form.ClickFile("my.mrk");
-  form.Text4 = "0.7";
-  form.Text5 = "0.1";
+  form.FrameWidthBox = "0.7";
+  form.FrameHeightBox = "0.1";
   form.SaveSettings();
 
   const std::string chosen = (work.Path() / "stars" / "my.mrk").string();
@@ -365,10 +366,10 @@ TEST(SettingsFormTest, SavingWritesTheFileAndHandsThePathOn) {
   EXPECT_EQ(handed.ends, 0);
   EXPECT_TRUE(messages.All().empty());
   // The frame height is held in single precision.
-  EXPECT_EQ(shared.CcdFrameHeight, 0.1f);
-  EXPECT_EQ(shared.CcdFrameWidth, 0.7);
+  EXPECT_EQ(shared.Settings.CcdFrameHeight, 0.1f);
+  EXPECT_EQ(shared.Settings.CcdFrameWidth, 0.7);
   // The dialog only reads the shared mark file name; the main window copies its box.
-  EXPECT_EQ(shared.MarkFileName, "markfile.mrk");
+  EXPECT_EQ(shared.Settings.MarkFileName, "markfile.mrk");
 
   const auto read = ReadSettingsFile(work.Path() / kSettingsFileName, messages);
   ASSERT_TRUE(read.has_value());
@@ -387,12 +388,12 @@ TEST(SettingsFormTest, AcceptingHandsThePathBoxOnWithoutSaving) {
   Handed handed;
   SettingsForm form(shared, messages, work.Path(), handed.Hooks(), kSlashes);
   form.Open();
-  form.Text1 = "typed by hand.mrk";
-  form.Text2 = "10";
+  form.MarkFilePathBox = "typed by hand.mrk";
+  form.LongitudeBox = "10";
   form.AcceptMarkFile();
   EXPECT_EQ(handed.accepted, std::vector<std::string>{"typed by hand.mrk"});
   EXPECT_EQ(handed.closes, 1);
-  EXPECT_EQ(shared.Longitude, 140);
+  EXPECT_EQ(shared.Settings.Longitude, 140);
   EXPECT_FALSE(fs::exists(work.Path() / kSettingsFileName));
 }
 

@@ -286,15 +286,15 @@ TEST(SettingsFormTest, SavingRefusesABoxThatIsNoNumberOrOutOfRange) {
     const char* message;
     const char* previous;
   } cases[] = {
-      {&SettingsForm::Text2, "-181", "Longitude: -181 is outside -180..360 degrees", "140"},
-      {&SettingsForm::Text2, "360.5", "Longitude: 360.5 is outside", "140"},
-      {&SettingsForm::Text2, "abc", "Longitude: \"abc\" is not a number", "140"},
-      {&SettingsForm::Text2, "", "Longitude: \"\" is not a number", "140"},
-      {&SettingsForm::Text3, "90.1", "Latitude: 90.1 is outside -90..90 degrees", "35"},
-      {&SettingsForm::Text3, "-100", "Latitude: -100 is outside", "35"},
-      {&SettingsForm::Text3, "35 N", "Latitude: \"35 N\" is not a number", "35"},
-      {&SettingsForm::Text4, "0.7deg", "CCD frame width: \"0.7deg\" is not a number", "0.7"},
-      {&SettingsForm::Text5, "x", "CCD frame height: \"x\" is not a number", "0.5"},
+      {&SettingsForm::LongitudeBox, "-181", "Longitude: -181 is outside -180..360 degrees", "140"},
+      {&SettingsForm::LongitudeBox, "360.5", "Longitude: 360.5 is outside", "140"},
+      {&SettingsForm::LongitudeBox, "abc", "Longitude: \"abc\" is not a number", "140"},
+      {&SettingsForm::LongitudeBox, "", "Longitude: \"\" is not a number", "140"},
+      {&SettingsForm::LatitudeBox, "90.1", "Latitude: 90.1 is outside -90..90 degrees", "35"},
+      {&SettingsForm::LatitudeBox, "-100", "Latitude: -100 is outside", "35"},
+      {&SettingsForm::LatitudeBox, "35 N", "Latitude: \"35 N\" is not a number", "35"},
+      {&SettingsForm::FrameWidthBox, "0.7deg", "CCD frame width: \"0.7deg\" is not a number", "0.7"},
+      {&SettingsForm::FrameHeightBox, "x", "CCD frame height: \"x\" is not a number", "0.5"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -304,7 +304,7 @@ TEST(SettingsFormTest, SavingRefusesABoxThatIsNoNumberOrOutOfRange) {
     Handed handed;
     SettingsForm form(shared, messages, work.Path(), handed.Hooks(), kSlashes);
     form.Open();
-    form.Text4 = "2";  // a good box beside the refused one is not stored either
+    form.FrameWidthBox = "2";  // a good box beside the refused one is not stored either
     form.*c.box = c.typed;
     form.SaveSettings();
     ASSERT_EQ(messages.All().size(), 1u);
@@ -313,9 +313,9 @@ TEST(SettingsFormTest, SavingRefusesABoxThatIsNoNumberOrOutOfRange) {
               std::string::npos)
         << messages.All()[0];
     EXPECT_EQ(form.*c.box, c.previous);
-    EXPECT_EQ(shared.Longitude, 140);
-    EXPECT_EQ(shared.Latitude, 35);
-    EXPECT_EQ(shared.CcdFrameWidth, 0.7);
+    EXPECT_EQ(shared.Settings.Longitude, 140);
+    EXPECT_EQ(shared.Settings.Latitude, 35);
+    EXPECT_EQ(shared.Settings.CcdFrameWidth, 0.7);
     EXPECT_FALSE(fs::exists(work.Path() / kSettingsFileName));
     EXPECT_EQ(handed.closes, 0);
     EXPECT_TRUE(handed.accepted.empty());
@@ -325,24 +325,24 @@ TEST(SettingsFormTest, SavingRefusesABoxThatIsNoNumberOrOutOfRange) {
 TEST(SettingsFormTest, EveryNumberShownReadsBackAsItself) {
   TempDir work;
   SharedValues shared = DefaultSettings("markfile.mrk");
-  shared.Longitude = -74.0059;
-  shared.Latitude = -33.9;
-  shared.CcdFrameWidth = 1e-6;
-  shared.CcdFrameHeight = 2.5e-7f;
+  shared.Settings.Longitude = -74.0059;
+  shared.Settings.Latitude = -33.9;
+  shared.Settings.CcdFrameWidth = 1e-6;
+  shared.Settings.CcdFrameHeight = 2.5e-7f;
   const SharedValues before = shared;
   CollectedMessages messages;
   Handed handed;
   SettingsForm form(shared, messages, work.Path(), handed.Hooks(), kSlashes);
   form.Open();
-  EXPECT_EQ(form.Text4, "1E-06");
+  EXPECT_EQ(form.FrameWidthBox, "1E-06");
   form.SaveSettings();
   EXPECT_TRUE(messages.All().empty());
-  EXPECT_EQ(shared.Longitude, before.Longitude);
-  EXPECT_EQ(shared.Latitude, before.Latitude);
-  EXPECT_EQ(shared.CcdFrameWidth, before.CcdFrameWidth);
-  EXPECT_EQ(shared.CcdFrameHeight, before.CcdFrameHeight);
-  EXPECT_EQ(form.Text2, "-74.0059");
-  EXPECT_EQ(form.Text4, "1E-06");
+  EXPECT_EQ(shared.Settings.Longitude, before.Settings.Longitude);
+  EXPECT_EQ(shared.Settings.Latitude, before.Settings.Latitude);
+  EXPECT_EQ(shared.Settings.CcdFrameWidth, before.Settings.CcdFrameWidth);
+  EXPECT_EQ(shared.Settings.CcdFrameHeight, before.Settings.CcdFrameHeight);
+  EXPECT_EQ(form.LongitudeBox, "-74.0059");
+  EXPECT_EQ(form.FrameWidthBox, "1E-06");
 }
 
 TEST(SettingsFormTest, SavingWritesTheFileAndHandsThePathOn) {
@@ -429,8 +429,8 @@ TEST(SettingsFormTest, MarkFileNamesReadBackOrAreRefusedBeforeAnythingChanges) {
     Handed handed;
     SettingsForm form(shared, messages, work.Path(), handed.Hooks(), kSlashes);
     form.Open();
-    form.Text1 = c.name;
-    form.Text2 = "10";
+    form.MarkFilePathBox = c.name;
+    form.LongitudeBox = "10";
     form.SaveSettings();
     EXPECT_EQ(handed.ends, 0);
     if (c.kept) {
@@ -444,7 +444,7 @@ TEST(SettingsFormTest, MarkFileNamesReadBackOrAreRefusedBeforeAnythingChanges) {
       EXPECT_NE(messages.All()[0].find("cannot be kept in KESTRAV.INI"), std::string::npos)
           << messages.All()[0];
       EXPECT_EQ(ReadBytes(file), "140\r\n35\r\nold.mrk\r\n.7\r\n.7\r\n.5\r\n");
-      EXPECT_EQ(shared.Longitude, 140);
+      EXPECT_EQ(shared.Settings.Longitude, 140);
       EXPECT_EQ(handed.closes, 0);
       EXPECT_TRUE(handed.accepted.empty());
     }

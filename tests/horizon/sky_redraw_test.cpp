@@ -53,18 +53,18 @@ TEST_F(RedrawTest, AllCheckBoxesClearedLeavesBackdropDiscAndLetters) {
 // A time typed out of range is normalised once: the boxes show the instant
 // drawn, and a redraw with nothing changed draws the same sky.
 TEST_F(RedrawTest, AnOutOfRangeTimeDrawsTheInstantTheBoxesThenShow) {
-  view.Text2 = "25:61:99";
+  view.TimeBox = "25:61:99";
   view.RedrawSky(surface);
-  EXPECT_EQ(view.Text1, "2026-01-16");
-  EXPECT_EQ(view.Text2, "02:02:39");
+  EXPECT_EQ(view.DateBox, "2026-01-16");
+  EXPECT_EQ(view.TimeBox, "02:02:39");
   const double mjd = view.Time.Mjd;
   const std::vector<DrawOp> first = surface.Ops();
   surface.Clear();
   view.RedrawSky(surface);
   EXPECT_EQ(view.Time.Mjd, mjd);
   ASSERT_EQ(surface.Ops().size(), first.size());
-  view.Text1 = "2026-01-16";
-  view.Text2 = "02:02:39";
+  view.DateBox = "2026-01-16";
+  view.TimeBox = "02:02:39";
   view.RedrawSky(surface);
   EXPECT_EQ(view.Time.Mjd, mjd);
   EXPECT_TRUE(messages.All().empty());
@@ -232,16 +232,16 @@ TEST_F(RedrawTest, MarkFileNamedRelativeToTheWorkingDirectoryOrAbsolute) {
 // the whole sky, below the centre at (90 - 33.9) / 90 of the radius, whatever
 // the hour; the north pole's neighbourhood is not drawn.
 TEST_F(RedrawTest, TheSouthernSkyTurnsAboutTheSouthPole) {
-  shared.Latitude = -33.9;
-  shared.Longitude = 151.2;
+  shared.Settings.Latitude = -33.9;
+  shared.Settings.Longitude = 151.2;
   dir.Write("marks.mrk",
             "00 00 00 -89 59 SouthPole\n12 00 00 -89 59 AlsoPole\n"
             "06 00 00 +89 59 NorthPole\n");
-  view.Text3 = "marks.mrk";
-  view.Check4 = 1;
+  view.MarkFileBox = "marks.mrk";
+  view.ShowMarks = 1;
   for (const char* time : {"21:00:00", "03:00:00", "09:00:00"}) {
     surface.Clear();
-    view.Text2 = time;
+    view.TimeBox = time;
     view.RedrawSky(surface);
     const std::vector<DrawOp> marks = OpsOf(Kind::kCircle, 13);
     ASSERT_EQ(marks.size(), 2u) << time;
@@ -257,12 +257,12 @@ TEST_F(RedrawTest, TheSouthernSkyTurnsAboutTheSouthPole) {
 // The equator and both poles are places too: every layer draws at finite
 // points, and a press opens the chart at a finite position.
 TEST_F(RedrawTest, TheEquatorAndThePolesDrawAFiniteSky) {
-  view.Check1 = view.Check3 = view.Check5 = view.Check6 = 1;
+  view.ShowStars = view.ShowConstellations = view.ShowPlanets = view.ShowGrid = 1;
   view.StarTable = {{}, {83.8, -5.4, 1, 12}, {37.95, 89.26, 2, 7}, {317.2, -88.96, 5, 7}};
   for (const double latitude : {0.0, 90.0, -90.0}) {
     SCOPED_TRACE(latitude);
-    shared.Latitude = latitude;
-    for (const ViewState& state : {ViewState{}, ViewState{1, 600, 0, 900, 0, 0, 0}}) {
+    shared.Settings.Latitude = latitude;
+    for (const ViewState& state : {ViewState{}, ViewState{1, 600, 0, 900, 0, 0}}) {
       surface.Clear();
       view.View = state;
       view.RedrawSky(surface);

@@ -1,11 +1,9 @@
-// Everything the main view computes for one instant with the bodies switched on.
+// Everything the main view computes for one instant with the bodies switched on:
+// the sky snapshot, and the azimuth and altitude of every body in it.
 #include <benchmark/benchmark.h>
 
-#include "astro/constants.h"
-#include "astro/horizontal.h"
-#include "astro/moon.h"
-#include "astro/planets.h"
-#include "astro/time_base.h"
+#include "astro/compute_sky.h"
+#include "common/body_slots.h"
 
 namespace kestrava {
 namespace {
@@ -16,19 +14,13 @@ void BM_WholeInstant(benchmark::State& state) {
   t.CurMonth = 1;
   t.CurDay = 1;
   t.CurDayFraction = 0.5;
-  t.Longitude = 135;
-  const double latitudeRad = 35 * Pi / 180;
+  const Observer where{135, 35};
   for (auto _ : state) {
-    ComputeMjd(t);
-    const PlanetPositions planets = ComputePlanets(t);
-    const EquatorialPosition moon = ComputeMoon(t);
-    const double age = ComputeMoonAge(t);
-    for (int slot = kFirstBody; slot <= kLastPlanet; ++slot) {
-      benchmark::DoNotOptimize(EquatorialToHorizontal(planets.BodyRa[slot], planets.BodyDec[slot],
-                                                      t.SiderealRad, latitudeRad));
+    const SkySnapshot sky = ComputeSkySnapshot(SkyMethod::Classic, InstantOfLocalClock(t), where);
+    for (int slot = kFirstBody; slot <= kBodyCount; ++slot) {
+      benchmark::DoNotOptimize(HorizontalOf(sky, sky.Bodies[slot]));
     }
-    benchmark::DoNotOptimize(EquatorialToHorizontal(moon.Ra, moon.Dec, t.SiderealRad, latitudeRad));
-    benchmark::DoNotOptimize(age);
+    benchmark::DoNotOptimize(sky.MoonAge);
     // Move the instant a little so no result can be carried over.
     t.CurDayFraction += 1e-6;
   }

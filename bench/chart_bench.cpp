@@ -23,21 +23,21 @@ const QSize kChartPixels(467, 367);
 
 void RedrawChartAt(benchmark::State& state, const char* ra, const char* dec, double field) {
   SharedValues shared;
-  shared.ShowPlanets = 1;
-  shared.ShowNebulae = 1;
-  shared.CcdFrameWidth = 0.7;
-  shared.CcdFrameHeight = 0.5f;
-  shared.ZoomDownFactor = 0.7;
+  shared.Switches.ShowPlanets = 1;
+  shared.Switches.ShowNebulae = 1;
+  shared.Settings.CcdFrameWidth = 0.7;
+  shared.Settings.CcdFrameHeight = 0.5f;
+  shared.Settings.ZoomDownFactor = 0.7;
   CollectedMessages messages;
   BusyPointer busy;
   QImageSurface surface(SurfaceSize{7000, 5500}, kChartPixels);
   ChartView view(shared, messages, busy, KESTRAVA_DATA_DIR);
   view.Open(surface);
   view.FieldHeight = field;
-  view.Check4 = 1;
+  view.ShowCameraFrame = 1;
   for (auto _ : state) {
-    view.Text1 = ra;
-    view.Text2 = dec;
+    view.CentreRaBox = ra;
+    view.CentreDecBox = dec;
     view.RedrawChart(surface);
     benchmark::DoNotOptimize(view.PlottedStars.data());
   }

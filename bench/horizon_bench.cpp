@@ -46,8 +46,9 @@ class HundredMarks {
 struct EveryLayerView {
   explicit EveryLayerView(Surface& surface) : view(shared, messages, busy, KESTRAVA_DATA_DIR) {
     ok = view.StartUp(ZoneClock{2026, 1, 26, 21, 0, 0}, surface);
-    view.Check1 = view.Check2 = view.Check3 = view.Check4 = view.Check5 = view.Check6 = 1;
-    view.Text3 = marks.File().string();
+    view.ShowStars = view.ShowNebulae = view.ShowConstellations = view.ShowMarks =
+        view.ShowPlanets = view.ShowGrid = 1;
+    view.MarkFileBox = marks.File().string();
   }
   HundredMarks marks;
   SharedValues shared;

@@ -33,11 +33,18 @@ install(FILES
   ${CMAKE_SOURCE_DIR}/data/STAR2.BIN
   ${CMAKE_SOURCE_DIR}/data/STAR3.BIN
   ${CMAKE_SOURCE_DIR}/data/markfile.mrk
+  ${CMAKE_SOURCE_DIR}/data/places.txt
+  ${CMAKE_SOURCE_DIR}/data/STARNAME.TBL
+  ${CMAKE_SOURCE_DIR}/data/DEEPSKY.TBL
+  ${CMAKE_SOURCE_DIR}/data/CONSTNAM.TBL
   DESTINATION ${KESTRAVA_INSTALL_DATA})
 # The catalogues' sources and licence travel with them.
 install(FILES ${CMAKE_SOURCE_DIR}/data/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR}
         RENAME README.data.md)
 install(FILES ${CMAKE_SOURCE_DIR}/docs/accuracy.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# Debian's machine-readable copyright file: the program's licence and each
+# data source's own.
+install(FILES ${packaging}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 if(TARGET kestrava)
   install(FILES ${packaging}/${KESTRAVA_APP_ID}.desktop
@@ -71,6 +78,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 # dpkg-shlibdeps names the Qt 6 and C++ runtime packages the programs link to.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The clock zones come from the system's time-zone data; Qt finds no zone without it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "tzdata")
 # The pictures' captions need a font; any will do, this one is small.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core")
 set(CPACK_STRIP_FILES ON)

@@ -1,8 +1,11 @@
 // Any text as a settings file: the reader returns six items or says why not,
-// and what it returns is written and read back to the same text.
+// and what it returns is written and read back to the same text, unless the
+// save refuses its mark file name. Any text as a mark file name is kept and
+// read back, or refused.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "catalog/settings_file.h"
@@ -16,10 +19,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::optional<Settings> settings = ParseSettingsText(text, kSettingsFileName, messages);
   Require(messages.All().size() == (settings ? 0u : 1u),
           "one message exactly when nothing is read");
+  // The whole input as a mark file name: a name without a double quote is
+  // always kept; any other is kept only when it reads back.
+  CollectedMessages nameMessages;
+  Settings named;
+  named.MarkFileName = std::string(text);
+  if (CheckMarkFileName(named.MarkFileName, nameMessages)) {
+    const std::optional<Settings> reread =
+        ParseSettingsText(SettingsFileText(named), kSettingsFileName, nameMessages);
+    Require(reread && reread->MarkFileName == named.MarkFileName, "a kept name reads back");
+  } else {
+    Require(text.find('"') != std::string_view::npos, "only a name with a double quote is refused");
+    Require(nameMessages.All().size() == 1, "a refused name has one message");
+  }
   if (!settings) return 0;
   Require(settings->ZoomDownFactor >= 0.5 && settings->ZoomDownFactor <= 1, "zoom step in 0.5..1");
-  // A name with a double quote is written bare and may not survive; see SettingsFileText.
-  if (settings->MarkFileName.find('"') != std::string::npos) return 0;
+  Require(kLongitudeRange.Holds(settings->Longitude) && kLatitudeRange.Holds(settings->Latitude),
+          "the place within its ranges");
+  // A name the save refuses is never written; every other one must read back.
+  CollectedMessages refusal;
+  if (!CheckMarkFileName(settings->MarkFileName, refusal)) {
+    Require(settings->MarkFileName.find('"') != std::string::npos,
+            "only a name with a double quote is refused");
+    return 0;
+  }
   const std::string written = SettingsFileText(*settings);
   const std::optional<Settings> reread = ParseSettingsText(written, kSettingsFileName, messages);
   Require(reread.has_value() && messages.All().empty(), "a written file reads back");

@@ -1,14 +1,12 @@
 #pragma once
 
 #include "common/angles.h"
+#include "common/observation.h"
 
 namespace kestrava {
 
 // Cosine and sine of the obliquity of the ecliptic of 1950.0 (23.4458 degrees).
 inline constexpr double CosObliquity = 0.91743695;
 inline constexpr double SinObliquity = 0.39788118;
-
-// The clock the user sees runs 9 hours (0.375 day) ahead of Universal Time.
-inline constexpr double kZoneOffsetDays = 0.375;
 
 }  // namespace kestrava

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "astro/constants.h"
+#include "astro/quadrant_angle.h"
 
 namespace kestrava {
 

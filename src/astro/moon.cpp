@@ -23,16 +23,15 @@ EquatorialPosition MoonToEquatorial(double meanLongitude, const MoonSeriesValues
   return p;
 }
 
-EquatorialPosition ComputeMoon(TimeBase& t) {
-  ComputeMjd(t);
-  const double t1900 = T1900(t.Mjd);
+EquatorialPosition MoonAt(double mjd) {
+  const double t1900 = T1900(mjd);
   const FundamentalArguments args = FundamentalArgs(t1900);
   const EquatorialPosition rad = MoonToEquatorial(args.MoonMeanLongitude, MoonSeries(args, t1900));
   return {rad.Ra * RadToDeg, rad.Dec * RadToDeg};
 }
 
-double ComputeMoonAge(const TimeBase& t) {
-  const double julianDate = LocalClockToMjd(t) + 2400000.5;
+double MoonAgeAt(double mjd) {
+  const double julianDate = mjd + 2400000.5;
   const double elongation = MeanElongationDegrees((julianDate - 2415020.0) / 36525);
   // The age runs over a 29.4-day cycle of the mean elongation, not the 29.53-day month.
   const double turns = elongation / 360;

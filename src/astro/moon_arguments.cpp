@@ -1,7 +1,8 @@
+#include "astro/moon_arguments.h"
+
 #include <cmath>
 
 #include "astro/constants.h"
-#include "astro/moon.h"
 
 namespace kestrava {
 

@@ -1,8 +1,8 @@
+#include "astro/moon_series.h"
+
 #include <array>
 #include <cmath>
 #include <span>
-
-#include "astro/moon.h"
 
 namespace kestrava {
 namespace {

@@ -1,7 +1,8 @@
+#include "astro/orbit_geometry.h"
+
 #include <cmath>
 
 #include "astro/constants.h"
-#include "astro/planets.h"
 
 namespace kestrava {
 

@@ -1,7 +1,9 @@
+#include "astro/planet_elements.h"
+
 #include <array>
 #include <cassert>
 
-#include "astro/planets.h"
+#include "common/body_slots.h"
 
 namespace kestrava {
 namespace {

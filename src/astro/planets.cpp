@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "astro/constants.h"
-#include "astro/horizontal.h"
+#include "astro/orbit_geometry.h"
+#include "astro/planet_elements.h"
+#include "astro/quadrant_angle.h"
 
 namespace kestrava {
 namespace {
@@ -24,9 +26,8 @@ std::array<double, 3> HeliocentricPosition(const OrbitalElements& el) {
 
 }  // namespace
 
-PlanetPositions ComputePlanets(TimeBase& t) {
-  ComputeMjd(t);
-  const double tau = Tau1950(t.Mjd);
+PlanetPositions PlanetsAt(double mjd) {
+  const double tau = Tau1950(mjd);
   PlanetPositions p;
   for (int slot = kFirstBody; slot <= kLastPlanet; ++slot) {
     p.BodyXyz[slot] = HeliocentricPosition(PlanetElements(slot, tau));

@@ -1,7 +1,8 @@
+#include "astro/quadrant_angle.h"
+
 #include <cmath>
 
 #include "astro/constants.h"
-#include "astro/horizontal.h"
 
 namespace kestrava {
 

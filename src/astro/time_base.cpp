@@ -19,11 +19,6 @@ double LocalClockToMjd(const TimeBase& t) {
   return dayNumber + t.CurDay + t.CurDayFraction - kZoneOffsetDays;
 }
 
-void ComputeMjd(TimeBase& t) {
-  t.Mjd = LocalClockToMjd(t);
-  ComputeSidereal(t);
-}
-
 void ComputeSidereal(TimeBase& t) {
   const double longitudeRad = t.Longitude * Pi / 180;
   // Revolutions of the sky since the reference instant MJD 40000 (1968).

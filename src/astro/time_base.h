@@ -25,11 +25,6 @@ struct TimeBase {
 // changes nothing.
 double LocalClockToMjd(const TimeBase& t);
 
-// Modified Julian Date of the displayed instant (Gregorian calendar).
-// Reads CurYear, CurMonth, CurDay and CurDayFraction (local clock, UT + 9 h).
-// Sets Mjd (days, UT) as LocalClockToMjd gives it, then runs ComputeSidereal.
-void ComputeMjd(TimeBase& t);
-
 // Local mean sidereal time of the observer.
 // Reads Mjd (days, UT) and Longitude (degrees, east positive).
 // Sets SiderealRad in [0, 2*Pi) and SiderealDeg in [0, 360).

@@ -54,7 +54,7 @@ void ReadMarks(std::istream& in, const std::function<void(const Mark&)>& onMark)
 
 bool ReadMarkFile(const std::filesystem::path& file,
                   const std::function<void(const Mark&)>& onMark) {
-  std::ifstream in;
+  InputFile in;
   std::string reason;
   if (!OpenForReading(file, in, reason)) return false;
   ReadMarks(in, onMark);

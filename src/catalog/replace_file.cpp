@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 namespace kestrava {
 
@@ -32,18 +34,52 @@ void SyncDirectory(const std::filesystem::path& directory) {
   ::close(fd);
 }
 
+// The file a chain of symbolic links ends at, so that a save through a link
+// replaces its target and keeps the link. Gives the path itself when it is no
+// link; a loop ends after as many steps as the system allows.
+std::filesystem::path LinkTarget(std::filesystem::path file) {
+  for (int step = 0; step < 40; ++step) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(file, error))) break;
+    const std::filesystem::path target = std::filesystem::read_symlink(file, error);
+    if (error) break;
+    file = target.is_absolute() ? target : file.parent_path() / target;
+  }
+  return file;
+}
+
+// Whether the permission bits that apply to this user (as owner, as a member
+// of the group, or as anyone else) leave the file writable. Root is judged by
+// the bits like everybody else, so a file made read-only is kept for all.
+bool WritableByBits(const struct stat& info) {
+  if (info.st_uid == ::geteuid()) return (info.st_mode & S_IWUSR) != 0;
+  std::vector<gid_t> groups(static_cast<size_t>(std::max(::getgroups(0, nullptr), 0)));
+  groups.resize(static_cast<size_t>(
+      std::max(::getgroups(static_cast<int>(groups.size()), groups.data()), 0)));
+  const bool inGroup =
+      info.st_gid == ::getegid() || std::ranges::find(groups, info.st_gid) != groups.end();
+  return (info.st_mode & (inGroup ? S_IWGRP : S_IWOTH)) != 0;
+}
+
 }  // namespace
 
-bool ReplaceFileContents(const std::filesystem::path& file, std::string_view contents,
+bool ReplaceFileContents(const std::filesystem::path& asked, std::string_view contents,
                          std::string& reason) {
+  const std::filesystem::path file = LinkTarget(asked);
   const std::filesystem::path directory = file.has_parent_path() ? file.parent_path() : ".";
   // Renaming over a file needs only the directory's permission; a file the
   // user has made read-only is respected all the same.
-  if (::access(file.c_str(), F_OK) == 0 && ::access(file.c_str(), W_OK) != 0) {
-    reason = std::strerror(errno);
+  struct stat old {};
+  const bool exists = ::stat(file.c_str(), &old) == 0;
+  if (exists && !WritableByBits(old)) {
+    reason = std::strerror(EACCES);
     return false;
   }
-  std::string tempName = (directory / ("." + file.filename().string() + ".XXXXXX")).string();
+  // A hidden name beside the file, appended piece by piece: GCC 12 warns
+  // falsely (-Wrestrict) on "." + name.
+  std::string hiddenName(1, '.');
+  hiddenName.append(file.filename().string()).append(".XXXXXX");
+  std::string tempName = (directory / hiddenName).string();
   int fd = ::mkstemp(tempName.data());
   if (fd < 0) {
     reason = std::strerror(errno);
@@ -55,8 +91,7 @@ bool ReplaceFileContents(const std::filesystem::path& file, std::string_view con
     ::unlink(tempName.c_str());
     return false;
   };
-  struct stat old {};
-  const mode_t mode = ::stat(file.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+  const mode_t mode = exists ? (old.st_mode & 07777) : 0644;
   if (::fchmod(fd, mode) != 0) return fail();
   if (!WriteAll(fd, contents)) return fail();
   if (::fsync(fd) != 0) return fail();

@@ -18,6 +18,15 @@ constexpr std::array<const char*, kItemCount> kItemNames = {
     "the longitude", "the latitude",           "the mark file name",
     "the zoom step", "the camera frame width", "the camera frame height"};
 constexpr int kMarkFileItem = 2;
+constexpr int kLongitudeItem = 0;
+constexpr int kLatitudeItem = 1;
+
+// The range an item must lie in, for the two items of the place.
+const PlaceRange* RangeOfItem(int item) {
+  if (item == kLongitudeItem) return &kLongitudeRange;
+  if (item == kLatitudeItem) return &kLatitudeRange;
+  return nullptr;
+}
 
 bool IsBlank(char c) {
   return c == ' ' || c == '\t';
@@ -75,13 +84,6 @@ class ItemReader {
   int line_ = 1;
 };
 
-// The chart's zoom buttons divide by the step, so it is kept within the range
-// the dialog offers.
-double ClampZoomStep(double step) {
-  if (!(step >= 0.5)) return 0.5;
-  return step > 1 ? 1 : step;
-}
-
 std::string MarkFileItem(const std::string& name) {
   if (name.find('"') != std::string::npos) return name;
   return '"' + name + '"';
@@ -89,8 +91,14 @@ std::string MarkFileItem(const std::string& name) {
 
 }  // namespace
 
+double ClampZoomStep(double step) {
+  if (!(step >= kSmallestZoomStep)) return kSmallestZoomStep;  // NaN too
+  return step > kLargestZoomStep ? kLargestZoomStep : step;
+}
+
 std::optional<Settings> ParseSettingsText(std::string_view text, std::string_view fileName,
                                           MessageSink& messages) {
+  if (text.starts_with(kUtf8ByteOrderMark)) text.remove_prefix(kUtf8ByteOrderMark.size());
   ItemReader reader(text);
   std::array<double, kItemCount> numbers{};
   Settings settings;
@@ -115,10 +123,19 @@ std::optional<Settings> ParseSettingsText(std::string_view text, std::string_vie
       messages.Report(message.str());
       return std::nullopt;
     }
+    // A latitude past a pole would draw the sky mirrored.
+    if (const PlaceRange* range = RangeOfItem(i); range && !range->Holds(*number)) {
+      std::ostringstream message;
+      message << fileName << ", line " << item->Line << ": " << kItemNames[i] << " "
+              << PlainNumberText(*number) << " is outside " << PlainNumberText(range->Lowest)
+              << ".." << PlainNumberText(range->Highest) << " degrees";
+      messages.Report(message.str());
+      return std::nullopt;
+    }
     numbers[i] = *number;
   }
-  settings.Longitude = numbers[0];
-  settings.Latitude = numbers[1];
+  settings.Longitude = numbers[kLongitudeItem];
+  settings.Latitude = numbers[kLatitudeItem];
   settings.ZoomDownFactor = ClampZoomStep(numbers[3]);
   settings.CcdFrameWidth = numbers[4];
   settings.CcdFrameHeight = ToSingle(numbers[5]);
@@ -126,7 +143,7 @@ std::optional<Settings> ParseSettingsText(std::string_view text, std::string_vie
 }
 
 std::optional<Settings> ReadSettingsFile(const std::filesystem::path& file, MessageSink& messages) {
-  std::ifstream in;
+  InputFile in;
   std::string reason;
   if (!OpenForReading(file, in, reason)) {
     messages.Report(file.string() + ": cannot be read: " + reason);
@@ -149,10 +166,31 @@ std::string SettingsFileText(const Settings& settings) {
   return text;
 }
 
+bool CheckMarkFileName(const std::string& name, MessageSink& messages) {
+  CollectedMessages ignored;
+  Settings probe;
+  probe.MarkFileName = name;
+  const std::optional<Settings> reread =
+      ParseSettingsText(SettingsFileText(probe), kSettingsFileName, ignored);
+  if (reread && reread->MarkFileName == name) return true;
+  messages.Report("The mark file name \"" + name + "\" cannot be kept in " + kSettingsFileName +
+                  ": a name holding a double quote may hold no comma or line break, and may "
+                  "neither begin with the quote nor begin or end with a blank. Rename the file "
+                  "or choose another; nothing has been saved.");
+  return false;
+}
+
 bool WriteSettingsFile(const std::filesystem::path& file, const Settings& settings,
                        MessageSink& messages) {
   std::string reason;
-  if (!ReplaceFileContents(file, SettingsFileText(settings), reason)) {
+  CollectedMessages nameFault;
+  bool saved = false;
+  if (CheckMarkFileName(settings.MarkFileName, nameFault)) {
+    saved = ReplaceFileContents(file, SettingsFileText(settings), reason);
+  } else {
+    reason = nameFault.All().front();
+  }
+  if (!saved) {
     // The caller ends the program after this message, so it says so.
     messages.Report(file.string() + ": cannot be saved: " + reason +
                     ". The previous settings are kept as they were, and Kestrava ends now.");
@@ -162,22 +200,22 @@ bool WriteSettingsFile(const std::filesystem::path& file, const Settings& settin
 }
 
 void StoreSettings(const Settings& settings, SharedValues& shared) {
-  shared.Longitude = settings.Longitude;
-  shared.Latitude = settings.Latitude;
-  shared.MarkFileName = settings.MarkFileName;
-  shared.ZoomDownFactor = settings.ZoomDownFactor;
-  shared.CcdFrameWidth = settings.CcdFrameWidth;
-  shared.CcdFrameHeight = settings.CcdFrameHeight;
+  shared.Settings.Longitude = settings.Longitude;
+  shared.Settings.Latitude = settings.Latitude;
+  shared.Settings.MarkFileName = settings.MarkFileName;
+  shared.Settings.ZoomDownFactor = settings.ZoomDownFactor;
+  shared.Settings.CcdFrameWidth = settings.CcdFrameWidth;
+  shared.Settings.CcdFrameHeight = settings.CcdFrameHeight;
 }
 
 Settings SettingsFrom(const SharedValues& shared) {
   Settings settings;
-  settings.Longitude = shared.Longitude;
-  settings.Latitude = shared.Latitude;
-  settings.MarkFileName = shared.MarkFileName;
-  settings.ZoomDownFactor = shared.ZoomDownFactor;
-  settings.CcdFrameWidth = shared.CcdFrameWidth;
-  settings.CcdFrameHeight = shared.CcdFrameHeight;
+  settings.Longitude = shared.Settings.Longitude;
+  settings.Latitude = shared.Settings.Latitude;
+  settings.MarkFileName = shared.Settings.MarkFileName;
+  settings.ZoomDownFactor = shared.Settings.ZoomDownFactor;
+  settings.CcdFrameWidth = shared.Settings.CcdFrameWidth;
+  settings.CcdFrameHeight = shared.Settings.CcdFrameHeight;
   return settings;
 }
 

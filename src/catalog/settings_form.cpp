@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <iterator>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -15,14 +17,6 @@ namespace kestrava {
 namespace {
 
 // The chart's zoom steps: from halving the field per "+" to not zooming.
-constexpr double kSmallestStep = 0.5;
-constexpr double kLargestStep = 1.0;
-
-double ClampedStep(double f) {
-  if (!(f >= kSmallestStep)) return kSmallestStep;  // NaN too
-  return std::min(f, kLargestStep);
-}
-
 // A number as the boxes show it: plain, with a "0" before a leading point so
 // the frame reads "0.7" as the layout's own texts do.
 std::string BoxNumberText(std::string text) {
@@ -58,13 +52,13 @@ bool ChooserFileSystem::IsFile(const std::string& path) const {
 }
 
 std::string ZoomLabelText(double zoomDownFactor) {
-  const double f = ClampedStep(zoomDownFactor);
+  const double f = ClampZoomStep(zoomDownFactor);
   return "zoom = x" + GeneralNumberText(std::floor(1 / f * 10) / 10) + " / down = x" +
          GeneralNumberText(f);
 }
 
 double SteppedZoomDownFactor(double zoomDownFactor, double change) {
-  return ClampedStep(std::floor((zoomDownFactor + change) * 10 + 0.5) / 10);
+  return ClampZoomStep(std::floor((zoomDownFactor + change) * 10 + 0.5) / 10);
 }
 
 SettingsForm::SettingsForm(SharedValues& shared, MessageSink& messages,
@@ -79,7 +73,7 @@ SettingsForm::SettingsForm(SharedValues& shared, MessageSink& messages,
 
 void SettingsForm::Open() {
   const std::string work = Normalised(workDir_.string());
-  std::string p = shared_.MarkFileName;
+  std::string p = shared_.Settings.MarkFileName;
   bool onDrive = false;
   if (style_.driveLetters && p.size() >= 2 && p[1] == ':') {
     onDrive = true;
@@ -113,12 +107,12 @@ void SettingsForm::Open() {
   SelectedFile.clear();
   if (!name.empty() && files_.IsFile(Joined(Directory, name))) SelectedFile = name;
 
-  Text1 = shared_.MarkFileName;
-  Text2 = BoxNumberText(shared_.Longitude);
-  Text3 = BoxNumberText(shared_.Latitude);
-  Label3 = ZoomLabelText(shared_.ZoomDownFactor);
-  Text4 = BoxNumberText(shared_.CcdFrameWidth);
-  Text5 = BoxNumberText(shared_.CcdFrameHeight);
+  MarkFilePathBox = shared_.Settings.MarkFileName;
+  LongitudeBox = BoxNumberText(shared_.Settings.Longitude);
+  LatitudeBox = BoxNumberText(shared_.Settings.Latitude);
+  ZoomLabel = ZoomLabelText(shared_.Settings.ZoomDownFactor);
+  FrameWidthBox = BoxNumberText(shared_.Settings.CcdFrameWidth);
+  FrameHeightBox = BoxNumberText(shared_.Settings.CcdFrameHeight);
 }
 
 void SettingsForm::ChangeDrive(const std::string& drive) {
@@ -141,34 +135,70 @@ void SettingsForm::ClickFile(const std::string& name) {
 }
 
 void SettingsForm::ShowChosenPath() {
-  Text1 = Joined(Directory, SelectedFile);
+  MarkFilePathBox = Joined(Directory, SelectedFile);
 }
 
 void SettingsForm::ZoomStepDown() {
-  shared_.ZoomDownFactor = SteppedZoomDownFactor(shared_.ZoomDownFactor, -0.1);
-  Label3 = ZoomLabelText(shared_.ZoomDownFactor);
+  shared_.Settings.ZoomDownFactor = SteppedZoomDownFactor(shared_.Settings.ZoomDownFactor, -0.1);
+  ZoomLabel = ZoomLabelText(shared_.Settings.ZoomDownFactor);
 }
 
 void SettingsForm::ZoomStepUp() {
-  shared_.ZoomDownFactor = SteppedZoomDownFactor(shared_.ZoomDownFactor, +0.1);
-  Label3 = ZoomLabelText(shared_.ZoomDownFactor);
+  shared_.Settings.ZoomDownFactor = SteppedZoomDownFactor(shared_.Settings.ZoomDownFactor, +0.1);
+  ZoomLabel = ZoomLabelText(shared_.Settings.ZoomDownFactor);
 }
 
 void SettingsForm::SaveSettings() {
-  // An observing place at 0 or below (or no number at all) is taken as 1.
-  double longitude = ReadNumber(Text2);
-  double latitude = ReadNumber(Text3);
-  if (!(longitude > 0)) longitude = 1;
-  if (!(latitude > 0)) latitude = 1;
-  shared_.Longitude = longitude;
-  shared_.Latitude = latitude;
-  Text2 = BoxNumberText(longitude);
-  Text3 = BoxNumberText(latitude);
-  shared_.CcdFrameWidth = ReadNumber(Text4);
-  shared_.CcdFrameHeight = ToSingle(ReadNumber(Text5));
+  // A name the settings file cannot hold leaves the dialog open and every value as it was.
+  if (!CheckMarkFileName(MarkFilePathBox, messages_)) return;
+  // Each box must read as a number (in the settings file's own form, so a
+  // shown "1E-06" reads back as itself); a refused box gets its previous
+  // value back and nothing is saved.
+  struct Box {
+    std::string& text;
+    const char* name;
+    const PlaceRange* range;
+    std::string previous;  // the stored value as the box shows it
+  };
+  const Box boxes[] = {
+      {LongitudeBox, "Longitude", &kLongitudeRange, BoxNumberText(shared_.Settings.Longitude)},
+      {LatitudeBox, "Latitude", &kLatitudeRange, BoxNumberText(shared_.Settings.Latitude)},
+      {FrameWidthBox, "CCD frame width", nullptr, BoxNumberText(shared_.Settings.CcdFrameWidth)},
+      {FrameHeightBox, "CCD frame height", nullptr, BoxNumberText(shared_.Settings.CcdFrameHeight)},
+  };
+  double values[std::size(boxes)];
+  bool refused = false;
+  for (size_t i = 0; i < std::size(boxes); ++i) {
+    const Box& box = boxes[i];
+    const std::optional<double> value = ReadSettingsNumber(box.text);
+    std::string fault;
+    if (!value) {
+      fault = "\"" + box.text + "\" is not a number";
+    } else if (box.range && !box.range->Holds(*value)) {
+      fault = PlainNumberText(*value) + " is outside " + PlainNumberText(box.range->Lowest) + ".." +
+              PlainNumberText(box.range->Highest) + " degrees";
+    }
+    if (fault.empty()) {
+      values[i] = *value;
+      continue;
+    }
+    messages_.Report(std::string(box.name) + ": " + fault + "; the previous value " + box.previous +
+                     " is kept");
+    box.text = box.previous;
+    refused = true;
+  }
+  if (refused) return;
+  shared_.Settings.Longitude = values[0];
+  shared_.Settings.Latitude = values[1];
+  shared_.Settings.CcdFrameWidth = values[2];
+  shared_.Settings.CcdFrameHeight = ToSingle(values[3]);
+  LongitudeBox = BoxNumberText(shared_.Settings.Longitude);
+  LatitudeBox = BoxNumberText(shared_.Settings.Latitude);
+  FrameWidthBox = BoxNumberText(shared_.Settings.CcdFrameWidth);
+  FrameHeightBox = BoxNumberText(shared_.Settings.CcdFrameHeight);
 
   Settings settings = SettingsFrom(shared_);
-  settings.MarkFileName = Text1;
+  settings.MarkFileName = MarkFilePathBox;
   if (!WriteSettingsFile(workDir_ / kSettingsFileName, settings, messages_)) {
     if (hooks_.endProgram) hooks_.endProgram();
     return;
@@ -177,7 +207,7 @@ void SettingsForm::SaveSettings() {
 }
 
 void SettingsForm::AcceptMarkFile() {
-  if (hooks_.acceptMarkFile) hooks_.acceptMarkFile(Text1);
+  if (hooks_.acceptMarkFile) hooks_.acceptMarkFile(MarkFilePathBox);
   if (hooks_.close) hooks_.close();
 }
 

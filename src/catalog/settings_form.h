@@ -58,12 +58,12 @@ class SettingsForm {
                SettingsFormHooks hooks, PathStyle style = NativePathStyle(),
                const ChooserFileSystem* files = nullptr);
 
-  std::string Text1;  // path of the mark file
-  std::string Text2;  // longitude, degrees east
-  std::string Text3;  // latitude, degrees north
-  std::string Text4;  // camera frame width, degrees
-  std::string Text5;  // camera frame height, degrees
-  std::string Label3;
+  std::string MarkFilePathBox;  // path of the mark file
+  std::string LongitudeBox;     // longitude, degrees east
+  std::string LatitudeBox;      // latitude, degrees north
+  std::string FrameWidthBox;    // camera frame width, degrees
+  std::string FrameHeightBox;   // camera frame height, degrees
+  std::string ZoomLabel;
 
   // The drive list's entries (drive letters such as "C:", or the roots of the
   // mounted volumes) and the one shown.
@@ -92,11 +92,15 @@ class SettingsForm {
   void ZoomStepDown();
   void ZoomStepUp();
 
-  // Stores the place and frame boxes in the shared settings (a longitude or
-  // latitude of 0 or less becomes 1, written back into its box), writes the
-  // settings file with the path box as mark file, then AcceptMarkFile. When
-  // the file cannot be written its message has been shown and the program
-  // ends instead.
+  // Stores the place and frame boxes in the shared settings and writes them
+  // back in normal form, writes the settings file with the path box as mark
+  // file, then AcceptMarkFile. A box that is not a number, or a place out of
+  // kLongitudeRange or kLatitudeRange, is refused with a message naming the
+  // box and gets its previous value back; then nothing is stored or saved and
+  // the dialog stays open. When the file cannot be written its message has
+  // been shown and the program ends instead.
+  // A mark file name the settings file cannot hold is refused with a message
+  // before anything changes, and the dialog stays open.
   void SaveSettings();
   // Hands the path box to the main window and closes the dialog.
   void AcceptMarkFile();

@@ -1,9 +1,10 @@
 #include "catalog/star_files.h"
 
-#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cassert>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -64,19 +65,20 @@ ChartStar DecodeStar3Record(const unsigned char* record) {
 StarFileReader::StarFileReader(const std::filesystem::path& file, int recordSize)
     : recordSize_(recordSize) {
   assert(recordSize == kStar2RecordSize || recordSize == kStar3RecordSize);
-  file_ = std::fopen(file.c_str(), "rb");
-  if (file_ == nullptr) return;
-  struct stat info {};
-  if (::fstat(fileno(file_), &info) != 0 || !S_ISREG(info.st_mode)) {
-    std::fclose(file_);
-    file_ = nullptr;
+  const int fd = OpenRegularFile(file, kLargestStarFile, fault_);
+  if (fd < 0) return;
+  stamp_ = StampOf(fd);
+  file_ = ::fdopen(fd, "rb");
+  if (file_ == nullptr) {
+    fault_ = std::strerror(errno);
+    ::close(fd);
     return;
   }
   // The reader fetches whole blocks itself; a stdio buffer would only copy them twice.
   std::setvbuf(file_, nullptr, _IONBF, 0);
   // Record numbers are 32-bit and EndRecord is one past the last.
-  const auto records = static_cast<std::int64_t>(info.st_size) / recordSize_;
-  endsInsideRecord_ = info.st_size % recordSize_ != 0;
+  const auto records = stamp_.Size / recordSize_;
+  endsInsideRecord_ = stamp_.Size % recordSize_ != 0;
   recordCount_ = static_cast<std::int32_t>(
       std::min<std::int64_t>(records, std::numeric_limits<std::int32_t>::max() - 1));
   buffer_.resize(kBlockRecords * static_cast<size_t>(recordSize_));
@@ -126,7 +128,13 @@ ZoneIndex BuildZoneIndex(const std::filesystem::path& file, int recordSize) {
   ZoneIndex index;
   index.ZoneStart.fill(1);
   StarFileReader reader(file, recordSize);
-  if (!reader.IsOpen()) return index;
+  if (!reader.IsOpen()) {
+    std::error_code error;
+    if (std::filesystem::exists(file, error)) index.Refused = reader.Fault();
+    index.Stamp = StampOf(file);
+    return index;
+  }
+  index.Stamp = reader.Stamp();
   index.WholeRecords = !reader.EndsInsideRecord();
   // Entry k is set by the first record reaching k degrees; as every record
   // reaching k also reaches k - 1, this holds for an unsorted file too.

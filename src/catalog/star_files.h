@@ -4,7 +4,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <vector>
+
+#include "catalog/regular_file.h"
 
 namespace kestrava {
 
@@ -12,6 +15,9 @@ inline constexpr const char* kStar2FileName = "STAR2.BIN";
 inline constexpr const char* kStar3FileName = "STAR3.BIN";
 inline constexpr int kStar2RecordSize = 16;
 inline constexpr int kStar3RecordSize = 8;
+// Eight million faint stars, far beyond any catalogue the chart is meant for:
+// a larger star file is taken for a damaged one and not read at all.
+inline constexpr std::int64_t kLargestStarFile = 64 << 20;
 
 // One star of the chart's files, unpacked.
 struct ChartStar {
@@ -39,11 +45,17 @@ struct ZoneIndex {
   std::int32_t EndRecord = 1;
   bool Sorted = true;        // false when a right ascension went backwards or is NaN
   bool WholeRecords = true;  // false when the file ends inside a record: it was cut short
+  // Why a file that is there is not read (not a plain file, implausibly
+  // large); empty when it is read or missing.
+  std::string Refused;
+  // The file as it was indexed; a different stamp means the index is stale.
+  FileStamp Stamp;
 };
 
 // Reads one star file sequentially from a given record, in blocks. A partial
 // last record is ignored. Opened for one pass and closed at its end. A missing
-// file, or anything but a plain file, leaves it closed: Next then gives false.
+// file, anything but a plain file, or a file over kLargestStarFile bytes
+// leaves it closed (Fault says why): Next then gives false.
 class StarFileReader {
  public:
   StarFileReader(const std::filesystem::path& file, int recordSize);
@@ -52,6 +64,9 @@ class StarFileReader {
   StarFileReader& operator=(const StarFileReader&) = delete;
 
   bool IsOpen() const { return file_ != nullptr; }
+  const std::string& Fault() const { return fault_; }
+  // The open file's size and modification time.
+  const FileStamp& Stamp() const { return stamp_; }
   std::int32_t RecordCount() const { return recordCount_; }
   // True when the file's length is no whole number of records.
   bool EndsInsideRecord() const { return endsInsideRecord_; }
@@ -70,6 +85,8 @@ class StarFileReader {
 
   std::FILE* file_ = nullptr;
   int recordSize_;
+  std::string fault_;
+  FileStamp stamp_;
   std::int32_t recordCount_ = 0;
   bool endsInsideRecord_ = false;
   std::vector<unsigned char> buffer_;

@@ -68,7 +68,7 @@ void ReadRecordsOfFour(std::istream& in, std::string_view fileName, MessageSink&
   }
 }
 
-bool OpenTable(const std::filesystem::path& file, std::ifstream& in, MessageSink& messages) {
+bool OpenTable(const std::filesystem::path& file, InputFile& in, MessageSink& messages) {
   std::string reason;
   if (OpenForReading(file, in, reason)) return true;
   messages.Report(file.string() + ": cannot be read: " + reason + "; the table stays empty");
@@ -98,14 +98,14 @@ std::vector<ConstellationSegment> ReadConstellationLines(std::istream& in,
 }
 
 std::vector<StarRow> LoadStarTable(const std::filesystem::path& file, MessageSink& messages) {
-  std::ifstream in;
+  InputFile in;
   if (!OpenTable(file, in, messages)) return {};
   return ReadStarTable(in, file.string(), messages);
 }
 
 std::vector<ConstellationSegment> LoadConstellationLines(const std::filesystem::path& file,
                                                          MessageSink& messages) {
-  std::ifstream in;
+  InputFile in;
   if (!OpenTable(file, in, messages)) return {};
   return ReadConstellationLines(in, file.string(), messages);
 }

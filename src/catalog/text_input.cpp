@@ -1,23 +1,45 @@
 #include "catalog/text_input.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
-#include <cstring>
-#include <system_error>
+
+#include "catalog/regular_file.h"
 
 namespace kestrava {
 
-bool OpenForReading(const std::filesystem::path& file, std::ifstream& in, std::string& reason) {
-  std::error_code error;
-  if (std::filesystem::is_directory(file, error)) {
-    reason = std::strerror(EISDIR);
-    return false;
-  }
-  errno = 0;
-  in.open(file, std::ios::binary);
-  if (!in.is_open()) {
-    reason = std::strerror(errno != 0 ? errno : ENOENT);
-    return false;
-  }
+DescriptorBuffer::~DescriptorBuffer() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+void DescriptorBuffer::Adopt(int fd, std::int64_t largest) {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = fd;
+  left_ = largest;
+  block_.resize(64 * 1024);
+  setg(block_.data(), block_.data(), block_.data());
+}
+
+DescriptorBuffer::int_type DescriptorBuffer::underflow() {
+  if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+  if (fd_ < 0 || left_ <= 0) return traits_type::eof();
+  const auto wanted = static_cast<size_t>(std::min<std::int64_t>(left_, block_.size()));
+  ssize_t got;
+  do {
+    got = ::read(fd_, block_.data(), wanted);
+  } while (got < 0 && errno == EINTR);
+  if (got <= 0) return traits_type::eof();
+  left_ -= got;
+  setg(block_.data(), block_.data(), block_.data() + got);
+  return traits_type::to_int_type(*gptr());
+}
+
+bool OpenForReading(const std::filesystem::path& file, InputFile& in, std::string& reason) {
+  const int fd = OpenRegularFile(file, kLargestTextFile, reason);
+  if (fd < 0) return false;
+  in.buffer_.Adopt(fd, kLargestTextFile);
+  in.clear();
   return true;
 }
 
@@ -32,12 +54,23 @@ bool TextLineReader::Refill() {
 }
 
 bool TextLineReader::Next(std::string& line) {
+  const bool read = NextLine(line);
+  if (atStart_) {
+    atStart_ = false;
+    if (line.starts_with(kUtf8ByteOrderMark)) line.erase(0, kUtf8ByteOrderMark.size());
+  }
+  return read;
+}
+
+bool TextLineReader::NextLine(std::string& line) {
   line.clear();
   for (;;) {
     if (pos_ == end_ && !Refill()) return !line.empty();
     size_t stop = pos_;
     while (stop < end_ && buffer_[stop] != '\n' && buffer_[stop] != '\r') ++stop;
-    line.append(buffer_.data() + pos_, stop - pos_);
+    // What lies beyond the longest line is passed over, not kept.
+    const size_t room = kLongestTextLine - std::min(line.size(), kLongestTextLine);
+    line.append(buffer_.data() + pos_, std::min(stop - pos_, room));
     pos_ = stop;
     if (stop == end_) continue;
     const char lineEnd = buffer_[pos_++];

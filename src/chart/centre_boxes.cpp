@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/number_text.h"
+#include "common/sexagesimal_text.h"
 
 namespace kestrava {
 
@@ -15,19 +16,10 @@ namespace {
 constexpr double kSecondsPerTenth = 6;
 constexpr long kTenthsPerDay = 24 * 600;
 
-double Field(std::string_view text, size_t start, size_t width) {
-  return ReadNumber(text.substr(start, width));
-}
-
-bool IsWholeIn(double value, double low, double high) {
-  return value >= low && value <= high && value == std::floor(value);
-}
-
-// Puts a right ascension that the boxes cannot show into whole hours,
-// minutes and tenths of a minute inside 0..24 h.
-void NormaliseRa(CentreValues& centre) {
-  const double ra = CentreRaDegrees(centre);
-  double hours = std::fmod(ra / 15, 24);
+// Puts a right ascension in hours into whole hours, minutes and tenths of a
+// minute inside 0..24 h, as the box shows it.
+void SetRaHours(double typedHours, CentreValues& centre) {
+  double hours = std::fmod(typedHours, 24);
   if (!std::isfinite(hours)) hours = 0;
   if (hours < 0) hours += 24;
   const long tenths = static_cast<long>(MakeWhole(hours * 600)) % kTenthsPerDay;
@@ -54,18 +46,24 @@ std::string DeclinationBoxText(float dec) {
   return (dec < 0 ? "-" : "+") + digits + "deg";
 }
 
-void ReadCentreBoxes(std::string& text1, std::string& text2, CentreValues& centre) {
-  const std::string ra = text1 + std::string(7, ' ');
-  const std::string dec = text2 + std::string(3, ' ');
-  centre.CentreRaHours = Field(ra, 0, 2);
-  centre.CentreRaMinutes = Field(ra, 3, 2);
-  centre.CentreRaSeconds = static_cast<std::int16_t>(MakeWhole(Field(ra, 6, 1) * kSecondsPerTenth));
-  if (!IsWholeIn(centre.CentreRaHours, 0, 23) || !IsWholeIn(centre.CentreRaMinutes, 0, 59)) {
-    NormaliseRa(centre);
+void ReadCentreBoxes(std::string& text1, std::string& text2, CentreValues& centre,
+                     MessageSink& messages) {
+  if (const auto ra = ReadRightAscensionText(text1)) {
+    SetRaHours(ra->Total(), centre);
+  } else {
+    messages.Report("Right ascension box: \"" + text1 +
+                    "\" is not a right ascension such as 05h35.3m, 5h35m17s, 5 35 17, 5:35:17 "
+                    "or 5.588 (hours); the centre is kept");
   }
-  // The box is read into single precision before it is rounded to 0.1 degree.
-  centre.CentreDec =
-      RoundedDeclination(static_cast<float>(std::clamp(ReadNumber(dec), -90.0, 90.0)));
+  if (const auto dec = ReadDeclinationText(text2)) {
+    // The box is read into single precision before it is rounded to 0.1 degree.
+    centre.CentreDec =
+        RoundedDeclination(static_cast<float>(std::clamp(dec->Total(), -90.0, 90.0)));
+  } else {
+    messages.Report("Declination box: \"" + text2 +
+                    "\" is not a declination such as -5.4, -5 23, -5\u00b023' or -5:23:00 "
+                    "(degrees); the centre is kept");
+  }
 
   const int tenth = centre.CentreRaSeconds / static_cast<int>(kSecondsPerTenth);
   text1 = TwoDigitField(static_cast<int>(centre.CentreRaHours)) + "h" +

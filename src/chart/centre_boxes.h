@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "common/messages.h"
+
 namespace kestrava {
 
 // The chart's centre as the position boxes last gave it.
@@ -16,12 +18,15 @@ struct CentreValues {
 // Right ascension of the centre in degrees.
 double CentreRaDegrees(const CentreValues& centre);
 
-// Reads the right-ascension box by its fixed positions (hours 1-2, minutes
-// 4-5, tenths of a minute 7) and the declination box as one number, then
-// rewrites both in normal form ("05h07.3m", "+05.3deg"). A right ascension
-// outside 0..24 h or with minutes outside 0..59 is brought into 0..360
-// degrees first; a declination beyond a pole is held at it.
-void ReadCentreBoxes(std::string& text1, std::string& text2, CentreValues& centre);
+// Reads the right-ascension box in any form of ReadRightAscensionText
+// ("05h35.3m", "5h35m17s", "5 35 17", "5:35:17", decimal hours) and the
+// declination box in any form of ReadDeclinationText ("-5.4", "-5 23",
+// "-5°23'", "-5:23:00"), then rewrites both in normal form ("05h35.3m",
+// "-05.4deg"). The right ascension is kept to a tenth of a minute and brought
+// into 0..24 h; a declination beyond a pole is held at it. A box that no form
+// reads is refused with a message naming it and keeps the centre as it was.
+void ReadCentreBoxes(std::string& text1, std::string& text2, CentreValues& centre,
+                     MessageSink& messages);
 
 // A declination rounded to 0.1 degree, as the boxes keep it.
 float RoundedDeclination(double dec);

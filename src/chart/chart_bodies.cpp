@@ -35,21 +35,21 @@ int MoonDiscRadius(double fieldHeight) {
   return static_cast<int>(MakeWhole(kSizeExtent / fieldHeight / 4.5));
 }
 
-void PlotChartBodies(const ChartFrame& pass, const SharedValues& shared, Surface& surface) {
+void PlotChartBodies(const ChartFrame& pass, const SkySnapshot& sky, Surface& surface) {
   for (int slot = kFirstBody; slot <= kBodyCount; ++slot) {
-    const double x = ChartX(pass, shared.BodyRa[slot]);
-    const double y = ChartY(pass, shared.BodyDec[slot]);
+    const double x = ChartX(pass, sky.Bodies[slot].Ra);
+    const double y = ChartY(pass, sky.Bodies[slot].Dec);
     if (!OnChart(x, y)) continue;
     if (slot == kMoon) {
       surface.SetPenWidth(1);
-      DrawMoonPhaseFigure(x, y, MoonDiscRadius(pass.FieldHeight), shared.MoonAge, kBodyColour,
+      DrawMoonPhaseFigure(x, y, MoonDiscRadius(pass.FieldHeight), sky.MoonAge, kBodyColour,
                           surface);
     } else {
       surface.SetPenWidth(slot == kSun ? SunDotWidth(pass.FieldHeight) : kPlanetDot);
       surface.DrawPoint(x, y, kBodyColour);
     }
     surface.SetPenWidth(1);
-    surface.DrawText(x + kLabelOffset, y + kLabelOffset, BodyLabel(slot, shared.MoonAge),
+    surface.DrawText(x + kLabelOffset, y + kLabelOffset, BodyLabel(slot, sky.MoonAge),
                      kLabelColour);
   }
 }

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "chart/chart_frame.h"
-#include "common/shared_values.h"
+#include "common/sky_snapshot.h"
 #include "common/surface.h"
 
 namespace kestrava {
 
-// Draws the Sun, the Moon with its phase and the planets where the main
-// view's last computation left them (BodyRa, BodyDec, MoonAge), each with its
-// name, when they fall on the pass's part of the chart, edges included.
-void PlotChartBodies(const ChartFrame& pass, const SharedValues& shared, Surface& surface);
+// Draws the Sun, the Moon with its phase and the planets of the snapshot, each
+// with its name, when they fall on the pass's part of the chart, edges
+// included.
+void PlotChartBodies(const ChartFrame& pass, const SkySnapshot& sky, Surface& surface);
 
 // Pen width of the Sun's dot in pixels: 10 for fields of 10 degrees and more,
 // growing as the field narrows below that.

@@ -2,14 +2,22 @@
 
 #include <vector>
 
+#include "common/surface.h"
+
 namespace kestrava {
 
 // The chart surface: 7000 by 5500 drawing units, right ascension growing to
 // the left and declination upwards, the same scale on both axes.
-inline constexpr double kChartWidth = 7000;
-inline constexpr double kChartHeight = 5500;
+inline constexpr SurfaceSize kChartSurfaceSize{7000, 5500};
+inline constexpr double kChartWidth = kChartSurfaceSize.width;
+inline constexpr double kChartHeight = kChartSurfaceSize.height;
 inline constexpr double kChartCentreX = kChartWidth / 2;
 inline constexpr double kChartCentreY = kChartHeight / 2;
+
+// The chart's height in degrees: 40 when it opens, zoomed within 1.7..50.
+inline constexpr double kOpeningChartField = 40;
+inline constexpr double kNarrowestChartField = 1.7;
+inline constexpr double kWidestChartField = 50;
 
 // The sky a chart (or one pass of it) covers, in degrees.
 struct ChartFrame {

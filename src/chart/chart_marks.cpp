@@ -14,10 +14,12 @@ constexpr double kLabelOffset = 5;
 
 }  // namespace
 
-void PlotChartMarks(std::istream& in, const ChartFrame& pass, int colour, Surface& surface) {
+void PlotChartMarks(std::istream& in, const ChartFrame& pass, const CatalogueFrame& catalogue,
+                    int colour, Surface& surface) {
   ReadMarks(in, [&](const Mark& mark) {
-    const double x = ChartX(pass, mark.Ra);
-    const double y = ChartY(pass, mark.Dec);
+    const DrawnPlace place = catalogue.Drawn(J2000Place{mark.Ra, mark.Dec});
+    const double x = ChartX(pass, place.Ra);
+    const double y = ChartY(pass, place.Dec);
     if (!OnChart(x, y)) return;
     surface.SetPenWidth(1);
     surface.DrawCircle(x, y, kMarkRadius, colour);

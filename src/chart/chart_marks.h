@@ -3,13 +3,16 @@
 #include <istream>
 
 #include "chart/chart_frame.h"
+#include "common/sky_snapshot.h"
 #include "common/surface.h"
 
 namespace kestrava {
 
 // Reads the mark lines of an open mark file up to its end and draws each mark
 // on the pass's part of the chart as an open circle in `colour` with its name
-// beside it. Marks off the chart are skipped with their names.
-void PlotChartMarks(std::istream& in, const ChartFrame& pass, int colour, Surface& surface);
+// beside it, at the place `catalogue` takes it to. Marks off the chart are
+// skipped with their names.
+void PlotChartMarks(std::istream& in, const ChartFrame& pass, const CatalogueFrame& catalogue,
+                    int colour, Surface& surface);
 
 }  // namespace kestrava

@@ -1,5 +1,5 @@
 #include <cmath>
-#include <fstream>
+#include <utility>
 
 #include "catalog/mark_file.h"
 #include "catalog/star_files.h"
@@ -30,69 +30,77 @@ std::string FieldSizeText(double fieldHeight) {
 
 void ChartView::RedrawChart(Surface& surface) {
   BusyScope busy(busy_);
-  Label3 = FieldSizeText(FieldHeight);
-  ReadCentreBoxes(Text1, Text2, Centre);
+  FieldSizeLabel = FieldSizeText(FieldHeight);
+  ReadCentreBoxes(CentreRaBox, CentreDecBox, Centre, messages_);
+  Frame = MakeChartFrame(CentreRaDegrees(Centre), Centre.CentreDec, FieldHeight);
+  RefreshZoneIndex();
+  Plotted plotted = DrawChart(surface);
+  PlottedStars = std::move(plotted.Stars);
+  LastRedrawRecordsRead = plotted.RecordsRead;
+}
+
+ChartView::Plotted ChartView::DrawChart(Surface& surface) const {
   surface.SetFillStyle(FillStyle::kTransparent);
   surface.FillBox(0, 0, kChartWidth, kChartHeight, kChartBackground);
-  Frame = MakeChartFrame(CentreRaDegrees(Centre), Centre.CentreDec, FieldHeight);
-  PlottedStars.clear();
-  LastRedrawRecordsRead = {};
+  Plotted plotted;
 
-  if (Check4 == 1) {
+  if (ShowCameraFrame) {
     // The camera's field at the chart's scale, centred on the chart.
-    const double halfWidth = shared_.CcdFrameWidth / FieldHeight * kChartHeight / 2;
-    const double halfHeight = shared_.CcdFrameHeight / FieldHeight * kChartHeight / 2;
+    const double halfWidth = shared_.Settings.CcdFrameWidth / FieldHeight * kChartHeight / 2;
+    const double halfHeight = shared_.Settings.CcdFrameHeight / FieldHeight * kChartHeight / 2;
     surface.SetPenWidth(1);
     surface.DrawBox(kChartCentreX - halfWidth, kChartCentreY - halfHeight,
                     kChartCentreX + halfWidth, kChartCentreY + halfHeight, kCameraFrameColour);
   }
-  for (const ChartFrame& pass : ChartPasses(Frame)) PlotChartPass(pass, surface);
+  for (const ChartFrame& pass : ChartPasses(Frame)) PlotChartPass(pass, surface, plotted);
+  return plotted;
 }
 
-void ChartView::PlotChartPass(const ChartFrame& pass, Surface& surface) {
-  PlotStars(pass, surface);
-  if (Check1 == 1) PlotChartBodies(pass, shared_, surface);
-  if (Check2 == 1) PlotMarkFile(workingDirectory_ / kNebulaFileName, kNebulaColour, pass, surface);
-  if (Check3 == 1) {
-    const std::filesystem::path named(shared_.MarkFileName);
+void ChartView::PlotChartPass(const ChartFrame& pass, Surface& surface, Plotted& plotted) const {
+  PlotStars(pass, surface, plotted);
+  if (ShowPlanets) PlotChartBodies(pass, shared_.HandOver.Sky, surface);
+  if (ShowNebulae) PlotMarkFile(workingDirectory_ / kNebulaFileName, kNebulaColour, pass, surface);
+  if (ShowMarks) {
+    const std::filesystem::path named(shared_.Settings.MarkFileName);
     PlotMarkFile(named.is_absolute() ? named : workingDirectory_ / named, kUserMarkColour, pass,
                  surface);
   }
   surface.SetPenWidth(1);
 }
 
-void ChartView::PlotStars(const ChartFrame& pass, Surface& surface) {
+void ChartView::PlotStars(const ChartFrame& pass, Surface& surface, Plotted& plotted) const {
   surface.SetPenWidth(1);
   const bool narrow = FieldHeight < kFaintField;
   auto plot = [&](const char* name, int recordSize, const std::array<std::int32_t, 361>& zoneStart,
                   std::int32_t endRecord, int baseWidth) {
     const StarLayer layer{workingDirectory_ / name, recordSize, zoneStart, endRecord, baseWidth};
-    const StarPassResult result = PlotStarLayer(layer, pass, Option1, surface, PlottedStars);
+    const StarPassResult result =
+        PlotStarLayer(layer, pass, shared_.HandOver.Sky.Catalogue, Colour, surface, plotted.Stars);
     if (!result.Opened) {
       ReportOnce(layer.File.string(), "Cannot open the star file \"" + layer.File.string() +
                                           "\": the chart is drawn without its stars.");
     }
     return result.RecordsRead;
   };
-  LastRedrawRecordsRead.Star2 +=
+  plotted.RecordsRead.Star2 +=
       plot(kStar2FileName, kStar2RecordSize, Star2ZoneStart, Star2EndRecord,
            narrow ? kNarrowFieldBaseWidth : kWideFieldBaseWidth);
   if (narrow) {
-    LastRedrawRecordsRead.Star3 += plot(kStar3FileName, kStar3RecordSize, Star3ZoneStart,
-                                        Star3EndRecord, kNarrowFieldBaseWidth);
+    plotted.RecordsRead.Star3 += plot(kStar3FileName, kStar3RecordSize, Star3ZoneStart,
+                                      Star3EndRecord, kNarrowFieldBaseWidth);
   }
 }
 
 void ChartView::PlotMarkFile(const std::filesystem::path& file, int colour, const ChartFrame& pass,
-                             Surface& surface) {
-  std::ifstream in;
+                             Surface& surface) const {
+  InputFile in;
   std::string reason;
   if (!OpenForReading(file, in, reason)) {
     ReportOnce(file.string(), "Cannot open the mark file \"" + file.string() + "\" (" + reason +
                                   "): the chart is drawn without its marks.");
     return;
   }
-  PlotChartMarks(in, pass, colour, surface);
+  PlotChartMarks(in, pass, shared_.HandOver.Sky.Catalogue, colour, surface);
 }
 
 }  // namespace kestrava

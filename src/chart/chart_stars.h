@@ -5,7 +5,9 @@
 #include <span>
 #include <vector>
 
+#include "catalog/star_files.h"
 #include "chart/chart_frame.h"
+#include "common/sky_snapshot.h"
 #include "common/surface.h"
 
 namespace kestrava {
@@ -40,13 +42,27 @@ struct StarPassResult {
   std::int64_t RecordsRead = 0;
 };
 
+// Far more stars than the widest field of any real catalogue shows: the list
+// of plotted stars stops there, so a damaged file cannot exhaust the memory.
+inline constexpr size_t kMostPlottedStars = 1 << 20;
+
 // Draws the stars of one file that fall inside the pass, edges included, and
-// appends them to `plotted`. Reading starts at the first record of the right
+// appends them to `plotted` (up to kMostPlottedStars in all); a record equal
+// to the one before it is passed over. Reading starts at the first record of the right
 // edge's degree and stops at the first record beyond the left edge or at the
 // end record. Stars are light grey unless `colour`, then in their class's
-// palette colour. The file is opened here and closed before returning.
-StarPassResult PlotStarLayer(const StarLayer& layer, const ChartFrame& pass, bool colour,
-                             Surface& surface, std::vector<PlottedStar>& plotted);
+// palette colour. Stars are chosen by their catalogue place and drawn at the
+// place `catalogue` takes them to. The file is opened here and closed before
+// returning.
+StarPassResult PlotStarLayer(const StarLayer& layer, const ChartFrame& pass,
+                             const CatalogueFrame& catalogue, bool colour, Surface& surface,
+                             std::vector<PlottedStar>& plotted);
+
+// Draws one star at a whole chart position and records it: `baseWidth` pixels
+// across at magnitude 0 and a pixel less for each magnitude fainter, light
+// grey unless `colour`, then in its class's colour.
+void PlotChartStar(const ChartStar& star, double x, double y, int baseWidth, bool colour,
+                   Surface& surface, std::vector<PlottedStar>& plotted);
 
 // The palette colour of a star's colour code: the code made whole, light grey
 // when that is no palette index.

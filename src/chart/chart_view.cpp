@@ -4,26 +4,15 @@
 #include <cmath>
 #include <utility>
 
+#include "catalog/settings_file.h"
 #include "catalog/star_files.h"
 #include "chart/recentre.h"
 #include "chart/star_readout.h"
+#include "common/press_codes.h"
 
 namespace kestrava {
 
 namespace {
-
-constexpr double kOpeningField = 40;
-constexpr double kNarrowestField = 1.7;
-constexpr double kWidestField = 50;
-constexpr int kEnterKey = 13;
-constexpr int kRightButton = 2;
-
-// The zoom step as the settings keep it; anything else is brought into
-// 0.5..1 so that neither button can divide by zero or run away.
-double ZoomStep(double zoomDownFactor) {
-  if (!(zoomDownFactor >= 0.5)) return 0.5;
-  return std::min(zoomDownFactor, 1.0);
-}
 
 // A field to 0.1 degree.
 double TenthsOfDegree(double field) {
@@ -35,7 +24,7 @@ double TenthsOfDegree(double field) {
 ChartView::ChartView(SharedValues& shared, MessageSink& messages, BusyPointer& busy,
                      std::filesystem::path workingDirectory)
     // A frame from the start, so that a press before the first redraw has a scale.
-    : Frame(MakeChartFrame(0, 0, kOpeningField)),
+    : Frame(MakeChartFrame(0, 0, kOpeningChartField)),
       shared_(shared),
       messages_(messages),
       busy_(busy),
@@ -43,30 +32,35 @@ ChartView::ChartView(SharedValues& shared, MessageSink& messages, BusyPointer& b
 
 void ChartView::Open(Surface& surface) {
   reported_.clear();
-  FieldHeight = kOpeningField;
-  Check1 = shared_.ShowPlanets;
-  Check2 = shared_.ShowNebulae;
-  Check3 = shared_.ShowMarks;
-  Check4 = 0;
-  Option1 = shared_.ColourMode == 0;
-  Option2 = !Option1;
-  Label4.clear();
-  Label5.clear();
+  FieldHeight = kOpeningChartField;
+  ShowPlanets = shared_.Switches.ShowPlanets;
+  ShowNebulae = shared_.Switches.ShowNebulae;
+  ShowMarks = shared_.Switches.ShowMarks;
+  ShowCameraFrame = 0;
+  Colour = shared_.Switches.ColourMode == 0;
+  StarPositionLabel.clear();
+  StarMagnitudeLabel.clear();
   PlottedStars.clear();
-  Text1 = OpeningRaBoxText(shared_.ChartCentreRa);
-  Centre.CentreDec = RoundedDeclination(shared_.ChartCentreDec);
-  Text2 = DeclinationBoxText(Centre.CentreDec);
+  CentreRaBox = OpeningRaBoxText(shared_.HandOver.CentreRa);
+  Centre.CentreDec = RoundedDeclination(shared_.HandOver.CentreDec);
+  CentreDecBox = DeclinationBoxText(Centre.CentreDec);
   LoadZoneIndex();
   RedrawChart(surface);
 }
 
 void ChartView::LoadZoneIndex() {
   auto load = [this](const char* name, int recordSize, std::array<std::int32_t, 361>& zoneStart,
-                     std::int32_t& endRecord) {
+                     std::int32_t& endRecord, FileStamp& stamp) {
     const std::filesystem::path file = workingDirectory_ / name;
     const ZoneIndex index = BuildZoneIndex(file, recordSize);
     zoneStart = index.ZoneStart;
     endRecord = index.EndRecord;
+    stamp = index.Stamp;
+    if (!index.Refused.empty()) {
+      ReportOnce(file.string(), "The star file \"" + file.string() + "\" is not read (" +
+                                    index.Refused + "): the chart is drawn without its stars.");
+      return;
+    }
     // Each file is named once per opening, being cut short before being out of order.
     const char* fault = !index.WholeRecords ? "ends inside a record, so it has been cut short"
                         : !index.Sorted     ? "is not in order of right ascension"
@@ -76,8 +70,15 @@ void ChartView::LoadZoneIndex() {
                                     ": the chart may miss some of its stars.");
     }
   };
-  load(kStar2FileName, kStar2RecordSize, Star2ZoneStart, Star2EndRecord);
-  load(kStar3FileName, kStar3RecordSize, Star3ZoneStart, Star3EndRecord);
+  load(kStar2FileName, kStar2RecordSize, Star2ZoneStart, Star2EndRecord, Star2Stamp);
+  load(kStar3FileName, kStar3RecordSize, Star3ZoneStart, Star3EndRecord, Star3Stamp);
+}
+
+void ChartView::RefreshZoneIndex() {
+  if (StampOf(workingDirectory_ / kStar2FileName) != Star2Stamp ||
+      StampOf(workingDirectory_ / kStar3FileName) != Star3Stamp) {
+    LoadZoneIndex();
+  }
 }
 
 void ChartView::BoxKeyPress(int keyCode, Surface& surface) {
@@ -86,42 +87,42 @@ void ChartView::BoxKeyPress(int keyCode, Surface& surface) {
 
 void ChartView::ZoomIn(Surface& surface) {
   FieldHeight =
-      std::max(TenthsOfDegree(FieldHeight * ZoomStep(shared_.ZoomDownFactor)), kNarrowestField);
+      std::max(TenthsOfDegree(FieldHeight * ClampZoomStep(shared_.Settings.ZoomDownFactor)),
+               kNarrowestChartField);
   RedrawChart(surface);
 }
 
 void ChartView::ZoomOut(Surface& surface) {
   FieldHeight =
-      std::min(TenthsOfDegree(FieldHeight / ZoomStep(shared_.ZoomDownFactor)), kWidestField);
+      std::min(TenthsOfDegree(FieldHeight / ClampZoomStep(shared_.Settings.ZoomDownFactor)),
+               kWidestChartField);
   RedrawChart(surface);
 }
 
 void ChartView::Press(int button, int modifiers, double x, double y, Surface& surface) {
   if (modifiers != 0 || button == kRightButton) {
     if (const std::optional<StarReadout> readout = IdentifyStar(PlottedStars, x, y)) {
-      Label4 = readout->Label4;
-      Label5 = readout->Label5;
+      StarPositionLabel = readout->StarPositionLabel;
+      StarMagnitudeLabel = readout->StarMagnitudeLabel;
     }
     return;
   }
   BusyScope busy(busy_);
-  RecentreOn(x, y, Frame.ChartScale, Centre, Text1, Text2);
+  RecentreOn(x, y, Frame.ChartScale, Centre, CentreRaBox, CentreDecBox);
   RedrawChart(surface);
 }
 
-void ChartView::ClickOption1() {
-  Option1 = true;
-  Option2 = false;
-  shared_.ColourMode = 0;
+void ChartView::ClickColour() {
+  Colour = true;
+  shared_.Switches.ColourMode = 0;
 }
 
-void ChartView::ClickOption2() {
-  Option1 = false;
-  Option2 = true;
-  shared_.ColourMode = 1;
+void ChartView::ClickBlackAndWhite() {
+  Colour = false;
+  shared_.Switches.ColourMode = 1;
 }
 
-void ChartView::ReportOnce(const std::string& key, const std::string& message) {
+void ChartView::ReportOnce(const std::string& key, const std::string& message) const {
   if (reported_.insert(key).second) messages_.Report(message);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "catalog/regular_file.h"
 #include "chart/centre_boxes.h"
 #include "chart/chart_frame.h"
 #include "chart/chart_stars.h"
@@ -32,20 +33,20 @@ class ChartView {
   ChartView(SharedValues& shared, MessageSink& messages, BusyPointer& busy,
             std::filesystem::path workingDirectory);
 
-  // Controls of the window.
-  std::string Text1;     // centre right ascension, "05h07.3m"
-  std::string Text2;     // centre declination, "+05.3deg"
-  std::string Label3;    // field size, " 50.9 x 40deg"
-  std::string Label4;    // identified star's position
-  std::string Label5;    // identified star's magnitude and class
-  int Check1 = 0;        // "Planet"
-  int Check2 = 0;        // "Nebula"
-  int Check3 = 0;        // "Mark file"
-  int Check4 = 0;        // "ccd frame"
-  bool Option1 = true;   // "Color"
-  bool Option2 = false;  // "B/W"
+  // What the window shows: the centre boxes, the field size, the readout, the
+  // switches.
+  std::string CentreRaBox;         // centre right ascension, "05h07.3m"
+  std::string CentreDecBox;        // centre declination, "+05.3deg"
+  std::string FieldSizeLabel;      // field size, " 50.9 x 40deg"
+  std::string StarPositionLabel;   // identified star's position
+  std::string StarMagnitudeLabel;  // identified star's magnitude and class
+  bool ShowPlanets = false;
+  bool ShowNebulae = false;
+  bool ShowMarks = false;
+  bool ShowCameraFrame = false;  // the camera's field in the middle
+  bool Colour = true;            // "Color" rather than "B/W"
 
-  double FieldHeight = 40;  // degrees, 1.7..50
+  double FieldHeight = kOpeningChartField;  // degrees, 1.7..50
   CentreValues Centre;
   // The frame of the last redraw.
   ChartFrame Frame;
@@ -56,6 +57,9 @@ class ChartView {
   std::int32_t Star2EndRecord = 1;
   std::array<std::int32_t, 361> Star3ZoneStart{};
   std::int32_t Star3EndRecord = 1;
+  // The star files as they were when indexed.
+  FileStamp Star2Stamp;
+  FileStamp Star3Stamp;
 
   // Every star the last redraw drew, in drawing order.
   std::vector<PlottedStar> PlottedStars;
@@ -64,11 +68,12 @@ class ChartView {
   int PlottedStarCount() const { return static_cast<int>(PlottedStars.size()); }
 
   // The window opens: field 40 degrees, switches from the shared values, the
-  // centre from ChartCentreRa/ChartCentreDec in whole minutes and tenths of a
+  // centre from the hand-over's CentreRa/CentreDec in whole minutes and tenths of a
   // degree, the zone index of both star files, then the first redraw.
   void Open(Surface& surface);
 
-  // Paints the whole chart from the boxes, the field and the switches.
+  // Paints the whole chart from the boxes, the field, the switches and the
+  // handed-over sky.
   void RedrawChart(Surface& surface);
 
   // "Display", and Enter (key code 13) in either box; other keys only edit.
@@ -86,26 +91,36 @@ class ChartView {
   void Press(int button, int modifiers, double x, double y, Surface& surface);
 
   // The switches write the shared values; the chart changes at the next redraw.
-  void ClickCheck1() { shared_.ShowPlanets = Check1; }
-  void ClickCheck2() { shared_.ShowNebulae = Check2; }
-  void ClickCheck3() { shared_.ShowMarks = Check3; }
-  void ClickOption1();
-  void ClickOption2();
+  void ClickPlanet() { shared_.Switches.ShowPlanets = ShowPlanets; }
+  void ClickNebula() { shared_.Switches.ShowNebulae = ShowNebulae; }
+  void ClickMarkFile() { shared_.Switches.ShowMarks = ShowMarks; }
+  void ClickColour();
+  void ClickBlackAndWhite();
 
  private:
-  void PlotChartPass(const ChartFrame& pass, Surface& surface);
-  void PlotStars(const ChartFrame& pass, Surface& surface);
+  // What one drawing of the chart plotted, for the readout.
+  struct Plotted {
+    std::vector<PlottedStar> Stars;
+    StarRecordsRead RecordsRead;
+  };
+  // Paints the chart of Frame from the switches and the handed-over sky.
+  Plotted DrawChart(Surface& surface) const;
+  void PlotChartPass(const ChartFrame& pass, Surface& surface, Plotted& plotted) const;
+  void PlotStars(const ChartFrame& pass, Surface& surface, Plotted& plotted) const;
   void PlotMarkFile(const std::filesystem::path& file, int colour, const ChartFrame& pass,
-                    Surface& surface);
+                    Surface& surface) const;
   void LoadZoneIndex();
+  // Rebuilds the zone index when a star file has changed since it was built.
+  void RefreshZoneIndex();
   // Tells once per opening that a file is missing or damaged.
-  void ReportOnce(const std::string& key, const std::string& message);
+  void ReportOnce(const std::string& key, const std::string& message) const;
 
   SharedValues& shared_;
   MessageSink& messages_;
   BusyPointer& busy_;
   std::filesystem::path workingDirectory_;
-  std::set<std::string> reported_;
+  // Files already reported; a report is no drawing state.
+  mutable std::set<std::string> reported_;
 };
 
 }  // namespace kestrava

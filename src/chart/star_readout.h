@@ -11,8 +11,8 @@ namespace kestrava {
 
 // The two readout lines of an identified star.
 struct StarReadout {
-  std::string Label4;  // position, e.g. "5h7m 12d30'" or "23h59m -0d5'"
-  std::string Label5;  // magnitude and class, e.g. "5.4 F" or "8.5 M etc"
+  std::string StarPositionLabel;   // position, e.g. "5h7m 12d30'" or "23h59m -0d5'"
+  std::string StarMagnitudeLabel;  // magnitude and class, e.g. "5.4 F" or "8.5 M etc"
 };
 
 // Looks for the plotted star nearest to the pressed point (drawing units) among

@@ -9,8 +9,9 @@ std::string RightAscensionText(double degrees) {
   // One hour of right ascension is 15 degrees; count in tenths of a second.
   const long tenths = std::lround(degrees / 15 * 36000);
   char text[32];
-  std::snprintf(text, sizeof text, "%02ldh %02ldm %04.1fs", tenths / 36000, tenths / 600 % 60,
-                static_cast<double>(tenths % 600) / 10);
+  // Whole numbers only, so the text has "." as its point under every locale.
+  std::snprintf(text, sizeof text, "%02ldh %02ldm %02ld.%lds", tenths / 36000, tenths / 600 % 60,
+                tenths % 600 / 10, tenths % 10);
   return text;
 }
 

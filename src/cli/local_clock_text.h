@@ -18,11 +18,13 @@ struct LocalClockTime {
   int Second = 0;  // 0..59
 };
 
-// "YYYY-MM-DD" (month and day with one or two digits) naming a day of the
-// Gregorian calendar; nothing for "2001-02-30", "2001-13-01" or "abc".
+// A date in any form of ReadTypedDate ("2026-12-21", "21.12.2026",
+// "12/21/2026") naming a day of the Gregorian calendar; nothing for
+// "2001-02-30", "2001-13-01" or "abc".
 std::optional<LocalClockDate> ReadDateText(std::string_view text);
 
-// "HH:MM:SS" (each field with one or two digits) from 00:00:00 to 23:59:59.
+// A time in any form of ReadTypedTime ("21:30:15", "9:30") from 00:00:00 to
+// 23:59:59.
 std::optional<LocalClockTime> ReadTimeText(std::string_view text);
 
 // The instant now on the clock of the zone 9 hours ahead of UT, whatever the

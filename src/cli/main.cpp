@@ -10,9 +10,12 @@
 
 #include "cli/command_context.h"
 #include "cli/command_line.h"
+#include "cli/places_command.h"
+#include "cli/find_command.h"
 #include "cli/positions_command.h"
 #include "cli/render_chart_command.h"
 #include "cli/render_command.h"
+#include "cli/telescope_command.h"
 
 namespace kestrava {
 namespace {
@@ -27,6 +30,10 @@ constexpr std::array kSubCommands{
     SubCommand{"positions", "where the Sun, the Moon and the planets stand", RunPositionsCommand},
     SubCommand{"render sky", "the horizon view as a PNG picture", RunRenderSkyCommand},
     SubCommand{"render chart", "the equatorial chart as a PNG picture", RunRenderChartCommand},
+    SubCommand{"places", "cities of the world city list by name", RunPlacesCommand},
+    SubCommand{"telescope", "drive an INDI mount: status, goto, sync, abort, park",
+               RunTelescopeCommand},
+    SubCommand{"find", "stars, deep-sky objects and bodies by name", RunFindCommand},
 };
 
 // How many leading arguments spell the command's words, or 0 when they do not.

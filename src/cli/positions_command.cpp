@@ -4,16 +4,16 @@
 #include <cstdio>
 #include <optional>
 
-#include "astro/constants.h"
+#include "astro/compute_sky.h"
 #include "astro/horizontal.h"
-#include "astro/moon.h"
-#include "astro/planets.h"
 #include "astro/time_base.h"
 #include "catalog/settings_file.h"
 #include "cli/angle_text.h"
 #include "cli/command_line.h"
 #include "cli/local_clock_text.h"
+#include "cli/observation_options.h"
 #include "common/body_slots.h"
+#include "common/c_number_scope.h"
 
 namespace kestrava {
 namespace {
@@ -61,27 +61,24 @@ struct Positions {
   std::array<BodyRow, kBodyCount> Bodies;
 };
 
-// What the main view shows for the instant with the bodies switched on; every
-// body is converted with the sidereal time of that one instant.
-Positions ComputePositions(TimeBase t, double latitudeDeg) {
-  const PlanetPositions planets = ComputePlanets(t);
-  const EquatorialPosition moon = ComputeMoon(t);
-  const double latitudeRad = latitudeDeg * Pi / 180;
+// What the main view shows for the snapshot with the bodies switched on.
+Positions PositionsOf(const SkySnapshot& sky) {
   Positions p;
-  p.Mjd = t.Mjd;
-  p.SiderealDeg = t.SiderealDeg;
-  p.MoonAge = ComputeMoonAge(t);
+  p.Mjd = sky.At.Mjd;
+  p.SiderealDeg = sky.SiderealDeg;
+  p.MoonAge = sky.MoonAge;
   for (int slot = kFirstBody; slot <= kBodyCount; ++slot) {
     BodyRow& row = p.Bodies[slot - 1];
     row.Slot = slot;
-    row.Ra = slot == kMoon ? moon.Ra : planets.BodyRa[slot];
-    row.Dec = slot == kMoon ? moon.Dec : planets.BodyDec[slot];
-    row.Sky = EquatorialToHorizontal(row.Ra, row.Dec, t.SiderealRad, latitudeRad);
+    row.Ra = sky.Bodies[slot].Ra;
+    row.Dec = sky.Bodies[slot].Dec;
+    row.Sky = HorizontalOf(sky, sky.Bodies[slot]);
   }
   return p;
 }
 
 std::string Format(const char* format, auto... values) {
+  const CNumberScope cNumbers;
   std::string text(std::snprintf(nullptr, 0, format, values...), '\0');
   std::snprintf(text.data(), text.size() + 1, format, values...);
   return text;
@@ -139,61 +136,27 @@ int RunPositionsCommand(std::span<const std::string> args, const CommandContext&
     return 0;
   }
 
-  LocalClockDate date = LocalDateAt(context.Now);
-  if (const auto text = options.Value("date")) {
-    const std::optional<LocalClockDate> read = ReadDateText(*text);
-    if (!read) {
-      return ReportUsageError(context, kCommand,
-                              "--date: '" + *text + "' is not a date (YYYY-MM-DD)");
-    }
-    date = *read;
-  }
-  if (date.Year < 1900 || date.Year > 2100) {
-    return ReportUsageError(context, kCommand,
-                            Format("--date: year %d is outside 1900..2100", date.Year));
-  }
-  LocalClockTime time = LocalTimeAt(context.Now);
-  if (const auto text = options.Value("time")) {
-    const std::optional<LocalClockTime> read = ReadTimeText(*text);
-    if (!read) {
-      return ReportUsageError(context, kCommand,
-                              "--time: '" + *text + "' is not a time (HH:MM:SS)");
-    }
-    time = *read;
-  }
-
-  std::optional<double> longitude, latitude;
+  ObservationOptions observation;
   std::string error;
-  if (const auto text = options.Value("longitude")) {
-    longitude = ReadBoundedNumber("longitude", *text, -180, 360, error);
-    if (!longitude) return ReportUsageError(context, kCommand, error);
+  if (!ReadObservationOptions(options, context, observation, error)) {
+    return ReportUsageError(context, kCommand, error);
   }
-  if (const auto text = options.Value("latitude")) {
-    latitude = ReadBoundedNumber("latitude", *text, -90, 90, error);
-    if (!latitude) return ReportUsageError(context, kCommand, error);
-  }
-  if (!longitude || !latitude) {
-    const std::filesystem::path dir = options.Has("dir")
-                                          ? std::filesystem::path(*options.Value("dir"))
-                                          : context.WorkingDirectory;
+  SharedValues shared;
+  if (!observation.Longitude || !observation.Latitude) {
     CommandMessages messages(context.Err, kCommand);
-    const std::optional<Settings> settings = ReadSettingsFile(dir / kSettingsFileName, messages);
+    const std::optional<Settings> settings =
+        ReadSettingsFile(observation.Dir / kSettingsFileName, messages);
     if (!settings) return 1;
-    if (!longitude) longitude = settings->Longitude;
-    if (!latitude) latitude = settings->Latitude;
+    StoreSettings(*settings, shared);
   }
-
-  TimeBase t;
-  t.CurYear = date.Year;
-  t.CurMonth = date.Month;
-  t.CurDay = date.Day;
-  t.CurDayFraction = DayFraction(time);
-  t.Longitude = *longitude;
-  const Positions positions = ComputePositions(t, *latitude);
+  const Observer where = ObserverAsked(observation, shared.Settings);
+  const Positions positions = PositionsOf(
+      ComputeSkySnapshot(SkyMethod::Classic, InstantAsked(observation, context.Now), where));
   if (options.Has("json")) {
     PrintJson(context.Out, positions);
   } else {
-    PrintTable(context.Out, positions, date, time, *longitude, *latitude);
+    PrintTable(context.Out, positions, DateAsked(observation, context.Now),
+               TimeAsked(observation, context.Now), where.Longitude, where.Latitude);
   }
   return 0;
 }

@@ -7,15 +7,16 @@
 #include <string_view>
 #include <vector>
 
+#include "astro/compute_sky.h"
 #include "chart/chart_view.h"
 #include "cli/command_line.h"
+#include "cli/layer_list.h"
 #include "cli/render_common.h"
 #include "common/busy_pointer.h"
 #include "common/number_text.h"
-#include "common/recording_surface.h"
+#include "common/sexagesimal_text.h"
 #include "common/shared_values.h"
 #include "horizon/main_view.h"
-#include "horizon/view_projection.h"
 #include "horizon/zone_clock.h"
 
 #if KESTRAVA_WITH_UI
@@ -32,9 +33,6 @@ constexpr const char* kChartCommand = "render chart";
 // The chart window's surface, 7000 x 5500 twips, at 15 twips to the pixel.
 constexpr int kChartPixelsWide = 467;
 constexpr int kChartPixelsHigh = 367;
-constexpr double kNarrowestField = 1.7;
-constexpr double kWidestField = 50;
-constexpr double kOpeningField = 40;
 
 constexpr std::array<OptionDefinition, 14> kChartOptions{{
     {"ra", OptionKind::Value},
@@ -63,8 +61,9 @@ constexpr const char* kChartUsage =
     "north at the top, east on the left, the same scale on both axes.\n"
     "\n"
     "  -o, --output FILE  the picture to write\n"
-    "  --ra HHhMM.Mm      right ascension of the centre, e.g. 05h35.3m or 5h35m\n"
-    "  --dec DEG          declination of the centre, -90..90\n"
+    "  --ra HHhMM.Mm      right ascension of the centre, e.g. 05h35.3m, 5h35m17s,\n"
+    "                     5:35:17 or 5.588\n"
+    "  --dec DEG          declination of the centre, -90..90, e.g. -5.4, -5:23:00\n"
     "  --field DEG        height of the chart, 1.7..50 (default: 40); fainter stars\n"
     "                     are drawn below 10\n"
     "  --ccd              draw the camera frame of KESTRAV.INI in the middle\n"
@@ -79,68 +78,44 @@ constexpr const char* kChartUsage =
     "  --scale N          1..10, the picture N times 467 x 367 pixels (default: 1)\n"
     "  --dir DIR          where the data files are (default: the working directory)\n";
 
-struct ChartLayer {
-  std::string_view Name;
-  int SharedValues::*Show;
-};
-
-constexpr std::array<ChartLayer, 3> kChartLayers{{
-    {"planet", &SharedValues::ShowPlanets},
-    {"nebula", &SharedValues::ShowNebulae},
-    {"marks", &SharedValues::ShowMarks},
+constexpr std::array<LayerSwitch<DisplaySwitches, int>, 3> kChartLayers{{
+    {"planet", &DisplaySwitches::ShowPlanets},
+    {"nebula", &DisplaySwitches::ShowNebulae},
+    {"marks", &DisplaySwitches::ShowMarks},
 }};
+// The main window opens with its planets on and the other switches off.
+const std::vector<std::string_view> kDefaultChartLayers = {"planet"};
 
 struct ChartRequest {
   RenderScene Scene;
   std::string RaBox;  // the right-ascension box in normal form
   double Ra = 0;      // degrees
   double Dec = 0;     // degrees
-  double Field = kOpeningField;
+  double Field = kOpeningChartField;
   bool Ccd = false;
   bool BlackAndWhite = false;
   std::optional<std::vector<std::string_view>> Layers;
 };
 
-// "05h35.3m", "5h35m", "5h35.25": hours 0..23 and minutes below 60, kept to a
-// tenth of a minute as the chart's box holds them.
+// Minutes and seconds of an angle typed in fields stay below 60.
+bool FieldsBelowSixty(const SexagesimalValue& value) {
+  return value.Fields[1] < 60 && value.Fields[2] < 60;
+}
+
+// Any form of the chart's right-ascension box ("05h35.3m", "5h35m17s",
+// "5:35:17", decimal hours) from 0 h to below 24 h, kept to a tenth of a
+// minute as the chart's box holds it.
 bool ReadRightAscension(const std::string& text, ChartRequest& request, std::string& error) {
-  error = "--ra: " + Quoted(text) + " is not a right ascension such as 05h35.3m";
-  const size_t h = text.find('h');
-  if (h == std::string::npos || h == 0 || h > 2) return false;
-  std::string_view minutesText = std::string_view(text).substr(h + 1);
-  if (minutesText.ends_with('m')) minutesText.remove_suffix(1);
-  const std::optional<double> hours = ReadDecimalArgument(std::string_view(text).substr(0, h));
-  const std::optional<double> minutes = ReadDecimalArgument(minutesText);
-  if (!hours || !minutes || *hours != std::floor(*hours) || *hours < 0 || *hours > 23 ||
-      *minutes < 0 || *minutes >= 60) {
-    return false;
-  }
+  error = "--ra: " + Quoted(text) + " is not a right ascension such as 05h35.3m or 5:35:17";
+  const std::optional<SexagesimalValue> ra = ReadRightAscensionText(text);
+  if (!ra || !FieldsBelowSixty(*ra) || ra->Total() < 0 || ra->Total() >= 24) return false;
   // Tenths of a minute from 0 h; a value rounding to 24 h is 0 h.
-  const long tenths = static_cast<long>(MakeWhole((*hours * 60 + *minutes) * 10)) % (24 * 600);
+  const long tenths = static_cast<long>(MakeWhole(ra->Total() * 600)) % (24 * 600);
   request.RaBox = TwoDigitField(static_cast<int>(tenths / 600)) + "h" +
                   TwoDigitField(static_cast<int>(tenths % 600 / 10)) + "." +
                   std::to_string(tenths % 10) + "m";
   request.Ra = tenths / 10.0 / 60 * 15;
   return true;
-}
-
-std::optional<std::vector<std::string_view>> ReadLayers(const std::string& text,
-                                                        std::string& error) {
-  std::vector<std::string_view> layers;
-  std::string_view rest = text;
-  while (!rest.empty()) {
-    const size_t comma = rest.find(',');
-    const std::string_view name = rest.substr(0, comma);
-    const auto known = std::find_if(kChartLayers.begin(), kChartLayers.end(),
-                                    [&](const ChartLayer& layer) { return layer.Name == name; });
-    if (known == kChartLayers.end()) {
-      error = "--layers: unknown layer " + Quoted(std::string(name)) + " (planet, nebula, marks)";
-      return std::nullopt;
-    }
-    layers.push_back(known->Name);
-    rest.remove_prefix(comma == std::string_view::npos ? rest.size() : comma + 1);
-  }
-  return layers;
 }
 
 bool ReadChartRequest(const ParsedOptions& options, const CommandContext& context,
@@ -153,17 +128,24 @@ bool ReadChartRequest(const ParsedOptions& options, const CommandContext& contex
     return false;
   }
   if (!ReadRightAscension(*ra, request, error)) return false;
-  const std::optional<double> declination = ReadBoundedNumber("dec", *dec, -90, 90, error);
-  if (!declination) return false;
-  request.Dec = *declination;
+  const std::optional<SexagesimalValue> declination = ReadDeclinationText(*dec);
+  if (!declination || !FieldsBelowSixty(*declination)) {
+    error = "--dec: " + Quoted(*dec) + " is not a declination such as -5.4, -5:23:00 or -5 23";
+    return false;
+  }
+  if (std::fabs(declination->Total()) > 90) {
+    error = "--dec: " + *dec + " is outside -90..90";
+    return false;
+  }
+  request.Dec = declination->Total();
   if (const auto text = options.Value("field")) {
     const std::optional<double> field =
-        ReadBoundedNumber("field", *text, kNarrowestField, kWidestField, error);
+        ReadBoundedNumber("field", *text, kNarrowestChartField, kWidestChartField, error);
     if (!field) return false;
     request.Field = *field;
   }
   if (const auto text = options.Value("layers")) {
-    request.Layers = ReadLayers(*text, error);
+    request.Layers = ReadLayerList(*text, kChartLayers, error);
     if (!request.Layers) return false;
   }
   request.Ccd = options.Has("ccd");
@@ -173,16 +155,20 @@ bool ReadChartRequest(const ParsedOptions& options, const CommandContext& contex
 
 #if KESTRAVA_WITH_UI
 
-// The main view redrawn once for the instant and place with its bodies on,
-// which leaves their positions and the Moon's age in the shared values, as
-// the last redraw before the chart window opens does.
-bool ComputeBodies(const ChartRequest& request, const CommandContext& context, MainView& view) {
-  if (!LoadSceneSettings(request.Scene, view)) return false;
-  RecordingSurface throwaway(kSkySurfaceSize);
-  StartMainViewAt(request.Scene, ZoneClockAt(context.Now), view, throwaway);
-  view.Check1 = view.Check2 = view.Check3 = view.Check4 = view.Check6 = 0;
-  view.Check5 = 1;
-  view.RedrawSky(throwaway);
+// What opening the chart from the main window hands over: the settings (the
+// mark file the main view shows with them), the switches asked for, the
+// centre, and the sky of the instant and place.
+bool HandOver(const ChartRequest& request, const CommandContext& context, MainView& main,
+              SharedValues& shared) {
+  if (!LoadSceneSettings(request.Scene, main)) return false;
+  shared.Settings.MarkFileName = main.MarkFileBox;
+  shared.HandOver.CentreRa = request.Ra;
+  shared.HandOver.CentreDec = request.Dec;
+  shared.HandOver.Sky =
+      ComputeSkySnapshot(SkyMethod::Classic, InstantAsked(request.Scene, context.Now),
+                         ObserverAsked(request.Scene, shared.Settings));
+  ApplyLayerList(request.Layers.value_or(kDefaultChartLayers), kChartLayers, shared.Switches);
+  shared.Switches.ColourMode = request.BlackAndWhite ? 1 : 0;
   return true;
 }
 
@@ -191,34 +177,25 @@ int RenderChart(const ChartRequest& request, const CommandContext& context) {
   CommandMessages messages(context.Err, kChartCommand);
   BusyPointer busy;
   MainView main(shared, messages, busy, request.Scene.Dir);
-  if (!ComputeBodies(request, context, main)) return 1;
-  // What opening the chart from the main window hands over.
-  shared.MarkFileName = main.Text3;
-  shared.ChartCentreRa = request.Ra;
-  shared.ChartCentreDec = request.Dec;
-  if (request.Layers) {
-    for (const ChartLayer& layer : kChartLayers) {
-      const bool chosen = std::find(request.Layers->begin(), request.Layers->end(), layer.Name) !=
-                          request.Layers->end();
-      shared.*layer.Show = chosen ? 1 : 0;
-    }
-  }
-  shared.ColourMode = request.BlackAndWhite ? 1 : 0;
+  if (!HandOver(request, context, main, shared)) return 1;
 
   OffscreenApplication application;
-  QImageSurface surface(SurfaceSize{7000, 5500}, QSize(kChartPixelsWide, kChartPixelsHigh),
+  QImageSurface surface(kChartSurfaceSize, QSize(kChartPixelsWide, kChartPixelsHigh),
                         request.Scene.Scale);
   ChartView chart(shared, messages, busy, request.Scene.Dir);
   chart.Open(surface);
-  chart.Text1 = request.RaBox;
+  chart.CentreRaBox = request.RaBox;
   chart.FieldHeight = request.Field;
-  chart.Check4 = request.Ccd ? 1 : 0;
+  chart.ShowCameraFrame = request.Ccd ? 1 : 0;
   chart.RedrawChart(surface);
 
   if (!WriteScenePicture(surface.Image(), request.Scene, messages, context.Out)) return 1;
-  context.Out << chart.Text1 << ' ' << chart.Text2 << ',' << chart.Label3 << ", "
-              << chart.PlottedStarCount() << " stars, bodies at " << main.Text1 << ' ' << main.Text2
-              << " (UT+9)\n";
+  const LocalClockDate date = DateAsked(request.Scene, context.Now);
+  const LocalClockTime time = TimeAsked(request.Scene, context.Now);
+  const ZoneClock bodiesAt{date.Year, date.Month, date.Day, time.Hour, time.Minute, time.Second};
+  context.Out << chart.CentreRaBox << ' ' << chart.CentreDecBox << ',' << chart.FieldSizeLabel
+              << ", " << chart.PlottedStarCount() << " stars, bodies at " << DateBoxText(bodiesAt)
+              << ' ' << TimeBoxText(bodiesAt) << " (UT+9)\n";
   return 0;
 }
 

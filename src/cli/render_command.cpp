@@ -9,6 +9,7 @@
 
 #include "catalog/settings_file.h"
 #include "cli/command_line.h"
+#include "cli/layer_list.h"
 #include "cli/render_common.h"
 #include "common/busy_pointer.h"
 #include "common/messages.h"
@@ -72,24 +73,19 @@ constexpr const char* kSkyUsage =
     "  --scale N          1..10, the picture N times 455 x 367 pixels (default: 1)\n"
     "  --dir DIR          where the data files are (default: the working directory)\n";
 
-struct LayerName {
-  std::string_view Name;
-  int MainView::*Check;
-};
-
-constexpr std::array<LayerName, 6> kLayers{{
-    {"star", &MainView::Check1},
-    {"nebula", &MainView::Check2},
-    {"constellation", &MainView::Check3},
-    {"marks", &MainView::Check4},
-    {"planet", &MainView::Check5},
-    {"grid", &MainView::Check6},
+constexpr std::array<LayerSwitch<MainView, bool>, 6> kLayers{{
+    {"star", &MainView::ShowStars},
+    {"constellation", &MainView::ShowConstellations},
+    {"planet", &MainView::ShowPlanets},
+    {"nebula", &MainView::ShowNebulae},
+    {"marks", &MainView::ShowMarks},
+    {"grid", &MainView::ShowGrid},
 }};
 
 // Everything the command line asks for, checked.
 struct SkyRequest {
   RenderScene Scene;
-  std::optional<std::vector<std::string>> Layers;
+  std::optional<std::vector<std::string_view>> Layers;
   std::optional<std::string> Marks;
   bool BlackAndWhite = false;
   std::vector<ViewPoint> Clicks;
@@ -109,31 +105,12 @@ std::optional<ViewPoint> ReadClick(const std::string& text, std::string& error) 
   return std::nullopt;
 }
 
-std::optional<std::vector<std::string>> ReadLayers(const std::string& text, std::string& error) {
-  std::vector<std::string> layers;
-  std::string_view rest = text;
-  while (!rest.empty()) {
-    const size_t comma = rest.find(',');
-    const std::string_view name = rest.substr(0, comma);
-    const bool known = std::any_of(kLayers.begin(), kLayers.end(),
-                                   [&](const LayerName& layer) { return layer.Name == name; });
-    if (!known) {
-      error = "--layers: unknown layer " + Quoted(std::string(name)) +
-              " (star, constellation, planet, nebula, marks, grid)";
-      return std::nullopt;
-    }
-    layers.emplace_back(name);
-    rest.remove_prefix(comma == std::string_view::npos ? rest.size() : comma + 1);
-  }
-  return layers;
-}
-
 // Reads the command line into a request; false with the message in error.
 bool ReadSkyRequest(const ParsedOptions& options, const CommandContext& context,
                     SkyRequest& request, std::string& error) {
   if (!ReadRenderScene(options, context, request.Scene, error)) return false;
   if (const auto text = options.Value("layers")) {
-    request.Layers = ReadLayers(*text, error);
+    request.Layers = ReadLayerList(*text, kLayers, error);
     if (!request.Layers) return false;
   }
   request.Marks = options.Value("marks");
@@ -148,16 +125,10 @@ bool ReadSkyRequest(const ParsedOptions& options, const CommandContext& context,
 
 // The controls of the main window after start-up, changed as the request says.
 void ApplyRequest(const SkyRequest& request, MainView& view) {
-  if (request.Layers) {
-    for (const LayerName& layer : kLayers) {
-      const bool chosen = std::find(request.Layers->begin(), request.Layers->end(), layer.Name) !=
-                          request.Layers->end();
-      view.*layer.Check = chosen ? 1 : 0;
-    }
-  }
+  if (request.Layers) ApplyLayerList(*request.Layers, kLayers, view);
   if (request.Marks) {
-    view.Text3 = *request.Marks;
-    view.Check4 = 1;
+    view.MarkFileBox = *request.Marks;
+    view.ShowMarks = 1;
   }
   if (request.BlackAndWhite) view.ClickBlackAndWhite();
 }
@@ -181,7 +152,7 @@ int RenderSky(const SkyRequest& request, const CommandContext& context) {
     view.Press(kLeftButton, 0, click.x, click.y, surface);
   }
   if (!WriteScenePicture(surface.Image(), request.Scene, messages, context.Out)) return 1;
-  context.Out << view.Text1 << ' ' << view.Text2 << " (UT+9)\n";
+  context.Out << view.DateBox << ' ' << view.TimeBox << " (UT+9)\n";
   return 0;
 }
 

@@ -2,11 +2,13 @@
 
 #include <cstdlib>
 
+#include "catalog/replace_file.h"
 #include "catalog/settings_file.h"
 #include "common/number_text.h"
 
 #if KESTRAVA_WITH_UI
-#include <QString>
+#include <QBuffer>
+#include <QByteArray>
 #endif
 
 namespace kestrava {
@@ -27,32 +29,7 @@ std::vector<std::string> WithLongOutput(std::span<const std::string> args) {
 
 bool ReadRenderScene(const ParsedOptions& options, const CommandContext& context,
                      RenderScene& scene, std::string& error) {
-  if (const auto text = options.Value("date")) {
-    scene.Date = ReadDateText(*text);
-    if (!scene.Date) {
-      error = "--date: " + Quoted(*text) + " is not a date (YYYY-MM-DD)";
-      return false;
-    }
-    if (scene.Date->Year < 1900 || scene.Date->Year > 2100) {
-      error = "--date: year " + std::to_string(scene.Date->Year) + " is outside 1900..2100";
-      return false;
-    }
-  }
-  if (const auto text = options.Value("time")) {
-    scene.Time = ReadTimeText(*text);
-    if (!scene.Time) {
-      error = "--time: " + Quoted(*text) + " is not a time (HH:MM:SS)";
-      return false;
-    }
-  }
-  if (const auto text = options.Value("longitude")) {
-    scene.Longitude = ReadBoundedNumber("longitude", *text, -180, 360, error);
-    if (!scene.Longitude) return false;
-  }
-  if (const auto text = options.Value("latitude")) {
-    scene.Latitude = ReadBoundedNumber("latitude", *text, -90, 90, error);
-    if (!scene.Latitude) return false;
-  }
+  if (!ReadObservationOptions(options, context, scene, error)) return false;
   if (const auto text = options.Value("scale")) {
     const std::optional<double> scale = ReadBoundedNumber("scale", *text, 1, kLargestScale, error);
     if (!scale) return false;
@@ -63,8 +40,6 @@ bool ReadRenderScene(const ParsedOptions& options, const CommandContext& context
     error = "-o FILE.png is required";
     return false;
   }
-  scene.Dir = context.WorkingDirectory;
-  if (const auto dir = options.Value("dir")) scene.Dir /= *dir;
   scene.Output = context.WorkingDirectory / *output;
   return true;
 }
@@ -85,16 +60,16 @@ void StartMainViewAt(const RenderScene& scene, const ZoneClock& now, MainView& v
     clock.Year = scene.Date->Year;
     clock.Month = scene.Date->Month;
     clock.Day = scene.Date->Day;
-    view.Text1 = DateBoxText(clock);
+    view.DateBox = DateBoxText(clock);
   }
   if (scene.Time) {
     clock.Hour = scene.Time->Hour;
     clock.Minute = scene.Time->Minute;
     clock.Second = scene.Time->Second;
-    view.Text2 = TimeBoxText(clock);
+    view.TimeBox = TimeBoxText(clock);
   }
-  if (scene.Longitude) view.Shared().Longitude = *scene.Longitude;
-  if (scene.Latitude) view.Shared().Latitude = *scene.Latitude;
+  if (scene.Longitude) view.Shared().Settings.Longitude = *scene.Longitude;
+  if (scene.Latitude) view.Shared().Settings.Latitude = *scene.Latitude;
 }
 
 #if KESTRAVA_WITH_UI
@@ -105,8 +80,15 @@ OffscreenApplication::OffscreenApplication() {
 
 bool WriteScenePicture(const QImage& picture, const RenderScene& scene, MessageSink& messages,
                        std::ostream& out) {
-  if (!picture.save(QString::fromStdString(scene.Output.string()), "PNG")) {
-    messages.Report("cannot write the picture " + scene.Output.string());
+  // Encoded whole first, then put in place like the settings: a full disk or
+  // another render of the same file never leaves a cut picture, and the name's
+  // bytes are used as they are, whatever their encoding.
+  QByteArray png;
+  QBuffer buffer(&png);
+  std::string reason = "the picture cannot be encoded";
+  if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG") ||
+      !ReplaceFileContents(scene.Output, std::string_view(png.constData(), png.size()), reason)) {
+    messages.Report("cannot write the picture " + scene.Output.string() + ": " + reason);
     return false;
   }
   out << scene.Output.string() << ": " << picture.width() << " x " << picture.height()

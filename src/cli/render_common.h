@@ -11,6 +11,7 @@
 #include "cli/command_context.h"
 #include "cli/command_line.h"
 #include "cli/local_clock_text.h"
+#include "cli/observation_options.h"
 #include "common/messages.h"
 #include "common/surface.h"
 #include "horizon/main_view.h"
@@ -24,25 +25,19 @@
 namespace kestrava {
 
 // What every picture of the render commands is drawn for and where it goes:
-// the instant on the clock 9 hours ahead of UT and the place (each left out
-// means the program's own default), the picture's scale, the file, and the
-// directory of the data files.
-struct RenderScene {
-  std::optional<LocalClockDate> Date;
-  std::optional<LocalClockTime> Time;
-  std::optional<double> Longitude;
-  std::optional<double> Latitude;
+// the instant, place and data directory asked for, the picture's scale and
+// the file.
+struct RenderScene : ObservationOptions {
   double Scale = 1;
   std::filesystem::path Output;
-  std::filesystem::path Dir;
 };
 
 // "-o FILE" is the one short option; it is read as --output.
 std::vector<std::string> WithLongOutput(std::span<const std::string> args);
 
-// Reads --date (1900..2100), --time, --longitude, --latitude, --scale (1..10),
-// -o/--output (required) and --dir; relative paths are taken from the
-// working directory. False with a one-line message in error.
+// Reads the observation options, --scale (1..10) and -o/--output (required);
+// relative paths are taken from the working directory. False with a one-line
+// message in error.
 bool ReadRenderScene(const ParsedOptions& options, const CommandContext& context,
                      RenderScene& scene, std::string& error);
 
@@ -69,9 +64,10 @@ class OffscreenApplication {
   std::optional<QGuiApplication> app_;
 };
 
-// Writes the picture as a PNG to the scene's file, then begins the line that
-// names it on out: "FILE: W x H pixels, ". False when the file cannot be
-// written; its message has been given.
+// Writes the picture as a PNG to the scene's file, through a temporary file
+// renamed over it, then begins the line that names it on out: "FILE: W x H
+// pixels, ". False when the file cannot be written; its message has been
+// given and any old file is left as it was.
 bool WriteScenePicture(const QImage& picture, const RenderScene& scene, MessageSink& messages,
                        std::ostream& out);
 #endif

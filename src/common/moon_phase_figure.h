@@ -15,6 +15,8 @@ inline constexpr double kMoonAgeCycle = 29.4;
 // the terminator ellipse. The lit part grows from the right-hand edge while
 // the age (days, 0..29.4) is below 14.7 and shrinks towards the left-hand edge
 // after it; half the disc is lit on the right at 7.35, on the left at 22.05.
+// A row whose lit part is under half a pixel wide is left out, so a Moon of
+// age about 0 shows nothing lit.
 void DrawMoonPhaseFigure(double cx, double cy, int radius, double moonAge, int colour,
                          Surface& surface);
 

@@ -1,24 +1,74 @@
 #include "common/number_text.h"
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 namespace kestrava {
 
-double MakeWhole(double value) { return std::floor(value + 0.5); }
+double MakeWhole(double value) {
+  return std::floor(value + 0.5);
+}
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 double Finite(double value) {
   if (std::isinf(value)) return value > 0 ? DBL_MAX : -DBL_MAX;
   return value;
 }
+
+// Whether a decimal number that from_chars found out of range is too large
+// (rather than too small): its first nonzero digit stands before the point,
+// counting the exponent in.
+bool IsTooLarge(std::string_view number) {
+  long long place = 0;  // the power of ten of the first nonzero digit, plus one
+  bool found = false, point = false;
+  size_t i = 0;
+  for (; i < number.size() && number[i] != 'e' && number[i] != 'E'; ++i) {
+    const char c = number[i];
+    if (c == '.') {
+      point = true;
+    } else if (IsDigit(c)) {
+      if (!found && c != '0') found = true;
+      if (found && !point) ++place;
+      if (!found && point) --place;
+    }
+  }
+  long long exponent = 0;
+  bool negative = false;
+  for (++i; i < number.size(); ++i) {
+    if (number[i] == '-') negative = true;
+    if (IsDigit(number[i]) && exponent < 1000000) exponent = exponent * 10 + (number[i] - '0');
+  }
+  return place + (negative ? -exponent : exponent) > 0;
+}
+
+}  // namespace
+
+double ReadDecimal(std::string_view number) {
+  // from_chars takes no leading "+" and reads "." as the point under every
+  // locale, where strtod would follow the user's decimal comma.
+  if (number.starts_with('+')) number.remove_prefix(1);
+  const bool negative = number.starts_with('-');
+  double value = 0;
+  const auto [stop, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (error == std::errc::result_out_of_range) {
+    if (IsTooLarge(number)) return negative ? -DBL_MAX : DBL_MAX;
+    return negative ? -0.0 : 0.0;
+  }
+  return Finite(value);
+}
+
+namespace {
 
 // Decimal digits and exponent of x rounded to `precision` significant digits:
 // x = 0.d1d2d3... * 10^(exponent + 1), digits without trailing zeros.
@@ -27,15 +77,18 @@ struct DecimalDigits {
   int exponent = 0;
 };
 
+// Through std::to_chars, which writes the same digits under every locale.
 DecimalDigits ToDigits(double magnitude, int precision) {
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*e", precision - 1, magnitude);
+  const char* end = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                  std::chars_format::scientific, precision - 1)
+                        .ptr;
   DecimalDigits result;
   const char* p = buffer;
-  for (; *p && *p != 'e'; ++p) {
+  for (; p != end && *p != 'e'; ++p) {
     if (IsDigit(*p)) result.digits.push_back(*p);
   }
-  if (*p == 'e') result.exponent = std::atoi(p + 1);
+  if (p != end) result.exponent = static_cast<int>(ReadDecimal(std::string_view(p + 1, end)));
   while (result.digits.size() > 1 && result.digits.back() == '0') result.digits.pop_back();
   return result;
 }
@@ -49,11 +102,10 @@ std::string FormatNumber(double x, int precision) {
   const int digitCount = static_cast<int>(d.digits.size());
   if (d.exponent >= precision || d.exponent < -5) {
     text += d.digits[0];
-    if (digitCount > 1) text += "." + d.digits.substr(1);
-    char exponent[16];
-    std::snprintf(exponent, sizeof exponent, "E%c%02d", d.exponent < 0 ? '-' : '+',
-                  std::abs(d.exponent));
-    return text + exponent;
+    if (digitCount > 1) text.append(".").append(d.digits, 1);
+    const int size = std::abs(d.exponent);
+    return text + "E" + (d.exponent < 0 ? "-" : "+") + (size < 10 ? "0" : "") +
+           std::to_string(size);
   }
   if (d.exponent < 0) {
     return text + "." + std::string(static_cast<size_t>(-d.exponent - 1), '0') + d.digits;
@@ -86,7 +138,7 @@ double ReadNumber(std::string_view text) {
     }
   }
   if (!digitSeen) return 0;
-  return Finite(std::strtod(number.c_str(), nullptr));
+  return ReadDecimal(number);
 }
 
 std::optional<double> ReadSettingsNumber(std::string_view item) {
@@ -116,12 +168,16 @@ std::optional<double> ReadSettingsNumber(std::string_view item) {
   }
   skipBlanks();
   if (i != item.size()) return std::nullopt;
-  return Finite(std::strtod(number.c_str(), nullptr));
+  return ReadDecimal(number);
 }
 
-std::string GeneralNumberText(double x) { return FormatNumber(x, 15); }
+std::string GeneralNumberText(double x) {
+  return FormatNumber(x, 15);
+}
 
-std::string GeneralNumberText(float x) { return FormatNumber(static_cast<double>(x), 7); }
+std::string GeneralNumberText(float x) {
+  return FormatNumber(static_cast<double>(x), 7);
+}
 
 std::string PlainNumberText(double x) {
   std::string text = GeneralNumberText(x);
@@ -134,8 +190,9 @@ std::string PlainNumberText(float x) {
 }
 
 std::string TwoDigitField(int n) {
-  if (n >= 0 && n <= 9) return "0" + std::to_string(n);
-  return std::to_string(n);
+  std::string text = n >= 0 && n <= 9 ? "0" : "";
+  text += std::to_string(n);
+  return text;
 }
 
 }  // namespace kestrava

@@ -9,6 +9,13 @@ namespace kestrava {
 // Makes a coordinate or value whole: floor(value + 0.5).
 double MakeWhole(double value);
 
+// Reads a whole text that is a decimal number in the one form every file and
+// box uses, whatever the user's locale: an optional sign, digits with an
+// optional point ("." only), an optional exponent ("e" or "E", a sign and
+// digits). The caller has checked the form. A value too large for a double
+// gives the largest finite double of its sign, one too small zero.
+double ReadDecimal(std::string_view number);
+
 // Reads a number from the start of a text the way every number box and every
 // fixed-position field is read: blanks are ignored wherever they stand, an
 // optional sign, digits and one decimal point are taken, and reading stops at

@@ -38,6 +38,12 @@ void RecordingSurface::DrawCircle(double cx, double cy, double radius, int colou
   ops_.push_back(op);
 }
 
+void RecordingSurface::DrawEllipse(double cx, double cy, double rx, double ry, int colour) {
+  DrawOp op = Make(DrawOp::Kind::kEllipse, cx, cy, rx, ry, colour);
+  op.filled = fillStyle_ == FillStyle::kSolid;
+  ops_.push_back(op);
+}
+
 void RecordingSurface::DrawPoint(double x, double y, int colour) {
   ops_.push_back(Make(DrawOp::Kind::kPoint, x, y, x, y, colour));
 }

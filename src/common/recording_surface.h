@@ -9,14 +9,16 @@ namespace kestrava {
 
 // One drawing operation as a recording surface keeps it.
 struct DrawOp {
-  enum class Kind { kFillAll, kFillBox, kBox, kLine, kCircle, kPoint, kText };
+  enum class Kind { kFillAll, kFillBox, kBox, kLine, kCircle, kEllipse, kPoint, kText };
   Kind kind = Kind::kFillAll;
-  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // points; a circle's radius is x2
+  double x1 = 0, y1 = 0, x2 = 0,
+         y2 = 0;  // points; a circle's radius is x2, an ellipse's semi-axes x2 and y2
   int colour = 0;
   int penWidth = 1;
-  bool filled = false;  // circles: filled with fillColour
+  bool filled = false;  // circles and ellipses: filled with fillColour
   int fillColour = 0;
   std::string text;
+  friend bool operator==(const DrawOp&, const DrawOp&) = default;
 };
 
 // A surface that records every operation instead of drawing it, so tests can
@@ -34,6 +36,7 @@ class RecordingSurface : public Surface {
   void DrawBox(double x1, double y1, double x2, double y2, int colour) override;
   void DrawLine(double x1, double y1, double x2, double y2, int colour) override;
   void DrawCircle(double cx, double cy, double radius, int colour) override;
+  void DrawEllipse(double cx, double cy, double rx, double ry, int colour) override;
   void DrawPoint(double x, double y, int colour) override;
   void DrawText(double x, double y, std::string_view text, int colour) override;
 

@@ -1,38 +1,45 @@
 #pragma once
 
-#include <array>
 #include <string>
 
-#include "common/body_slots.h"
+#include "common/sky_snapshot.h"
 
 namespace kestrava {
 
-// The values the three windows share: one instance for the whole program,
-// owned by the program and passed by reference to each window's logic. They
-// are zero or empty until first written.
-struct SharedValues {
-  // The six settings of KESTRAV.INI.
+// The six settings of KESTRAV.INI as the windows use them.
+struct SharedSettings {
   double Longitude = 0;  // degrees, east positive
   double Latitude = 0;   // degrees, north positive
   std::string MarkFileName;
   double ZoomDownFactor = 0;  // 0.5..1, the chart's "+" shrinks the field by it
   double CcdFrameWidth = 0;   // degrees
   float CcdFrameHeight = 0;   // degrees, single precision as stored
+};
 
-  // Display switches handed to the chart window when it opens.
+// Display switches handed to the chart window when it opens.
+struct DisplaySwitches {
   int ShowPlanets = 0;
   int ShowNebulae = 0;
   int ShowMarks = 0;
   int ColourMode = 0;  // 0 colour, 1 black and white
+};
 
-  // Centre of the next chart, from a press on the zoomed horizon view.
-  double ChartCentreRa = 0;   // degrees, 0..360
-  double ChartCentreDec = 0;  // degrees
+// What the main view hands to the chart: the centre of the next chart, from a
+// press on the zoomed horizon view, and the sky of its last redraw with the
+// planets on, whose bodies the chart draws.
+struct ChartHandOver {
+  double CentreRa = 0;   // degrees, 0..360
+  double CentreDec = 0;  // degrees
+  SkySnapshot Sky;
+};
 
-  // Positions of the last main redraw with planets on, slots 1..10 (0 unused).
-  std::array<double, kBodyCount + 1> BodyRa{};   // degrees
-  std::array<double, kBodyCount + 1> BodyDec{};  // degrees
-  double MoonAge = 0;                            // days, 0..29.4
+// The values the three windows share: one instance for the whole program,
+// owned by the program and passed by reference to each window's logic. They
+// are zero or empty until first written.
+struct SharedValues {
+  SharedSettings Settings;
+  DisplaySwitches Switches;
+  ChartHandOver HandOver;
 };
 
 }  // namespace kestrava

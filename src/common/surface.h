@@ -38,6 +38,11 @@ class Surface {
   // A circle with its outline in `colour`; the radius is in horizontal units and
   // the circle stays round on the screen.
   virtual void DrawCircle(double cx, double cy, double radius, int colour) = 0;
+  // An ellipse with semi-axes rx and ry in the units of each direction, filled
+  // as circles are. With rx == ry it is round in logical units, the shape a
+  // view's projection fills, although a screen with units that are not square
+  // shows it slightly oval.
+  virtual void DrawEllipse(double cx, double cy, double rx, double ry, int colour) = 0;
   virtual void DrawPoint(double x, double y, int colour) = 0;
   // Text with its top left corner at (x, y).
   virtual void DrawText(double x, double y, std::string_view text, int colour) = 0;

@@ -22,16 +22,6 @@ constexpr CompassPoint kCompassPoints[] = {
 // The letters stand 50 units beyond the horizon of the zoomed view.
 constexpr double kLetterDistance = 50;
 
-void TurnByPendingPress(ViewState& view) {
-  if (view.RotationPending != 0) {
-    view.ClickDirection += view.ViewRotation;
-    view.RotationPending = 0;
-  }
-  if (view.ClickDirection < 0) view.ClickDirection += 360;
-  view.ViewRotation = static_cast<int>(std::floor(view.ClickDirection + 0.5));
-  if (view.ViewRotation >= 360) view.ViewRotation -= 360;
-}
-
 void WriteWholeSkyLetters(Surface& surface) {
   surface.DrawText(590, 25, "N", kWhite);
   surface.DrawText(590, 935, "S", kWhite);
@@ -57,13 +47,14 @@ void WriteZoomedLetters(const ViewState& view, Surface& surface) {
 
 void DrawSkyDisc(const ViewState& view, Surface& surface) {
   surface.SetFillColour(kBlack);
-  surface.DrawCircle(view.ViewCentreX, view.ViewCentreY, view.ViewRadius, kBlack);
+  // Round in the view's own units, as ProjectToView places the sky and as a
+  // press is tested, so the rim is where the horizon is drawn.
+  surface.DrawEllipse(view.ViewCentreX, view.ViewCentreY, view.ViewRadius, view.ViewRadius, kBlack);
 }
 
-void DrawBackdropAndCompass(ViewState& view, Surface& surface) {
+void DrawBackdropAndCompass(const ViewState& view, Surface& surface) {
   surface.SetPenWidth(1);
   if (view.ZoomMode == 0) {
-    view.ViewRotation = 0;
     surface.FillAll(kLightBlue);
     DrawSkyDisc(view, surface);
     WriteWholeSkyLetters(surface);
@@ -71,7 +62,6 @@ void DrawBackdropAndCompass(ViewState& view, Surface& surface) {
   }
   surface.FillAll(kLightBlue);
   DrawSkyDisc(view, surface);
-  TurnByPendingPress(view);
   WriteZoomedLetters(view, surface);
 }
 

@@ -1,8 +1,7 @@
 #include "horizon/body_layer.h"
 
-#include "astro/moon.h"
-#include "astro/planets.h"
 #include "common/body_slots.h"
+#include "common/moon_phase_figure.h"
 #include "common/palette.h"
 #include "horizon/sky_frame.h"
 
@@ -16,14 +15,9 @@ constexpr double kLabelOffset = 5;
 // Half the phase figure's height in rows; it spans 27 rows.
 constexpr int kMoonRadius = 13;
 
-SkyFrame FrameOf(const ViewState& view, const TimeBase& time, double latitudeRad) {
-  return SkyFrame{view, time.SiderealRad, latitudeRad};
-}
-
-void DrawPlanets(const SkyFrame& sky, const SharedValues& shared, Surface& surface) {
+void DrawPlanets(const SkyFrame& sky, Surface& surface) {
   for (int slot = kFirstBody; slot <= kLastPlanet; ++slot) {
-    const std::optional<ViewPoint> point =
-        VisiblePoint(sky, shared.BodyRa[slot], shared.BodyDec[slot]);
+    const std::optional<ViewPoint> point = VisiblePoint(sky, sky.Sky.Bodies[slot]);
     if (!point) continue;
     surface.SetPenWidth(slot == kSun ? kSunDot : kPlanetDot);
     const ViewPoint dot = WholePoint(*point);
@@ -34,21 +28,14 @@ void DrawPlanets(const SkyFrame& sky, const SharedValues& shared, Surface& surfa
   }
 }
 
-void DrawMoon(TimeBase& time, double latitudeRad, const ViewState& view, SharedValues& shared,
-              Surface& surface) {
-  const EquatorialPosition moon = ComputeMoon(time);
-  shared.BodyRa[kMoon] = moon.Ra;
-  shared.BodyDec[kMoon] = moon.Dec;
-  ComputeMjd(time);
-  const std::optional<ViewPoint> point =
-      VisiblePoint(FrameOf(view, time, latitudeRad), moon.Ra, moon.Dec);
+void DrawMoon(const SkyFrame& sky, Surface& surface) {
+  const std::optional<ViewPoint> point = VisiblePoint(sky, sky.Sky.Bodies[kMoon]);
   if (!point) return;
-  shared.MoonAge = ComputeMoonAge(time);
   surface.SetPenWidth(1);
   const ViewPoint centre = WholePoint(*point);
-  DrawMoonPhase(centre.x, centre.y, shared.MoonAge, surface);
+  DrawMoonPhase(centre.x, centre.y, sky.Sky.MoonAge, surface);
   surface.SetPenWidth(1);
-  surface.DrawText(centre.x + kLabelOffset, centre.y + kLabelOffset, MoonLabel(shared.MoonAge),
+  surface.DrawText(centre.x + kLabelOffset, centre.y + kLabelOffset, MoonLabel(sky.Sky.MoonAge),
                    kLightBlue);
 }
 
@@ -58,16 +45,9 @@ void DrawMoonPhase(double cx, double cy, double moonAge, Surface& surface) {
   DrawMoonPhaseFigure(cx, cy, kMoonRadius, moonAge, kLightYellow, surface);
 }
 
-void DrawBodies(TimeBase& time, double latitudeRad, const ViewState& view, SharedValues& shared,
-                Surface& surface) {
-  ComputeMjd(time);
-  const PlanetPositions planets = ComputePlanets(time);
-  for (int slot = kFirstBody; slot <= kLastPlanet; ++slot) {
-    shared.BodyRa[slot] = planets.BodyRa[slot];
-    shared.BodyDec[slot] = planets.BodyDec[slot];
-  }
-  DrawPlanets(FrameOf(view, time, latitudeRad), shared, surface);
-  DrawMoon(time, latitudeRad, view, shared, surface);
+void DrawBodies(const SkyFrame& sky, Surface& surface) {
+  DrawPlanets(sky, surface);
+  DrawMoon(sky, surface);
 }
 
 }  // namespace kestrava

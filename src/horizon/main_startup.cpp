@@ -19,7 +19,7 @@ bool MainView::LoadSettings() {
       ReadSettingsFile(workDir_ / kSettingsFileName, messages_);
   if (!settings) return false;
   StoreSettings(*settings, shared_);
-  Text3 = settings->MarkFileName;
+  MarkFileBox = settings->MarkFileName;
   return true;
 }
 
@@ -27,23 +27,22 @@ void MainView::ResetControls(Surface& surface) {
   // Every circle of the view, the sky disc, grid rings and marks, is filled.
   surface.SetFillStyle(FillStyle::kSolid);
   View = ViewState{};
-  Check1 = 1;
-  Check3 = 1;
-  Check5 = 1;
-  Check2 = 0;
-  Check4 = 0;
-  Check6 = 0;
-  Option1 = 1;
-  Option2 = 0;
-  shared_.ShowPlanets = Check5;
-  shared_.ShowNebulae = Check2;
-  shared_.ShowMarks = Check4;
-  shared_.ColourMode = 0;
+  ShowStars = 1;
+  ShowConstellations = 1;
+  ShowPlanets = 1;
+  ShowNebulae = 0;
+  ShowMarks = 0;
+  ShowGrid = 0;
+  Colour = 1;
+  shared_.Switches.ShowPlanets = ShowPlanets;
+  shared_.Switches.ShowNebulae = ShowNebulae;
+  shared_.Switches.ShowMarks = ShowMarks;
+  shared_.Switches.ColourMode = 0;
 }
 
 void MainView::FillClockBoxes(const ZoneClock& now) {
-  Text1 = DateBoxText(now);
-  Text2 = TimeBoxText(now);
+  DateBox = DateBoxText(now);
+  TimeBox = TimeBoxText(now);
 }
 
 void MainView::LoadTables() {

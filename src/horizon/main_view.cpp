@@ -9,44 +9,42 @@ MainView::MainView(SharedValues& shared, MessageSink& messages, BusyPointer& bus
     : shared_(shared), messages_(messages), busy_(busy), workDir_(std::move(workDir)) {}
 
 std::filesystem::path MainView::MarkFilePath() const {
-  const std::filesystem::path name(Text3);
+  const std::filesystem::path name(MarkFileBox);
   return name.is_absolute() ? name : workDir_ / name;
 }
 
 void MainView::StepForward() {
-  kestrava::StepForward(Boxes(), Time, Clock);
+  kestrava::StepForward(Boxes(), Time, Clock, messages_);
 }
 
 void MainView::StepBack() {
-  kestrava::StepBack(Boxes(), Time, Clock);
+  kestrava::StepBack(Boxes(), Time, Clock, messages_);
 }
 
 void MainView::ClickNebula() {
-  shared_.ShowNebulae = Check2;
+  shared_.Switches.ShowNebulae = ShowNebulae;
 }
 
 void MainView::ClickMarkFile() {
-  shared_.ShowMarks = Check4;
+  shared_.Switches.ShowMarks = ShowMarks;
 }
 
 void MainView::ClickPlanet() {
-  shared_.ShowPlanets = Check5;
+  shared_.Switches.ShowPlanets = ShowPlanets;
 }
 
 void MainView::ClickColour() {
-  Option1 = 1;
-  Option2 = 0;
-  shared_.ColourMode = 0;
+  Colour = 1;
+  shared_.Switches.ColourMode = 0;
 }
 
 void MainView::ClickBlackAndWhite() {
-  Option1 = 0;
-  Option2 = 1;
-  shared_.ColourMode = 1;
+  Colour = 0;
+  shared_.Switches.ColourMode = 1;
 }
 
 void MainView::VariousSetting() {
-  shared_.MarkFileName = Text3;
+  HandOnMarkFile();
   if (OnVariousSetting) OnVariousSetting();
 }
 

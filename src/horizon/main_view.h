@@ -11,6 +11,7 @@
 #include "common/busy_pointer.h"
 #include "common/messages.h"
 #include "common/shared_values.h"
+#include "common/sky_snapshot.h"
 #include "common/surface.h"
 #include "horizon/date_time_boxes.h"
 #include "horizon/view_projection.h"
@@ -41,8 +42,9 @@ class MainView {
   void FillClockBoxes(const ZoneClock& now);
   void LoadTables();
 
-  // Paints the whole view for the boxes' instant and the shared place, as the
-  // check boxes and options choose.
+  // Reads the boxes, computes the sky of their instant and the shared place
+  // (handed to the chart when the planets are on) and paints it, as the check
+  // boxes and options choose.
   void RedrawSky(Surface& surface);
 
   // "+30 min" and "-30 min"; the window redraws afterwards.
@@ -65,27 +67,26 @@ class MainView {
   void ClickPlanet();
   void ClickColour();
   void ClickBlackAndWhite();
-  // "Various setting": hands Text3 on as the mark file, then OnVariousSetting.
+  // "Various setting": hands MarkFileBox on as the mark file, then OnVariousSetting.
+  // Every redraw and every chart opening hands it on too.
   void VariousSetting();
 
-  // The mark file that Text3 names, relative names in the working directory.
+  // The mark file that MarkFileBox names, relative names in the working directory.
   std::filesystem::path MarkFilePath() const;
 
   // The boxes: date "yyyy-mm-dd", time "hh:mm:ss", mark file name.
-  std::string Text1 = "Text1";
-  std::string Text2 = "Text2";
-  std::string Text3 = "markfile.mrk";
-  // Check boxes, 1 set and 0 cleared: Star, Nebula, Constellation, Mark file,
-  // Planet, and the altitude and azimuth grid.
-  int Check1 = 0;
-  int Check2 = 0;
-  int Check3 = 0;
-  int Check4 = 0;
-  int Check5 = 0;
-  int Check6 = 0;
-  // The option group: 1 for the chosen one, "Color" or "B/W".
-  int Option1 = 1;
-  int Option2 = 0;
+  std::string DateBox;
+  std::string TimeBox;
+  std::string MarkFileBox = "markfile.mrk";
+  // The layer switches, and the altitude and azimuth grid.
+  bool ShowStars = false;
+  bool ShowNebulae = false;
+  bool ShowConstellations = false;
+  bool ShowMarks = false;
+  bool ShowPlanets = false;
+  bool ShowGrid = false;
+  // "Color" rather than "B/W": stars in their catalogue colours, the grid blue.
+  bool Colour = true;
 
   ViewState View;
   // The press position in surface units, read by OpenChartAtPoint.
@@ -94,11 +95,11 @@ class MainView {
 
   std::vector<StarRow> StarTable;
   std::vector<ConstellationSegment> ConstellationLines;
-  // The displayed instant as the last redraw read it, with its Mjd and
-  // sidereal time.
+  // The displayed instant's clock fields as the last redraw read them, and
+  // the sky computed for it and the shared place.
   TimeBase Time;
   ClockFields Clock;
-  double LatitudeRad = 0;
+  SkySnapshot Sky;
   // Faintest magnitude drawn: 4 in the whole-sky view, 5 zoomed.
   double MagnitudeLimit = 4;
 
@@ -110,17 +111,23 @@ class MainView {
   SharedValues& Shared() { return shared_; }
 
  private:
-  DateTimeBoxes Boxes() { return {Text1, Text2}; }
+  DateTimeBoxes Boxes() { return {DateBox, TimeBox}; }
+  // The mark file box names the current mark file, for the chart and the
+  // settings as much as for this view.
+  void HandOnMarkFile() { shared_.Settings.MarkFileName = MarkFileBox; }
+  // Paints Sky with the view state and switches as they stand.
+  void DrawSky(Surface& surface) const;
   // Opens a mark file and plots it; a file that cannot be opened is skipped,
   // with one message the first time for each name.
   void PlotMarksFrom(const std::string& name, const std::filesystem::path& file, int colour,
-                     Surface& surface);
+                     Surface& surface) const;
 
   SharedValues& shared_;
   MessageSink& messages_;
   BusyPointer& busy_;
   std::filesystem::path workDir_;
-  std::set<std::string> reportedMarkFiles_;
+  // Mark files already reported unreadable; a report is no drawing state.
+  mutable std::set<std::string> reportedMarkFiles_;
 };
 
 }  // namespace kestrava

@@ -12,7 +12,7 @@ constexpr double kLabelOffset = 5;
 }  // namespace
 
 void PlotMark(const SkyFrame& sky, const Mark& mark, int colour, Surface& surface) {
-  const std::optional<ViewPoint> point = VisiblePoint(sky, mark.Ra, mark.Dec);
+  const std::optional<ViewPoint> point = VisibleCataloguePoint(sky, mark.Ra, mark.Dec);
   if (!point) return;
   surface.SetPenWidth(1);
   const ViewPoint p = WholePoint(*point);

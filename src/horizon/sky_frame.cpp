@@ -1,17 +1,22 @@
 #include "horizon/sky_frame.h"
 
+#include "astro/compute_sky.h"
 #include "common/number_text.h"
 
 namespace kestrava {
 
-HorizontalPosition ToHorizontal(const SkyFrame& sky, double raDeg, double decDeg) {
-  return EquatorialToHorizontal(raDeg, decDeg, sky.SiderealRad, sky.LatitudeRad);
+HorizontalPosition ToHorizontal(const SkyFrame& sky, DrawnPlace place) {
+  return HorizontalOf(sky.Sky, place);
 }
 
-std::optional<ViewPoint> VisiblePoint(const SkyFrame& sky, double raDeg, double decDeg) {
-  const HorizontalPosition p = ToHorizontal(sky, raDeg, decDeg);
+std::optional<ViewPoint> VisiblePoint(const SkyFrame& sky, DrawnPlace place) {
+  const HorizontalPosition p = ToHorizontal(sky, place);
   if (!(p.Altitude > 0)) return std::nullopt;
   return ProjectToView(sky.View, p.Altitude, p.Azimuth);
+}
+
+std::optional<ViewPoint> VisibleCataloguePoint(const SkyFrame& sky, double raDeg, double decDeg) {
+  return VisiblePoint(sky, sky.Sky.Catalogue.Drawn(J2000Place{raDeg, decDeg}));
 }
 
 ViewPoint WholePoint(ViewPoint p) {
@@ -20,7 +25,7 @@ ViewPoint WholePoint(ViewPoint p) {
 
 std::optional<ViewPoint> ChainedPoints::At(double raDeg, double decDeg) {
   if (!converted_ || raDeg != ra_ || decDeg != dec_) {
-    point_ = VisiblePoint(sky_, raDeg, decDeg);
+    point_ = VisibleCataloguePoint(sky_, raDeg, decDeg);
     converted_ = true;
     ra_ = raDeg;
     dec_ = decDeg;

@@ -3,30 +3,33 @@
 #include <optional>
 
 #include "astro/horizontal.h"
+#include "common/sky_snapshot.h"
 #include "horizon/view_projection.h"
 
 namespace kestrava {
 
 // The observer's sky at the displayed instant as the main view shows it:
-// everything a layer needs to put a right ascension and declination on the
-// surface.
+// everything a layer needs to put a place on the surface.
 struct SkyFrame {
   const ViewState& View;
-  double SiderealRad = 0;  // local sidereal time of the displayed instant
-  double LatitudeRad = 0;  // observer's latitude, north positive
+  const SkySnapshot& Sky;
 };
 
-// Azimuth and altitude of a position: ra and dec in degrees.
-HorizontalPosition ToHorizontal(const SkyFrame& sky, double raDeg, double decDeg);
+// Azimuth and altitude of a drawn place.
+HorizontalPosition ToHorizontal(const SkyFrame& sky, DrawnPlace place);
 
-// The fractional surface point of a position strictly above the horizon;
-// nothing for one at or below it. Takes ra and dec in degrees.
-std::optional<ViewPoint> VisiblePoint(const SkyFrame& sky, double raDeg, double decDeg);
+// The fractional surface point of a drawn place strictly above the horizon;
+// nothing for one at or below it.
+std::optional<ViewPoint> VisiblePoint(const SkyFrame& sky, DrawnPlace place);
+
+// VisiblePoint of a catalogue place (J2000 right ascension and declination in
+// degrees), taken to its drawn place through the snapshot's catalogue frame.
+std::optional<ViewPoint> VisibleCataloguePoint(const SkyFrame& sky, double raDeg, double decDeg);
 
 // The same point with each coordinate made whole, as layers draw it.
 ViewPoint WholePoint(ViewPoint p);
 
-// VisiblePoint for the ends of a chain of segments, where a segment mostly
+// VisibleCataloguePoint for the ends of a chain of segments, where a segment mostly
 // starts where the one before it ended: the last position converted is kept,
 // so a shared end is converted once and comes out the same.
 class ChainedPoints {

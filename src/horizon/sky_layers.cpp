@@ -47,7 +47,7 @@ void DrawStars(const SkyFrame& sky, const std::vector<StarRow>& stars, double ma
     const StarRow& star = stars[i];
     // Written so that a magnitude that is no number is skipped too.
     if (!(star.Magnitude <= magnitudeLimit)) continue;
-    const std::optional<ViewPoint> point = VisiblePoint(sky, star.Ra, star.Dec);
+    const std::optional<ViewPoint> point = VisibleCataloguePoint(sky, star.Ra, star.Dec);
     if (!point) continue;
     surface.SetPenWidth(StarDotDiameter(star.Magnitude, magnitudeLimit));
     const int colour = catalogueColours ? StarColourIndex(star.Colour) : kLightGrey;

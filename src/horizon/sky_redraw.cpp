@@ -1,6 +1,5 @@
-#include <fstream>
 
-#include "astro/constants.h"
+#include "astro/compute_sky.h"
 #include "catalog/mark_file.h"
 #include "catalog/text_input.h"
 #include "common/busy_pointer.h"
@@ -16,10 +15,6 @@ namespace kestrava {
 
 namespace {
 
-bool IsSet(int control) {
-  return control == 1;
-}
-
 // Stars to magnitude 4 in the whole-sky view, one magnitude fainter zoomed.
 constexpr double kWholeSkyLimit = 4;
 constexpr double kZoomedLimit = 5;
@@ -28,30 +23,34 @@ constexpr double kZoomedLimit = 5;
 
 void MainView::RedrawSky(Surface& surface) {
   BusyScope busy(busy_);
-  LatitudeRad = shared_.Latitude * Pi / 180;
-  Time.Longitude = shared_.Longitude;
-
-  DrawBackdropAndCompass(View, surface);
+  ReadDateTimeBoxes(Boxes(), Time, Clock, messages_);
+  Sky = ComputeSkySnapshot(SkyMethod::Classic, InstantOfLocalClock(Time),
+                           Observer{shared_.Settings.Longitude, shared_.Settings.Latitude});
+  // The chart draws the bodies of the last redraw that showed them, and the
+  // mark file this redraw shows.
+  if (ShowPlanets) shared_.HandOver.Sky = Sky;
+  HandOnMarkFile();
   MagnitudeLimit = View.ZoomMode == 0 ? kWholeSkyLimit : kZoomedLimit;
+  DrawSky(surface);
+}
+
+void MainView::DrawSky(Surface& surface) const {
+  DrawBackdropAndCompass(View, surface);
   surface.SetPenWidth(1);
   DrawSkyDisc(View, surface);
 
-  ReadDateTimeBoxes(Boxes(), Time, Clock);
-  ComputeMjd(Time);
-  const SkyFrame sky{View, Time.SiderealRad, LatitudeRad};
-  const bool colour = IsSet(Option1);
-
-  if (IsSet(Check6)) DrawSkyGrid(sky, colour ? kBlue : kLightBlue, surface);
-  if (IsSet(Check3)) DrawConstellationLines(sky, ConstellationLines, surface);
-  if (IsSet(Check1)) DrawStars(sky, StarTable, MagnitudeLimit, colour, surface);
-  if (IsSet(Check2)) PlotMarksFrom(kNebulaFileName, workDir_ / kNebulaFileName, kYellow, surface);
-  if (IsSet(Check4)) PlotMarksFrom(Text3, MarkFilePath(), kLightMagenta, surface);
-  if (IsSet(Check5)) DrawBodies(Time, LatitudeRad, View, shared_, surface);
+  const SkyFrame sky{View, Sky};
+  if (ShowGrid) DrawSkyGrid(sky, Colour ? kBlue : kLightBlue, surface);
+  if (ShowConstellations) DrawConstellationLines(sky, ConstellationLines, surface);
+  if (ShowStars) DrawStars(sky, StarTable, MagnitudeLimit, Colour, surface);
+  if (ShowNebulae) PlotMarksFrom(kNebulaFileName, workDir_ / kNebulaFileName, kYellow, surface);
+  if (ShowMarks) PlotMarksFrom(MarkFileBox, MarkFilePath(), kLightMagenta, surface);
+  if (ShowPlanets) DrawBodies(sky, surface);
 }
 
 void MainView::PlotMarksFrom(const std::string& name, const std::filesystem::path& file, int colour,
-                             Surface& surface) {
-  std::ifstream in;
+                             Surface& surface) const {
+  InputFile in;
   std::string reason;
   if (!OpenForReading(file, in, reason)) {
     if (reportedMarkFiles_.insert(name).second) {
@@ -60,7 +59,7 @@ void MainView::PlotMarksFrom(const std::string& name, const std::filesystem::pat
     }
     return;
   }
-  PlotMarkFile(in, colour, SkyFrame{View, Time.SiderealRad, LatitudeRad}, surface);
+  PlotMarkFile(in, colour, SkyFrame{View, Sky}, surface);
 }
 
 }  // namespace kestrava

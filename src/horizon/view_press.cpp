@@ -22,14 +22,21 @@ double ToRad(double degrees) {
   return degrees * Pi / 180;
 }
 
+// The pressed direction, seen from the zenith, comes to the bottom of the view.
+void TurnByPress(ViewState& view, double direction) {
+  view.ClickDirection = direction + view.ViewRotation;
+  if (view.ClickDirection < 0) view.ClickDirection += 360;
+  view.ViewRotation = static_cast<int>(std::floor(view.ClickDirection + 0.5));
+  if (view.ViewRotation >= 360) view.ViewRotation -= 360;
+}
+
 }  // namespace
 
 void ApplyPressToView(ViewState& view, double x, double y) {
   if (view.ZoomMode == 0) {
     // Seen from the whole-sky centre, before the zenith moves to the top edge.
-    view.ClickDirection = DirectionOnView(x, y, view.ViewCentreX, view.ViewCentreY);
+    TurnByPress(view, DirectionOnView(x, y, view.ViewCentreX, view.ViewCentreY));
     view.ZoomMode = 1;
-    view.RotationPending = 1;
     view.ViewRadius = kZoomedRadius;
     view.ViewCentreX = kZoomedCentreX;
     view.ViewCentreY = kZoomedCentreY;
@@ -44,17 +51,21 @@ void ApplyPressToView(ViewState& view, double x, double y) {
     view.ViewCentreY = wholeSky.ViewCentreY;
     return;
   }
-  view.ClickDirection = DirectionOnView(x, y, view.ViewCentreX, view.ViewCentreY);
-  view.RotationPending = 1;
+  TurnByPress(view, DirectionOnView(x, y, view.ViewCentreX, view.ViewCentreY));
 }
 
 ChartCentre ChartCentreAt(const ViewState& view, double clickX, double clickY, double latitudeDeg,
                           double siderealDeg) {
-  // The pole stands at azimuth 180 (north), as high as the observer's latitude.
-  const ViewPoint pole = ProjectToView(view, latitudeDeg, 180);
+  // The pole above the horizon stands as high as the observer's latitude: the
+  // north pole at azimuth 180 (north), south of the equator the south pole at
+  // azimuth 0 (south). The distance from the other one's image below the
+  // horizon would overshoot past the pole.
+  const bool south = latitudeDeg < 0;
+  const ViewPoint pole = ProjectToView(view, std::fabs(latitudeDeg), south ? 0 : 180);
   const double poleDistance = std::hypot(clickX - pole.x, clickY - pole.y);
   ChartCentre centre;
-  centre.Dec = 90 - poleDistance / view.ViewRadius * 90;
+  const double fromPole = 90 - poleDistance / view.ViewRadius * 90;
+  centre.Dec = south ? -fromPole : fromPole;
 
   const double zenithDistance = std::hypot(clickX - view.ViewCentreX, clickY - view.ViewCentreY);
   const double h = ToRad((view.ViewRadius - zenithDistance) / view.ViewRadius * 90);
@@ -93,10 +104,10 @@ void MainView::Press(int button, int modifiers, double x, double y, Surface& sur
 
 void MainView::OpenChartAtPoint() {
   const ChartCentre centre =
-      ChartCentreAt(View, ClickX, ClickY, shared_.Latitude, Time.SiderealDeg);
-  shared_.ChartCentreRa = centre.Ra;
-  shared_.ChartCentreDec = centre.Dec;
-  shared_.MarkFileName = Text3;
+      ChartCentreAt(View, ClickX, ClickY, shared_.Settings.Latitude, Sky.SiderealDeg);
+  shared_.HandOver.CentreRa = centre.Ra;
+  shared_.HandOver.CentreDec = centre.Dec;
+  HandOnMarkFile();
   if (OnOpenChart) OnOpenChart();
 }
 

@@ -1,20 +1,15 @@
 #pragma once
 
+#include "common/press_codes.h"
 #include "horizon/view_projection.h"
 
 namespace kestrava {
 
-// Mouse buttons as the drawing surface reports a press.
-inline constexpr int kLeftButton = 1;
-inline constexpr int kRightButton = 2;
-inline constexpr int kMiddleButton = 4;
-
 // What a press at (x, y) does to the view before the redraw. In the whole-sky
-// view it zooms in: zenith at the top edge (600, 0), radius 900, and the
-// pressed direction seen from (600, 500) pending as the new bottom. In the
-// zoomed view a press outside the disc returns to the whole sky; one inside
-// it leaves the pressed direction from the zenith pending, so the redraw
-// turns the view by it.
+// view it zooms in: zenith at the top edge (600, 0), radius 900, turned so
+// that the pressed direction seen from (600, 500) is the new bottom. In the
+// zoomed view a press outside the disc returns to the whole sky (not turned);
+// one inside it turns the view by the pressed direction from the zenith.
 void ApplyPressToView(ViewState& view, double x, double y);
 
 // The sky position under a press, for the chart's centre.
@@ -24,11 +19,11 @@ struct ChartCentre {
 };
 
 // Estimates the position under the surface point (clickX, clickY): the
-// declination from the distance to the image of the north celestial pole
-// (taken as the polar distance), the hour angle from the altitude and azimuth
-// that the point stands for. Takes the observer's latitude in degrees and the
-// local sidereal time of the last redraw in degrees. At the equator, where the
-// hour angle's usual form divides by sin(latitude), and at a declination of
+// declination from the distance to the image of the celestial pole above the
+// horizon, north or south (taken as the polar distance), the hour angle from the altitude and
+// azimuth that the point stands for. Takes the observer's latitude in degrees and the local
+// sidereal time of the last redraw in degrees. At the equator, where the hour angle's usual form
+// divides by sin(latitude), and at a declination of
 // +-90 degrees, the result stays finite.
 ChartCentre ChartCentreAt(const ViewState& view, double clickX, double clickY, double latitudeDeg,
                           double siderealDeg);

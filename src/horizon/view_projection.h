@@ -17,7 +17,6 @@ struct ViewState {
   double ViewRadius = 400;    // zenith to horizon, surface units
   int ViewRotation = 0;       // azimuth straight below the zenith, degrees 0..359
   double ClickDirection = 0;  // degrees, of the last press on the view
-  int RotationPending = 0;    // 1 while ClickDirection is still to be added to ViewRotation
 };
 
 // A point of the surface, fractional units.

@@ -1,14 +1,9 @@
 #include "horizon/zone_clock.h"
 
 #include "common/number_text.h"
+#include "common/observation.h"
 
 namespace kestrava {
-
-namespace {
-
-constexpr std::chrono::hours kZoneAheadOfUt{9};
-
-}  // namespace
 
 ZoneClock ZoneClockAt(std::chrono::system_clock::time_point utc) {
   using namespace std::chrono;

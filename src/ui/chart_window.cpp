@@ -3,8 +3,10 @@
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QScreen>
+#include <array>
 #include <utility>
 
+#include "common/press_codes.h"
 #include "ui/placed_controls.h"
 #include "ui/program_icon.h"
 #include "ui/surface_widget.h"
@@ -15,7 +17,6 @@ namespace kestrava {
 namespace {
 
 // The code of the Enter key that the chart's boxes react to.
-constexpr int kEnterKey = 13;
 
 QString ToQt(const std::string& text) {
   return QString::fromStdString(text);
@@ -43,7 +44,7 @@ ChartWindow::ChartWindow(SharedValues& shared, MessageSink& messages, BusyPointe
 }
 
 void ChartWindow::BuildControls() {
-  picture1_ = new SurfaceWidget(SurfaceSize{7000, 5500}, TwipSize(7000, 5500), this);
+  picture1_ = new SurfaceWidget(kChartSurfaceSize, TwipSize(7000, 5500), this);
   picture1_->setObjectName(QStringLiteral("Picture1"));
   picture1_->move(0, 0);
   label3_ = PlaceLabel(this, "Label3", "Label3", TwipRect(7200, 120, 1935, 375));
@@ -83,11 +84,11 @@ void ChartWindow::Connect() {
   const auto noRedraw = [this](void (ChartView::*handler)()) {
     return [this, handler] { Run([handler](ChartView& view, Surface&) { (view.*handler)(); }); };
   };
-  connect(check1_, &QCheckBox::clicked, this, noRedraw(&ChartView::ClickCheck1));
-  connect(check2_, &QCheckBox::clicked, this, noRedraw(&ChartView::ClickCheck2));
-  connect(check3_, &QCheckBox::clicked, this, noRedraw(&ChartView::ClickCheck3));
-  connect(option1_, &QRadioButton::clicked, this, noRedraw(&ChartView::ClickOption1));
-  connect(option2_, &QRadioButton::clicked, this, noRedraw(&ChartView::ClickOption2));
+  connect(check1_, &QCheckBox::clicked, this, noRedraw(&ChartView::ClickPlanet));
+  connect(check2_, &QCheckBox::clicked, this, noRedraw(&ChartView::ClickNebula));
+  connect(check3_, &QCheckBox::clicked, this, noRedraw(&ChartView::ClickMarkFile));
+  connect(option1_, &QRadioButton::clicked, this, noRedraw(&ChartView::ClickColour));
+  connect(option2_, &QRadioButton::clicked, this, noRedraw(&ChartView::ClickBlackAndWhite));
   connect(picture1_, &SurfaceWidget::Pressed, this,
           [this](int button, int modifiers, double x, double y) {
             Run([=](ChartView& view, Surface& surface) {
@@ -111,28 +112,36 @@ void ChartWindow::Run(const std::function<void(ChartView&, Surface&)>& handler) 
   picture1_->update();
 }
 
+struct ChartWindow::Fields {
+  std::array<std::pair<QLineEdit*, std::string ChartView::*>, 2> Boxes;
+  std::array<std::pair<QLabel*, std::string ChartView::*>, 3> Labels;
+  std::array<std::pair<QCheckBox*, bool ChartView::*>, 4> Switches;
+};
+
+ChartWindow::Fields ChartWindow::FieldsOfControls() {
+  return {{{{text1_, &ChartView::CentreRaBox}, {text2_, &ChartView::CentreDecBox}}},
+          {{{label3_, &ChartView::FieldSizeLabel},
+            {label4_, &ChartView::StarPositionLabel},
+            {label5_, &ChartView::StarMagnitudeLabel}}},
+          {{{check1_, &ChartView::ShowPlanets},
+            {check2_, &ChartView::ShowNebulae},
+            {check3_, &ChartView::ShowMarks},
+            {check4_, &ChartView::ShowCameraFrame}}}};
+}
+
 void ChartWindow::CopyControlsIn() {
-  view_.Text1 = FromQt(text1_->text());
-  view_.Text2 = FromQt(text2_->text());
-  view_.Check1 = check1_->isChecked() ? 1 : 0;
-  view_.Check2 = check2_->isChecked() ? 1 : 0;
-  view_.Check3 = check3_->isChecked() ? 1 : 0;
-  view_.Check4 = check4_->isChecked() ? 1 : 0;
-  view_.Option1 = option1_->isChecked();
-  view_.Option2 = option2_->isChecked();
+  const Fields fields = FieldsOfControls();
+  for (const auto& [box, text] : fields.Boxes) view_.*text = FromQt(box->text());
+  for (const auto& [check, on] : fields.Switches) view_.*on = check->isChecked();
+  view_.Colour = option1_->isChecked();
 }
 
 void ChartWindow::ShowRecord() {
-  text1_->setText(ToQt(view_.Text1));
-  text2_->setText(ToQt(view_.Text2));
-  label3_->setText(ToQt(view_.Label3));
-  label4_->setText(ToQt(view_.Label4));
-  label5_->setText(ToQt(view_.Label5));
-  check1_->setChecked(view_.Check1 == 1);
-  check2_->setChecked(view_.Check2 == 1);
-  check3_->setChecked(view_.Check3 == 1);
-  check4_->setChecked(view_.Check4 == 1);
-  (view_.Option1 ? option1_ : option2_)->setChecked(true);
+  const Fields fields = FieldsOfControls();
+  for (const auto& [box, text] : fields.Boxes) box->setText(ToQt(view_.*text));
+  for (const auto& [label, text] : fields.Labels) label->setText(ToQt(view_.*text));
+  for (const auto& [check, on] : fields.Switches) check->setChecked(view_.*on);
+  (view_.Colour ? option1_ : option2_)->setChecked(true);
 }
 
 void ChartWindow::paintEvent(QPaintEvent* event) {

@@ -52,6 +52,10 @@ class ChartWindow : public QWidget {
   void Run(const std::function<void(ChartView&, Surface&)>& handler);
   void CopyControlsIn();
   void ShowRecord();
+  // Each box, label and check box with the field of the record it shows: the
+  // one place where the form's controls meet the logic's fields.
+  struct Fields;
+  Fields FieldsOfControls();
 
   ChartView view_;
 

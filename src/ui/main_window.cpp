@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <array>
+#include <utility>
 
 #include "horizon/main_view.h"
 #include "ui/placed_controls.h"
@@ -159,34 +161,38 @@ void MainWindow::Run(const std::function<void(MainView&, Surface&)>& handler) {
   picture1_->update();
 }
 
+struct MainWindow::Fields {
+  std::array<std::pair<QLineEdit*, std::string MainView::*>, 3> Boxes;
+  std::array<std::pair<QCheckBox*, bool MainView::*>, 6> Switches;
+};
+
+MainWindow::Fields MainWindow::FieldsOfControls() const {
+  return {{{{text1_, &MainView::DateBox},
+            {text2_, &MainView::TimeBox},
+            {text3_, &MainView::MarkFileBox}}},
+          {{{check1_, &MainView::ShowStars},
+            {check2_, &MainView::ShowNebulae},
+            {check3_, &MainView::ShowConstellations},
+            {check4_, &MainView::ShowMarks},
+            {check5_, &MainView::ShowPlanets},
+            {check6_, &MainView::ShowGrid}}}};
+}
+
 void MainWindow::CopyControlsIn() {
   MainView& view = *view_;
-  view.Text1 = TextOf(text1_);
-  view.Text2 = TextOf(text2_);
-  view.Text3 = TextOf(text3_);
-  view.Check1 = check1_->isChecked();
-  view.Check2 = check2_->isChecked();
-  view.Check3 = check3_->isChecked();
-  view.Check4 = check4_->isChecked();
-  view.Check5 = check5_->isChecked();
-  view.Check6 = check6_->isChecked();
-  view.Option1 = option1_->isChecked();
-  view.Option2 = option2_->isChecked();
+  const Fields fields = FieldsOfControls();
+  for (const auto& [box, text] : fields.Boxes) view.*text = TextOf(box);
+  for (const auto& [check, on] : fields.Switches) view.*on = check->isChecked();
+  view.Colour = option1_->isChecked();
 }
 
 void MainWindow::ShowRecord() {
   const MainView& view = *view_;
-  ShowText(text1_, view.Text1);
-  ShowText(text2_, view.Text2);
-  ShowText(text3_, view.Text3);
-  check1_->setChecked(view.Check1 == 1);
-  check2_->setChecked(view.Check2 == 1);
-  check3_->setChecked(view.Check3 == 1);
-  check4_->setChecked(view.Check4 == 1);
-  check5_->setChecked(view.Check5 == 1);
-  check6_->setChecked(view.Check6 == 1);
+  const Fields fields = FieldsOfControls();
+  for (const auto& [box, text] : fields.Boxes) ShowText(box, view.*text);
+  for (const auto& [check, on] : fields.Switches) check->setChecked(view.*on);
   // Choosing one option clears the other.
-  (view.Option2 == 1 ? option2_ : option1_)->setChecked(true);
+  (view.Colour ? option1_ : option2_)->setChecked(true);
 }
 
 void MainWindow::CentreOnScreen() {

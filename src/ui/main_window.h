@@ -77,6 +77,10 @@ class MainWindow : public QWidget {
   void Run(const std::function<void(MainView&, Surface&)>& handler);
   void CopyControlsIn();
   void ShowRecord();
+  // Each box and check box with the field of the record it shows: the one
+  // place where the form's controls meet the logic's fields.
+  struct Fields;
+  Fields FieldsOfControls() const;
 
   std::unique_ptr<MainView> view_;
 

@@ -64,15 +64,40 @@ void QImageSurface::FillBox(double x1, double y1, double x2, double y2, int colo
   painter_.fillRect(QRectF(ToPixels(x1, y1), ToPixels(x2, y2)).normalized(), PaletteQColor(colour));
 }
 
+bool QImageSurface::FillAxisLine(QPointF from, QPointF to, int colour) {
+  // An antialiased one-pixel pen on a pixel edge would spread over two pixel
+  // rows at part intensity; lines along the axes take whole pixels instead,
+  // the pixels DrawPoint would light at their ends included.
+  constexpr double kAlong = 1e-9;
+  if (penWidth_ > 1) return false;
+  if (std::fabs(from.x() - to.x()) > kAlong && std::fabs(from.y() - to.y()) > kAlong) return false;
+  const double left = std::floor(std::min(from.x(), to.x()));
+  const double top = std::floor(std::min(from.y(), to.y()));
+  const double right = std::floor(std::max(from.x(), to.x())) + 1;
+  const double bottom = std::floor(std::max(from.y(), to.y())) + 1;
+  painter_.fillRect(QRectF(left, top, right - left, bottom - top), PaletteQColor(colour));
+  return true;
+}
+
 void QImageSurface::DrawBox(double x1, double y1, double x2, double y2, int colour) {
+  const QPointF a = ToPixels(x1, y1), b = ToPixels(x2, y2);
+  if (penWidth_ <= 1) {
+    FillAxisLine(a, QPointF(b.x(), a.y()), colour);
+    FillAxisLine(QPointF(b.x(), a.y()), b, colour);
+    FillAxisLine(b, QPointF(a.x(), b.y()), colour);
+    FillAxisLine(QPointF(a.x(), b.y()), a, colour);
+    return;
+  }
   UsePen(colour);
   painter_.setBrush(Qt::NoBrush);
   painter_.drawRect(QRectF(ToPixels(x1, y1), ToPixels(x2, y2)).normalized());
 }
 
 void QImageSurface::DrawLine(double x1, double y1, double x2, double y2, int colour) {
+  const QPointF from = ToPixels(x1, y1), to = ToPixels(x2, y2);
+  if (FillAxisLine(from, to, colour)) return;
   UsePen(colour);
-  painter_.drawLine(ToPixels(x1, y1), ToPixels(x2, y2));
+  painter_.drawLine(from, to);
 }
 
 void QImageSurface::DrawCircle(double cx, double cy, double radius, int colour) {
@@ -84,19 +109,27 @@ void QImageSurface::DrawCircle(double cx, double cy, double radius, int colour) 
     painter_.drawImage(sprites_.Corner(sprite, ToPixels(cx, cy)), sprite);
     return;
   }
+  PaintEllipse(ToPixels(cx, cy), r, r, colour);
+}
+
+void QImageSurface::DrawEllipse(double cx, double cy, double rx, double ry, int colour) {
+  PaintEllipse(ToPixels(cx, cy), rx * scaleX_, ry * scaleY_, colour);
+}
+
+void QImageSurface::PaintEllipse(QPointF centre, double rx, double ry, int colour) {
   // A large disc is filled without antialiasing, which costs a fraction of
   // it, and its rim then drawn antialiased over the fill's edge.
-  if (filled) {
+  if (fillStyle_ == FillStyle::kSolid) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setPen(Qt::NoPen);
     penColour_ = -1;
     painter_.setBrush(PaletteQColor(fillColour_));
-    painter_.drawEllipse(ToPixels(cx, cy), r, r);
+    painter_.drawEllipse(centre, rx, ry);
     painter_.setRenderHint(QPainter::Antialiasing, true);
   }
   UsePen(colour);
   painter_.setBrush(Qt::NoBrush);
-  painter_.drawEllipse(ToPixels(cx, cy), r, r);
+  painter_.drawEllipse(centre, rx, ry);
 }
 
 void QImageSurface::DrawPoint(double x, double y, int colour) {

@@ -40,12 +40,18 @@ class QImageSurface : public Surface {
   void DrawBox(double x1, double y1, double x2, double y2, int colour) override;
   void DrawLine(double x1, double y1, double x2, double y2, int colour) override;
   void DrawCircle(double cx, double cy, double radius, int colour) override;
+  void DrawEllipse(double cx, double cy, double rx, double ry, int colour) override;
   void DrawPoint(double x, double y, int colour) override;
   void DrawText(double x, double y, std::string_view text, int colour) override;
 
  private:
   QPointF ToPixels(double x, double y) const { return {x * scaleX_, y * scaleY_}; }
   void UsePen(int colour);
+  // Fills the whole pixels of a line of pen width 1 that runs along an axis;
+  // returns false, drawing nothing, for any other line.
+  bool FillAxisLine(QPointF from, QPointF to, int colour);
+  // An ellipse of rx by ry pixels, a large filled one filled fast.
+  void PaintEllipse(QPointF centre, double rx, double ry, int colour);
 
   SurfaceSize logical_;
   QSize pixels_;

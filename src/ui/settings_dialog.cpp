@@ -163,22 +163,22 @@ void SettingsDialog::Open() {
 }
 
 void SettingsDialog::Run(const std::function<void(SettingsForm&)>& handler) {
-  form_.Text1 = FromQt(text1_->text());
-  form_.Text2 = FromQt(text2_->text());
-  form_.Text3 = FromQt(text3_->text());
-  form_.Text4 = FromQt(text4_->text());
-  form_.Text5 = FromQt(text5_->text());
+  form_.MarkFilePathBox = FromQt(text1_->text());
+  form_.LongitudeBox = FromQt(text2_->text());
+  form_.LatitudeBox = FromQt(text3_->text());
+  form_.FrameWidthBox = FromQt(text4_->text());
+  form_.FrameHeightBox = FromQt(text5_->text());
   handler(form_);
   ShowRecord();
 }
 
 void SettingsDialog::ShowRecord() {
-  text1_->setText(ToQt(form_.Text1));
-  text2_->setText(ToQt(form_.Text2));
-  text3_->setText(ToQt(form_.Text3));
-  text4_->setText(ToQt(form_.Text4));
-  text5_->setText(ToQt(form_.Text5));
-  label3_->setText(ToQt(form_.Label3));
+  text1_->setText(ToQt(form_.MarkFilePathBox));
+  text2_->setText(ToQt(form_.LongitudeBox));
+  text3_->setText(ToQt(form_.LatitudeBox));
+  text4_->setText(ToQt(form_.FrameWidthBox));
+  text5_->setText(ToQt(form_.FrameHeightBox));
+  label3_->setText(ToQt(form_.ZoomLabel));
 }
 
 void SettingsDialog::ShowChooser() {

@@ -4,22 +4,25 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "common/press_codes.h"
+
 namespace kestrava {
 
 int PressButtonCode(Qt::MouseButton button) {
   switch (button) {
     case Qt::RightButton:
-      return 2;
+      return kRightButton;
     case Qt::MiddleButton:
-      return 4;
+      return kMiddleButton;
     default:
-      return 1;
+      return kLeftButton;
   }
 }
 
 int PressModifierCode(Qt::KeyboardModifiers modifiers) {
-  return (modifiers & Qt::ShiftModifier ? 1 : 0) + (modifiers & Qt::ControlModifier ? 2 : 0) +
-         (modifiers & Qt::AltModifier ? 4 : 0);
+  return (modifiers & Qt::ShiftModifier ? kShiftModifier : 0) +
+         (modifiers & Qt::ControlModifier ? kControlModifier : 0) +
+         (modifiers & Qt::AltModifier ? kAltModifier : 0);
 }
 
 SurfaceWidget::SurfaceWidget(SurfaceSize logical, QSize outer, QWidget* parent) : QFrame(parent) {

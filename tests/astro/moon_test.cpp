@@ -9,7 +9,7 @@
 namespace kestrava {
 namespace {
 
-TEST(ComputeMoon, PublishedPositionsAndAges) {
+TEST(MoonAt, PublishedPositionsAndAges) {
   // Published example values of the lunar series, to four decimals.
   struct Case {
     int year, month, day;
@@ -19,16 +19,16 @@ TEST(ComputeMoon, PublishedPositionsAndAges) {
       {2000, 1, 1, 12, 51544.125, 218.1066, -9.4795, 23.9511},
   };
   for (const Case& c : cases) {
-    TimeBase t = LocalClock(c.year, c.month, c.day, c.hours);
-    const EquatorialPosition moon = ComputeMoon(t);
-    ASSERT_NEAR(t.Mjd, c.mjd, 1e-9);
+    const double mjd = LocalClockToMjd(LocalClock(c.year, c.month, c.day, c.hours));
+    ASSERT_NEAR(mjd, c.mjd, 1e-9);
+    const EquatorialPosition moon = MoonAt(mjd);
     EXPECT_NEAR(moon.Ra, c.ra, 5e-5) << c.mjd;
     EXPECT_NEAR(moon.Dec, c.dec, 5e-5) << c.mjd;
-    EXPECT_NEAR(ComputeMoonAge(t), c.age, 5e-5) << c.mjd;
+    EXPECT_NEAR(MoonAgeAt(mjd), c.age, 5e-5) << c.mjd;
   }
 }
 
-TEST(ComputeMoon, RightAscensionNearOneTurn) {
+TEST(MoonAt, RightAscensionNearOneTurn) {
   // Published example values, to three decimals: the mean longitude plus the
   // arcsin is left past 360, while a raw -3.976 gets one turn added.
   struct Case {
@@ -39,18 +39,10 @@ TEST(ComputeMoon, RightAscensionNearOneTurn) {
       {2000, 1, 12, 16.5, 51555.3125, 356.024},
   };
   for (const Case& c : cases) {
-    TimeBase t = LocalClock(c.year, c.month, c.day, c.hours);
-    const EquatorialPosition moon = ComputeMoon(t);
-    ASSERT_NEAR(t.Mjd, c.mjd, 1e-9);
-    EXPECT_NEAR(moon.Ra, c.ra, 5e-4) << c.mjd;
+    const double mjd = LocalClockToMjd(LocalClock(c.year, c.month, c.day, c.hours));
+    ASSERT_NEAR(mjd, c.mjd, 1e-9);
+    EXPECT_NEAR(MoonAt(mjd).Ra, c.ra, 5e-4) << c.mjd;
   }
-}
-
-TEST(ComputeMoon, LeavesTheSiderealTimeOfItsInstant) {
-  TimeBase t = LocalClock(2000, 1, 1, 12);
-  t.Longitude = 135;
-  ComputeMoon(t);
-  EXPECT_NEAR(t.SiderealRad, 4.876129, 5e-7);
 }
 
 TEST(MoonSeries, DistanceAt1992) {
@@ -72,13 +64,10 @@ TEST(FundamentalArgs, NegativeNodeReducesIntoOneTurn) {
   }
 }
 
-TEST(ComputeMoonAge, StaysInOneCycleFrom1900To2100) {
-  // A day fraction beyond one moves the instant by whole days, which samples
-  // the whole range from one start date.
+TEST(MoonAgeAt, StaysInOneCycleFrom1900To2100) {
+  const double start = LocalClockToMjd(LocalClock(1900, 1, 1, 0));
   for (double days = 0; days < 73413; days += 37.3) {
-    TimeBase t = LocalClock(1900, 1, 1, 0);
-    t.CurDayFraction = days;
-    const double age = ComputeMoonAge(t);
+    const double age = MoonAgeAt(start + days);
     ASSERT_GE(age, 0) << days;
     ASSERT_LT(age, 29.4) << days;
   }

@@ -4,12 +4,14 @@
 
 #include <cmath>
 
+#include "astro/orbit_geometry.h"
+#include "astro/planet_elements.h"
 #include "local_clock.h"
 
 namespace kestrava {
 namespace {
 
-TEST(ComputePlanets, PublishedPositionsAtNewYear2000) {
+TEST(PlanetsAt, PublishedPositionsAtNewYear2000) {
   // Published example values of the planet routine for 2000-01-01 12:00 local
   // (MJD 51544.125), equinox 1950.0, to three decimals.
   struct Case {
@@ -20,29 +22,28 @@ TEST(ComputePlanets, PublishedPositionsAtNewYear2000) {
       {kMars, 329.576, -13.525},    {kJupiter, 23.336, 8.389},    {kSaturn, 37.856, 12.311},
       {kUranus, 317.494, -17.023},  {kNeptune, 303.958, -19.516}, {kPluto, 251.437, -11.566},
   };
-  TimeBase t = LocalClock(2000, 1, 1, 12);
-  const PlanetPositions p = ComputePlanets(t);
-  ASSERT_NEAR(t.Mjd, 51544.125, 1e-9);
+  const double mjd = LocalClockToMjd(LocalClock(2000, 1, 1, 12));
+  ASSERT_NEAR(mjd, 51544.125, 1e-9);
+  const PlanetPositions p = PlanetsAt(mjd);
   for (const Case& c : cases) {
     EXPECT_NEAR(p.BodyRa[c.slot], c.ra, 5e-4) << c.slot;
     EXPECT_NEAR(p.BodyDec[c.slot], c.dec, 5e-4) << c.slot;
   }
 }
 
-TEST(ComputePlanets, PublishedSunOf1992) {
+TEST(PlanetsAt, PublishedSunOf1992) {
   // Published example value: the Sun at MJD 48908.0 (1992-10-13 09:00 local).
-  TimeBase t = LocalClock(1992, 10, 13, 9);
-  const PlanetPositions p = ComputePlanets(t);
-  ASSERT_NEAR(t.Mjd, 48908.0, 1e-9);
+  const double mjd = LocalClockToMjd(LocalClock(1992, 10, 13, 9));
+  ASSERT_NEAR(mjd, 48908.0, 1e-9);
+  const PlanetPositions p = PlanetsAt(mjd);
   EXPECT_NEAR(p.BodyRa[kSun], 197.823, 5e-4);
   EXPECT_NEAR(p.BodyDec[kSun], -7.559, 5e-4);
 }
 
-TEST(ComputePlanets, RightAscensionsStayInOneTurn) {
+TEST(PlanetsAt, RightAscensionsStayInOneTurn) {
+  const double start = LocalClockToMjd(LocalClock(1900, 1, 1, 0));
   for (double days = 0; days < 73413; days += 373) {
-    TimeBase t = LocalClock(1900, 1, 1, 0);
-    t.CurDayFraction = days;
-    const PlanetPositions p = ComputePlanets(t);
+    const PlanetPositions p = PlanetsAt(start + days);
     for (int slot = kFirstBody; slot <= kLastPlanet; ++slot) {
       ASSERT_GT(p.BodyRa[slot], 0) << days << " " << slot;
       ASSERT_LE(p.BodyRa[slot], 360.00002) << days << " " << slot;

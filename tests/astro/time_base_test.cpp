@@ -7,7 +7,7 @@
 namespace kestrava {
 namespace {
 
-TEST(ComputeMjd, PublishedDates) {
+TEST(LocalClockToMjd, PublishedDates) {
   // Published example values of the time base: local clock 9 h ahead of UT,
   // leap years by the Gregorian rule, a 31st of April running into May.
   struct Case {
@@ -21,12 +21,8 @@ TEST(ComputeMjd, PublishedDates) {
       {2001, 5, 1, 9, 0, 0, 52030.0, 1e-9},    {2100, 12, 31, 23, 59, 59, 88433.6249884, 1e-7},
   };
   for (const Case& c : cases) {
-    TimeBase t = LocalClock(c.year, c.month, c.day, c.hour, c.minute, c.second);
-    ComputeMjd(t);
-    EXPECT_NEAR(t.Mjd, c.mjd, c.tolerance) << c.year << "-" << c.month << "-" << c.day;
-    EXPECT_EQ(LocalClockToMjd(t), t.Mjd);
-    EXPECT_EQ(t.CurYear, c.year);
-    EXPECT_EQ(t.CurMonth, c.month);
+    const TimeBase t = LocalClock(c.year, c.month, c.day, c.hour, c.minute, c.second);
+    EXPECT_NEAR(LocalClockToMjd(t), c.mjd, c.tolerance) << c.year << "-" << c.month << "-" << c.day;
   }
 }
 
@@ -42,7 +38,8 @@ TEST(ComputeSidereal, PublishedValueForLongitude135) {
   // Published example value of the local sidereal time, to four decimals.
   TimeBase t = LocalClock(2000, 1, 1, 12, 0, 0);
   t.Longitude = 135;
-  ComputeMjd(t);
+  t.Mjd = LocalClockToMjd(t);
+  ComputeSidereal(t);
   EXPECT_NEAR(t.SiderealDeg, 279.3816, 5e-5);
   EXPECT_NEAR(t.SiderealRad, 4.876129, 5e-7);
 }

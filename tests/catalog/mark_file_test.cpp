@@ -67,6 +67,18 @@ TEST(ReadMarks, HandsOverEveryMarkInFileOrderWhateverTheLineEnds) {
   EXPECT_TRUE(MarksOf("").empty());
 }
 
+TEST(ReadMarks, AFileSavedWithAByteOrderMarkReadsItsFirstMark) {
+  std::istringstream in(
+      "\xEF\xBB\xBF"
+      "05 35 17 -05 23 M42\r\n05 35 17 +05 23 M43\r\n");
+  std::vector<Mark> marks;
+  ReadMarks(in, [&](const Mark& mark) { marks.push_back(mark); });
+  ASSERT_EQ(marks.size(), 2u);
+  EXPECT_NEAR(marks[0].Ra, 83.820833, 1e-6);
+  EXPECT_NEAR(marks[0].Dec, -5.383333, 1e-6);
+  EXPECT_EQ(marks[0].Name, "M42");
+}
+
 TEST(ReadMarkFile, ReportsAFileThatCannotBeOpened) {
   TempDir dir;
   std::filesystem::create_directory(dir.Path() / "folder.mrk");

@@ -62,11 +62,11 @@ void ConfirmDialog(const TempDir& dir, std::optional<rlim_t> limit, CollectedMes
   SettingsForm form(shared, messages, dir.Path(), handed.Hooks(), PathStyle{'/', false});
   form.Drives = {"/"};
   form.Open();
-  form.Text1 = kConfirmed.MarkFileName;
-  form.Text2 = "140";
-  form.Text3 = "35";
-  form.Text4 = "0.7";
-  form.Text5 = "0.5";
+  form.MarkFilePathBox = kConfirmed.MarkFileName;
+  form.LongitudeBox = "140";
+  form.LatitudeBox = "35";
+  form.FrameWidthBox = "0.7";
+  form.FrameHeightBox = "0.5";
   std::optional<FileSizeLimit> cap;
   if (limit) cap.emplace(*limit);
   form.SaveSettings();

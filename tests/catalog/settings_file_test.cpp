@@ -8,6 +8,7 @@
 #include <csignal>
 
 #include "catalog/temp_dir.h"
+#include "common/number_text.h"
 
 namespace kestrava {
 namespace {
@@ -100,6 +101,54 @@ TEST(ParseSettingsText, ReportsAShortFileOrABadNumberOnce) {
   }
 }
 
+TEST(ParseSettingsText, SkipsAByteOrderMarkBeforeTheFirstItem) {
+  CollectedMessages messages;
+  const auto settings =
+      ParseSettingsText("\xEF\xBB\xBF 140\r\n 35\r\n\"markfile.mrk\"\r\n .7\r\n .7\r\n .5\r\n",
+                        "KESTRAV.INI", messages);
+  ASSERT_TRUE(settings.has_value()) << (messages.All().empty() ? "" : messages.All()[0]);
+  ExpectSameSettings(*settings, Defaults());
+  // Only at the start: the same bytes inside an item are no number.
+  EXPECT_FALSE(ParseSettingsText("140\r\n\xEF\xBB\xBF"
+                                 "35\r\nm\r\n.7\r\n.7\r\n.5\r\n",
+                                 "KESTRAV.INI", messages)
+                   .has_value());
+}
+
+TEST(ParseSettingsText, KeepsThePlaceWithinItsRange) {
+  struct Case {
+    const char* longitude;
+    const char* latitude;
+    const char* message;  // empty when the place is accepted
+  } cases[] = {
+      {"-74", "40.7", ""},
+      {"-180", "-90", ""},
+      {"360", "90", ""},
+      {"0", "0", ""},
+      {"140", "100", "KESTRAV.INI, line 2: the latitude 100 is outside -90..90 degrees"},
+      {"140", "-90.5", "the latitude -90.5 is outside"},
+      {"-180.5", "35", "KESTRAV.INI, line 1: the longitude -180.5 is outside -180..360 degrees"},
+      {"1E3", "35", "the longitude 1000 is outside"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.latitude);
+    CollectedMessages messages;
+    const std::string text =
+        std::string(c.longitude) + "\r\n" + c.latitude + "\r\nm\r\n.7\r\n.7\r\n.5\r\n";
+    const auto settings = ParseSettingsText(text, "KESTRAV.INI", messages);
+    if (*c.message == '\0') {
+      ASSERT_TRUE(settings.has_value());
+      EXPECT_EQ(settings->Longitude, *ReadSettingsNumber(c.longitude));
+      EXPECT_EQ(settings->Latitude, *ReadSettingsNumber(c.latitude));
+      EXPECT_TRUE(messages.All().empty());
+      continue;
+    }
+    EXPECT_FALSE(settings.has_value());
+    ASSERT_EQ(messages.All().size(), 1u);
+    EXPECT_NE(messages.All()[0].find(c.message), std::string::npos) << messages.All()[0];
+  }
+}
+
 TEST(ReadSettingsFile, ReportsAFileThatCannotBeRead) {
   TempDir dir;
   std::filesystem::create_directory(dir.Path() / "folder");
@@ -136,7 +185,7 @@ TEST(WriteSettingsFile, DefaultsMatchTheShippedFileAndPassThroughTheSharedValues
   CollectedMessages messages;
   SharedValues shared;
   StoreSettings(Defaults(), shared);
-  EXPECT_EQ(shared.MarkFileName, "markfile.mrk");
+  EXPECT_EQ(shared.Settings.MarkFileName, "markfile.mrk");
   ASSERT_TRUE(WriteSettingsFile(dir.Path() / "KESTRAV.INI", SettingsFrom(shared), messages));
   EXPECT_EQ(ReadBytes(dir.Path() / "KESTRAV.INI"),
             " 140\r\n 35\r\n\"markfile.mrk\"\r\n .7\r\n .7\r\n .5\r\n");
@@ -247,6 +296,46 @@ TEST(WriteSettingsFile, ReadOnlyPlacesLeaveTheOldFileIntact) {
                             std::filesystem::directory_iterator()),
               1);
   }
+}
+
+TEST(WriteSettingsFile, SavesThroughASymbolicLinkToItsTarget) {
+  // A link to a link, relative and absolute, to a file in another directory.
+  TempDir dir;
+  std::filesystem::create_directory(dir.Path() / "real");
+  const std::filesystem::path target = dir.Write("real/settings.ini", "old");
+  std::filesystem::create_symlink("real/settings.ini", dir.Path() / "middle");
+  std::filesystem::create_directory(dir.Path() / "work");
+  const std::filesystem::path link = dir.Path() / "work" / "KESTRAV.INI";
+  std::filesystem::create_symlink(dir.Path() / "middle", link);
+  CollectedMessages messages;
+  ASSERT_TRUE(WriteSettingsFile(link, Defaults(), messages));
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.Path() / "middle"));
+  EXPECT_EQ(ReadBytes(target), SettingsFileText(Defaults()));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path() / "work"),
+                          std::filesystem::directory_iterator()),
+            1);
+}
+
+TEST(WriteSettingsFile, KeepsAReadOnlyFileForEveryUserAndRefusesUnreadableNames) {
+  // Run in this process, so as root when the tests run as root: the mode bits
+  // decide, not the user's power to override them.
+  TempDir dir;
+  const std::filesystem::path readOnly = dir.Write("KESTRAV.INI", "old");
+  std::filesystem::permissions(readOnly, std::filesystem::perms(0444));
+  CollectedMessages messages;
+  EXPECT_FALSE(WriteSettingsFile(readOnly, Defaults(), messages));
+  EXPECT_EQ(ReadBytes(readOnly), "old");
+  ExpectOneSaveMessage(messages, "Permission denied");
+
+  TempDir other;
+  const std::filesystem::path writable = other.Write("KESTRAV.INI", "old");
+  Settings badName = Defaults();
+  badName.MarkFileName = "my \"best\", marks.mrk";
+  CollectedMessages nameMessages;
+  EXPECT_FALSE(WriteSettingsFile(writable, badName, nameMessages));
+  EXPECT_EQ(ReadBytes(writable), "old");
+  ExpectOneSaveMessage(nameMessages, "cannot be kept in KESTRAV.INI");
 }
 
 }  // namespace

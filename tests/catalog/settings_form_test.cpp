@@ -40,12 +40,12 @@ constexpr PathStyle kSlashes{'/', false};
 
 SharedValues DefaultSettings(std::string markFile) {
   SharedValues shared;
-  shared.Longitude = 140;
-  shared.Latitude = 35;
-  shared.MarkFileName = std::move(markFile);
-  shared.ZoomDownFactor = 0.7;
-  shared.CcdFrameWidth = 0.7;
-  shared.CcdFrameHeight = 0.5f;
+  shared.Settings.Longitude = 140;
+  shared.Settings.Latitude = 35;
+  shared.Settings.MarkFileName = std::move(markFile);
+  shared.Settings.ZoomDownFactor = 0.7;
+  shared.Settings.CcdFrameWidth = 0.7;
+  shared.Settings.CcdFrameHeight = 0.5f;
   return shared;
 }
 
@@ -86,27 +86,28 @@ TEST(SettingsFormTest, ZoomButtonsStepWithinLimitsAtOnce) {
   } cases[] = {{0.5, true, 0.5}, {1.0, false, 1.0}, {0.7, false, 0.8}, {0.7, true, 0.6}};
   for (const auto& c : cases) {
     SharedValues shared = DefaultSettings("markfile.mrk");
-    shared.ZoomDownFactor = c.start;
+    shared.Settings.ZoomDownFactor = c.start;
     CollectedMessages messages;
     Handed handed;
     SettingsForm form(shared, messages, "/nowhere", handed.Hooks(), kSlashes);
     c.down ? form.ZoomStepDown() : form.ZoomStepUp();
-    EXPECT_DOUBLE_EQ(shared.ZoomDownFactor, c.expected) << c.start << (c.down ? " +" : " -");
-    EXPECT_EQ(form.Label3, ZoomLabelText(c.expected));
+    EXPECT_DOUBLE_EQ(shared.Settings.ZoomDownFactor, c.expected)
+        << c.start << (c.down ? " +" : " -");
+    EXPECT_EQ(form.ZoomLabel, ZoomLabelText(c.expected));
   }
 }
 
 TEST(SettingsFormTest, FivePlusClicksFromOneReachHalf) {
   SharedValues shared = DefaultSettings("markfile.mrk");
-  shared.ZoomDownFactor = 1;
+  shared.Settings.ZoomDownFactor = 1;
   CollectedMessages messages;
   Handed handed;
   SettingsForm form(shared, messages, "/nowhere", handed.Hooks(), kSlashes);
   for (double expected : {0.9, 0.8, 0.7, 0.6, 0.5}) {
     form.ZoomStepDown();
-    EXPECT_EQ(shared.ZoomDownFactor, expected);
+    EXPECT_EQ(shared.Settings.ZoomDownFactor, expected);
   }
-  EXPECT_EQ(form.Label3, "zoom = x 2 / down = x .5");
+  EXPECT_EQ(form.ZoomLabel, "zoom = x 2 / down = x .5");
 }
 
 TEST(SettingsFormTest, OpeningFillsBoxesFromSharedSettings) {
@@ -116,13 +117,13 @@ TEST(SettingsFormTest, OpeningFillsBoxesFromSharedSettings) {
   Handed handed;
   SettingsForm form(shared, messages, work.Path(), handed.Hooks(), kSlashes);
   form.Open();
-  EXPECT_EQ(form.Text1, "markfile.mrk");
-  EXPECT_EQ(form.Text2, "140");
-  EXPECT_EQ(form.Text3, "35");
-  EXPECT_EQ(form.Label3, "zoom = x 1.4 / down = x .7");
-  EXPECT_EQ(form.Text4, "0.7");
-  EXPECT_EQ(form.Text5, "0.5");
-  EXPECT_EQ(shared.MarkFileName, "markfile.mrk");
+  EXPECT_EQ(form.MarkFilePathBox, "markfile.mrk");
+  EXPECT_EQ(form.LongitudeBox, "140");
+  EXPECT_EQ(form.LatitudeBox, "35");
+  EXPECT_EQ(form.ZoomLabel, "zoom = x 1.4 / down = x .7");
+  EXPECT_EQ(form.FrameWidthBox, "0.7");
+  EXPECT_EQ(form.FrameHeightBox, "0.5");
+  EXPECT_EQ(shared.Settings.MarkFileName, "markfile.mrk");
 }
 
 TEST(SettingsFormTest, StoredPathPlacesTheChooser) {
@@ -155,7 +156,7 @@ TEST(SettingsFormTest, StoredPathPlacesTheChooser) {
     form.Open();
     EXPECT_EQ(form.Directory, c.directory) << c.stored;
     EXPECT_EQ(form.SelectedFile, c.selected) << c.stored;
-    EXPECT_EQ(form.Text1, c.stored);
+    EXPECT_EQ(form.MarkFilePathBox, c.stored);
   }
 }
 
@@ -186,7 +187,7 @@ TEST(SettingsFormTest, DriveLetterOfTheStoredNameChoosesTheDrive) {
     EXPECT_EQ(form.Drive, c.drive) << c.stored;
     EXPECT_EQ(form.Directory, c.directory) << c.stored;
     EXPECT_EQ(form.SelectedFile, c.selected) << c.stored;
-    EXPECT_EQ(form.Text1, c.stored);
+    EXPECT_EQ(form.MarkFilePathBox, c.stored);
   }
 }
 
@@ -212,7 +213,7 @@ TEST(SettingsFormTest, ChosenPathHasOneSeparatorAlsoAtARoot) {
     SettingsForm form(shared, messages, "/nowhere", handed.Hooks(), c.style, &none);
     form.ChangeDirectory(c.directory);
     form.ClickFile(c.file);
-    EXPECT_EQ(form.Text1, c.path) << c.directory << " " << c.file;
+    EXPECT_EQ(form.MarkFilePathBox, c.path) << c.directory << " " << c.file;
   }
 }
 
@@ -227,7 +228,7 @@ TEST(SettingsFormTest, DriveChangeGoesToThatDrivesCurrentDirectory) {
   EXPECT_EQ(form.Drive, "/work");
   form.ChangeDrive("/media/usb");
   EXPECT_EQ(form.Directory, "/media/usb");
-  EXPECT_EQ(form.Text1, "/media/usb/");
+  EXPECT_EQ(form.MarkFilePathBox, "/media/usb/");
   form.ChangeDrive("/work");
   EXPECT_EQ(form.Directory, "/work/sky");
   form.ChangeDrive("/");
@@ -239,54 +240,124 @@ TEST(SettingsFormTest, DriveChangeGoesToThatDrivesCurrentDirectory) {
   form.ChangeDirectory("/etc");
   EXPECT_EQ(form.Drive, "/");
   EXPECT_EQ(form.SelectedFile, "");
-  EXPECT_EQ(form.Text1, "/etc/");
+  EXPECT_EQ(form.MarkFilePathBox, "/etc/");
 }
 
-TEST(SettingsFormTest, SavingReplacesPlacesAtZeroOrBelowByOne) {
+TEST(SettingsFormTest, SavingKeepsEveryPlaceWithinItsRange) {
   const struct {
-    const char* typed;
-    double saved;
-    const char* shown;
-  } cases[] = {{"-120", 1, "1"},
-               {"abc", 1, "1"},
-               {"0", 1, "1"},
-               {"", 1, "1"},
-               {" 139.5 ", 139.5, "139.5"},
-               {"0.25", 0.25, "0.25"}};
+    const char* longitude;
+    const char* latitude;
+    double savedLongitude;
+    double savedLatitude;
+    const char* shownLongitude;
+  } cases[] = {{"-74", "40.7", -74, 40.7, "-74"},
+               {"286", "-33.9", 286, -33.9, "286"},
+               {"-180", "-90", -180, -90, "-180"},
+               {"360", "90", 360, 90, "360"},
+               {"0", "0", 0, 0, "0"},
+               {" 139.5 ", "1E-06", 139.5, 1e-6, "139.5"},
+               {"-0.25", "-1.5e1", -0.25, -15, "-0.25"}};
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.longitude);
     TempDir work;
     SharedValues shared = DefaultSettings("markfile.mrk");
     CollectedMessages messages;
     Handed handed;
     SettingsForm form(shared, messages, work.Path(), handed.Hooks(), kSlashes);
     form.Open();
-    form.Text2 = c.typed;
-    form.Text3 = c.typed;
+    form.LongitudeBox = c.longitude;
+    form.LatitudeBox = c.latitude;
     form.SaveSettings();
-    EXPECT_EQ(shared.Longitude, c.saved) << c.typed;
-    EXPECT_EQ(shared.Latitude, c.saved) << c.typed;
-    EXPECT_EQ(form.Text2, c.shown);
-    EXPECT_EQ(form.Text3, c.shown);
+    EXPECT_TRUE(messages.All().empty());
+    EXPECT_EQ(shared.Settings.Longitude, c.savedLongitude);
+    EXPECT_EQ(shared.Settings.Latitude, c.savedLatitude);
+    EXPECT_EQ(form.LongitudeBox, c.shownLongitude);
     const auto read = ReadSettingsFile(work.Path() / kSettingsFileName, messages);
-    ASSERT_TRUE(read.has_value()) << c.typed;
-    EXPECT_EQ(read->Longitude, c.saved);
-    EXPECT_EQ(read->Latitude, c.saved);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->Longitude, c.savedLongitude);
+    EXPECT_EQ(read->Latitude, c.savedLatitude);
   }
+}
+
+TEST(SettingsFormTest, SavingRefusesABoxThatIsNoNumberOrOutOfRange) {
+  const struct {
+    std::string SettingsForm::*box;
+    const char* typed;
+    const char* message;
+    const char* previous;
+  } cases[] = {
+      {&SettingsForm::LongitudeBox, "-181", "Longitude: -181 is outside -180..360 degrees", "140"},
+      {&SettingsForm::LongitudeBox, "360.5", "Longitude: 360.5 is outside", "140"},
+      {&SettingsForm::LongitudeBox, "abc", "Longitude: \"abc\" is not a number", "140"},
+      {&SettingsForm::LongitudeBox, "", "Longitude: \"\" is not a number", "140"},
+      {&SettingsForm::LatitudeBox, "90.1", "Latitude: 90.1 is outside -90..90 degrees", "35"},
+      {&SettingsForm::LatitudeBox, "-100", "Latitude: -100 is outside", "35"},
+      {&SettingsForm::LatitudeBox, "35 N", "Latitude: \"35 N\" is not a number", "35"},
+      {&SettingsForm::FrameWidthBox, "0.7deg", "CCD frame width: \"0.7deg\" is not a number", "0.7"},
+      {&SettingsForm::FrameHeightBox, "x", "CCD frame height: \"x\" is not a number", "0.5"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    TempDir work;
+    SharedValues shared = DefaultSettings("markfile.mrk");
+    CollectedMessages messages;
+    Handed handed;
+    SettingsForm form(shared, messages, work.Path(), handed.Hooks(), kSlashes);
+    form.Open();
+    form.FrameWidthBox = "2";  // a good box beside the refused one is not stored either
+    form.*c.box = c.typed;
+    form.SaveSettings();
+    ASSERT_EQ(messages.All().size(), 1u);
+    EXPECT_NE(messages.All()[0].find(c.message), std::string::npos) << messages.All()[0];
+    EXPECT_NE(messages.All()[0].find("previous value " + std::string(c.previous) + " is kept"),
+              std::string::npos)
+        << messages.All()[0];
+    EXPECT_EQ(form.*c.box, c.previous);
+    EXPECT_EQ(shared.Settings.Longitude, 140);
+    EXPECT_EQ(shared.Settings.Latitude, 35);
+    EXPECT_EQ(shared.Settings.CcdFrameWidth, 0.7);
+    EXPECT_FALSE(fs::exists(work.Path() / kSettingsFileName));
+    EXPECT_EQ(handed.closes, 0);
+    EXPECT_TRUE(handed.accepted.empty());
+  }
+}
+
+TEST(SettingsFormTest, EveryNumberShownReadsBackAsItself) {
+  TempDir work;
+  SharedValues shared = DefaultSettings("markfile.mrk");
+  shared.Settings.Longitude = -74.0059;
+  shared.Settings.Latitude = -33.9;
+  shared.Settings.CcdFrameWidth = 1e-6;
+  shared.Settings.CcdFrameHeight = 2.5e-7f;
+  const SharedValues before = shared;
+  CollectedMessages messages;
+  Handed handed;
+  SettingsForm form(shared, messages, work.Path(), handed.Hooks(), kSlashes);
+  form.Open();
+  EXPECT_EQ(form.FrameWidthBox, "1E-06");
+  form.SaveSettings();
+  EXPECT_TRUE(messages.All().empty());
+  EXPECT_EQ(shared.Settings.Longitude, before.Settings.Longitude);
+  EXPECT_EQ(shared.Settings.Latitude, before.Settings.Latitude);
+  EXPECT_EQ(shared.Settings.CcdFrameWidth, before.Settings.CcdFrameWidth);
+  EXPECT_EQ(shared.Settings.CcdFrameHeight, before.Settings.CcdFrameHeight);
+  EXPECT_EQ(form.LongitudeBox, "-74.0059");
+  EXPECT_EQ(form.FrameWidthBox, "1E-06");
 }
 
 TEST(SettingsFormTest, SavingWritesTheFileAndHandsThePathOn) {
   TempDir work;
   Touch(work, "stars/my.mrk");
   SharedValues shared = DefaultSettings("markfile.mrk");
-  shared.ZoomDownFactor = 0.5;
+  shared.Settings.ZoomDownFactor = 0.5;
   CollectedMessages messages;
   Handed handed;
   SettingsForm form(shared, messages, work.Path(), handed.Hooks(), kSlashes);
   form.Open();
   form.ChangeDirectory((work.Path() / "stars").string());
   form.ClickFile("my.mrk");
-  form.Text4 = "0.7";
-  form.Text5 = "0.1";
+  form.FrameWidthBox = "0.7";
+  form.FrameHeightBox = "0.1";
   form.SaveSettings();
 
   const std::string chosen = (work.Path() / "stars" / "my.mrk").string();
@@ -295,10 +366,10 @@ TEST(SettingsFormTest, SavingWritesTheFileAndHandsThePathOn) {
   EXPECT_EQ(handed.ends, 0);
   EXPECT_TRUE(messages.All().empty());
   // The frame height is held in single precision.
-  EXPECT_EQ(shared.CcdFrameHeight, 0.1f);
-  EXPECT_EQ(shared.CcdFrameWidth, 0.7);
+  EXPECT_EQ(shared.Settings.CcdFrameHeight, 0.1f);
+  EXPECT_EQ(shared.Settings.CcdFrameWidth, 0.7);
   // The dialog only reads the shared mark file name; the main window copies its box.
-  EXPECT_EQ(shared.MarkFileName, "markfile.mrk");
+  EXPECT_EQ(shared.Settings.MarkFileName, "markfile.mrk");
 
   const auto read = ReadSettingsFile(work.Path() / kSettingsFileName, messages);
   ASSERT_TRUE(read.has_value());
@@ -317,12 +388,12 @@ TEST(SettingsFormTest, AcceptingHandsThePathBoxOnWithoutSaving) {
   Handed handed;
   SettingsForm form(shared, messages, work.Path(), handed.Hooks(), kSlashes);
   form.Open();
-  form.Text1 = "typed by hand.mrk";
-  form.Text2 = "10";
+  form.MarkFilePathBox = "typed by hand.mrk";
+  form.LongitudeBox = "10";
   form.AcceptMarkFile();
   EXPECT_EQ(handed.accepted, std::vector<std::string>{"typed by hand.mrk"});
   EXPECT_EQ(handed.closes, 1);
-  EXPECT_EQ(shared.Longitude, 140);
+  EXPECT_EQ(shared.Settings.Longitude, 140);
   EXPECT_FALSE(fs::exists(work.Path() / kSettingsFileName));
 }
 
@@ -339,6 +410,45 @@ TEST(SettingsFormTest, UnwritableSettingsFileEndsTheProgram) {
   EXPECT_EQ(handed.closes, 0);
   ASSERT_EQ(messages.All().size(), 1u);
   EXPECT_NE(messages.All()[0].find(kSettingsFileName), std::string::npos) << messages.All()[0];
+}
+
+TEST(SettingsFormTest, MarkFileNamesReadBackOrAreRefusedBeforeAnythingChanges) {
+  const struct {
+    const char* name;
+    bool kept;
+  } cases[] = {{"my \"best\" marks.mrk", true},   {"C:\\sky, 2\\my marks.mrk", true},
+               {"my \"best\", marks.mrk", false}, {"\"quoted\".mrk", false},
+               {"end quote\" ", false},           {"two\"\r\nlines", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir work;
+    const fs::path file =
+        work.Write(kSettingsFileName, "140\r\n35\r\nold.mrk\r\n.7\r\n.7\r\n.5\r\n");
+    SharedValues shared = DefaultSettings("old.mrk");
+    CollectedMessages messages;
+    Handed handed;
+    SettingsForm form(shared, messages, work.Path(), handed.Hooks(), kSlashes);
+    form.Open();
+    form.MarkFilePathBox = c.name;
+    form.LongitudeBox = "10";
+    form.SaveSettings();
+    EXPECT_EQ(handed.ends, 0);
+    if (c.kept) {
+      EXPECT_TRUE(messages.All().empty());
+      const auto read = ReadSettingsFile(file, messages);
+      ASSERT_TRUE(read.has_value());
+      EXPECT_EQ(read->MarkFileName, c.name);
+      EXPECT_EQ(handed.closes, 1);
+    } else {
+      ASSERT_EQ(messages.All().size(), 1u);
+      EXPECT_NE(messages.All()[0].find("cannot be kept in KESTRAV.INI"), std::string::npos)
+          << messages.All()[0];
+      EXPECT_EQ(ReadBytes(file), "140\r\n35\r\nold.mrk\r\n.7\r\n.7\r\n.5\r\n");
+      EXPECT_EQ(shared.Settings.Longitude, 140);
+      EXPECT_EQ(handed.closes, 0);
+      EXPECT_TRUE(handed.accepted.empty());
+    }
+  }
 }
 
 }  // namespace

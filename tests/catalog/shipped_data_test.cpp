@@ -11,6 +11,7 @@
 #include "catalog/star_files.h"
 #include "catalog/star_tables.h"
 #include "catalog/temp_dir.h"
+#include "common/decimal_comma_locale.h"
 
 namespace kestrava {
 namespace {
@@ -32,6 +33,39 @@ TEST(ShippedData, StarTableHoldsTheBrightStarsAfterItsPlaceholder) {
     ASSERT_LE(r.Magnitude, 5.0) << "row " << i;
     ASSERT_TRUE(r.Colour >= 0 && r.Colour <= 15 && r.Colour == std::floor(r.Colour)) << "row " << i;
   }
+}
+
+// Qt's start may put the program under a decimal-comma locale; the
+// catalogues, the settings and the marks read the same under it.
+TEST(ShippedData, ReadsTheSameUnderADecimalCommaLocale) {
+  CollectedMessages messages;
+  const std::vector<StarRow> stars = LoadStarTable(DataFile(kStarTableFileName), messages);
+  const auto lines = LoadConstellationLines(DataFile(kConstellationFileName), messages);
+  const auto settings = ReadSettingsFile(DataFile(kSettingsFileName), messages);
+  ASSERT_TRUE(settings.has_value());
+  {
+    KESTRAVA_UNDER_DECIMAL_COMMA(locale);
+    const std::vector<StarRow> starsThere = LoadStarTable(DataFile(kStarTableFileName), messages);
+    ASSERT_EQ(starsThere.size(), stars.size());
+    for (size_t i = 0; i < stars.size(); ++i) {
+      ASSERT_EQ(starsThere[i].Ra, stars[i].Ra) << "row " << i;
+      ASSERT_EQ(starsThere[i].Dec, stars[i].Dec) << "row " << i;
+      ASSERT_EQ(starsThere[i].Magnitude, stars[i].Magnitude) << "row " << i;
+    }
+    const auto linesThere = LoadConstellationLines(DataFile(kConstellationFileName), messages);
+    ASSERT_EQ(linesThere.size(), lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+      ASSERT_EQ(std::memcmp(&linesThere[i], &lines[i], sizeof lines[i]), 0) << "segment " << i;
+    }
+    const auto settingsThere = ReadSettingsFile(DataFile(kSettingsFileName), messages);
+    ASSERT_TRUE(settingsThere.has_value());
+    EXPECT_EQ(settingsThere->Longitude, settings->Longitude);
+    EXPECT_EQ(settingsThere->Latitude, settings->Latitude);
+    EXPECT_EQ(settingsThere->CcdFrameWidth, settings->CcdFrameWidth);
+    EXPECT_EQ(settingsThere->CcdFrameHeight, settings->CcdFrameHeight);
+    EXPECT_EQ(SettingsFileText(*settingsThere), SettingsFileText(*settings));
+  }
+  EXPECT_TRUE(messages.All().empty());
 }
 
 TEST(ShippedData, ConstellationLinesLoadWhole) {

@@ -8,74 +8,72 @@ namespace kestrava {
 namespace {
 
 TEST_F(ChartTest, OpensOnTheSharedCentreInWholeMinutes) {
-  shared.ShowPlanets = 1;
-  shared.ShowMarks = 1;
-  shared.ColourMode = 1;
-  view.Check4 = 1;
-  view.Label4 = "old";
-  view.Label5 = "old";
+  shared.Switches.ShowPlanets = 1;
+  shared.Switches.ShowMarks = 1;
+  shared.Switches.ColourMode = 1;
+  view.ShowCameraFrame = 1;
+  view.StarPositionLabel = "old";
+  view.StarMagnitudeLabel = "old";
   view.FieldHeight = 5;
   WriteStarFiles({}, {});
   OpenAt(76.825, -0.06);
-  EXPECT_EQ(view.Text1, "05h07.0m");
-  EXPECT_EQ(view.Text2, "-0.1deg");
+  EXPECT_EQ(view.CentreRaBox, "05h07.0m");
+  EXPECT_EQ(view.CentreDecBox, "-0.1deg");
   EXPECT_DOUBLE_EQ(CentreRaDegrees(view.Centre), 76.75);
   EXPECT_EQ(view.FieldHeight, 40);
-  EXPECT_EQ(view.Check1, 1);
-  EXPECT_EQ(view.Check2, 0);
-  EXPECT_EQ(view.Check3, 1);
-  EXPECT_EQ(view.Check4, 0);
-  EXPECT_FALSE(view.Option1);
-  EXPECT_TRUE(view.Option2);
-  EXPECT_EQ(view.Label3, " 50.9 x 40deg");
-  EXPECT_TRUE(view.Label4.empty());
-  EXPECT_TRUE(view.Label5.empty());
+  EXPECT_EQ(view.ShowPlanets, 1);
+  EXPECT_EQ(view.ShowNebulae, 0);
+  EXPECT_EQ(view.ShowMarks, 1);
+  EXPECT_EQ(view.ShowCameraFrame, 0);
+  EXPECT_FALSE(view.Colour);
+  EXPECT_EQ(view.FieldSizeLabel, " 50.9 x 40deg");
+  EXPECT_TRUE(view.StarPositionLabel.empty());
+  EXPECT_TRUE(view.StarMagnitudeLabel.empty());
   EXPECT_EQ(view.Star2EndRecord, 1);
 
   OpenAt(29.999, -0.04);
-  EXPECT_EQ(view.Text1, "02h00.0m");
-  EXPECT_EQ(view.Text2, "+00deg");
+  EXPECT_EQ(view.CentreRaBox, "02h00.0m");
+  EXPECT_EQ(view.CentreDecBox, "+00deg");
 }
 
 TEST_F(ChartTest, SwitchesWriteTheSharedValuesAndWaitForTheNextRedraw) {
-  shared.ShowPlanets = 1;
-  shared.BodyRa[kMars] = 75;
-  shared.BodyDec[kMars] = 10;
+  shared.Switches.ShowPlanets = 1;
+  shared.HandOver.Sky.Bodies[kMars].Ra = 75;
+  shared.HandOver.Sky.Bodies[kMars].Dec = 10;
   OpenAt(75, 10);
   const size_t ops = surface.Ops().size();
-  view.Check1 = 0;
-  view.ClickCheck1();
-  view.Check2 = 1;
-  view.ClickCheck2();
-  view.Check3 = 1;
-  view.ClickCheck3();
-  view.ClickOption2();
-  EXPECT_EQ(shared.ShowPlanets, 0);
-  EXPECT_EQ(shared.ShowNebulae, 1);
-  EXPECT_EQ(shared.ShowMarks, 1);
-  EXPECT_EQ(shared.ColourMode, 1);
+  view.ShowPlanets = 0;
+  view.ClickPlanet();
+  view.ShowNebulae = 1;
+  view.ClickNebula();
+  view.ShowMarks = 1;
+  view.ClickMarkFile();
+  view.ClickBlackAndWhite();
+  EXPECT_EQ(shared.Switches.ShowPlanets, 0);
+  EXPECT_EQ(shared.Switches.ShowNebulae, 1);
+  EXPECT_EQ(shared.Switches.ShowMarks, 1);
+  EXPECT_EQ(shared.Switches.ColourMode, 1);
   EXPECT_EQ(surface.Ops().size(), ops);
-  view.ClickOption1();
-  EXPECT_EQ(shared.ColourMode, 0);
-  EXPECT_TRUE(view.Option1);
-  EXPECT_FALSE(view.Option2);
+  view.ClickColour();
+  EXPECT_EQ(shared.Switches.ColourMode, 0);
+  EXPECT_TRUE(view.Colour);
 }
 
 TEST_F(ChartTest, EnterAndDisplayRedrawWithTheTypedCentre) {
   OpenAt(75, 10);
-  view.Text1 = "20h20";
-  view.Text2 = "40";
+  view.CentreRaBox = "20h20";
+  view.CentreDecBox = "40";
   surface.Clear();
   view.BoxKeyPress('a', surface);
   EXPECT_TRUE(surface.Ops().empty());
-  EXPECT_EQ(view.Text1, "20h20");
+  EXPECT_EQ(view.CentreRaBox, "20h20");
   view.BoxKeyPress(13, surface);
-  EXPECT_EQ(view.Text1, "20h20.0m");
-  EXPECT_EQ(view.Text2, "+40deg");
+  EXPECT_EQ(view.CentreRaBox, "20h20.0m");
+  EXPECT_EQ(view.CentreDecBox, "+40deg");
   EXPECT_DOUBLE_EQ(view.Frame.ChartTopDec, 60);
-  view.Text2 = "-5";
+  view.CentreDecBox = "-5";
   view.Display(surface);
-  EXPECT_EQ(view.Text2, "-05deg");
+  EXPECT_EQ(view.CentreDecBox, "-05deg");
 }
 
 TEST_F(ChartTest, ZoomButtonsStepTheFieldWithinItsLimits) {
@@ -93,7 +91,7 @@ TEST_F(ChartTest, ZoomButtonsStepTheFieldWithinItsLimits) {
       {-1, false, {50, 50}},
   };
   for (const Case& c : cases) {
-    shared.ZoomDownFactor = c.factor;
+    shared.Settings.ZoomDownFactor = c.factor;
     OpenAt(75, 10);
     for (double field : c.fields) {
       surface.Clear();
@@ -102,14 +100,14 @@ TEST_F(ChartTest, ZoomButtonsStepTheFieldWithinItsLimits) {
       EXPECT_FALSE(surface.Ops().empty()) << "every press redraws";
     }
   }
-  shared.ZoomDownFactor = 0.5;
+  shared.Settings.ZoomDownFactor = 0.5;
   OpenAt(75, 10);
   view.FieldHeight = 1.7;
   for (double field : {3.4, 6.8, 13.6, 27.2, 50.0, 50.0}) {
     view.ZoomOut(surface);
     EXPECT_DOUBLE_EQ(view.FieldHeight, field);
   }
-  EXPECT_EQ(view.Label3, " 63.6 x 50deg");
+  EXPECT_EQ(view.FieldSizeLabel, " 63.6 x 50deg");
 }
 
 TEST_F(ChartTest, RecentringFollowsThePressAndWrapsAtZeroHours) {
@@ -130,19 +128,19 @@ TEST_F(ChartTest, RecentringFollowsThePressAndWrapsAtZeroHours) {
   for (const Case& c : cases) {
     OpenAt(c.ra, c.dec);
     view.Press(1, 0, c.x, c.y, surface);
-    EXPECT_EQ(view.Text1, c.text1) << c.ra << " " << c.x;
-    EXPECT_EQ(view.Text2, c.text2) << c.dec << " " << c.y;
+    EXPECT_EQ(view.CentreRaBox, c.text1) << c.ra << " " << c.x;
+    EXPECT_EQ(view.CentreDecBox, c.text2) << c.dec << " " << c.y;
   }
 }
 
 TEST_F(ChartTest, APressAtTheCentreKeepsTheCentre) {
   OpenAt(75, 10);
   for (const char* text : {"05h07.3m", "05h07.0m", "23h59.9m", "00h00.0m"}) {
-    view.Text1 = text;
+    view.CentreRaBox = text;
     view.RedrawChart(surface);
     view.Press(1, 0, 3500, 2750, surface);
-    EXPECT_EQ(view.Text1, text);
-    EXPECT_EQ(view.Text2, "+10deg");
+    EXPECT_EQ(view.CentreRaBox, text);
+    EXPECT_EQ(view.CentreDecBox, "+10deg");
   }
 }
 

@@ -63,9 +63,9 @@ inline constexpr double kExactField = 27.5;
 class ChartTest : public ::testing::Test {
  protected:
   ChartTest() : surface(SurfaceSize{7000, 5500}), view(shared, messages, busy, dir.Path()) {
-    shared.ZoomDownFactor = 0.7;
-    shared.CcdFrameWidth = 0.7;
-    shared.CcdFrameHeight = 0.5f;
+    shared.Settings.ZoomDownFactor = 0.7;
+    shared.Settings.CcdFrameWidth = 0.7;
+    shared.Settings.CcdFrameHeight = 0.5f;
   }
 
   void WriteStar2(const std::vector<TestStar>& stars) { dir.Write("STAR2.BIN", Star2Bytes(stars)); }
@@ -78,8 +78,8 @@ class ChartTest : public ::testing::Test {
   // Opens the window centred on (ra, dec) degrees, then sets the field and
   // redraws when it is not the opening 40 degrees.
   void OpenAt(double ra, double dec, double field = 40) {
-    shared.ChartCentreRa = ra;
-    shared.ChartCentreDec = dec;
+    shared.HandOver.CentreRa = ra;
+    shared.HandOver.CentreDec = dec;
     surface.Clear();
     view.Open(surface);
     if (field != 40) Redraw(field);

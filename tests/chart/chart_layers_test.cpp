@@ -5,6 +5,7 @@
 
 #include "chart/chart_bodies.h"
 #include "chart_fixture.h"
+#include "common/palette.h"
 
 namespace kestrava {
 namespace {
@@ -17,7 +18,7 @@ TEST_F(ChartTest, LabelsTheFieldSize) {
   OpenAt(75, 10);
   for (const Case& c : cases) {
     Redraw(c.field);
-    EXPECT_EQ(view.Label3, c.label);
+    EXPECT_EQ(view.FieldSizeLabel, c.label);
   }
 }
 
@@ -25,10 +26,10 @@ TEST_F(ChartTest, PaintsTheBackgroundFirstAndTheCameraFrameOnlyWhenAsked) {
   OpenAt(75, 10);
   ASSERT_FALSE(surface.Ops().empty());
   EXPECT_EQ(surface.Ops()[0].kind, DrawOp::Kind::kFillBox);
-  EXPECT_EQ(surface.Ops()[0].colour, 0);
+  EXPECT_EQ(surface.Ops()[0].colour, kBlack);
   EXPECT_TRUE(surface.OpsOf(DrawOp::Kind::kBox).empty());
 
-  view.Check4 = 1;
+  view.ShowCameraFrame = 1;
   Redraw(40);
   const std::vector<DrawOp> boxes = surface.OpsOf(DrawOp::Kind::kBox);
   ASSERT_EQ(boxes.size(), 1u);
@@ -36,14 +37,14 @@ TEST_F(ChartTest, PaintsTheBackgroundFirstAndTheCameraFrameOnlyWhenAsked) {
   EXPECT_DOUBLE_EQ(boxes[0].y2 - boxes[0].y1, 68.75);
   EXPECT_DOUBLE_EQ((boxes[0].x1 + boxes[0].x2) / 2, 3500);
   EXPECT_DOUBLE_EQ((boxes[0].y1 + boxes[0].y2) / 2, 2750);
-  EXPECT_EQ(boxes[0].colour, 6);
+  EXPECT_EQ(boxes[0].colour, kYellow);
   EXPECT_EQ(boxes[0].penWidth, 1);
 }
 
 // On the exact frame (57.5..92.5 by -3.75..23.75, 200 units per degree) a
 // body on an edge is drawn and labelled, one a unit beyond it is not.
 TEST_F(ChartTest, DrawsBodiesOnTheEdgesAndNotBeyond) {
-  shared.ShowPlanets = 1;
+  shared.Switches.ShowPlanets = 1;
   struct Case {
     int slot;
     double ra, dec;
@@ -54,10 +55,10 @@ TEST_F(ChartTest, DrawsBodiesOnTheEdgesAndNotBeyond) {
       {kNeptune, 75, 23.755, false}, {kPluto, 75, -3.755, false},
   };
   for (const Case& c : cases) {
-    shared.BodyRa[c.slot] = c.ra;
-    shared.BodyDec[c.slot] = c.dec;
+    shared.HandOver.Sky.Bodies[c.slot].Ra = c.ra;
+    shared.HandOver.Sky.Bodies[c.slot].Dec = c.dec;
   }
-  shared.BodyRa[kSun] = shared.BodyRa[kMoon] = 200;
+  shared.HandOver.Sky.Bodies[kSun].Ra = shared.HandOver.Sky.Bodies[kMoon].Ra = 200;
   OpenAt(75, 10, kExactField);
   for (const Case& c : cases) {
     const std::string name(BodyName(c.slot));
@@ -66,41 +67,42 @@ TEST_F(ChartTest, DrawsBodiesOnTheEdgesAndNotBeyond) {
   const DrawOp mercury = surface.TextsEqual("Mercury").at(0);
   EXPECT_EQ(mercury.x1, 5);
   EXPECT_EQ(mercury.y1, 2755);
-  EXPECT_EQ(mercury.colour, 9);
+  EXPECT_EQ(mercury.colour, kLightBlue);
   std::vector<DrawOp> dots = Dots();
   ASSERT_EQ(dots.size(), 4u);
   for (const DrawOp& dot : dots) {
-    EXPECT_EQ(dot.colour, 14);
+    EXPECT_EQ(dot.colour, kLightYellow);
     EXPECT_EQ(dot.penWidth, 5);
   }
 
   surface.Clear();
-  view.Check1 = 0;
+  view.ShowPlanets = 0;
   view.RedrawChart(surface);
   EXPECT_TRUE(surface.OpsOf(DrawOp::Kind::kText).empty());
   EXPECT_TRUE(Dots().empty());
 }
 
 TEST_F(ChartTest, LightsTheMoonFromTheRightWhileWaxing) {
-  shared.ShowPlanets = 1;
-  shared.BodyRa[kMoon] = 75;
-  shared.BodyDec[kMoon] = 10;
+  shared.Switches.ShowPlanets = 1;
+  shared.HandOver.Sky.Bodies[kMoon].Ra = 75;
+  shared.HandOver.Sky.Bodies[kMoon].Dec = 10;
   struct Case {
     double age;
     bool rightHalf;
     const char* label;
   } cases[] = {{7.35, true, "Moon 7"}, {22.05, false, "Moon 22"}};
   for (const Case& c : cases) {
-    shared.MoonAge = c.age;
+    shared.HandOver.Sky.MoonAge = c.age;
     OpenAt(75, 10);
+    // Radius 70: the rows between the cusps, whose single points stay dark.
     const std::vector<DrawOp> rows = surface.OpsOf(DrawOp::Kind::kLine);
-    ASSERT_EQ(rows.size(), 141u) << c.age;
+    ASSERT_EQ(rows.size(), 139u) << c.age;
     for (const DrawOp& row : rows) {
       EXPECT_EQ(row.x1, 3500) << c.age;  // the terminator is straight at a half Moon
       EXPECT_TRUE(c.rightHalf ? row.x2 >= 3500 : row.x2 <= 3500) << c.age;
-      EXPECT_EQ(row.colour, 14);
+      EXPECT_EQ(row.colour, kLightYellow);
     }
-    EXPECT_EQ(rows[70].x2, c.rightHalf ? 3570 : 3430);
+    EXPECT_EQ(rows[69].x2, c.rightHalf ? 3570 : 3430);
     EXPECT_EQ(surface.TextsEqual(c.label).size(), 1u) << c.age;
   }
 }
@@ -118,11 +120,12 @@ TEST(ChartBodies, SunAndMoonGrowOnlyBelowTenDegrees) {
 }
 
 TEST_F(ChartTest, SunDotAndMoonDiscFollowTheField) {
-  shared.ShowPlanets = 1;
-  shared.BodyRa[kSun] = 75;
-  shared.BodyDec[kSun] = 10;
-  shared.BodyRa[kMoon] = 76;
-  shared.BodyDec[kMoon] = 10;
+  shared.Switches.ShowPlanets = 1;
+  shared.HandOver.Sky.Bodies[kSun].Ra = 75;
+  shared.HandOver.Sky.Bodies[kSun].Dec = 10;
+  shared.HandOver.Sky.Bodies[kMoon].Ra = 76;
+  shared.HandOver.Sky.Bodies[kMoon].Dec = 10;
+  shared.HandOver.Sky.MoonAge = 14.7;  // full: every row of the disc lit
   OpenAt(75, 10, 5);
   ASSERT_EQ(Dots().size(), 1u);
   EXPECT_EQ(Dots()[0].penWidth, 34);
@@ -133,9 +136,9 @@ TEST_F(ChartTest, DrawsNebulaeAndUserMarksAsOpenCircles) {
   dir.Write("NEBULA.MRK", "Nebulae\n05 00 00 +10 00 M99\n05 00 00 +11 00 \n20 00 00 +10 00 far\n");
   dir.Write("mine.mrk", "05 04 00 +10 00 Mine\n");
   WriteStarFiles({}, {});
-  shared.ShowNebulae = 1;
-  shared.ShowMarks = 1;
-  shared.MarkFileName = "mine.mrk";
+  shared.Switches.ShowNebulae = 1;
+  shared.Switches.ShowMarks = 1;
+  shared.Settings.MarkFileName = "mine.mrk";
   OpenAt(75, 10);
   const std::vector<DrawOp> circles = surface.OpsOf(DrawOp::Kind::kCircle);
   ASSERT_EQ(circles.size(), 3u);
@@ -153,16 +156,16 @@ TEST_F(ChartTest, DrawsNebulaeAndUserMarksAsOpenCircles) {
   ASSERT_EQ(texts.size(), 2u);
   EXPECT_EQ(texts[0].text, "M99");
   EXPECT_EQ(texts[0].x1, 3505);
-  EXPECT_EQ(texts[0].colour, 9);
+  EXPECT_EQ(texts[0].colour, kLightBlue);
   EXPECT_EQ(texts[1].text, "Mine");
   EXPECT_TRUE(messages.All().empty());
 }
 
 TEST_F(ChartTest, MissingMarkFilesAreSkippedWithOneMessageEachPerOpening) {
   WriteStar2({{75, 10, 3, 2}});
-  shared.ShowNebulae = 1;
-  shared.ShowMarks = 1;
-  shared.MarkFileName = (dir.Path() / "gone.mrk").string();
+  shared.Switches.ShowNebulae = 1;
+  shared.Switches.ShowMarks = 1;
+  shared.Settings.MarkFileName = (dir.Path() / "gone.mrk").string();
   // Across 0 h: two passes each look for both files.
   OpenAt(2.5, 10);
   Redraw(40);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "chart_fixture.h"
+#include "common/palette.h"
 
 namespace kestrava {
 namespace {
@@ -126,17 +127,17 @@ TEST_F(ChartTest, PenWidthsAndColoursStayDrawable) {
 
 TEST_F(ChartTest, BlackAndWhiteStarsAreGreyButKeepTheirClass) {
   WriteStar2({{75, 10, 5.4f, 3}});
-  shared.ColourMode = 1;
+  shared.Switches.ColourMode = 1;
   OpenAt(75, 10);
-  EXPECT_FALSE(view.Option1);
+  EXPECT_FALSE(view.Colour);
   ASSERT_EQ(Dots().size(), 1u);
-  EXPECT_EQ(Dots()[0].colour, 7);
+  EXPECT_EQ(Dots()[0].colour, kLightGrey);
   view.Press(2, 0, view.PlottedStars[0].X, view.PlottedStars[0].Y, surface);
-  EXPECT_EQ(view.Label5, "5.4 F");
+  EXPECT_EQ(view.StarMagnitudeLabel, "5.4 F");
 
-  view.ClickOption1();
+  view.ClickColour();
   Redraw(40);
-  EXPECT_EQ(Dots()[0].colour, 3);
+  EXPECT_EQ(Dots()[0].colour, kCyan);
 }
 
 TEST_F(ChartTest, AnEmptyFieldRecordsNoStars) {
@@ -194,9 +195,9 @@ TEST_F(ChartTest, AMissingStarFileIsToldOncePerOpening) {
 }
 
 TEST_F(ChartTest, AChartWithoutStarFilesStillDrawsItsOtherLayers) {
-  shared.ShowPlanets = 1;
-  shared.BodyRa[kMars] = 75;
-  shared.BodyDec[kMars] = 10;
+  shared.Switches.ShowPlanets = 1;
+  shared.HandOver.Sky.Bodies[kMars].Ra = 75;
+  shared.HandOver.Sky.Bodies[kMars].Dec = 10;
   OpenAt(75, 10);
   ASSERT_EQ(messages.All().size(), 1u);
   EXPECT_NE(messages.All()[0].find("STAR2.BIN"), std::string::npos);
@@ -215,8 +216,8 @@ TEST_F(ChartTest, AnUnsortedFileIsToldOnceAtOpening) {
 TEST_F(ChartTest, ShippedFaintFileIsReadOnlyAcrossTheChartsStrip) {
   const std::filesystem::path data = KESTRAVA_DATA_DIR;
   ChartView shipped(shared, messages, busy, data);
-  shared.ChartCentreRa = 305;  // 20h20m
-  shared.ChartCentreDec = 40;
+  shared.HandOver.CentreRa = 305;  // 20h20m
+  shared.HandOver.CentreDec = 40;
   shipped.Open(surface);
   shipped.FieldHeight = 9.6;
   shipped.RedrawChart(surface);

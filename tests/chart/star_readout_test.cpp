@@ -58,8 +58,8 @@ TEST(IdentifyStar, WritesPositionMagnitudeAndClass) {
     const std::vector<PlottedStar> plotted = {StarAt(10, 10, c.ra, c.dec, c.info, c.code)};
     const std::optional<StarReadout> readout = IdentifyStar(plotted, 10, 10);
     ASSERT_TRUE(readout.has_value());
-    EXPECT_EQ(readout->Label4, c.position) << c.ra << " " << c.dec;
-    EXPECT_EQ(readout->Label5, c.magnitude) << c.info;
+    EXPECT_EQ(readout->StarPositionLabel, c.position) << c.ra << " " << c.dec;
+    EXPECT_EQ(readout->StarMagnitudeLabel, c.magnitude) << c.info;
   }
 }
 
@@ -67,38 +67,38 @@ TEST(IdentifyStar, NamesTheNearestStarAndTheFirstDrawnOnATie) {
   const std::vector<PlottedStar> plotted = {
       StarAt(1040, 1000, 15, 1, 5.003f), StarAt(1010, 1010, 30, 2, 6.003f),
       StarAt(990, 990, 45, 3, 7.003f), StarAt(1005, 1000, 60, 4, 8.003f)};
-  EXPECT_EQ(IdentifyStar(plotted, 1000, 1000)->Label5, "8 F");
-  EXPECT_EQ(IdentifyStar(plotted, 1000, 1001)->Label5, "8 F");
+  EXPECT_EQ(IdentifyStar(plotted, 1000, 1000)->StarMagnitudeLabel, "8 F");
+  EXPECT_EQ(IdentifyStar(plotted, 1000, 1001)->StarMagnitudeLabel, "8 F");
   // (1010, 1010) and (990, 990) are as near to (1000, 1000) once the fourth is gone.
   const std::vector<PlottedStar> tie(plotted.begin(), plotted.begin() + 3);
-  EXPECT_EQ(IdentifyStar(tie, 1000, 1000)->Label5, "6 F");
+  EXPECT_EQ(IdentifyStar(tie, 1000, 1000)->StarMagnitudeLabel, "6 F");
 }
 
 TEST_F(ChartTest, IdentifyingPressesNeverRedraw) {
   WriteStar2({{75, 10, 5.4f, 3}});
   OpenAt(75, 10);
   const size_t opsAfterOpening = surface.Ops().size();
-  const std::string text1 = view.Text1;
+  const std::string text1 = view.CentreRaBox;
 
   // The right button on empty sky: nothing at all changes.
-  view.Label4 = "kept";
-  view.Label5 = "kept too";
+  view.StarPositionLabel = "kept";
+  view.StarMagnitudeLabel = "kept too";
   view.Press(2, 0, 100, 100, surface);
-  EXPECT_EQ(view.Label4, "kept");
-  EXPECT_EQ(view.Label5, "kept too");
+  EXPECT_EQ(view.StarPositionLabel, "kept");
+  EXPECT_EQ(view.StarMagnitudeLabel, "kept too");
 
   // Shift with the left button, and the right button, identify.
   struct Case {
     int button, modifiers;
   } cases[] = {{1, 1}, {2, 0}, {4, 2}, {1, 4}};
   for (const Case& c : cases) {
-    view.Label4.clear();
+    view.StarPositionLabel.clear();
     view.Press(c.button, c.modifiers, 3520, 2730, surface);
-    EXPECT_EQ(view.Label4, "5h0m 10d0'") << c.button << " " << c.modifiers;
-    EXPECT_EQ(view.Label5, "5.4 F");
+    EXPECT_EQ(view.StarPositionLabel, "5h0m 10d0'") << c.button << " " << c.modifiers;
+    EXPECT_EQ(view.StarMagnitudeLabel, "5.4 F");
   }
   EXPECT_EQ(surface.Ops().size(), opsAfterOpening);
-  EXPECT_EQ(view.Text1, text1);
+  EXPECT_EQ(view.CentreRaBox, text1);
 }
 
 }  // namespace

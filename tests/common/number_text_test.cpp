@@ -4,6 +4,8 @@
 
 #include <cfloat>
 
+#include "common/decimal_comma_locale.h"
+
 namespace kestrava {
 namespace {
 
@@ -12,10 +14,11 @@ TEST(ReadNumber, FollowsTheBoxRule) {
     const char* text;
     double value;
   } cases[] = {
-      {"", 0},          {"abc", 0},      {"05", 5},        {"0 5", 5},      {"5 ", 5},
-      {" 1 2 . 5", 12.5}, {"-12.5deg", -12.5}, {"+3", 3},   {"- 4", -4},     {".5", 0.5},
-      {"1.2.3", 1.2},   {"12:30", 12},   {"--5", 0},       {"5-", 5},       {"1E5", 1},
-      {"-", 0},         {".", 0},        {"  -.25x", -0.25},
+      {"", 0},     {"abc", 0},         {"05", 5},           {"0 5", 5},
+      {"5 ", 5},   {" 1 2 . 5", 12.5}, {"-12.5deg", -12.5}, {"+3", 3},
+      {"- 4", -4}, {".5", 0.5},        {"1.2.3", 1.2},      {"12:30", 12},
+      {"--5", 0},  {"5-", 5},          {"1E5", 1},          {"-", 0},
+      {".", 0},    {"  -.25x", -0.25},
   };
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(ReadNumber(c.text), c.value) << c.text;
 }
@@ -29,8 +32,8 @@ TEST(ReadSettingsNumber, AcceptsTheFileForms) {
   struct Case {
     const char* item;
     double value;
-  } cases[] = {{" 140", 140}, {"  12.5  ", 12.5}, {".7", 0.7}, {"-.5", -0.5},
-               {"1.5E+20", 1.5e20}, {"2e-7", 2e-7}, {"3D2", 300}, {"+35", 35}, {"7.", 7}};
+  } cases[] = {{" 140", 140},  {"  12.5  ", 12.5}, {".7", 0.7}, {"-.5", -0.5}, {"1.5E+20", 1.5e20},
+               {"2e-7", 2e-7}, {"3D2", 300},       {"+35", 35}, {"7.", 7}};
   for (const Case& c : cases) {
     ASSERT_TRUE(ReadSettingsNumber(c.item).has_value()) << c.item;
     EXPECT_DOUBLE_EQ(*ReadSettingsNumber(c.item), c.value) << c.item;
@@ -48,13 +51,24 @@ TEST(GeneralNumberText, WritesTheShortestForm) {
     double x;
     const char* text;
   } cases[] = {
-      {0.5, " .5"},          {-0.5, "-.5"},          {40, " 40"},
-      {0, " 0"},             {-0.0, " 0"},           {140, " 140"},
-      {0.7, " .7"},          {50.9, " 50.9"},        {0.1 + 0.2, " .3"},
-      {-12.25, "-12.25"},    {1.0 / 3, " .333333333333333"},
-      {123456789012345.0, " 123456789012345"},       {1e15, " 1E+15"},
-      {-2.5e20, "-2.5E+20"}, {0.00001, " .00001"},   {0.000002, " 2E-06"},
-      {1.4, " 1.4"},         {1, " 1"},
+      {0.5, " .5"},
+      {-0.5, "-.5"},
+      {40, " 40"},
+      {0, " 0"},
+      {-0.0, " 0"},
+      {140, " 140"},
+      {0.7, " .7"},
+      {50.9, " 50.9"},
+      {0.1 + 0.2, " .3"},
+      {-12.25, "-12.25"},
+      {1.0 / 3, " .333333333333333"},
+      {123456789012345.0, " 123456789012345"},
+      {1e15, " 1E+15"},
+      {-2.5e20, "-2.5E+20"},
+      {0.00001, " .00001"},
+      {0.000002, " 2E-06"},
+      {1.4, " 1.4"},
+      {1, " 1"},
   };
   for (const Case& c : cases) EXPECT_EQ(GeneralNumberText(c.x), c.text) << c.x;
 }
@@ -74,6 +88,28 @@ TEST(GeneralNumberText, ReadsBackThroughBothReaders) {
   EXPECT_DOUBLE_EQ(ReadNumber(GeneralNumberText(-0.5)), -0.5);
   EXPECT_EQ(PlainNumberText(0.5), ".5");
   EXPECT_EQ(PlainNumberText(-3.0), "-3");
+}
+
+TEST(NumberText, MeansTheSameUnderADecimalCommaLocale) {
+  KESTRAVA_UNDER_DECIMAL_COMMA(locale);
+  EXPECT_DOUBLE_EQ(ReadNumber("-12.5deg"), -12.5);
+  EXPECT_DOUBLE_EQ(ReadNumber(" 1 2 . 5"), 12.5);
+  EXPECT_DOUBLE_EQ(*ReadSettingsNumber(" 139.75"), 139.75);
+  EXPECT_DOUBLE_EQ(*ReadSettingsNumber("1.5E+20"), 1.5e20);
+  EXPECT_DOUBLE_EQ(*ReadSettingsNumber("3D2"), 300);
+  EXPECT_EQ(GeneralNumberText(35.125), " 35.125");
+  EXPECT_EQ(GeneralNumberText(-2.5e20), "-2.5E+20");
+  EXPECT_EQ(GeneralNumberText(0.7f), " .7");
+  EXPECT_EQ(ReadNumber(std::string(400, '9')), DBL_MAX);
+}
+
+TEST(ReadDecimal, KeepsTheRangeEnds) {
+  EXPECT_EQ(ReadDecimal("1e400"), DBL_MAX);
+  EXPECT_EQ(ReadDecimal("-1e400"), -DBL_MAX);
+  EXPECT_EQ(ReadDecimal("1e-400"), 0);
+  EXPECT_EQ(ReadDecimal("0.0000001e-400"), 0);
+  EXPECT_EQ(ReadDecimal("+2.5"), 2.5);
+  EXPECT_EQ(ReadDecimal("123456789e-3"), 123456.789);
 }
 
 TEST(TwoDigitField, PadsOneDigit) {

@@ -11,46 +11,105 @@ struct Boxes {
   std::string date, time;
   TimeBase t;
   ClockFields clock;
+  CollectedMessages messages;
   DateTimeBoxes Refs() { return {date, time}; }
+  void Read() { ReadDateTimeBoxes(Refs(), t, clock, messages); }
 };
 
-TEST(ReadDateTimeBoxes, FixedPositionsClampsAndNormalForm) {
+TEST(ReadDateTimeBoxes, ReadsTheFormsUsersTypeAndWritesTheNormalForm) {
   struct Case {
     std::string date, time;
     std::string dateOut, timeOut;
     double dayFraction;
   } cases[] = {
       {"2026-01-15", "21:00:00", "2026-01-15", "21:00:00", 21.0 / 24},
-      // Month from "7-", day from the blanks after the short text.
-      {"2001-7-4", "9:5:1", "2001-07-01", "09:00:00", 9.0 / 24},
-      {"", "", "1900-01-01", "00:00:00", 0},
+      {"2001-7-4", "9:5:1", "2001-07-04", "09:05:01", (9 + 5 / 60.0 + 1 / 3600.0) / 24},
+      {"21.12.2026", "9:30", "2026-12-21", "09:30:00", 9.5 / 24},
+      {"21.12.2026.", " 9 ", "2026-12-21", "09:00:00", 9.0 / 24},
+      // Slashes are read month/day/year, the US order.
+      {"12/21/2026", "21:30:15", "2026-12-21", "21:30:15", (21.5 + 15 / 3600.0) / 24},
+      {" 2026-12-21 ", "00:00", "2026-12-21", "00:00:00", 0},
+      // Out-of-range fields are clamped as before: year, month, and day to 31.
       {"1850-13-00", "12:00:00", "1900-12-01", "12:00:00", 0.5},
-      {"2150-02-45", "00:00:00", "2100-02-31", "00:00:00", 0},
-      // Beyond the end of the day: the fraction is taken before the clamps.
-      {"2001-01-01", "25:75:99", "2001-01-01", "24:60:60", (25 + 75 / 60.0 + 99 / 3600.0) / 24},
-      {"2001-01-01", "-5:00:00", "2001-01-01", "00:00:00", -5.0 / 24},
-      // A fraction typed into a field keeps its whole part in box and sky alike.
-      {"2001-01-01", ".9:30:00", "2001-01-01", "00:30:00", 0.5 / 24},
-      {"2001-06-.5", "12:00:00", "2001-06-01", "12:00:00", 0.5},
-      {" 2 0 0 1 - 0 6 - 0 2", "ab:cd:ef", "1900-01-01", "00:00:00", 0},
+      {"2150-12-45", "00:00:00", "2100-12-31", "00:00:00", 0},
   };
   for (const Case& c : cases) {
-    Boxes b{c.date, c.time, {}, {}};
-    ReadDateTimeBoxes(b.Refs(), b.t, b.clock);
-    EXPECT_EQ(b.date, c.dateOut) << c.date;
-    EXPECT_EQ(b.time, c.timeOut) << c.time;
-    EXPECT_NEAR(b.t.CurDayFraction, c.dayFraction, 1e-12) << c.time;
+    SCOPED_TRACE(c.date + " " + c.time);
+    Boxes b{c.date, c.time, {}, {}, {}};
+    b.Read();
+    EXPECT_TRUE(b.messages.All().empty());
+    EXPECT_EQ(b.date, c.dateOut);
+    EXPECT_EQ(b.time, c.timeOut);
+    EXPECT_NEAR(b.t.CurDayFraction, c.dayFraction, 1e-12);
   }
 }
 
-TEST(ReadDateTimeBoxes, HandsTheClampedDateToTheTimeBase) {
-  Boxes b{"2150-13-45", "24:10:00", {}, {}};
-  ReadDateTimeBoxes(b.Refs(), b.t, b.clock);
-  EXPECT_EQ(b.t.CurYear, 2100);
-  EXPECT_EQ(b.t.CurMonth, 12);
-  EXPECT_EQ(b.t.CurDay, 31);
-  EXPECT_EQ(b.clock.CurHour, 24);
-  EXPECT_EQ(b.clock.CurMinute, 10);
+// The boxes show the instant the sky is drawn for, so a second reading with
+// nothing changed gives the same instant.
+TEST(ReadDateTimeBoxes, NormalisesOnceToTheInstantTheBoxesShow) {
+  struct Case {
+    std::string date, time;
+    std::string dateOut, timeOut;
+  } cases[] = {
+      {"2001-01-01", "25:61:99", "2001-01-02", "02:02:39"},
+      {"2001-01-01", "24:00:00", "2001-01-02", "00:00:00"},
+      {"2001-12-31", "23:59:60", "2002-01-01", "00:00:00"},
+      {"2001-02-30", "12:00:00", "2001-03-02", "12:00:00"},
+      {"2000-02-30", "12:00:00", "2000-03-01", "12:00:00"},
+      {"2001-04-31", "99:99:99", "2001-05-05", "04:40:39"},
+      // Beyond the last instant shown the boxes hold at it.
+      {"2100-12-31", "25:00:00", "2100-12-31", "23:59:59"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.date + " " + c.time);
+    Boxes b{c.date, c.time, {}, {}, {}};
+    b.Read();
+    EXPECT_EQ(b.date + " " + b.time, c.dateOut + " " + c.timeOut);
+    const TimeBase first = b.t;
+    EXPECT_GE(first.CurDayFraction, 0);
+    EXPECT_LT(first.CurDayFraction, 1);
+    EXPECT_EQ(first.CurDay, std::stoi(c.dateOut.substr(8)));
+    b.Read();
+    EXPECT_EQ(b.date + " " + b.time, c.dateOut + " " + c.timeOut);
+    EXPECT_EQ(b.t.CurYear, first.CurYear);
+    EXPECT_EQ(b.t.CurMonth, first.CurMonth);
+    EXPECT_EQ(b.t.CurDay, first.CurDay);
+    EXPECT_EQ(b.t.CurDayFraction, first.CurDayFraction);
+    EXPECT_TRUE(b.messages.All().empty());
+  }
+}
+
+TEST(ReadDateTimeBoxes, RefusesWhatNoFormReadsAndKeepsThePreviousInstant) {
+  struct Case {
+    std::string date, time;
+    const char* message;
+  } cases[] = {
+      {"", "21:00:00", "Date box: \"\" is not a date"},
+      {"2026/12/21", "21:00:00", "Date box: \"2026/12/21\""},
+      {"21-12-2026", "21:00:00", "Date box"},
+      {"2026-12-21x", "21:00:00", "Date box"},
+      {"26.12.21", "21:00:00", "Date box"},
+      {"2026-01-15", "", "Time box: \"\" is not a time"},
+      {"2026-01-15", "9.30", "Time box: \"9.30\""},
+      {"2026-01-15", "-5:00:00", "Time box"},
+      {"2026-01-15", ".9:30:00", "Time box"},
+      {"2026-01-15", "123:00", "Time box"},
+      {"2026-01-15", "ab:cd:ef", "Time box"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.date + " " + c.time);
+    Boxes b{"2026-01-15", "21:00:00", {}, {}, {}};
+    b.Read();
+    b.date = c.date;
+    b.time = c.time;
+    b.Read();
+    ASSERT_EQ(b.messages.All().size(), 1u);
+    EXPECT_NE(b.messages.All()[0].find(c.message), std::string::npos) << b.messages.All()[0];
+    EXPECT_NE(b.messages.All()[0].find("is kept"), std::string::npos) << b.messages.All()[0];
+    EXPECT_EQ(b.date, "2026-01-15");
+    EXPECT_EQ(b.time, "21:00:00");
+    EXPECT_NEAR(b.t.CurDayFraction, 21.0 / 24, 1e-12);
+  }
 }
 
 TEST(DaysInMonth, GregorianLengths) {
@@ -65,42 +124,56 @@ TEST(DaysInMonth, GregorianLengths) {
   }
 }
 
-TEST(StepByHalfHours, CarriesInOrderWithTrueMonthLengthsAndClamps) {
+TEST(StepByHalfHours, CarriesWithTrueMonthLengthsAndStopsAtTheRangeEnds) {
   enum Direction { kBack, kForward };
   struct Case {
     std::string date, time;
     Direction direction;
     std::string dateOut, timeOut;
+    bool told;  // a message says the step stopped at an end
   } cases[] = {
-      {"1998-12-31", "23:45:10", kForward, "1999-01-01", "00:15:10"},
-      {"1999-01-01", "00:15:10", kBack, "1998-12-31", "23:45:10"},
-      // 2101 and 1899 come back through the year clamp.
-      {"2100-12-31", "23:45:00", kForward, "2100-01-01", "00:15:00"},
-      {"1900-01-01", "00:10:00", kBack, "1900-12-31", "23:40:00"},
-      {"2001-05-10", "12:30:00", kForward, "2001-05-10", "13:00:00"},
-      {"2001-05-10", "12:29:00", kForward, "2001-05-10", "12:59:00"},
-      {"2001-05-10", "24:10:00", kForward, "2001-05-11", "00:40:00"},
-      {"2001-03-01", "00:10:00", kBack, "2001-02-28", "23:40:00"},
-      {"2000-03-01", "00:10:00", kBack, "2000-02-29", "23:40:00"},
-      {"1900-03-01", "00:10:00", kBack, "1900-02-28", "23:40:00"},
-      {"2001-05-01", "00:10:00", kBack, "2001-04-30", "23:40:00"},
-      {"2000-02-28", "23:45:00", kForward, "2000-02-29", "00:15:00"},
-      {"2000-02-29", "23:45:00", kForward, "2000-03-01", "00:15:00"},
-      {"2001-02-28", "23:45:00", kForward, "2001-03-01", "00:15:00"},
-      {"2001-04-30", "23:45:00", kForward, "2001-05-01", "00:15:00"},
-      // A day typed past the month's end is the same instant in the next month.
-      {"2001-04-31", "10:00:00", kForward, "2001-05-01", "10:30:00"},
-      // Clamped fields are stepped from their normal form.
-      {"2001-05-10", "25:75:99", kBack, "2001-05-10", "24:30:60"},
+      {"1998-12-31", "23:45:10", kForward, "1999-01-01", "00:15:10", false},
+      {"1999-01-01", "00:15:10", kBack, "1998-12-31", "23:45:10", false},
+      // The range ends: the step stops there instead of jumping a year.
+      {"2100-12-31", "23:45:00", kForward, "2100-12-31", "23:59:59", true},
+      {"2100-12-31", "23:29:59", kForward, "2100-12-31", "23:59:59", false},
+      {"2100-12-31", "23:59:59", kForward, "2100-12-31", "23:59:59", true},
+      {"1900-01-01", "00:10:00", kBack, "1900-01-01", "00:00:00", true},
+      {"1900-01-01", "00:30:00", kBack, "1900-01-01", "00:00:00", false},
+      {"2001-05-10", "12:30:00", kForward, "2001-05-10", "13:00:00", false},
+      {"2001-05-10", "12:29:00", kForward, "2001-05-10", "12:59:00", false},
+      {"2001-05-10", "24:10:00", kForward, "2001-05-11", "00:40:00", false},
+      {"2001-03-01", "00:10:00", kBack, "2001-02-28", "23:40:00", false},
+      {"2000-03-01", "00:10:00", kBack, "2000-02-29", "23:40:00", false},
+      {"1900-03-01", "00:10:00", kBack, "1900-02-28", "23:40:00", false},
+      {"2001-05-01", "00:10:00", kBack, "2001-04-30", "23:40:00", false},
+      {"2000-02-28", "23:45:00", kForward, "2000-02-29", "00:15:00", false},
+      {"2000-02-29", "23:45:00", kForward, "2000-03-01", "00:15:00", false},
+      {"2001-02-28", "23:45:00", kForward, "2001-03-01", "00:15:00", false},
+      {"2001-04-30", "23:45:00", kForward, "2001-05-01", "00:15:00", false},
+      // A day typed past the month's end is the same instant in the next
+      // month, and the step goes on from there, never backwards.
+      {"2001-04-31", "10:00:00", kForward, "2001-05-01", "10:30:00", false},
+      {"2001-02-30", "23:45:00", kForward, "2001-03-03", "00:15:00", false},
+      {"2001-02-30", "00:10:00", kBack, "2001-03-01", "23:40:00", false},
+      // An out-of-range time is stepped from the instant it stands for.
+      {"2001-05-10", "25:75:99", kBack, "2001-05-11", "01:46:39", false},
   };
   for (const Case& c : cases) {
-    Boxes b{c.date, c.time, {}, {}};
+    SCOPED_TRACE(c.date + " " + c.time);
+    Boxes b{c.date, c.time, {}, {}, {}};
     if (c.direction == kForward) {
-      StepForward(b.Refs(), b.t, b.clock);
+      StepForward(b.Refs(), b.t, b.clock, b.messages);
     } else {
-      StepBack(b.Refs(), b.t, b.clock);
+      StepBack(b.Refs(), b.t, b.clock, b.messages);
     }
-    EXPECT_EQ(b.date + " " + b.time, c.dateOut + " " + c.timeOut) << c.date << " " << c.time;
+    EXPECT_EQ(b.date + " " + b.time, c.dateOut + " " + c.timeOut);
+    ASSERT_EQ(b.messages.All().size(), c.told ? 1u : 0u);
+    if (c.told) {
+      EXPECT_NE(b.messages.All()[0].find("the step stops at " + c.dateOut + " " + c.timeOut),
+                std::string::npos)
+          << b.messages.All()[0];
+    }
   }
 }
 
@@ -108,9 +181,9 @@ TEST(StepByHalfHours, ForwardThenBackReturnsToTheSameBoxes) {
   const char* instants[][2] = {
       {"2000-02-29", "23:50:07"}, {"1999-12-31", "23:30:00"}, {"2024-07-01", "00:00:59"}};
   for (const auto& instant : instants) {
-    Boxes b{instant[0], instant[1], {}, {}};
-    StepForward(b.Refs(), b.t, b.clock);
-    StepBack(b.Refs(), b.t, b.clock);
+    Boxes b{instant[0], instant[1], {}, {}, {}};
+    StepForward(b.Refs(), b.t, b.clock, b.messages);
+    StepBack(b.Refs(), b.t, b.clock, b.messages);
     EXPECT_EQ(b.date, instant[0]);
     EXPECT_EQ(b.time, instant[1]);
   }

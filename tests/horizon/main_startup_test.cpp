@@ -50,28 +50,27 @@ TEST_F(StartUpTest, SettingsControlsBoxesTablesAndTheFirstPicture) {
   ASSERT_TRUE(view.StartUp(now, surface));
   EXPECT_TRUE(messages.All().empty());
 
-  EXPECT_EQ(shared.Longitude, 135);
-  EXPECT_EQ(shared.Latitude, 34.5);
-  EXPECT_EQ(shared.MarkFileName, "my.mrk");
-  EXPECT_EQ(view.Text3, "my.mrk");
-  EXPECT_EQ(shared.ZoomDownFactor, 0.7);
+  EXPECT_EQ(shared.Settings.Longitude, 135);
+  EXPECT_EQ(shared.Settings.Latitude, 34.5);
+  EXPECT_EQ(shared.Settings.MarkFileName, "my.mrk");
+  EXPECT_EQ(view.MarkFileBox, "my.mrk");
+  EXPECT_EQ(shared.Settings.ZoomDownFactor, 0.7);
 
   EXPECT_EQ(view.View.ZoomMode, 0);
   EXPECT_EQ(view.View.ViewRadius, 400);
-  EXPECT_EQ(view.View.RotationPending, 0);
-  const int checks[] = {view.Check1, view.Check2, view.Check3,
-                        view.Check4, view.Check5, view.Check6};
+  EXPECT_EQ(view.View.ViewRotation, 0);
+  const int checks[] = {view.ShowStars, view.ShowNebulae, view.ShowConstellations,
+                        view.ShowMarks, view.ShowPlanets, view.ShowGrid};
   const int expected[] = {1, 0, 1, 0, 1, 0};
   EXPECT_TRUE(std::equal(std::begin(checks), std::end(checks), std::begin(expected)));
-  EXPECT_EQ(view.Option1, 1);
-  EXPECT_EQ(view.Option2, 0);
-  EXPECT_EQ(shared.ShowPlanets, 1);
-  EXPECT_EQ(shared.ShowNebulae, 0);
-  EXPECT_EQ(shared.ShowMarks, 0);
-  EXPECT_EQ(shared.ColourMode, 0);
+  EXPECT_EQ(view.Colour, 1);
+  EXPECT_EQ(shared.Switches.ShowPlanets, 1);
+  EXPECT_EQ(shared.Switches.ShowNebulae, 0);
+  EXPECT_EQ(shared.Switches.ShowMarks, 0);
+  EXPECT_EQ(shared.Switches.ColourMode, 0);
 
-  EXPECT_EQ(view.Text1, "2026-01-15");
-  EXPECT_EQ(view.Text2, "21:00:00");
+  EXPECT_EQ(view.DateBox, "2026-01-15");
+  EXPECT_EQ(view.TimeBox, "21:00:00");
   EXPECT_EQ(view.StarTable.size(), 3u);
   EXPECT_EQ(view.ConstellationLines.size(), 1u);
 
@@ -79,43 +78,42 @@ TEST_F(StartUpTest, SettingsControlsBoxesTablesAndTheFirstPicture) {
   ASSERT_FALSE(surface.Ops().empty());
   EXPECT_EQ(surface.Ops()[0].kind, DrawOp::Kind::kFillAll);
   EXPECT_TRUE(surface.Ops()[1].filled);
-  EXPECT_NE(shared.BodyRa[3], 0);
-  EXPECT_GT(view.Time.Mjd, 61000);
+  EXPECT_NE(shared.HandOver.Sky.Bodies[3].Ra, 0);
+  EXPECT_GT(view.Sky.At.Mjd, 61000);
 }
 
 TEST_F(StartUpTest, ControlHandlersHandSwitchesToTheChart) {
   int dialogs = 0;
   view.OnVariousSetting = [&] { ++dialogs; };
-  view.Check2 = 1;
+  view.ShowNebulae = 1;
   view.ClickNebula();
-  view.Check4 = 1;
+  view.ShowMarks = 1;
   view.ClickMarkFile();
-  view.Check5 = 0;
+  view.ShowPlanets = 0;
   view.ClickPlanet();
-  EXPECT_EQ(shared.ShowNebulae, 1);
-  EXPECT_EQ(shared.ShowMarks, 1);
-  EXPECT_EQ(shared.ShowPlanets, 0);
+  EXPECT_EQ(shared.Switches.ShowNebulae, 1);
+  EXPECT_EQ(shared.Switches.ShowMarks, 1);
+  EXPECT_EQ(shared.Switches.ShowPlanets, 0);
   view.ClickBlackAndWhite();
-  EXPECT_EQ(shared.ColourMode, 1);
-  EXPECT_EQ(view.Option2, 1);
+  EXPECT_EQ(shared.Switches.ColourMode, 1);
   view.ClickColour();
-  EXPECT_EQ(shared.ColourMode, 0);
-  EXPECT_EQ(view.Option1, 1);
-  view.Text3 = "/somewhere/else.mrk";
+  EXPECT_EQ(shared.Switches.ColourMode, 0);
+  EXPECT_EQ(view.Colour, 1);
+  view.MarkFileBox = "/somewhere/else.mrk";
   view.VariousSetting();
-  EXPECT_EQ(shared.MarkFileName, "/somewhere/else.mrk");
+  EXPECT_EQ(shared.Settings.MarkFileName, "/somewhere/else.mrk");
   EXPECT_EQ(dialogs, 1);
   // None of them draws.
   EXPECT_TRUE(surface.Ops().empty());
 }
 
 TEST_F(StartUpTest, StepsRewriteTheBoxesWithoutDrawing) {
-  view.Text1 = "1998-12-31";
-  view.Text2 = "23:45:10";
+  view.DateBox = "1998-12-31";
+  view.TimeBox = "23:45:10";
   view.StepForward();
-  EXPECT_EQ(view.Text1 + " " + view.Text2, "1999-01-01 00:15:10");
+  EXPECT_EQ(view.DateBox + " " + view.TimeBox, "1999-01-01 00:15:10");
   view.StepBack();
-  EXPECT_EQ(view.Text1 + " " + view.Text2, "1998-12-31 23:45:10");
+  EXPECT_EQ(view.DateBox + " " + view.TimeBox, "1998-12-31 23:45:10");
   EXPECT_TRUE(surface.Ops().empty());
 }
 

@@ -37,10 +37,10 @@ inline constexpr double kNearZenithDec = 34.99;
 class MainViewTest : public ::testing::Test {
  protected:
   MainViewTest() : view(shared, messages, pointer, dir.Path()) {
-    shared.Longitude = 140;
-    shared.Latitude = 35;
-    view.Text1 = "2026-01-15";
-    view.Text2 = "21:00:00";
+    shared.Settings.Longitude = 140;
+    shared.Settings.Latitude = 35;
+    view.DateBox = "2026-01-15";
+    view.TimeBox = "21:00:00";
     surface.SetFillStyle(FillStyle::kSolid);
   }
 
@@ -51,9 +51,10 @@ class MainViewTest : public ::testing::Test {
     t.CurYear = 2026;
     t.CurMonth = 1;
     t.CurDay = 15;
-    t.CurDayFraction = ReadNumber(view.Text2.substr(0, 2)) / 24;
-    t.Longitude = shared.Longitude;
-    ComputeMjd(t);
+    t.CurDayFraction = ReadNumber(view.TimeBox.substr(0, 2)) / 24;
+    t.Longitude = shared.Settings.Longitude;
+    t.Mjd = LocalClockToMjd(t);
+    ComputeSidereal(t);
     return t.SiderealDeg;
   }
 

@@ -9,6 +9,9 @@
 #include <sstream>
 
 #include "astro/constants.h"
+#include "common/number_text.h"
+#include "common/moon_phase_figure.h"
+#include "common/palette.h"
 #include "common/recording_surface.h"
 #include "horizon/body_layer.h"
 #include "horizon/mark_plot.h"
@@ -21,10 +24,14 @@ constexpr double kLatitudeRad = 35 * Pi / 180;
 
 class LayerTest : public ::testing::Test {
  protected:
-  LayerTest() { surface.SetFillStyle(FillStyle::kSolid); }
-  SkyFrame Sky() const { return SkyFrame{view, 0, kLatitudeRad}; }
+  LayerTest() {
+    surface.SetFillStyle(FillStyle::kSolid);
+    snapshot.LatitudeRad = kLatitudeRad;
+  }
+  SkyFrame Sky() const { return SkyFrame{view, snapshot}; }
 
   ViewState view;
+  SkySnapshot snapshot;  // sidereal time 0
   RecordingSurface surface{kSkySurfaceSize};
 };
 
@@ -90,7 +97,7 @@ TEST_F(LayerTest, ConstellationSegmentNeedsBothEndsUp) {
   DrawConstellationLines(Sky(), lines, surface);
   const std::vector<DrawOp> drawn = surface.OpsOf(DrawOp::Kind::kLine);
   ASSERT_EQ(drawn.size(), 1u);
-  EXPECT_EQ(drawn[0].colour, 5);
+  EXPECT_EQ(drawn[0].colour, kMagenta);
   EXPECT_EQ(drawn[0].penWidth, 1);
   EXPECT_EQ(drawn[0].x1, 600);
   EXPECT_EQ(drawn[0].y1, 500);
@@ -114,12 +121,12 @@ TEST_F(LayerTest, MarkFileLinesInOrder) {
   EXPECT_EQ(circles[0].x1, 600);
   EXPECT_EQ(circles[0].y1, 500);
   EXPECT_EQ(circles[0].x2, 5);
-  EXPECT_EQ(circles[0].colour, 13);
+  EXPECT_EQ(circles[0].colour, kLightMagenta);
   EXPECT_TRUE(circles[0].filled);
   EXPECT_EQ(names[0].text, "Zenith");
   EXPECT_EQ(names[0].x1, 605);
   EXPECT_EQ(names[0].y1, 505);
-  EXPECT_EQ(names[0].colour, 9);
+  EXPECT_EQ(names[0].colour, kLightBlue);
   // A line of 16 characters has no name; one of 14 a one-digit minutes field.
   EXPECT_EQ(names[1].text, "");
   EXPECT_EQ(circles[1].y1, 700);
@@ -143,12 +150,12 @@ TEST_F(LayerTest, GridRingsSpokesAndEquator) {
     for (const DrawOp& circle : circles) {
       EXPECT_EQ(circle.colour, gridColour);
       EXPECT_TRUE(circle.filled);
-      EXPECT_EQ(circle.fillColour, 0);
+      EXPECT_EQ(circle.fillColour, kBlack);
     }
     int spokes = 0, equator = 0;
     for (const DrawOp& line : surface.OpsOf(DrawOp::Kind::kLine)) {
       if (line.colour == gridColour) ++spokes;
-      if (line.colour == 4) ++equator;
+      if (line.colour == kRed) ++equator;
     }
     EXPECT_EQ(spokes, 37);
     // Half of the equator is up, as one-degree chords.
@@ -203,29 +210,40 @@ TEST_F(LayerTest, MoonPhaseFigure) {
     double age;
     int right, left, full, dark;
   } cases[] = {
-      {7.35, 25, 0, 0, 2},   // first quarter: the right half (top and bottom rows are points)
-      {22.05, 0, 25, 0, 2},  // last quarter: the left half
-      {14.7, 0, 0, 25, 2},   // full
-      {0, 0, 0, 0, 27},      // new: every row a single point
-      {29.39, 0, 0, 0, 27},
+      {7.35, 25, 0, 0, 0},   // first quarter: the right half, without the cusps' points
+      {22.05, 0, 25, 0, 0},  // last quarter: the left half
+      {14.7, 0, 0, 25, 2},   // full: the top and bottom rows are points
+      {0, 0, 0, 0, 0},       // new: nothing lit, not even an arc on the limb
+      {0.05, 0, 0, 0, 0},   {29.39, 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
     surface.Clear();
     DrawMoonPhase(300, 200, c.age, surface);
     const PhaseRows rows = Classify(surface, 300);
-    EXPECT_EQ(rows.rows, 27) << c.age;
+    EXPECT_EQ(rows.rows, c.right + c.left + c.full + c.dark) << c.age;
     EXPECT_EQ(rows.right, c.right) << c.age;
     EXPECT_EQ(rows.left, c.left) << c.age;
     EXPECT_EQ(rows.full, c.full) << c.age;
     EXPECT_EQ(rows.dark, c.dark) << c.age;
   }
   surface.Clear();
-  DrawMoonPhase(300, 200, 7.35, surface);
+  DrawMoonPhase(300, 200, 14.7, surface);
   const std::vector<DrawOp> lines = surface.OpsOf(DrawOp::Kind::kLine);
   EXPECT_EQ(lines.front().y1, 187);
   EXPECT_EQ(lines.back().y1, 213);
   EXPECT_EQ(lines[13].x2, 313);  // the widest row reaches the limb at radius 13
-  EXPECT_EQ(lines[13].colour, 14);
+  EXPECT_EQ(lines[13].colour, kLightYellow);
+
+  // A young crescent lights the rows near the equator only, each from the limb.
+  surface.Clear();
+  DrawMoonPhase(300, 200, 1.5, surface);
+  const std::vector<DrawOp> crescent = surface.OpsOf(DrawOp::Kind::kLine);
+  EXPECT_GT(crescent.size(), 3u);
+  EXPECT_LT(crescent.size(), 27u);
+  for (const DrawOp& row : crescent) {
+    EXPECT_EQ(row.x2, 300 + MakeWhole(std::sqrt(169 - (row.y1 - 200) * (row.y1 - 200))));
+    EXPECT_LE(std::fabs(row.y1 - 200), 10);
+  }
 }
 
 TEST(MoonLabel, AgeMadeWhole) {

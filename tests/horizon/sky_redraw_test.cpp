@@ -7,8 +7,10 @@
 #include "astro/horizontal.h"
 #include "common/body_slots.h"
 #include "common/number_text.h"
+#include "common/palette.h"
 #include "horizon/main_view.h"
 #include "horizon/sky_frame.h"
+#include "horizon/view_press.h"
 #include "main_view_fixture.h"
 
 namespace kestrava {
@@ -38,44 +40,65 @@ TEST_F(RedrawTest, AllCheckBoxesClearedLeavesBackdropDiscAndLetters) {
   view.RedrawSky(surface);
   std::vector<Kind> kinds;
   for (const DrawOp& op : surface.Ops()) kinds.push_back(op.kind);
-  const std::vector<Kind> expected = {Kind::kFillAll, Kind::kCircle, Kind::kText,  Kind::kText,
-                                      Kind::kText,    Kind::kText,   Kind::kCircle};
+  const std::vector<Kind> expected = {Kind::kFillAll, Kind::kEllipse, Kind::kText,   Kind::kText,
+                                      Kind::kText,    Kind::kText,    Kind::kEllipse};
   EXPECT_EQ(kinds, expected);
-  EXPECT_EQ(view.Text1, "2026-01-15");
-  EXPECT_EQ(view.Text2, "21:00:00");
-  EXPECT_NEAR(view.Time.SiderealDeg, ZenithRa(), 1e-9);
+  EXPECT_EQ(view.DateBox, "2026-01-15");
+  EXPECT_EQ(view.TimeBox, "21:00:00");
+  EXPECT_NEAR(view.Sky.SiderealDeg, ZenithRa(), 1e-9);
   EXPECT_EQ(pointer.shown, 1);
   EXPECT_EQ(pointer.depth, 0);
+}
+
+// A time typed out of range is normalised once: the boxes show the instant
+// drawn, and a redraw with nothing changed draws the same sky.
+TEST_F(RedrawTest, AnOutOfRangeTimeDrawsTheInstantTheBoxesThenShow) {
+  view.TimeBox = "25:61:99";
+  view.RedrawSky(surface);
+  EXPECT_EQ(view.DateBox, "2026-01-16");
+  EXPECT_EQ(view.TimeBox, "02:02:39");
+  const double mjd = view.Time.Mjd;
+  const std::vector<DrawOp> first = surface.Ops();
+  surface.Clear();
+  view.RedrawSky(surface);
+  EXPECT_EQ(view.Time.Mjd, mjd);
+  ASSERT_EQ(surface.Ops().size(), first.size());
+  view.DateBox = "2026-01-16";
+  view.TimeBox = "02:02:39";
+  view.RedrawSky(surface);
+  EXPECT_EQ(view.Time.Mjd, mjd);
+  EXPECT_TRUE(messages.All().empty());
 }
 
 TEST_F(RedrawTest, MagnitudeLimitFollowsTheZoom) {
   view.RedrawSky(surface);
   EXPECT_EQ(view.MagnitudeLimit, 4);
-  view.View = ViewState{1, 600, 0, 900, 0, 0, 0};
+  view.View = ViewState{1, 600, 0, 900, 0, 0};
   view.RedrawSky(surface);
   EXPECT_EQ(view.MagnitudeLimit, 5);
 }
 
 TEST_F(RedrawTest, LayersInTheirFixedOrder) {
-  view.Text2 = "09:00:00";  // Sun and Moon up
+  view.TimeBox = "09:00:00";  // Sun and Moon up
   const double zenith = ZenithRa();
   dir.Write("NEBULA.MRK", ZenithMarkLine(zenith, "Nebula"));
   dir.Write("marks.mrk", ZenithMarkLine(zenith, "Mine"));
-  view.Text3 = "marks.mrk";
-  view.Check1 = view.Check2 = view.Check3 = view.Check4 = view.Check5 = view.Check6 = 1;
+  view.MarkFileBox = "marks.mrk";
+  view.ShowStars = view.ShowNebulae = view.ShowConstellations = view.ShowMarks = view.ShowPlanets =
+      view.ShowGrid = 1;
   view.StarTable = {{}, {zenith, kNearZenithDec, 1, 12}};
   view.ConstellationLines = {
       {static_cast<float>(zenith), kNearZenithDec, static_cast<float>(zenith), 0}};
   view.RedrawSky(surface);
 
-  const int grid = FirstIndex(Kind::kCircle, 1);
-  const int equator = FirstIndex(Kind::kLine, 4);
-  const int constellation = FirstIndex(Kind::kLine, 5);
-  const int star = FirstIndex(Kind::kPoint, 12);
-  const int nebula = FirstIndex(Kind::kCircle, 6);
-  const int mark = FirstIndex(Kind::kCircle, 13);
-  const int body = FirstIndex(Kind::kPoint, 14);
-  const int moon = FirstIndex(Kind::kLine, 14);
+  const int grid = FirstIndex(Kind::kCircle, kBlue);
+  const int equator = FirstIndex(Kind::kLine, kRed);
+  const int constellation = FirstIndex(Kind::kLine, kMagenta);
+  const int star = FirstIndex(Kind::kPoint, kLightRed);
+  const int nebula = FirstIndex(Kind::kCircle, kYellow);
+  const int mark = FirstIndex(Kind::kCircle, kLightMagenta);
+  const int body = FirstIndex(Kind::kPoint, kLightYellow);
+  const int moon = FirstIndex(Kind::kLine, kLightYellow);
   EXPECT_GT(grid, 6);
   EXPECT_GT(equator, grid);
   EXPECT_GT(constellation, equator);
@@ -88,56 +111,56 @@ TEST_F(RedrawTest, LayersInTheirFixedOrder) {
 }
 
 TEST_F(RedrawTest, BlackAndWhiteGreysTheStarsAndTurnsTheGridLightBlue) {
-  view.Check1 = view.Check3 = view.Check6 = 1;
-  view.Option1 = 0;
-  view.Option2 = 1;
+  view.ShowStars = view.ShowConstellations = view.ShowGrid = 1;
+  view.Colour = 0;
   const double zenith = ZenithRa();
   view.StarTable = {{}, {zenith, kNearZenithDec, 1, 12}};
   view.ConstellationLines = {
       {static_cast<float>(zenith), kNearZenithDec, static_cast<float>(zenith), 0}};
   view.RedrawSky(surface);
-  EXPECT_EQ(OpsOf(Kind::kCircle, 9).size(), 8u);
-  EXPECT_EQ(OpsOf(Kind::kLine, 9).size(), 37u);
-  EXPECT_FALSE(OpsOf(Kind::kLine, 4).empty());
-  EXPECT_EQ(OpsOf(Kind::kLine, 5).size(), 1u);
+  EXPECT_EQ(OpsOf(Kind::kCircle, kLightBlue).size(), 8u);
+  EXPECT_EQ(OpsOf(Kind::kLine, kLightBlue).size(), 37u);
+  EXPECT_FALSE(OpsOf(Kind::kLine, kRed).empty());
+  EXPECT_EQ(OpsOf(Kind::kLine, kMagenta).size(), 1u);
   const std::vector<DrawOp> stars = surface.OpsOf(Kind::kPoint);
   ASSERT_EQ(stars.size(), 1u);
-  EXPECT_EQ(stars[0].colour, 7);
+  EXPECT_EQ(stars[0].colour, kLightGrey);
   EXPECT_EQ(stars[0].x1, 600);
   EXPECT_EQ(stars[0].y1, 500);
 }
 
-TEST_F(RedrawTest, NightDrawsNoSunAndLeavesTheMoonAgeAlone) {
-  view.Check5 = 1;
-  shared.MoonAge = 12.5;
+TEST_F(RedrawTest, NightDrawsNoSunButHandsTheChartTheMoonOfItsInstant) {
+  view.ShowPlanets = 1;
+  shared.HandOver.Sky.MoonAge = 12.5;
   view.RedrawSky(surface);
   EXPECT_TRUE(surface.TextsEqual("Sun").empty());
   for (const DrawOp& text : surface.OpsOf(Kind::kText)) {
     EXPECT_NE(text.text.rfind("Moon", 0), 0u) << text.text;
   }
-  EXPECT_TRUE(OpsOf(Kind::kLine, 14).empty());
-  EXPECT_EQ(shared.MoonAge, 12.5);
-  // The positions are stored all the same, for the chart.
-  EXPECT_GT(shared.BodyRa[kSun], 0);
-  EXPECT_NE(shared.BodyRa[kMoon], 0);
+  EXPECT_TRUE(OpsOf(Kind::kLine, kLightYellow).empty());
+  // The Moon is down, yet the chart gets its age at 21:00, 26.47 days.
+  EXPECT_NEAR(shared.HandOver.Sky.MoonAge, 26.47, 0.01);
+  // The positions are handed over all the same.
+  EXPECT_GT(shared.HandOver.Sky.Bodies[kSun].Ra, 0);
+  EXPECT_NE(shared.HandOver.Sky.Bodies[kMoon].Ra, 0);
 }
 
 TEST_F(RedrawTest, BodiesByDayWithLabelsBesideThem) {
-  view.Check5 = 1;
-  view.Text2 = "09:00:00";
+  view.ShowPlanets = 1;
+  view.TimeBox = "09:00:00";
   view.RedrawSky(surface);
-  const SkyFrame sky{view.View, view.Time.SiderealRad, view.LatitudeRad};
+  const SkyFrame sky{view.View, view.Sky};
 
   // The Sun: a 10-pixel dot at the whole point, its label from the fractional one.
   const std::vector<DrawOp> sunLabel = surface.TextsEqual("Sun");
   ASSERT_EQ(sunLabel.size(), 1u);
-  const HorizontalPosition sun = ToHorizontal(sky, shared.BodyRa[kSun], shared.BodyDec[kSun]);
+  const HorizontalPosition sun = ToHorizontal(sky, shared.HandOver.Sky.Bodies[kSun]);
   const ViewPoint p = ProjectToView(view.View, sun.Altitude, sun.Azimuth);
   EXPECT_DOUBLE_EQ(sunLabel[0].x1, p.x + 5);
   EXPECT_DOUBLE_EQ(sunLabel[0].y1, p.y + 5);
-  EXPECT_EQ(sunLabel[0].colour, 9);
+  EXPECT_EQ(sunLabel[0].colour, kLightBlue);
   int sunDots = 0;
-  for (const DrawOp& dot : OpsOf(Kind::kPoint, 14)) {
+  for (const DrawOp& dot : OpsOf(Kind::kPoint, kLightYellow)) {
     if (dot.x1 == MakeWhole(p.x) && dot.y1 == MakeWhole(p.y) && dot.penWidth == 10) ++sunDots;
   }
   EXPECT_EQ(sunDots, 1);
@@ -146,7 +169,7 @@ TEST_F(RedrawTest, BodiesByDayWithLabelsBesideThem) {
   for (int slot = kFirstBody; slot <= kLastPlanet; ++slot) {
     if (slot == kSun) continue;
     for (const DrawOp& label : surface.TextsEqual(BodyName(slot))) {
-      const std::vector<DrawOp> dots = OpsOf(Kind::kPoint, 14);
+      const std::vector<DrawOp> dots = OpsOf(Kind::kPoint, kLightYellow);
       EXPECT_TRUE(std::any_of(dots.begin(), dots.end(), [&](const DrawOp& dot) {
         return dot.penWidth == 5 && dot.x1 == MakeWhole(label.x1 - 5) &&
                dot.y1 == MakeWhole(label.y1 - 5);
@@ -155,21 +178,22 @@ TEST_F(RedrawTest, BodiesByDayWithLabelsBesideThem) {
   }
 
   // The Moon is up at an age of 25.97 days: its figure and label at the whole point.
-  EXPECT_NEAR(shared.MoonAge, 25.97, 0.01);
+  EXPECT_NEAR(shared.HandOver.Sky.MoonAge, 25.97, 0.01);
   const std::vector<DrawOp> moonLabel = surface.TextsEqual("Moon 26");
   ASSERT_EQ(moonLabel.size(), 1u);
   EXPECT_EQ(moonLabel[0].x1, std::floor(moonLabel[0].x1));
   EXPECT_EQ(moonLabel[0].y1, std::floor(moonLabel[0].y1));
-  const std::vector<DrawOp> rows = OpsOf(Kind::kLine, 14);
-  ASSERT_EQ(rows.size(), 27u);
-  EXPECT_EQ(rows[13].y1, moonLabel[0].y1 - 5);
-  // A waning crescent: every row lit from the left-hand limb.
-  EXPECT_LE(rows[13].x2, moonLabel[0].x1 - 5 - 12);
+  const std::vector<DrawOp> rows = OpsOf(Kind::kLine, kLightYellow);
+  // A waning crescent: the cusps' single points are left out.
+  ASSERT_EQ(rows.size(), 25u);
+  EXPECT_EQ(rows[12].y1, moonLabel[0].y1 - 5);
+  // Every row lit from the left-hand limb.
+  EXPECT_LE(rows[12].x2, moonLabel[0].x1 - 5 - 12);
 }
 
 TEST_F(RedrawTest, UnreadableMarkFilesAreSkippedWithOneMessageEach) {
-  view.Check1 = view.Check2 = view.Check4 = 1;
-  view.Text3 = "absent.mrk";
+  view.ShowStars = view.ShowNebulae = view.ShowMarks = 1;
+  view.MarkFileBox = "absent.mrk";
   view.StarTable = {{}, {ZenithRa(), kNearZenithDec, 1, 12}};
   view.RedrawSky(surface);
   view.RedrawSky(surface);
@@ -178,7 +202,7 @@ TEST_F(RedrawTest, UnreadableMarkFilesAreSkippedWithOneMessageEach) {
   EXPECT_NE(messages.All()[1].find("absent.mrk"), std::string::npos);
   // The rest of the picture is still drawn.
   EXPECT_EQ(surface.OpsOf(Kind::kPoint).size(), 2u);
-  view.Text3 = "other.mrk";
+  view.MarkFileBox = "other.mrk";
   view.RedrawSky(surface);
   EXPECT_EQ(messages.All().size(), 3u);
 }
@@ -188,16 +212,68 @@ TEST_F(RedrawTest, MarkFileNamedRelativeToTheWorkingDirectoryOrAbsolute) {
   dir.Write("marks.mrk", ZenithMarkLine(zenith, "Here"));
   std::filesystem::create_directory(dir.Path() / "elsewhere");
   dir.Write("elsewhere/far.mrk", ZenithMarkLine(zenith, "There"));
-  view.Check4 = 1;
+  view.ShowMarks = 1;
   for (const std::string& name :
        {std::string("marks.mrk"), (dir.Path() / "elsewhere" / "far.mrk").string()}) {
     surface.Clear();
-    view.Text3 = name;
+    view.MarkFileBox = name;
     view.RedrawSky(surface);
-    const std::vector<DrawOp> marks = OpsOf(Kind::kCircle, 13);
+    const std::vector<DrawOp> marks = OpsOf(Kind::kCircle, kLightMagenta);
     ASSERT_EQ(marks.size(), 1u) << name;
     EXPECT_EQ(marks[0].x1, 600);
     EXPECT_EQ(marks[0].y1, 500);
+    // The chart shows the mark file this view shows.
+    EXPECT_EQ(shared.Settings.MarkFileName, name);
+  }
+  EXPECT_TRUE(messages.All().empty());
+}
+
+// At 33.9 S the south celestial pole stands 33.9 degrees up due south: in
+// the whole sky, below the centre at (90 - 33.9) / 90 of the radius, whatever
+// the hour; the north pole's neighbourhood is not drawn.
+TEST_F(RedrawTest, TheSouthernSkyTurnsAboutTheSouthPole) {
+  shared.Settings.Latitude = -33.9;
+  shared.Settings.Longitude = 151.2;
+  dir.Write("marks.mrk",
+            "00 00 00 -89 59 SouthPole\n12 00 00 -89 59 AlsoPole\n"
+            "06 00 00 +89 59 NorthPole\n");
+  view.MarkFileBox = "marks.mrk";
+  view.ShowMarks = 1;
+  for (const char* time : {"21:00:00", "03:00:00", "09:00:00"}) {
+    surface.Clear();
+    view.TimeBox = time;
+    view.RedrawSky(surface);
+    const std::vector<DrawOp> marks = OpsOf(Kind::kCircle, 13);
+    ASSERT_EQ(marks.size(), 2u) << time;
+    for (const DrawOp& mark : marks) {
+      EXPECT_NEAR(mark.x1, 600, 1) << time;
+      EXPECT_NEAR(mark.y1, 500 + (90 - 33.9) / 90 * 400, 1) << time;
+    }
+    EXPECT_TRUE(surface.TextsEqual("NorthPole").empty());
+  }
+  EXPECT_TRUE(messages.All().empty());
+}
+
+// The equator and both poles are places too: every layer draws at finite
+// points, and a press opens the chart at a finite position.
+TEST_F(RedrawTest, TheEquatorAndThePolesDrawAFiniteSky) {
+  view.ShowStars = view.ShowConstellations = view.ShowPlanets = view.ShowGrid = 1;
+  view.StarTable = {{}, {83.8, -5.4, 1, 12}, {37.95, 89.26, 2, 7}, {317.2, -88.96, 5, 7}};
+  for (const double latitude : {0.0, 90.0, -90.0}) {
+    SCOPED_TRACE(latitude);
+    shared.Settings.Latitude = latitude;
+    for (const ViewState& state : {ViewState{}, ViewState{1, 600, 0, 900, 0, 0}}) {
+      surface.Clear();
+      view.View = state;
+      view.RedrawSky(surface);
+      for (const DrawOp& op : surface.Ops()) {
+        ASSERT_TRUE(std::isfinite(op.x1) && std::isfinite(op.y1) && std::isfinite(op.x2) &&
+                    std::isfinite(op.y2));
+      }
+      const ChartCentre centre = ChartCentreAt(view.View, 600, 300, latitude, 100);
+      EXPECT_TRUE(std::isfinite(centre.Ra) && std::isfinite(centre.Dec));
+      EXPECT_LE(std::fabs(centre.Dec), 90.0 + 1e-9);
+    }
   }
   EXPECT_TRUE(messages.All().empty());
 }

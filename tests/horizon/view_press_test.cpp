@@ -4,6 +4,9 @@
 
 #include <cmath>
 
+#include "astro/constants.h"
+#include "astro/horizontal.h"
+#include "common/angles.h"
 #include "main_view_fixture.h"
 #include "zoomed_view.h"
 
@@ -18,7 +21,8 @@ bool IsWholeSky(const ViewState& view) {
 TEST(ApplyPressToView, WholeSkyZoomsTowardsThePressedDirection) {
   struct Case {
     double x, y, direction;
-  } cases[] = {{600, 900, 0}, {1000, 500, 90}, {600, 100, 180}, {200, 500, -90}};
+    int rotation;
+  } cases[] = {{600, 900, 0, 0}, {1000, 500, 90, 90}, {600, 100, 180, 180}, {200, 500, 270, 270}};
   for (const Case& c : cases) {
     ViewState view;
     ApplyPressToView(view, c.x, c.y);
@@ -26,7 +30,7 @@ TEST(ApplyPressToView, WholeSkyZoomsTowardsThePressedDirection) {
     EXPECT_EQ(view.ViewCentreX, 600);
     EXPECT_EQ(view.ViewCentreY, 0);
     EXPECT_EQ(view.ViewRadius, 900);
-    EXPECT_EQ(view.RotationPending, 1);
+    EXPECT_EQ(view.ViewRotation, c.rotation) << c.x << "," << c.y;
     EXPECT_NEAR(view.ClickDirection, c.direction, 1e-9) << c.x << "," << c.y;
   }
 }
@@ -39,14 +43,35 @@ TEST(ApplyPressToView, ZoomedViewTurnsInsideTheDiscAndReturnsOutside) {
   // On the top row the direction is sideways, never a division by zero.
   struct Case {
     double x, y, direction;
-  } cases[] = {{900, 0, 90}, {300, 0, -90}, {600, 900, 0}};
+    int rotation;
+  } cases[] = {{900, 0, 130, 130}, {300, 0, 310, 310}, {600, 900, 40, 40}};
   for (const Case& c : cases) {
     ViewState zoomed = Zoomed(40);
     ApplyPressToView(zoomed, c.x, c.y);
     EXPECT_EQ(zoomed.ZoomMode, 1);
-    EXPECT_EQ(zoomed.ViewRotation, 40);
-    EXPECT_EQ(zoomed.RotationPending, 1);
+    EXPECT_EQ(zoomed.ViewRotation, c.rotation) << c.x << "," << c.y;
     EXPECT_NEAR(zoomed.ClickDirection, c.direction, 1e-9) << c.x << "," << c.y;
+  }
+}
+
+TEST(ApplyPressToView, TurnsWithinOneTurn) {
+  struct Case {
+    int rotation;
+    double direction;  // of the press seen from the zenith
+    int newRotation;
+  } cases[] = {
+      {0, -0.4, 0},      // 359.6 rounds to 360, which is south again
+      {350, 20, 10},     // not 370
+      {0, -90, 270},     // a press to the left
+      {200, 179.4, 19},  // 379.4 rounds to 379, kept below a whole turn
+      {45, 0.3, 45},     // a press straight down keeps the turn
+  };
+  for (const Case& c : cases) {
+    ViewState view = Zoomed(c.rotation);
+    const double a = c.direction * Pi / 180;
+    ApplyPressToView(view, view.ViewCentreX + 100 * std::sin(a),
+                     view.ViewCentreY + 100 * std::cos(a));
+    EXPECT_EQ(view.ViewRotation, c.newRotation) << c.rotation << " + " << c.direction;
   }
 }
 
@@ -76,6 +101,55 @@ TEST(ChartCentreAt, PoleAndMeridianPointsAreExact) {
     EXPECT_NEAR(centre.Dec, c.dec, 1e-6) << c.altitude << " " << c.azimuth;
     EXPECT_NEAR(centre.Ra, c.ra, 1e-6) << c.altitude << " " << c.azimuth;
   }
+}
+
+// 33.9 S (Sydney): the south celestial pole stands 33.9 degrees up in the
+// south, and a press anywhere gives the position that EquatorialToHorizontal
+// puts there.
+TEST(ChartCentreAt, RightInTheSouthernHemisphere) {
+  constexpr double kLatitude = -33.9;
+  constexpr double kSidereal = 100;
+  const HorizontalPosition pole =
+      EquatorialToHorizontal(0, -90, kSidereal * Pi / 180, kLatitude * Pi / 180);
+  EXPECT_NEAR(pole.Altitude, 33.9, 1e-6);
+  EXPECT_NEAR(std::fmod(pole.Azimuth, 360), 0, 1e-3);
+  const ViewState south = Zoomed(0);
+  const ViewPoint poleImage = ProjectToView(south, 33.9, 0);
+  EXPECT_NEAR(ChartCentreAt(south, poleImage.x, poleImage.y, kLatitude, kSidereal).Dec, -90, 1e-6);
+
+  struct Case {
+    ViewState view;
+    double altitude, azimuth, ra, dec;
+  } cases[] = {
+      {Zoomed(0), 45, 0, 100, -78.9},     // above the pole in the south, hour angle 0
+      {Zoomed(0), 20, 0, 280, -76.1},     // below the pole, hour angle 180
+      {Zoomed(180), 30, 180, 100, 26.1},  // north of the zenith on the meridian
+      {ViewState{}, 90, 0, 100, -33.9},   // the zenith
+  };
+  for (const Case& c : cases) {
+    const ViewPoint p = ProjectToView(c.view, c.altitude, c.azimuth);
+    const ChartCentre centre = ChartCentreAt(c.view, p.x, p.y, kLatitude, kSidereal);
+    EXPECT_NEAR(centre.Dec, c.dec, 1e-6) << c.altitude << " " << c.azimuth;
+    EXPECT_NEAR(centre.Ra, c.ra, 1e-6) << c.altitude << " " << c.azimuth;
+  }
+  // Off the meridian the press gives an estimate; in the south it is the
+  // mirror image of the north's. Achernar (alpha Eridani, 1h37.7m -57.2) at
+  // an hour angle of 3 h, and its mirror at +57.2 seen from 33.9 N.
+  const double achernarRa = 24.43, achernarDec = -57.24;
+  const double sidereal = achernarRa + 45;
+  auto pressOnStar = [&](double latitude, double dec, const ViewState& view) {
+    const HorizontalPosition sky =
+        EquatorialToHorizontal(achernarRa, dec, sidereal * Pi / 180, latitude * Pi / 180);
+    EXPECT_GT(sky.Altitude, 0);
+    const ViewPoint p = ProjectToView(view, sky.Altitude, sky.Azimuth);
+    return ChartCentreAt(view, p.x, p.y, latitude, sidereal);
+  };
+  const ChartCentre inSouth = pressOnStar(kLatitude, achernarDec, south);
+  const ChartCentre inNorth = pressOnStar(-kLatitude, -achernarDec, Zoomed(180));
+  EXPECT_NEAR(inSouth.Dec, -inNorth.Dec, 1e-3);
+  EXPECT_NEAR(inSouth.Ra, inNorth.Ra, 1e-3);
+  EXPECT_NEAR(inSouth.Dec, achernarDec, 3);
+  EXPECT_NEAR(inSouth.Ra, achernarRa, 3);
 }
 
 TEST(ChartCentreAt, FiniteAndRightAtTheEquator) {
@@ -161,15 +235,14 @@ TEST_F(PressTest, ZoomedPressTurnsFurtherWithinOneTurn) {
 
 TEST_F(PressTest, ZoomedPressWithAModifierOnlyOpensTheChart) {
   view.View = Zoomed(180);
-  view.Text3 = "typed.mrk";
+  view.MarkFileBox = "typed.mrk";
   view.Press(kLeftButton, 1, 600, 550, surface);
   EXPECT_EQ(charts, 1);
   EXPECT_TRUE(surface.Ops().empty());
   EXPECT_EQ(pointer.shown, 0);
   EXPECT_EQ(view.View.ViewRotation, 180);
-  EXPECT_EQ(view.View.RotationPending, 0);
-  EXPECT_EQ(shared.ChartCentreDec, 90);
-  EXPECT_EQ(shared.MarkFileName, "typed.mrk");
+  EXPECT_EQ(shared.HandOver.CentreDec, 90);
+  EXPECT_EQ(shared.Settings.MarkFileName, "typed.mrk");
 
   view.Press(kRightButton, 4, 600, 550, surface);
   EXPECT_EQ(charts, 3);  // right button and modifier: twice
@@ -187,6 +260,22 @@ TEST_F(PressTest, ZoomedRightPressOpensTheChartThenTurns) {
   view.Press(kRightButton, 0, 600, 950, surface);
   EXPECT_EQ(charts, 2);
   EXPECT_TRUE(IsWholeSky(view.View));
+}
+
+TEST_F(PressTest, OnlyThePressTurnsTheViewAndRedrawingRepeatsThePicture) {
+  view.ShowStars = view.ShowConstellations = view.ShowPlanets = view.ShowGrid = true;
+  view.Press(kLeftButton, 0, 900, 700, surface);  // zooms, turned towards the press
+  surface.Clear();
+  view.Press(kLeftButton, 0, 800, 400, surface);  // turns further
+  const ViewState turned = view.View;
+  const std::vector<DrawOp> picture = surface.Ops();
+  for (int redraw = 0; redraw < 2; ++redraw) {
+    surface.Clear();
+    view.RedrawSky(surface);
+    EXPECT_EQ(view.View.ViewRotation, turned.ViewRotation);
+    EXPECT_EQ(view.View.ClickDirection, turned.ClickDirection);
+    EXPECT_TRUE(surface.Ops() == picture) << "redraw " << redraw;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/palette.h"
 #include "common/recording_surface.h"
 #include "horizon/backdrop.h"
 #include "zoomed_view.h"
@@ -41,24 +42,23 @@ TEST(DirectionOnView, MeasuredFromStraightDownTowardsTheRight) {
 }
 
 TEST(DrawBackdropAndCompass, WholeSkyLettersAndDisc) {
-  ViewState view;
-  view.ViewRotation = 77;  // left over: the whole sky never turns
+  const ViewState view;
   RecordingSurface surface(kSkySurfaceSize);
   surface.SetFillStyle(FillStyle::kSolid);
   DrawBackdropAndCompass(view, surface);
-  EXPECT_EQ(view.ViewRotation, 0);
 
   const std::vector<DrawOp>& ops = surface.Ops();
   ASSERT_EQ(ops.size(), 6u);
   EXPECT_EQ(ops[0].kind, DrawOp::Kind::kFillAll);
-  EXPECT_EQ(ops[0].colour, 9);
-  EXPECT_EQ(ops[1].kind, DrawOp::Kind::kCircle);
+  EXPECT_EQ(ops[0].colour, kLightBlue);
+  EXPECT_EQ(ops[1].kind, DrawOp::Kind::kEllipse);
   EXPECT_EQ(ops[1].x1, 600);
   EXPECT_EQ(ops[1].y1, 500);
   EXPECT_EQ(ops[1].x2, 400);
-  EXPECT_EQ(ops[1].colour, 0);
+  EXPECT_EQ(ops[1].y2, 400);
+  EXPECT_EQ(ops[1].colour, kBlack);
   EXPECT_TRUE(ops[1].filled);
-  EXPECT_EQ(ops[1].fillColour, 0);
+  EXPECT_EQ(ops[1].fillColour, kBlack);
   struct Letter {
     const char* text;
     double x, y;
@@ -68,7 +68,7 @@ TEST(DrawBackdropAndCompass, WholeSkyLettersAndDisc) {
     ASSERT_EQ(found.size(), 1u) << letter.text;
     EXPECT_EQ(found[0].x1, letter.x) << letter.text;
     EXPECT_EQ(found[0].y1, letter.y) << letter.text;
-    EXPECT_EQ(found[0].colour, 15) << letter.text;
+    EXPECT_EQ(found[0].colour, kWhite) << letter.text;
   }
 }
 
@@ -97,33 +97,6 @@ TEST(DrawBackdropAndCompass, ZoomedViewWritesOnlyTheLettersOnTheSurface) {
   ASSERT_EQ(south.size(), 1u);
   EXPECT_EQ(south[0].x1, 600);
   EXPECT_EQ(south[0].y1, 950);
-}
-
-TEST(DrawBackdropAndCompass, TurnsByThePendingPressWithinOneTurn) {
-  struct Case {
-    int rotation;
-    double clickDirection;
-    int pending;
-    int newRotation;
-  } cases[] = {
-      {0, 359.6, 0, 0},     // rounds to 360, which is south again
-      {350, 20, 1, 10},     // not 370
-      {0, -90, 1, 270},     // a press to the left
-      {200, 179.5, 1, 20},  // 379.5 rounds to 380
-      {45, 45.4, 0, 45},    // a redraw without a new press keeps the turn
-  };
-  for (const Case& c : cases) {
-    ViewState view = Zoomed(c.rotation);
-    view.ClickDirection = c.clickDirection;
-    view.RotationPending = c.pending;
-    RecordingSurface surface(kSkySurfaceSize);
-    DrawBackdropAndCompass(view, surface);
-    EXPECT_EQ(view.ViewRotation, c.newRotation) << c.rotation << " + " << c.clickDirection;
-    EXPECT_EQ(view.RotationPending, 0);
-    // Drawing again without a press gives the same turn.
-    DrawBackdropAndCompass(view, surface);
-    EXPECT_EQ(view.ViewRotation, c.newRotation) << c.rotation << " + " << c.clickDirection;
-  }
 }
 
 }  // namespace

@@ -30,13 +30,13 @@ class ChartWindowTest : public ::testing::Test {
     }
     messages_.SetQuiet(true);
     // Orion's sword, with the main window's start-up switches.
-    shared_.ChartCentreRa = 83.8;
-    shared_.ChartCentreDec = -5.4;
-    shared_.ShowPlanets = 1;
-    shared_.ZoomDownFactor = 0.7;
-    shared_.CcdFrameWidth = 0.7;
-    shared_.CcdFrameHeight = 0.5f;
-    shared_.MarkFileName = "markfile.mrk";
+    shared_.HandOver.CentreRa = 83.8;
+    shared_.HandOver.CentreDec = -5.4;
+    shared_.Switches.ShowPlanets = 1;
+    shared_.Settings.ZoomDownFactor = 0.7;
+    shared_.Settings.CcdFrameWidth = 0.7;
+    shared_.Settings.CcdFrameHeight = 0.5f;
+    shared_.Settings.MarkFileName = "markfile.mrk";
   }
   void TearDown() override {
     delete window_.data();
@@ -124,12 +124,12 @@ TEST_F(ChartWindowTest, LaidOutAsTheForm) {
 }
 
 TEST_F(ChartWindowTest, OpensOnTheSharedCentreAndSwitches) {
-  shared_.ChartCentreRa = 76.825;  // 5 h 7.3 min: the opening keeps whole minutes
-  shared_.ChartCentreDec = 35.2;
-  shared_.ShowPlanets = 1;
-  shared_.ShowNebulae = 0;
-  shared_.ShowMarks = 1;
-  shared_.ColourMode = 1;
+  shared_.HandOver.CentreRa = 76.825;  // 5 h 7.3 min: the opening keeps whole minutes
+  shared_.HandOver.CentreDec = 35.2;
+  shared_.Switches.ShowPlanets = 1;
+  shared_.Switches.ShowNebulae = 0;
+  shared_.Switches.ShowMarks = 1;
+  shared_.Switches.ColourMode = 1;
   Open();
   EXPECT_EQ(Box("Text1"), "05h07.0m");
   EXPECT_EQ(Box("Text2"), "+35.2deg");
@@ -213,13 +213,13 @@ TEST_F(ChartWindowTest, SwitchesAreSharedWithoutRedraw) {
   Click("Check2");
   Click("Check3");
   Click("Option2");
-  EXPECT_EQ(shared_.ShowPlanets, 0);
-  EXPECT_EQ(shared_.ShowNebulae, 1);
-  EXPECT_EQ(shared_.ShowMarks, 1);
-  EXPECT_EQ(shared_.ColourMode, 1);
+  EXPECT_EQ(shared_.Switches.ShowPlanets, 0);
+  EXPECT_EQ(shared_.Switches.ShowNebulae, 1);
+  EXPECT_EQ(shared_.Switches.ShowMarks, 1);
+  EXPECT_EQ(shared_.Switches.ColourMode, 1);
   EXPECT_EQ(Shown(), before);
   Click("Option1");
-  EXPECT_EQ(shared_.ColourMode, 0);
+  EXPECT_EQ(shared_.Switches.ColourMode, 0);
   // The next redraw reads them.
   Click("Command2");
   EXPECT_NE(Shown(), before);

@@ -231,8 +231,8 @@ TEST_P(FaultTable, EndsWithTheSettingsMessageOrDrawsAllElseAndNamesTheFileOnce) 
   while (chart->View().FieldHeight >= 10) {
     QTest::mouseClick(Button(chart, "Command4"), Qt::LeftButton);  // "+"
   }
-  EXPECT_EQ(chart->View().Check2, 1);
-  EXPECT_EQ(chart->View().Check3, 1);
+  EXPECT_EQ(chart->View().ShowNebulae, true);
+  EXPECT_EQ(chart->View().ShowMarks, true);
   EXPECT_TRUE(ShowsChart(chart->findChild<SurfaceWidget*>("Picture1")->Picture()));
   if (std::string(data.name) != kStar3FileName) {
     EXPECT_GT(chart->View().LastRedrawRecordsRead.Star3, 0);

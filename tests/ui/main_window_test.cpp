@@ -207,19 +207,19 @@ TEST_F(MainWindowTest, StartUpSetsBoxesSwitchesAndSharedValues) {
   EXPECT_EQ(TextOf("Text1"), "2024-01-16");
   EXPECT_EQ(TextOf("Text2"), "01:30:00");
   EXPECT_EQ(TextOf("Text3"), "my marks.mrk");
-  EXPECT_EQ(shared.MarkFileName, "my marks.mrk");
-  EXPECT_DOUBLE_EQ(shared.Longitude, 139.5);
-  EXPECT_DOUBLE_EQ(shared.Latitude, 36);
+  EXPECT_EQ(shared.Settings.MarkFileName, "my marks.mrk");
+  EXPECT_DOUBLE_EQ(shared.Settings.Longitude, 139.5);
+  EXPECT_DOUBLE_EQ(shared.Settings.Latitude, 36);
   const struct {
     const char* name;
     bool checked;
   } switches[] = {{"Check1", true}, {"Check2", false}, {"Check3", true},  {"Check4", false},
                   {"Check5", true}, {"Check6", false}, {"Option1", true}, {"Option2", false}};
   for (const auto& s : switches) EXPECT_EQ(Button(s.name)->isChecked(), s.checked) << s.name;
-  EXPECT_EQ(shared.ShowPlanets, 1);
-  EXPECT_EQ(shared.ShowNebulae, 0);
-  EXPECT_EQ(shared.ShowMarks, 0);
-  EXPECT_EQ(shared.ColourMode, 0);
+  EXPECT_EQ(shared.Switches.ShowPlanets, 1);
+  EXPECT_EQ(shared.Switches.ShowNebulae, 0);
+  EXPECT_EQ(shared.Switches.ShowMarks, 0);
+  EXPECT_EQ(shared.Switches.ColourMode, 0);
 }
 
 TEST_F(MainWindowTest, StartUpEndsOnAMissingOrShortSettingsFile) {
@@ -273,6 +273,35 @@ TEST_F(MainWindowTest, EnterRedrawsFromTheDateBoxAndTheDisplayButtonOnly) {
   EXPECT_NE(Picture(), summer);
 }
 
+TEST_F(MainWindowTest, TheBoxesReadCommonFormsAndRefuseOtherText) {
+  StartAndShow();
+  struct Case {
+    const char* box;
+    const char* typed;
+    const char* shown;
+    bool refused;
+  } cases[] = {
+      {"Text1", "21.12.2026", "2026-12-21", false},
+      {"Text1", "5/1/2026", "2026-05-01", false},  // US order
+      {"Text2", "9:30", "09:30:00", false},
+      {"Text1", "1 May 2026", "2026-05-01", true},  // kept from before
+      {"Text2", "half past nine", "09:30:00", true},
+  };
+  for (const Case& c : cases) {
+    messages = CollectedMessages();
+    Type(c.box, c.typed);
+    QTest::keyClick(Box(c.box), Qt::Key_Return);
+    EXPECT_EQ(TextOf(c.box), c.shown) << c.typed;
+    const bool refused = c.refused;
+    ASSERT_EQ(messages.All().size(), refused ? 1u : 0u) << c.typed;
+    if (refused) {
+      EXPECT_NE(messages.All()[0].find(c.box == std::string("Text1") ? "Date box" : "Time box"),
+                std::string::npos)
+          << messages.All()[0];
+    }
+  }
+}
+
 TEST_F(MainWindowTest, HalfHourButtonsStepTheBoxesAndRedraw) {
   StartAndShow();
   const QImage first = Picture();
@@ -296,15 +325,15 @@ TEST_F(MainWindowTest, SwitchesHandedToTheChartChangeTheSharedValuesButNotThePic
   const QImage first = Picture();
   const struct {
     const char* name;
-    int SharedValues::*value;
-  } switches[] = {{"Check2", &SharedValues::ShowNebulae},
-                  {"Check4", &SharedValues::ShowMarks},
-                  {"Check5", &SharedValues::ShowPlanets}};
+    int DisplaySwitches::*value;
+  } switches[] = {{"Check2", &DisplaySwitches::ShowNebulae},
+                  {"Check4", &DisplaySwitches::ShowMarks},
+                  {"Check5", &DisplaySwitches::ShowPlanets}};
   for (const auto& s : switches) {
-    const int before = shared.*s.value;
+    const int before = shared.Switches.*s.value;
     QTest::mouseClick(Button(s.name), Qt::LeftButton);
-    EXPECT_EQ(shared.*s.value, 1 - before) << s.name;
-    EXPECT_EQ(Button(s.name)->isChecked(), shared.*s.value == 1) << s.name;
+    EXPECT_EQ(shared.Switches.*s.value, 1 - before) << s.name;
+    EXPECT_EQ(Button(s.name)->isChecked(), shared.Switches.*s.value == 1) << s.name;
   }
   EXPECT_EQ(busy.shown, 1);
   EXPECT_EQ(Picture(), first);
@@ -320,7 +349,7 @@ TEST_F(MainWindowTest, ExactlyOneColourOptionIsChosen) {
   QTest::mouseClick(Button("Option2"), Qt::LeftButton);
   EXPECT_FALSE(Button("Option1")->isChecked());
   EXPECT_TRUE(Button("Option2")->isChecked());
-  EXPECT_EQ(shared.ColourMode, 1);
+  EXPECT_EQ(shared.Switches.ColourMode, 1);
   EXPECT_EQ(Picture(), first);
 
   QTest::mouseClick(Button("Command1"), Qt::LeftButton);
@@ -330,7 +359,7 @@ TEST_F(MainWindowTest, ExactlyOneColourOptionIsChosen) {
   QTest::mouseClick(Button("Option1"), Qt::LeftButton);
   EXPECT_TRUE(Button("Option1")->isChecked());
   EXPECT_FALSE(Button("Option2")->isChecked());
-  EXPECT_EQ(shared.ColourMode, 0);
+  EXPECT_EQ(shared.Switches.ColourMode, 0);
   EXPECT_EQ(Picture(), blackAndWhite);
 }
 
@@ -343,9 +372,9 @@ TEST_F(MainWindowTest, StarConstellationAndGridBoxesAreOnlyReadByTheNextRedraw) 
   }
   EXPECT_EQ(busy.shown, 1);
   EXPECT_EQ(Picture(), first);
-  EXPECT_EQ(shared.ShowPlanets, before.ShowPlanets);
-  EXPECT_EQ(shared.ShowNebulae, before.ShowNebulae);
-  EXPECT_EQ(shared.ShowMarks, before.ShowMarks);
+  EXPECT_EQ(shared.Switches.ShowPlanets, before.Switches.ShowPlanets);
+  EXPECT_EQ(shared.Switches.ShowNebulae, before.Switches.ShowNebulae);
+  EXPECT_EQ(shared.Switches.ShowMarks, before.Switches.ShowMarks);
   QTest::mouseClick(Button("Command1"), Qt::LeftButton);
   EXPECT_NE(Picture(), first);
 }
@@ -380,7 +409,7 @@ TEST_F(MainWindowTest, ChartOpensFromTheZoomedViewOnly) {
   EXPECT_EQ(chartsOpened, 3);
   EXPECT_EQ(busy.shown, busyBefore);
   EXPECT_EQ(Picture(), zoomed);
-  EXPECT_EQ(shared.MarkFileName, "typed.mrk");
+  EXPECT_EQ(shared.Settings.MarkFileName, "typed.mrk");
 
   // The right button opens the chart and then turns the view.
   PressView(900, 300, Qt::RightButton);
@@ -395,7 +424,7 @@ TEST_F(MainWindowTest, VariousSettingHandsTheMarkFileBoxOnWithoutRedrawing) {
   Type("Text3", "/tmp/other.mrk");
   QTest::mouseClick(Button("Command4"), Qt::LeftButton);
   EXPECT_EQ(settingsOpened, 1);
-  EXPECT_EQ(shared.MarkFileName, "/tmp/other.mrk");
+  EXPECT_EQ(shared.Settings.MarkFileName, "/tmp/other.mrk");
   EXPECT_EQ(busy.shown, 1);
 
   window->SetMarkFileBox("chosen.mrk");

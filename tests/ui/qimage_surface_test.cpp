@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "common/palette.h"
+#include "horizon/backdrop.h"
+#include "horizon/view_press.h"
+
 namespace kestrava {
 namespace {
 
@@ -46,6 +52,98 @@ TEST(QImageSurface, PointsAreDotsOfThePenWidth) {
   for (int x = 215; x < 240; ++x) lit += image.pixelColor(x, 183).lightness() > 128;
   EXPECT_GE(lit, 6);
   EXPECT_LE(lit, 8);
+}
+
+// Counts the pixels of one colour in a row or a column of the picture.
+int CountInRow(const QImage& image, int y, QColor colour) {
+  int n = 0;
+  for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == colour;
+  return n;
+}
+int CountInColumn(const QImage& image, int x, QColor colour) {
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y) n += image.pixelColor(x, y) == colour;
+  return n;
+}
+
+TEST(QImageSurface, AxisLinesOfPenWidthOneAreOnePixelInTheirColour) {
+  QImageSurface surface = HorizonSurface();
+  surface.FillAll(0);
+  surface.SetPenWidth(1);
+  // The camera frame as the chart draws it, corners off the pixel grid.
+  surface.DrawBox(500.3, 400.7, 700.9, 600.2, 14);
+  surface.DrawLine(100, 100.4, 300, 100.4, 12);
+  surface.DrawLine(150.5, 800, 150.5, 900, 10);
+  const QImage& image = surface.Image();
+  const QColor yellow(255, 255, 0), red(255, 0, 0), green(0, 255, 0);
+  // Every lit pixel has the full colour: no grey neighbours at part intensity.
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      EXPECT_TRUE(c == QColor(0, 0, 0) || c == yellow || c == red || c == green)
+          << x << "," << y << " is " << c.red() << "," << c.green() << "," << c.blue();
+    }
+  }
+  // One pixel across: the box's left edge in one column, its top in one row.
+  const int left = static_cast<int>(500.3 * 455 / 1200);
+  const int top = static_cast<int>(400.7 * 367 / 1000);
+  EXPECT_GT(CountInColumn(image, left, yellow), 70);
+  EXPECT_EQ(CountInColumn(image, left + 1, yellow), 2);
+  EXPECT_EQ(CountInColumn(image, left - 1, yellow), 0);
+  EXPECT_GT(CountInRow(image, top, yellow), 70);
+  EXPECT_EQ(CountInRow(image, top - 1, yellow), 0);
+  EXPECT_EQ(CountInRow(image, top + 1, yellow), 2);
+  EXPECT_EQ(CountInRow(image, 36, red), 77);
+  EXPECT_EQ(CountInRow(image, 35, red) + CountInRow(image, 37, red), 0);
+  EXPECT_EQ(CountInColumn(image, 57, green), 38);
+  EXPECT_EQ(CountInColumn(image, 56, green) + CountInColumn(image, 58, green), 0);
+}
+
+TEST(QImageSurface, DiagonalLinesStaySmooth) {
+  QImageSurface surface = HorizonSurface();
+  surface.FillAll(0);
+  surface.SetPenWidth(1);
+  surface.DrawLine(100, 100, 500, 400, 15);
+  int partlyLit = 0;
+  const QImage& image = surface.Image();
+  for (int x = 30; x < 200; ++x) {
+    for (int y = 30; y < 150; ++y) {
+      const int l = image.pixelColor(x, y).lightness();
+      partlyLit += l > 20 && l < 235;
+    }
+  }
+  EXPECT_GT(partlyLit, 50);
+}
+
+// On the main window's 457 by 369 pixels a horizontal unit is longer than a
+// vertical one; the zoomed view's drawn disc and its press test must agree.
+TEST(ZoomedViewDisc, APressIsInsideTheDiscExactlyWhereTheDiscIsDrawn) {
+  QImageSurface surface({1200, 1000}, QSize(457, 369));
+  surface.SetFillStyle(FillStyle::kSolid);
+  ViewState zoomed;
+  zoomed.ZoomMode = 1;
+  zoomed.ViewCentreX = 600;
+  zoomed.ViewCentreY = 0;
+  zoomed.ViewRadius = 900;
+  DrawBackdropAndCompass(zoomed, surface);
+  const QImage& image = surface.Image();
+  const QColor sky = PaletteQColor(kBlack), backdrop = PaletteQColor(kLightBlue);
+  int checked = 0, disagreeing = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (c != sky && c != backdrop) continue;  // the rim's blend, or a letter
+      const QPointF press = surface.ToLogical(QPointF(x + 0.5, y + 0.5));
+      // Pixels within one pixel (3 units) of the rim may fall either way.
+      if (std::abs(std::hypot(press.x() - 600, press.y()) - 900) < 3) continue;
+      ViewState view = zoomed;
+      ApplyPressToView(view, press.x(), press.y());
+      ++checked;
+      disagreeing += (view.ZoomMode == 1) != (c == sky);
+    }
+  }
+  EXPECT_GT(checked, 150000);
+  EXPECT_EQ(disagreeing, 0);
 }
 
 TEST(QImageSurface, KeepsSharpPixelsOnDenseScreens) {

@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "catalog/settings_file.h"
+#include "common/decimal_comma_locale.h"
 #include "ui/form_controls.h"
 
 namespace kestrava {
@@ -24,12 +25,12 @@ class SettingsDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(work_.isValid());
-    shared_.Longitude = 140;
-    shared_.Latitude = 35;
-    shared_.MarkFileName = "markfile.mrk";
-    shared_.ZoomDownFactor = 0.7;
-    shared_.CcdFrameWidth = 0.7;
-    shared_.CcdFrameHeight = 0.5f;
+    shared_.Settings.Longitude = 140;
+    shared_.Settings.Latitude = 35;
+    shared_.Settings.MarkFileName = "markfile.mrk";
+    shared_.Settings.ZoomDownFactor = 0.7;
+    shared_.Settings.CcdFrameWidth = 0.7;
+    shared_.Settings.CcdFrameHeight = 0.5f;
     Touch("markfile.mrk");
     ASSERT_TRUE(WriteSettingsFile(SettingsPath(), SettingsFrom(shared_), messages_));
   }
@@ -153,7 +154,7 @@ TEST_F(SettingsDialogTest, StoredPathPlacesTheLists) {
       {InWork("gone/my.mrk"), InWork("."), ""},
   };
   for (const auto& c : cases) {
-    shared_.MarkFileName = c.stored;
+    shared_.Settings.MarkFileName = c.stored;
     Open();
     EXPECT_EQ(ListedDirectory().toStdString(),
               QDir::cleanPath(QString::fromStdString(c.directory)).toStdString());
@@ -192,51 +193,75 @@ TEST_F(SettingsDialogTest, EnteringADirectoryListsItsFiles) {
 }
 
 TEST_F(SettingsDialogTest, ZoomButtonsStepAtOnceWithinLimits) {
-  shared_.ZoomDownFactor = 1;
+  shared_.Settings.ZoomDownFactor = 1;
   Open();
   Click("Command6");
-  EXPECT_EQ(shared_.ZoomDownFactor, 1);
+  EXPECT_EQ(shared_.Settings.ZoomDownFactor, 1);
   for (int i = 0; i < 5; ++i) Click("Command5");
-  EXPECT_EQ(shared_.ZoomDownFactor, 0.5);
+  EXPECT_EQ(shared_.Settings.ZoomDownFactor, 0.5);
   EXPECT_EQ(Find<QLabel>("Label3")->text(), "zoom = x 2 / down = x .5");
   Click("Command5");
-  EXPECT_EQ(shared_.ZoomDownFactor, 0.5);
+  EXPECT_EQ(shared_.Settings.ZoomDownFactor, 0.5);
   Click("Command6");
   Click("Command6");
-  EXPECT_EQ(shared_.ZoomDownFactor, 0.7);
+  EXPECT_EQ(shared_.Settings.ZoomDownFactor, 0.7);
   Click("Command6");
-  EXPECT_EQ(shared_.ZoomDownFactor, 0.8);
+  EXPECT_EQ(shared_.Settings.ZoomDownFactor, 0.8);
 }
 
 TEST_F(SettingsDialogTest, CancelKeepsTheZoomStepButNotTheFile) {
   for (const char* cancel : {"Command2", "Command4"}) {
-    shared_.ZoomDownFactor = 0.7;
+    shared_.Settings.ZoomDownFactor = 0.7;
     Open();
     Type("Text2", "10");
     Click("Command5");
     Click(cancel);
     EXPECT_TRUE(Closed()) << cancel;
-    EXPECT_EQ(shared_.ZoomDownFactor, 0.6);
-    EXPECT_EQ(shared_.Longitude, 140);
+    EXPECT_EQ(shared_.Settings.ZoomDownFactor, 0.6);
+    EXPECT_EQ(shared_.Settings.Longitude, 140);
     EXPECT_TRUE(accepted_.empty());
     EXPECT_EQ(SavedSettings()->ZoomDownFactor, 0.7);
   }
 }
 
-TEST_F(SettingsDialogTest, PlacesAtZeroOrBelowAreSavedAsOne) {
-  for (const char* typed : {"-120", "letters"}) {
-    Open();
-    Type("Text2", typed);
-    Type("Text3", typed);
-    Click("Command1");
-    // Shown in the boxes for the moment before the dialog goes.
-    EXPECT_EQ(Box("Text2"), "1") << typed;
-    EXPECT_EQ(Box("Text3"), "1") << typed;
-    EXPECT_TRUE(Closed());
-    EXPECT_EQ(shared_.Longitude, 1);
-    EXPECT_EQ(SavedSettings()->Longitude, 1);
-    EXPECT_EQ(SavedSettings()->Latitude, 1);
-  }
+TEST_F(SettingsDialogTest, WesternAndSouthernPlacesAreKeptAndNonNumbersRefused) {
+  Open();
+  Type("Text2", "-74");
+  Type("Text3", "letters");
+  Click("Command1");
+  ASSERT_EQ(messages_.All().size(), 1u);
+  EXPECT_NE(messages_.All()[0].find("Latitude: \"letters\" is not a number"), std::string::npos)
+      << messages_.All()[0];
+  EXPECT_FALSE(Closed());
+  EXPECT_EQ(Box("Text3"), "35");
+  EXPECT_EQ(SavedSettings()->Longitude, 140);
+
+  Type("Text3", "-33.9");
+  Click("Command1");
+  EXPECT_TRUE(Closed());
+  EXPECT_EQ(shared_.Settings.Longitude, -74);
+  EXPECT_EQ(SavedSettings()->Longitude, -74);
+  EXPECT_EQ(SavedSettings()->Latitude, -33.9);
+}
+
+// Qt's start puts the C library under the user's locale; under a decimal
+// comma an untouched confirmation still saves the same numbers.
+TEST_F(SettingsDialogTest, AnUntouchedConfirmationSavesTheSameNumbersUnderADecimalComma) {
+  KESTRAVA_UNDER_DECIMAL_COMMA(locale);
+  shared_.Settings.Longitude = 139.75;
+  shared_.Settings.Latitude = 35.5;
+  shared_.Settings.CcdFrameWidth = 1e-6;
+  shared_.Settings.CcdFrameHeight = 0.25f;
+  Open();
+  Click("Command7");
+  EXPECT_TRUE(messages_.All().empty());
+  EXPECT_TRUE(Closed());
+  const auto saved = SavedSettings();
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(saved->Longitude, 139.75);
+  EXPECT_EQ(saved->Latitude, 35.5);
+  EXPECT_EQ(saved->CcdFrameWidth, 1e-6);
+  EXPECT_EQ(saved->CcdFrameHeight, 0.25f);
 }
 
 TEST_F(SettingsDialogTest, EveryConfirmationSavesAndHandsThePathOn) {
@@ -255,7 +280,7 @@ TEST_F(SettingsDialogTest, EveryConfirmationSavesAndHandsThePathOn) {
     EXPECT_EQ(saved->MarkFileName, "chosen.mrk");
     EXPECT_EQ(saved->CcdFrameWidth, 1.5);
     // The dialog only reads MarkFileName; the main window copies its box later.
-    EXPECT_EQ(shared_.MarkFileName, "markfile.mrk");
+    EXPECT_EQ(shared_.Settings.MarkFileName, "markfile.mrk");
   }
 }
 
@@ -270,7 +295,7 @@ TEST_F(SettingsDialogTest, EnterTakesThePathWithoutSaving) {
     QTest::keyClick(target, Qt::Key_Return);
     EXPECT_TRUE(Closed()) << control;
     EXPECT_EQ(accepted_, std::vector<std::string>{"typed.mrk"}) << control;
-    EXPECT_EQ(shared_.Longitude, 140);
+    EXPECT_EQ(shared_.Settings.Longitude, 140);
     EXPECT_EQ(SavedSettings()->Longitude, 140);
   }
 }

@@ -7,10 +7,13 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "horizon/main_view.h"
 #include "ui/main_window_support.h"
+#include "ui/surface_widget.h"
 
 namespace kestrava {
 namespace {
@@ -93,7 +96,7 @@ TEST_F(WindowFlowTest, VariousSettingTwiceBringsTheSameDialogWithItsTypedText) {
   SettingsDialog* dialog = flow.Dialog();
   ASSERT_NE(dialog, nullptr);
   EXPECT_TRUE(dialog->isVisible());
-  EXPECT_EQ(flow.Shared().MarkFileName, "typed.mrk");
+  EXPECT_EQ(flow.Shared().Settings.MarkFileName, "typed.mrk");
 
   Box(dialog, "Text2")->setText("99");
   QTest::mouseClick(Button(Main(), "Command4"), Qt::LeftButton);
@@ -116,7 +119,7 @@ TEST_F(WindowFlowTest, ConfirmedDialogFillsTheMarkFileBoxAndRedrawsNothing) {
 
   EXPECT_EQ(flow.Dialog(), nullptr);
   EXPECT_EQ(Box(Main(), "Text3")->text().toStdString(), chosen);
-  EXPECT_DOUBLE_EQ(flow.Shared().Longitude, 10);
+  EXPECT_DOUBLE_EQ(flow.Shared().Settings.Longitude, 10);
   EXPECT_EQ(Picture(), first);
   // The new place shows at the next redraw.
   QTest::mouseClick(Button(Main(), "Command1"), Qt::LeftButton);
@@ -151,6 +154,46 @@ TEST_F(WindowFlowTest, SwitchesTakeEffectInTheOtherWindowAtItsNextOpening) {
   OpenChartFromTheView();
   ASSERT_NE(flow.Chart(), nullptr);
   EXPECT_TRUE(Button(flow.Chart(), "Check3")->isChecked());
+}
+
+// "hh mm ss +dd mm Name", as a mark file holds a point.
+std::string MarkLine(double raDeg, double decDeg, const std::string& name) {
+  const int seconds = static_cast<int>(raDeg / 15 * 3600);
+  const int arcMinutes = static_cast<int>(std::fabs(decDeg) * 60);
+  char line[64];
+  std::snprintf(line, sizeof line, "%02d %02d %02d %c%02d %02d %s\n", seconds / 3600,
+                seconds / 60 % 60, seconds % 60, decDeg < 0 ? '-' : '+', arcMinutes / 60,
+                arcMinutes % 60, name.c_str());
+  return line;
+}
+
+TEST_F(WindowFlowTest, TheChartShowsTheMarkFileOfTheMainViewsLastRedraw) {
+  Start();
+  OpenChartFromTheView();
+  QPointer<ChartWindow> chart = flow.Chart();
+  ASSERT_FALSE(chart.isNull());
+  const ChartHandOver& handOver = flow.Shared().HandOver;
+  dir.Write("centre.mrk", MarkLine(handOver.CentreRa, handOver.CentreDec, "Centre"));
+  dir.Write("elsewhere.mrk", MarkLine(handOver.CentreRa, -handOver.CentreDec - 60, "Far"));
+  auto chartPicture = [&] {
+    QTest::mouseClick(Button(chart, "Command2"), Qt::LeftButton);  // "Display"
+    return FindControl<SurfaceWidget>(chart, "Picture1")->Picture().copy();
+  };
+  auto showInMain = [&](const char* file) {
+    Box(Main(), "Text3")->setText(file);
+    QTest::mouseClick(Button(Main(), "Command1"), Qt::LeftButton);  // "Display"
+  };
+  showInMain("elsewhere.mrk");
+  const QImage unmarked = chartPicture();
+  QTest::mouseClick(Button(chart, "Check3"), Qt::LeftButton);  // the chart's "Mark file"
+
+  showInMain("centre.mrk");
+  const QImage marked = chartPicture();
+  EXPECT_TRUE(marked != unmarked);
+  showInMain("elsewhere.mrk");
+  EXPECT_TRUE(chartPicture() == unmarked);
+  showInMain("centre.mrk");
+  EXPECT_TRUE(chartPicture() == marked);
 }
 
 TEST_F(WindowFlowTest, ClosingTheMainWindowClosesTheOthersAndEndsTheProgram) {

@@ -1,0 +1,54 @@
+#include "astro/compute_sky.h"
+
+#include "astro/constants.h"
+#include "astro/moon.h"
+#include "astro/planets.h"
+
+namespace kestrava {
+
+namespace {
+
+void ComputeClassic(SkySnapshot& sky) {
+  const PlanetPositions planets = PlanetsAt(sky.At.Mjd);
+  for (int slot = kFirstBody; slot <= kLastPlanet; ++slot) {
+    sky.Planets[slot] = {planets.BodyRa[slot], planets.BodyDec[slot]};
+    sky.Bodies[slot] = {planets.BodyRa[slot], planets.BodyDec[slot]};
+  }
+  const EquatorialPosition moon = MoonAt(sky.At.Mjd);
+  sky.Moon = {moon.Ra, moon.Dec};
+  sky.Bodies[kMoon] = {moon.Ra, moon.Dec};
+  sky.MoonAge = MoonAgeAt(sky.At.Mjd);
+}
+
+}  // namespace
+
+Instant InstantOfLocalClock(const TimeBase& t) {
+  return {LocalClockToMjd(t), kZoneOffsetDays};
+}
+
+SkySnapshot ComputeSkySnapshot(SkyMethod method, const Instant& at, const Observer& where) {
+  SkySnapshot sky;
+  sky.Method = method;
+  sky.At = at;
+  sky.Where = where;
+  sky.LatitudeRad = where.Latitude * Pi / 180;
+  TimeBase sidereal;
+  sidereal.Mjd = at.Mjd;
+  sidereal.Longitude = where.Longitude;
+  ComputeSidereal(sidereal);
+  sky.SiderealRad = sidereal.SiderealRad;
+  sky.SiderealDeg = sidereal.SiderealDeg;
+  sky.Catalogue = CatalogueFrame(method);
+  switch (method) {
+    case SkyMethod::Classic:
+      ComputeClassic(sky);
+      break;
+  }
+  return sky;
+}
+
+HorizontalPosition HorizontalOf(const SkySnapshot& sky, DrawnPlace place) {
+  return EquatorialToHorizontal(place.Ra, place.Dec, sky.SiderealRad, sky.LatitudeRad);
+}
+
+}  // namespace kestrava

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "astro/sky_vector.h"
+
+namespace kestrava {
+
+// Places on the sphere, one type per frame so that a J2000 star and a body of
+// date cannot be mixed without a conversion. Angles in radians, right
+// ascension in [0, 2*pi), declination in [-pi/2, pi/2].
+
+// Astrometric place on the ICRS axes (the catalogues' "J2000").
+struct J2000Place {
+  double RaRad = 0;
+  double DecRad = 0;
+};
+
+// Geocentric apparent place: true equator and equinox of date.
+struct ApparentPlace {
+  double RaRad = 0;
+  double DecRad = 0;
+};
+
+// Apparent place seen from the observer: true equator and equinox of date.
+struct TopocentricPlace {
+  double RaRad = 0;
+  double DecRad = 0;
+};
+
+// Where on the Earth the sky is seen from (WGS84).
+struct Observer {
+  double LongitudeDeg = 0;  // east positive
+  double LatitudeDeg = 0;   // north positive, geodetic
+  double ElevationM = 0;    // above the ellipsoid, metres
+};
+
+// Unit vector of a right ascension and declination (radians), and back; the
+// angles come back with the right ascension in [0, 2*pi).
+Vector3 DirectionOf(double raRad, double decRad);
+void AnglesOf(const Vector3& direction, double& raRad, double& decRad);
+
+template <typename Place>
+Vector3 DirectionOf(const Place& place) {
+  return DirectionOf(place.RaRad, place.DecRad);
+}
+template <typename Place>
+Place PlaceOf(const Vector3& direction) {
+  Place place;
+  AnglesOf(direction, place.RaRad, place.DecRad);
+  return place;
+}
+
+}  // namespace kestrava

@@ -1,0 +1,160 @@
+#include "astro/true_bodies.h"
+
+#include <erfa.h>
+#include <erfam.h>
+
+#include <cmath>
+
+#include "astro/body_brightness.h"
+#include "astro/refraction.h"
+
+namespace kestrava {
+namespace {
+
+constexpr double kSynodicMonthDays = 29.530588853;
+constexpr double kLightDaysPerAu = ERFA_AULT / ERFA_DAYSEC;
+constexpr double kEarthRotationRadPerSecond = 7.292115e-5;
+constexpr double kMetresPerAu = ERFA_DAU;
+constexpr double kDeflectionLimit = 1e-6;
+// Saturn's north pole (IAU WG 2015 at J2000: RA 40.589 deg, Dec 83.537 deg).
+const Vector3 kSaturnPole = DirectionOf(40.589 * ERFA_DD2R, 83.537 * ERFA_DD2R);
+
+struct SlotOf {
+  BodySlot Slot;
+  EphemerisBody Body;
+};
+constexpr SlotOf kPlanets[] = {
+    {kMercury, EphemerisBody::Mercury}, {kVenus, EphemerisBody::Venus},
+    {kMars, EphemerisBody::Mars},       {kJupiter, EphemerisBody::Jupiter},
+    {kSaturn, EphemerisBody::Saturn},   {kUranus, EphemerisBody::Uranus},
+    {kNeptune, EphemerisBody::Neptune}, {kPluto, EphemerisBody::Pluto},
+};
+
+// The observer's place and velocity (from the Earth's rotation) relative to
+// the Earth's centre, on the ICRS axes: au, and over the speed of light.
+struct ObserverPlace {
+  Vector3 PositionAu;
+  Vector3 VelocityOverC;
+};
+
+ObserverPlace ObserverAt(const ApparentFrame& frame, const Observer& observer) {
+  double itrs[3];
+  eraGd2gc(ERFA_WGS84, observer.LongitudeDeg * ERFA_DD2R, observer.LatitudeDeg * ERFA_DD2R,
+           observer.ElevationM, itrs);
+  // Turned by the apparent sidereal time onto the true equator of date...
+  const double c = std::cos(frame.ApparentSiderealRad), s = std::sin(frame.ApparentSiderealRad);
+  const Vector3 p = {c * itrs[0] - s * itrs[1], s * itrs[0] + c * itrs[1], itrs[2]};
+  const double w = kEarthRotationRadPerSecond / ERFA_CMPS;
+  const Vector3 v = {-w * p[1], w * p[0], 0};
+  // ...and back to the ICRS axes.
+  return {RotatedBack(frame.IcrsToOfDate, Scaled(p, 1 / kMetresPerAu)),
+          RotatedBack(frame.IcrsToOfDate, v)};
+}
+
+// The direction, on the true equator and equinox of date, in which light
+// arriving along `natural` (ICRS unit vector) from a body at `helio` is seen
+// by an observer moving at `velocityOverC`: the Sun's light bending (unless
+// the body is the Sun), then aberration.
+Vector3 SeenOfDate(const ApparentFrame& frame, const Vector3& natural, const Vector3& helio,
+                   bool deflect, const Vector3& velocityOverC) {
+  double p[3] = {natural[0], natural[1], natural[2]}, deflected[3] = {p[0], p[1], p[2]};
+  double e[3] = {frame.SunToEarthUnit[0], frame.SunToEarthUnit[1], frame.SunToEarthUnit[2]};
+  if (deflect) {
+    const double helioAu = Length(helio);
+    double q[3] = {helio[0] / helioAu, helio[1] / helioAu, helio[2] / helioAu};
+    eraLd(1.0, p, q, e, frame.SunToEarthAu, kDeflectionLimit, deflected);
+  }
+  double v[3] = {velocityOverC[0], velocityOverC[1], velocityOverC[2]}, seen[3];
+  const double inverseLorentz = std::sqrt(1 - Dot(velocityOverC, velocityOverC));
+  eraAb(deflected, v, frame.SunToEarthAu, inverseLorentz, seen);
+  return Rotated(frame.IcrsToOfDate, {seen[0], seen[1], seen[2]});
+}
+
+// The body's heliocentric place (ICRS, au) at ttJd; the Sun is the origin.
+Vector3 Heliocentric(const Ephemeris& eph, BodySlot slot, EphemerisBody body, double ttJd) {
+  if (slot == kSun) return {0, 0, 0};
+  if (slot == kMoon)
+    return Plus(eph.PositionAu(EphemerisBody::Moon, ttJd),
+                eph.PositionAu(EphemerisBody::Earth, ttJd));
+  return eph.PositionAu(body, ttJd);
+}
+
+double EclipticLongitudeOfDate(const ApparentFrame& frame, const Vector3& ofDate) {
+  const double c = std::cos(frame.TrueObliquityRad), s = std::sin(frame.TrueObliquityRad);
+  return std::atan2(c * ofDate[1] + s * ofDate[2], ofDate[0]);
+}
+
+// The whole chain for one body; fills everything but the Moon's age.
+TrueBody OneBody(const ApparentFrame& frame, const ObserverPlace& where, double latitudeRad,
+                 double longitudeRad, const Ephemeris& eph, BodySlot slot, EphemerisBody body,
+                 const Vector3& earth, Vector3& ofDateAu) {
+  // Light time: where the body was when the light now arriving left it.
+  Vector3 helio = Heliocentric(eph, slot, body, frame.TtJd);
+  Vector3 geo = Minus(helio, earth);
+  // One correction suffices: the light time is then off by the body's radial
+  // speed over c (1e-4) of itself, a few kilometres at Neptune.
+  helio = Heliocentric(eph, slot, body, frame.TtJd - Length(geo) * kLightDaysPerAu);
+  geo = Minus(helio, earth);
+  TrueBody b;
+  b.DistanceAu = Length(geo);
+  const Vector3 natural = Scaled(geo, 1 / b.DistanceAu);
+  b.Astrometric = PlaceOf<J2000Place>(natural);
+
+  const Vector3 ofDate = SeenOfDate(frame, natural, helio, slot != kSun, frame.EarthVelocityOverC);
+  b.Apparent = PlaceOf<ApparentPlace>(ofDate);
+  ofDateAu = Scaled(ofDate, b.DistanceAu);
+
+  // From the observer: the parallax on the geometric place, then the light
+  // bending and aberration for the observer's own velocity (the Earth's
+  // orbit and its rotation) along that line of sight.
+  const Vector3 topo = Minus(geo, where.PositionAu);
+  const double topoAu = Length(topo);
+  b.Topocentric =
+      PlaceOf<TopocentricPlace>(SeenOfDate(frame, Scaled(topo, 1 / topoAu), helio, slot != kSun,
+                                           Plus(frame.EarthVelocityOverC, where.VelocityOverC)));
+
+  double azimuth = 0, altitude = 0;
+  eraHd2ae(frame.ApparentSiderealRad + longitudeRad - b.Topocentric.RaRad, b.Topocentric.DecRad,
+           latitudeRad, &azimuth, &altitude);
+  b.AzimuthDeg = azimuth * ERFA_DR2D;
+  b.AirlessAltitudeDeg = altitude * ERFA_DR2D;
+  b.AltitudeDeg = RefractedAltitudeDeg(b.AirlessAltitudeDeg);
+
+  // Lit fraction and brightness from the Sun-body-Earth angle.
+  const double sunAu = Length(helio);
+  double phaseDeg = 0;
+  if (slot != kSun) {
+    const double cosPhase = Dot(helio, geo) / (sunAu * b.DistanceAu);
+    phaseDeg = std::acos(std::fmax(-1.0, std::fmin(1.0, cosPhase))) * ERFA_DR2D;
+    b.Illuminated = (1 + std::cos(phaseDeg * ERFA_DD2R)) / 2;
+  }
+  const double ringTilt = slot == kSaturn ? std::asin(-Dot(kSaturnPole, natural)) : 0;
+  b.Magnitude = BodyMagnitude(slot, sunAu, b.DistanceAu, phaseDeg, ringTilt);
+  b.DiameterArcsec = 2 * std::atan(BodyRadiusKm(slot) / (topoAu * kKmPerAu)) * ERFA_DR2AS;
+  return b;
+}
+
+}  // namespace
+
+TrueBodies ComputeTrueBodies(const ApparentFrame& frame, const Observer& observer,
+                             const Ephemeris& ephemeris) {
+  const ObserverPlace where = ObserverAt(frame, observer);
+  const double lat = observer.LatitudeDeg * ERFA_DD2R, lon = observer.LongitudeDeg * ERFA_DD2R;
+  const Vector3& earth = frame.EarthHeliocentricAu;
+  TrueBodies all;
+  Vector3 sunOfDate, moonOfDate, ignored;
+  all.Bodies[kSun] =
+      OneBody(frame, where, lat, lon, ephemeris, kSun, EphemerisBody::Earth, earth, sunOfDate);
+  all.Bodies[kMoon] =
+      OneBody(frame, where, lat, lon, ephemeris, kMoon, EphemerisBody::Moon, earth, moonOfDate);
+  for (const SlotOf& p : kPlanets)
+    all.Bodies[p.Slot] = OneBody(frame, where, lat, lon, ephemeris, p.Slot, p.Body, earth, ignored);
+
+  all.MoonElongationDeg = eraAnp(EclipticLongitudeOfDate(frame, moonOfDate) -
+                                 EclipticLongitudeOfDate(frame, sunOfDate)) *
+                          ERFA_DR2D;
+  all.MoonAgeDays = all.MoonElongationDeg / 360 * kSynodicMonthDays;
+  return all;
+}
+
+}  // namespace kestrava

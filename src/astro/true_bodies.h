@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+
+#include "astro/apparent_frame.h"
+#include "astro/ephemeris.h"
+#include "astro/sky_places.h"
+#include "common/body_slots.h"
+
+namespace kestrava {
+
+// One body as the true method sees it at one instant from one place.
+struct TrueBody {
+  J2000Place Astrometric;        // geocentric astrometric (light time), ICRS axes
+  ApparentPlace Apparent;        // geocentric apparent, true equator and equinox of date
+  TopocentricPlace Topocentric;  // apparent from the observer (parallax, diurnal aberration)
+  double AzimuthDeg = 0;         // topocentric, from north through east, [0, 360)
+  double AltitudeDeg = 0;        // topocentric, refracted (refraction.h)
+  double AirlessAltitudeDeg = 0;
+  double DistanceAu = 0;      // from the Earth's centre, light-time corrected
+  double Magnitude = 0;       // visual
+  double Illuminated = 1;     // fraction of the disc lit, 0..1
+  double DiameterArcsec = 0;  // apparent equatorial diameter from the observer
+};
+
+struct TrueBodies {
+  // Indexed by BodySlot (1..10); slot 0 is unused.
+  std::array<TrueBody, kBodyCount + 1> Bodies{};
+  // The Moon's apparent ecliptic longitude east of the Sun's, degrees in
+  // [0, 360), and its age: that elongation over 360 deg in mean synodic months.
+  double MoonElongationDeg = 0;
+  double MoonAgeDays = 0;
+};
+
+// Sun, Moon, Mercury..Neptune and Pluto at the frame's instant for the
+// observer. The ephemeris must cover the instant (ChebyshevEphemeris: 1900-2100).
+TrueBodies ComputeTrueBodies(const ApparentFrame& frame, const Observer& observer,
+                             const Ephemeris& ephemeris);
+
+}  // namespace kestrava

@@ -1,0 +1,153 @@
+#include "catalog/conf_settings.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+#include "catalog/key_value_text.h"
+#include "catalog/replace_file.h"
+#include "catalog/text_input.h"
+
+namespace kestrava {
+
+namespace {
+
+// One key of the file: how its value is read into the settings and written
+// from them. A new setting is a field of ConfSettings and a row of kKeys.
+struct ConfKey {
+  std::string_view Name;
+  std::string_view Comment;  // written above the key when a save first adds it
+  // Reads the value; returns what is wrong with it, or nothing.
+  std::optional<std::string> (*Read)(std::string_view value, ConfSettings& settings);
+  std::string (*Write)(const ConfSettings& settings);
+};
+
+template <std::string ConfSettings::*Field>
+constexpr auto kText = [](std::string_view value, ConfSettings& s) -> std::optional<std::string> {
+  s.*Field = value;
+  return std::nullopt;
+};
+template <std::string ConfSettings::*Field>
+constexpr auto kTextOut = [](const ConfSettings& s) { return s.*Field; };
+
+// A number in plain decimal form whatever the locale ("34", "-2.5", "1e3").
+template <double ConfSettings::*Field, int Lowest, int Highest>
+constexpr auto kNumber = [](std::string_view value, ConfSettings& s) -> std::optional<std::string> {
+  double number = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+  if (error != std::errc() || end != value.data() + value.size() || !std::isfinite(number)) {
+    return "is not a number";
+  }
+  if (number < Lowest || number > Highest) {
+    return "lies outside " + std::to_string(Lowest) + " to " + std::to_string(Highest);
+  }
+  s.*Field = number;
+  return std::nullopt;
+};
+template <double ConfSettings::*Field>
+constexpr auto kNumberOut = [](const ConfSettings& s) {
+  std::array<char, 32> text{};
+  const auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), s.*Field);
+  return std::string(text.data(), error == std::errc() ? end : text.data());
+};
+
+constexpr std::string_view kClassic = "classic";
+constexpr std::string_view kTrue = "true";
+
+std::optional<std::string> ReadMethod(std::string_view value, ConfSettings& s) {
+  if (value == kClassic) {
+    s.Method = PositionMethod::Classic;
+  } else if (value == kTrue) {
+    s.Method = PositionMethod::True;
+  } else {
+    return "is neither classic nor true";
+  }
+  return std::nullopt;
+}
+std::string WriteMethod(const ConfSettings& s) {
+  return std::string(s.Method == PositionMethod::True ? kTrue : kClassic);
+}
+
+constexpr ConfKey kKeys[] = {
+    {"place", "The place's name, as the city list or the user names it.",
+     kText<&ConfSettings::PlaceName>, kTextOut<&ConfSettings::PlaceName>},
+    {"elevation", "The place's height above sea level, in metres.",
+     kNumber<&ConfSettings::ElevationMetres, -500, 9000>,
+     kNumberOut<&ConfSettings::ElevationMetres>},
+    {"zone",
+     "The clock's time zone: an IANA name such as Europe/Berlin, a fixed offset such as "
+     "UTC+09:00, or empty for the computer's own zone.",
+     kText<&ConfSettings::Zone>, kTextOut<&ConfSettings::Zone>},
+    {"method", "How positions are computed: classic or true.", ReadMethod, WriteMethod},
+};
+
+constexpr std::string_view kHeading =
+    "# Kestrava's settings beside KESTRAV.INI: one \"key = value\" per line.";
+
+// The file's text, or an empty text when there is none yet.
+bool ReadWholeFile(const std::filesystem::path& file, std::string& text, std::string& reason) {
+  InputFile in;
+  if (!OpenForReading(file, in, reason)) return false;
+  std::ostringstream read;
+  read << in.rdbuf();
+  text = std::move(read).str();
+  return true;
+}
+
+}  // namespace
+
+ConfSettings ParseConfText(std::string_view text, std::string_view fileName,
+                           MessageSink& messages) {
+  const KeyValueText lines = KeyValueText::Parse(text);
+  for (const size_t line : lines.MalformedLines()) {
+    messages.Report(std::string(fileName) + ": line " + std::to_string(line) +
+                    " is not of the form \"key = value\" and is ignored");
+  }
+  ConfSettings settings;
+  for (const ConfKey& key : kKeys) {
+    const auto value = lines.Value(key.Name);
+    if (!value) continue;
+    if (const auto wrong = key.Read(*value, settings)) {
+      messages.Report(std::string(fileName) + ": the " + std::string(key.Name) + " \"" +
+                      std::string(*value) + "\" " + *wrong + "; the default is used");
+    }
+  }
+  return settings;
+}
+
+ConfSettings ReadConfFile(const std::filesystem::path& file, MessageSink& messages) {
+  std::string text;
+  std::string reason;
+  if (!std::filesystem::exists(file)) return {};
+  if (!ReadWholeFile(file, text, reason)) {
+    messages.Report(file.string() + ": cannot be read: " + reason + "; the defaults are used");
+    return {};
+  }
+  return ParseConfText(text, file.string(), messages);
+}
+
+std::string ConfFileText(std::string_view existing, const ConfSettings& settings) {
+  KeyValueText lines = KeyValueText::Parse(existing.empty() ? kHeading : existing);
+  for (const ConfKey& key : kKeys) lines.Set(key.Name, key.Write(settings), key.Comment);
+  return lines.Text();
+}
+
+bool WriteConfFile(const std::filesystem::path& file, const ConfSettings& settings,
+                   MessageSink& messages) {
+  std::string existing;
+  std::string reason;
+  if (std::filesystem::exists(file) && !ReadWholeFile(file, existing, reason)) {
+    // Saving over a file that cannot be read would lose the keys it holds.
+    messages.Report(file.string() + ": cannot be read, so it is not saved: " + reason);
+    return false;
+  }
+  if (!ReplaceFileContents(file, ConfFileText(existing, settings), reason)) {
+    messages.Report(file.string() + ": cannot be saved: " + reason +
+                    ". The previous settings are kept as they were.");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace kestrava

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "common/messages.h"
+
+namespace kestrava {
+
+// The settings that KESTRAV.INI has no line for live in this file beside it,
+// so that KESTRAV.INI keeps its six lines as every version reads them.
+inline constexpr const char* kConfFileName = "kestrava.conf";
+
+// How positions are computed: the classic series of the first version, or
+// the true positions (topocentric, with refraction).
+enum class PositionMethod { Classic, True };
+
+// The settings of kestrava.conf, each with the value a missing key takes.
+struct ConfSettings {
+  std::string PlaceName;       // the city or site the coordinates belong to; empty: unnamed
+  double ElevationMetres = 0;  // of the place above sea level, -500..9000
+  std::string Zone;            // the clock's zone: IANA id, "UTC+09:00"; empty: the computer's own
+  PositionMethod Method = PositionMethod::Classic;
+};
+
+// Reads kestrava.conf: one "key = value" per line, "#" comment lines, any line
+// end; keys missing (or the whole file missing, as at a first start) take their
+// defaults. A value that cannot be read, or a line of no such form, gets one
+// message naming the file, its line and what is wrong, and the key keeps
+// its default.
+ConfSettings ReadConfFile(const std::filesystem::path& file, MessageSink& messages);
+
+// The same reading of a whole text; fileName names it in messages.
+ConfSettings ParseConfText(std::string_view text, std::string_view fileName, MessageSink& messages);
+
+// Writes the settings into the file's text as it stands on the disk, keeping
+// its comments and any key this version does not know, and replaces the file
+// safely as KESTRAV.INI is replaced (a temporary file renamed over it).
+// Reports a message naming the file and returns false when the save fails;
+// the old file is then as it was.
+bool WriteConfFile(const std::filesystem::path& file, const ConfSettings& settings,
+                   MessageSink& messages);
+
+// The text that WriteConfFile writes when the file held `existing` before.
+std::string ConfFileText(std::string_view existing, const ConfSettings& settings);
+
+}  // namespace kestrava

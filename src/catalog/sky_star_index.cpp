@@ -1,0 +1,219 @@
+#include "catalog/sky_star_index.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <cstring>
+#include <type_traits>
+
+#include "common/angles.h"
+
+namespace kestrava {
+
+namespace {
+
+// Half a degree square at the equator: a 9.6 degree field touches a few
+// hundred cells and reads little beyond its own stars.
+constexpr double kCellDegrees = 0.5;
+constexpr int kBands = static_cast<int>(180 / kCellDegrees);
+constexpr int kColumns = static_cast<int>(360 / kCellDegrees);
+constexpr int kCells = kBands * kColumns;
+// The most of a file held in memory: 32 million faint stars, over 300 times
+// the shipped catalogue, so that a huge file chosen by mistake cannot take
+// all memory. Record numbers stay well inside 32 bits.
+constexpr size_t kMaxFileBytes = size_t{256} << 20;
+// Added to a cone's reach so that rounding in its sines loses no star on
+// its edge: far below the catalogues' 0.01 degree.
+constexpr double kSlack = 1e-7;
+
+int BandOf(double dec) {
+  return std::clamp(static_cast<int>(std::floor((dec + 90) / kCellDegrees)), 0, kBands - 1);
+}
+
+int ColumnOf(double ra) {
+  return std::clamp(static_cast<int>(std::floor(ra / kCellDegrees)), 0, kColumns - 1);
+}
+
+// Right ascension brought into [0, 360).
+double Wrapped(double ra) {
+  if (ra >= 0 && ra < 360) return ra;
+  const double wrapped = std::fmod(ra, 360.0);
+  return wrapped < 0 ? wrapped + 360 : wrapped;
+}
+
+ChartStar DecodeRecord(const unsigned char* record, int recordSize) {
+  return recordSize == kStar2RecordSize ? DecodeStar2Record(record) : DecodeStar3Record(record);
+}
+
+// The cell of a star, or -1 when it is no place on the sky.
+int CellOf(const ChartStar& star) {
+  if (!std::isfinite(star.Ra) || !(star.Dec >= -90 && star.Dec <= 90)) return -1;
+  return ColumnOf(Wrapped(star.Ra)) * kBands + BandOf(star.Dec);
+}
+
+// A file's bytes, in memory left unset until read: the star files run to
+// tens of megabytes, and setting them first would cost as much as reading.
+struct FileBytes {
+  std::unique_ptr<unsigned char[]> Data;
+  size_t Size = 0;
+  bool Whole = true;  // false when the file was longer than what was read
+};
+
+// Reads a plain file whole; false when it cannot be opened or is no plain file.
+bool ReadWholeFile(const std::filesystem::path& file, FileBytes& bytes) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  const auto size = std::min(static_cast<size_t>(info.st_size), kMaxFileBytes);
+  bytes.Data = std::make_unique_for_overwrite<unsigned char[]>(size);
+  size_t done = 0;
+  while (done < size) {
+    const ssize_t got = ::read(fd, bytes.Data.get() + done, size - done);
+    if (got <= 0) break;  // the file shrank, or a read failed: keep what came
+    done += static_cast<size_t>(got);
+  }
+  ::close(fd);
+  bytes.Size = done;
+  bytes.Whole = done == static_cast<size_t>(info.st_size);
+  return true;
+}
+
+// The widest right ascension, either side of the centre, that a cone reaches
+// at a declination (degrees); 180 where it holds the whole parallel. In
+// haversines, which keep their precision for the smallest cones.
+double ConeHalfWidthAt(const SkyCone& cone, double dec) {
+  auto haversine = [](double degrees) {
+    const double half = std::sin(degrees / 2 / RadToDeg);
+    return half * half;
+  };
+  const double across = std::cos(dec / RadToDeg) * std::cos(cone.Dec / RadToDeg);
+  if (across < 1e-12) return 180;
+  const double v = (haversine(cone.Radius) - haversine(dec - cone.Dec)) / across;
+  if (v >= 1) return 180;
+  if (v <= 0) return 0;
+  return 2 * std::asin(std::sqrt(v)) * RadToDeg;
+}
+
+// The same over a range of declinations inside the cone's own: greatest at
+// the declination where the cone's edge runs north-south, else at an end.
+double ConeHalfWidthOver(const SkyCone& cone, double low, double high) {
+  // A cone of a hemisphere or more reaches round every band it meets.
+  if (cone.Radius >= 90) return 180;
+  const double r = cone.Radius / RadToDeg;
+  const double sinTurn = std::sin(cone.Dec / RadToDeg) / std::cos(r);
+  if (std::abs(sinTurn) < 1) {
+    const double turn = std::asin(sinTurn) * RadToDeg;
+    if (turn >= low && turn <= high) {
+      const double width = std::sin(r) / std::cos(cone.Dec / RadToDeg);
+      return width >= 1 ? 180 : std::asin(width) * RadToDeg;
+    }
+  }
+  return std::max(ConeHalfWidthAt(cone, low), ConeHalfWidthAt(cone, high));
+}
+
+}  // namespace
+
+SkyStarIndex SkyStarIndex::Build(const std::filesystem::path& file, int recordSize) {
+  assert(recordSize == kStar2RecordSize || recordSize == kStar3RecordSize);
+  SkyStarIndex index;
+  index.recordSize_ = recordSize;
+  FileBytes bytes;
+  if (!ReadWholeFile(file, bytes)) return index;
+  index.opened_ = true;
+  const std::int64_t records = static_cast<std::int64_t>(bytes.Size) / recordSize;
+  index.wholeFile_ = bytes.Whole && bytes.Size % recordSize == 0;
+
+  // A counting sort by cell: count, turn counts into starts, then place.
+  const auto cells = std::make_unique_for_overwrite<std::int32_t[]>(static_cast<size_t>(records));
+  std::vector<std::int32_t> next(kCells + 1, 0);
+  for (std::int64_t n = 0; n < records; ++n) {
+    const int cell = CellOf(DecodeRecord(bytes.Data.get() + n * recordSize, recordSize));
+    cells[n] = cell;
+    if (cell < 0) {
+      ++index.leftOut_;
+    } else {
+      ++next[cell + 1];
+    }
+  }
+  for (int cell = 0; cell < kCells; ++cell) next[cell + 1] += next[cell];
+  index.cellStart_ = next;
+  index.recordCount_ = next[kCells];
+  index.records_ = std::make_unique_for_overwrite<unsigned char[]>(
+      static_cast<size_t>(index.recordCount_) * recordSize);
+  // Record sizes as constants, so that each copy is one move of 8 or 16 bytes.
+  auto place = [&](auto size) {
+    for (std::int64_t n = 0; n < records; ++n) {
+      if (cells[n] < 0) continue;
+      std::memcpy(index.records_.get() + static_cast<size_t>(next[cells[n]]++) * size,
+                  bytes.Data.get() + n * size, size);
+    }
+  };
+  if (recordSize == kStar2RecordSize) {
+    place(std::integral_constant<size_t, kStar2RecordSize>{});
+  } else {
+    place(std::integral_constant<size_t, kStar3RecordSize>{});
+  }
+  return index;
+}
+
+ChartStar SkyStarIndex::Decode(std::int64_t record) const {
+  return DecodeRecord(records_.get() + record * recordSize_, recordSize_);
+}
+
+SkySelection SkyStarIndex::Select(const SkyCone& cone, std::vector<ChartStar>& stars) const {
+  SkySelection selection;
+  if (recordCount_ == 0) return selection;
+  const double low = std::max(cone.Dec - cone.Radius - kSlack, -90.0);
+  const double high = std::min(cone.Dec + cone.Radius + kSlack, 90.0);
+  const double centreRa = Wrapped(cone.Ra);
+  for (int band = BandOf(low); band <= BandOf(high); ++band) {
+    const double bandLow = std::max(low, -90 + band * kCellDegrees);
+    const double bandHigh = std::min(high, -90 + (band + 1) * kCellDegrees);
+    const double halfWidth = ConeHalfWidthOver(cone, bandLow, bandHigh) + kSlack;
+    // The band's right ascensions as one or two spans inside 0..360.
+    struct Span {
+      double From;
+      double To;
+    };
+    Span spans[2];
+    int spanCount = 0;
+    if (halfWidth >= 180) {
+      spans[spanCount++] = {0, 360};
+    } else {
+      const double from = centreRa - halfWidth;
+      const double to = centreRa + halfWidth;
+      if (from < 0) spans[spanCount++] = {from + 360, 360};
+      if (to >= 360) spans[spanCount++] = {0, to - 360};
+      spans[spanCount++] = {std::max(from, 0.0), std::min(to, 360.0)};
+    }
+    for (int s = 0; s < spanCount; ++s) {
+      const Span span = spans[s];
+      for (int column = ColumnOf(span.From); column <= ColumnOf(span.To); ++column) {
+        const int cell = column * kBands + band;
+        for (std::int32_t n = cellStart_[cell]; n < cellStart_[cell + 1]; ++n) {
+          ++selection.RecordsRead;
+          const ChartStar star = Decode(n);
+          const double ra = Wrapped(star.Ra);
+          // Against the cone's declinations, not the band's: a star on a band's
+          // edge can fall in its neighbour by rounding.
+          if (star.Dec < low || star.Dec > high || ra < span.From || ra > span.To) {
+            continue;
+          }
+          stars.push_back(star);
+          ++selection.StarsKept;
+        }
+      }
+    }
+  }
+  return selection;
+}
+
+}  // namespace kestrava

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "catalog/star_files.h"
+
+namespace kestrava {
+
+// A circle on the sky: its centre and angular radius, degrees.
+struct SkyCone {
+  double Ra = 0;
+  double Dec = 0;
+  double Radius = 0;
+};
+
+// What a selection did: the records it looked at and the stars it kept.
+struct SkySelection {
+  std::int64_t RecordsRead = 0;
+  std::int64_t StarsKept = 0;
+};
+
+// One star file's records held in memory in cells of the sky, so that a
+// field anywhere, a pole included, reads only the cells it touches instead
+// of whole strips of right ascension. Cells are bands of declination split
+// into columns of right ascension; the columns are the same in every band,
+// so the records of one column lie together in a file sorted by right
+// ascension and the index is built in one pass that stays in the cache.
+class SkyStarIndex {
+ public:
+  // An index of nothing, as for a missing file.
+  SkyStarIndex() = default;
+
+  // Reads a STAR2.BIN or STAR3.BIN file whole (sorted or not) and indexes it.
+  // A missing file, or anything but a plain file, gives an index of nothing
+  // that is not Opened. Records whose position is no place on the sky (not a
+  // number, or a declination beyond a pole) are left out and counted.
+  static SkyStarIndex Build(const std::filesystem::path& file, int recordSize);
+
+  bool Opened() const { return opened_; }
+  int RecordSize() const { return recordSize_; }
+  std::int64_t RecordCount() const { return recordCount_; }
+  std::int64_t LeftOut() const { return leftOut_; }
+  // False when the file ended inside a record, or ran past the 256 MiB the
+  // index takes from one file (the rest is left unread).
+  bool WholeFile() const { return wholeFile_; }
+
+  // Appends to `stars` every star of the cells the cone touches that lies in
+  // the cone's band of declination and, band by band, in the right ascensions
+  // the cone reaches there: every star of the cone, and few others.
+  SkySelection Select(const SkyCone& cone, std::vector<ChartStar>& stars) const;
+
+ private:
+  ChartStar Decode(std::int64_t record) const;
+
+  bool opened_ = false;
+  bool wholeFile_ = true;
+  int recordSize_ = kStar3RecordSize;
+  std::int64_t leftOut_ = 0;
+  // The records, cell after cell, each cell in file order.
+  std::unique_ptr<unsigned char[]> records_;
+  std::int64_t recordCount_ = 0;
+  // First record of each cell (column by column, bands within a column), and
+  // the record count at the end.
+  std::vector<std::int32_t> cellStart_;
+};
+
+}  // namespace kestrava

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+
+#include "astro/tangent_plane.h"
+
+namespace kestrava {
+
+// The true chart: the sky projected on the plane touching it at the chart's
+// centre, as a camera on a telescope records it. North is up at the centre and
+// east on the left; great circles are straight lines; the scale is the same
+// on both axes and right at the centre, at any declination, poles included.
+struct GnomonicChart {
+  TangentPlane Plane;
+  double Scale = 0;  // drawing units per degree at the centre
+};
+
+// A point of the chart surface in drawing units, not made whole.
+struct ChartPoint {
+  double X = 0;
+  double Y = 0;
+};
+
+// The chart about a centre for a field `fieldHeight` degrees high at the
+// centre, on the 7000 by 5500 surface.
+GnomonicChart MakeGnomonicChart(const SkyPosition& centre, double fieldHeight);
+
+// Where a place is drawn; nothing for a place 90 degrees or more from the
+// centre (it has no point on the plane).
+std::optional<ChartPoint> SkyToChart(const GnomonicChart& chart, const SkyPosition& place);
+
+// The place drawn at a chart point: the inverse of SkyToChart.
+SkyPosition ChartToSky(const GnomonicChart& chart, const ChartPoint& point);
+
+// The angular radius in degrees of the smallest circle about the centre that
+// holds the whole chart surface: its corners lie on it.
+double ChartFieldRadius(const GnomonicChart& chart);
+
+}  // namespace kestrava

@@ -1,0 +1,29 @@
+#include "chart/true_chart_stars.h"
+
+#include "chart/chart_frame.h"
+#include "common/number_text.h"
+
+namespace kestrava {
+
+StarPassResult PlotTrueChartStars(const SkyStarIndex& index, const GnomonicChart& chart,
+                                  int baseWidth, bool colour, Surface& surface,
+                                  std::vector<PlottedStar>& plotted,
+                                  std::vector<ChartStar>& stars) {
+  StarPassResult result;
+  result.Opened = index.Opened();
+  stars.clear();
+  const SkyPosition& centre = chart.Plane.Centre();
+  result.RecordsRead =
+      index.Select({centre.Ra, centre.Dec, ChartFieldRadius(chart)}, stars).RecordsRead;
+  for (const ChartStar& star : stars) {
+    const auto point = SkyToChart(chart, {star.Ra, star.Dec});
+    if (!point) continue;
+    const double x = MakeWhole(point->X);
+    const double y = MakeWhole(point->Y);
+    if (!OnChart(x, y)) continue;
+    PlotChartStar(star, x, y, baseWidth, colour, surface, plotted);
+  }
+  return result;
+}
+
+}  // namespace kestrava

@@ -1,0 +1,164 @@
+#include "cli/places_command.h"
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+
+#include "cli/command_line.h"
+#include "places/city_list.h"
+#include "places/place_search.h"
+
+namespace kestrava {
+namespace {
+
+constexpr const char* kCommand = "places";
+constexpr double kMostMatches = 100;
+constexpr size_t kDefaultMatches = 10;
+
+constexpr std::array<OptionDefinition, 4> kOptions{{
+    {"limit", OptionKind::Value},
+    {"dir", OptionKind::Value},
+    {"json", OptionKind::Flag},
+    {"help", OptionKind::Flag},
+}};
+
+constexpr const char* kUsage =
+    "usage: kestrava-cli places TEXT [--limit N] [--json] [--dir DIR]\n"
+    "\n"
+    "The cities of the world city list whose names best match TEXT, in any case and\n"
+    "with or without accents (\"sao paulo\" finds São Paulo): names equal to TEXT\n"
+    "first, then names that start with it, then names that hold it; larger cities\n"
+    "first within each. \"NAME, COUNTRY\" or \"NAME, REGION\" narrows the search\n"
+    "(\"paris, us\", \"springfield, il\").\n"
+    "\n"
+    "  --limit N  at most N cities, 1..100 (default: 10)\n"
+    "  --dir DIR  where places.txt is (default: the working directory)\n"
+    "  --json     one JSON array instead of the table\n";
+
+// Columns of the table count characters, not the bytes of their UTF-8.
+size_t CharacterCount(std::string_view text) {
+  size_t count = 0;
+  for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return count;
+}
+
+std::string Padded(std::string_view text, size_t width) {
+  std::string padded(text);
+  const size_t count = CharacterCount(text);
+  if (count < width) padded.append(width - count, ' ');
+  return padded;
+}
+
+std::string Degrees(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.5f", value);
+  return text;
+}
+
+std::string JsonString(std::string_view text) {
+  std::string quoted = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      quoted += '\\';
+      quoted += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+      quoted += escaped;
+    } else {
+      quoted += c;
+    }
+  }
+  return quoted + "\"";
+}
+
+// One line of the table: name, country and region left-aligned, the
+// coordinates right-aligned, the zone last.
+std::string TableRow(std::string_view name, std::string_view country, std::string_view region,
+                     std::string_view latitude, std::string_view longitude, std::string_view zone) {
+  const auto right = [](std::string_view text, size_t width) {
+    return std::string(width > text.size() ? width - text.size() : 0, ' ') + std::string(text);
+  };
+  return Padded(name, 28) + "  " + Padded(country, 24) + "  " + Padded(region, 8) +
+         right(latitude, 9) + "  " + right(longitude, 10) + "  " + std::string(zone) + "\n";
+}
+
+void PrintTable(std::ostream& out, const CityList& list, const std::vector<size_t>& found) {
+  out << TableRow("name", "country", "region", "latitude", "longitude", "zone");
+  for (const size_t index : found) {
+    const City& city = list.Cities()[index];
+    out << TableRow(city.Name, list.CountryName(city), city.Region, Degrees(city.Latitude),
+                    Degrees(city.Longitude), list.ZoneId(city));
+  }
+}
+
+void PrintJson(std::ostream& out, const CityList& list, const std::vector<size_t>& found) {
+  out << '[';
+  for (size_t i = 0; i < found.size(); ++i) {
+    const City& city = list.Cities()[found[i]];
+    out << (i == 0 ? "" : ", ") << "{\"name\":" << JsonString(city.Name)
+        << ", \"ascii_name\":" << JsonString(city.AsciiName)
+        << ", \"country\":" << JsonString(list.CountryName(city))
+        << ", \"country_code\":" << JsonString(city.CountryCode)
+        << ", \"region\":" << JsonString(city.Region) << ", \"latitude\":" << Degrees(city.Latitude)
+        << ", \"longitude\":" << Degrees(city.Longitude) << ", \"elevation\":"
+        << (city.ElevationMetres ? std::to_string(*city.ElevationMetres) : "null")
+        << ", \"population\":" << city.Population << ", \"zone\":" << JsonString(list.ZoneId(city))
+        << '}';
+  }
+  out << "]\n";
+}
+
+}  // namespace
+
+int RunPlacesCommand(std::span<const std::string> args, const CommandContext& context) {
+  // The text is the one argument that is not an option.
+  std::optional<std::string> text;
+  std::vector<std::string> optionArgs;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const bool takesValue = args[i] == "--limit" || args[i] == "--dir";
+    if (!args[i].starts_with("--") && !text) {
+      text = args[i];
+      continue;
+    }
+    optionArgs.push_back(args[i]);
+    if (takesValue && i + 1 < args.size()) optionArgs.push_back(args[++i]);
+  }
+  const ParseResult parsed = ParseOptions(optionArgs, kOptions);
+  if (!parsed.Ok()) return ReportUsageError(context, kCommand, parsed.Error);
+  const ParsedOptions& options = parsed.Options;
+  if (options.Has("help")) {
+    context.Out << kUsage;
+    return 0;
+  }
+  if (!text) return ReportUsageError(context, kCommand, "the text to search for is missing");
+
+  size_t most = kDefaultMatches;
+  if (const auto limit = options.Value("limit")) {
+    std::string error;
+    const auto read = ReadBoundedNumber("limit", *limit, 1, kMostMatches, error);
+    if (!read) return ReportUsageError(context, kCommand, error);
+    if (*read != static_cast<double>(static_cast<size_t>(*read))) {
+      return ReportUsageError(context, kCommand, "--limit: " + Quoted(*limit) + " is not whole");
+    }
+    most = static_cast<size_t>(*read);
+  }
+
+  std::filesystem::path dir = context.WorkingDirectory;
+  if (const auto given = options.Value("dir")) dir /= *given;
+  CommandMessages messages(context.Err, kCommand);
+  const std::optional<CityList> list = CityList::Read(dir / kCityListFileName, messages);
+  if (!list) return 1;
+  const PlaceSearch search(*list);
+  const std::vector<size_t> found = search.Find(*text, most);
+  if (options.Has("json")) {
+    PrintJson(context.Out, *list, found);
+  } else if (!found.empty()) {
+    PrintTable(context.Out, *list, found);
+  }
+  if (found.empty()) messages.Report("no city matches " + Quoted(*text));
+  return found.empty() ? 1 : 0;
+}
+
+}  // namespace kestrava

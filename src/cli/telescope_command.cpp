@@ -1,0 +1,376 @@
+#include "cli/telescope_command.h"
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+#include "catalog/settings_file.h"
+#include "cli/angle_text.h"
+#include "cli/command_line.h"
+#include "devices/camera_frame.h"
+#include "devices/erfa_frames.h"
+#include "devices/indi_link.h"
+#include "devices/snapshot_waiter.h"
+
+namespace kestrava {
+namespace {
+
+constexpr const char* kCommand = "telescope";
+
+constexpr std::array<OptionDefinition, 13> kOptions{{
+    {"host", OptionKind::Value},
+    {"port", OptionKind::Value},
+    {"device", OptionKind::Value},
+    {"camera", OptionKind::Value},
+    {"ra", OptionKind::Value},
+    {"dec", OptionKind::Value},
+    {"longitude", OptionKind::Value},
+    {"latitude", OptionKind::Value},
+    {"focal-length", OptionKind::Value},
+    {"timeout", OptionKind::Value},
+    {"dir", OptionKind::Value},
+    {"json", OptionKind::Flag},
+    {"help", OptionKind::Flag},
+}};
+
+constexpr const char* kUsage =
+    "usage: kestrava-cli telescope status|goto|sync|abort|park|unpark [OPTIONS]\n"
+    "\n"
+    "Drives the mount of an INDI server and prints where it points when it has done.\n"
+    "\n"
+    "  status             the mount's position and state (and the camera's frame)\n"
+    "  goto               slew to --ra/--dec with tracking on, and wait to arrive\n"
+    "  sync               tell the mount it points at --ra/--dec\n"
+    "  abort              stop any motion\n"
+    "  park, unpark       park the mount or make it ready again\n"
+    "\n"
+    "  --host HOST        the INDI server (default: localhost)\n"
+    "  --port PORT        its port (default: 7624)\n"
+    "  --device NAME      the mount (default: the first mount of the server)\n"
+    "  --camera NAME      the camera (default: the first camera of the server)\n"
+    "  --ra HOURS         J2000 right ascension, 0..24, for goto and sync\n"
+    "  --dec DEG          J2000 declination, -90..90, for goto and sync\n"
+    "  --longitude DEG    the place sent to the mount, east positive, -180..360\n"
+    "  --latitude DEG     north positive, -90..90 (default for both: from KESTRAV.INI)\n"
+    "  --focal-length MM  for the camera's frame when neither camera nor mount gives one\n"
+    "  --timeout SECONDS  how long to wait for the mount, 1..3600 (default: 120)\n"
+    "  --dir DIR          where KESTRAV.INI is (default: the working directory)\n"
+    "  --json             one JSON object instead of the table\n"
+    "\n"
+    "Exits 1 when the server, the mount or the request fails, 3 when the mount has\n"
+    "not done within the timeout.\n";
+
+enum class Action { Status, GoTo, Sync, Abort, Park, Unpark };
+
+struct ActionName {
+  std::string_view Word;
+  Action Value;
+  bool TakesTarget;
+};
+
+constexpr std::array kActions{
+    ActionName{"status", Action::Status, false}, ActionName{"goto", Action::GoTo, true},
+    ActionName{"sync", Action::Sync, true},      ActionName{"abort", Action::Abort, false},
+    ActionName{"park", Action::Park, false},     ActionName{"unpark", Action::Unpark, false},
+};
+
+constexpr std::chrono::milliseconds kCameraPatience{3000};
+
+// A sync has taken, or a slew arrived, when the mount reports the place
+// within an arcminute.
+constexpr double kSyncToleranceDeg = 1.0 / 60;
+constexpr double kArrivalToleranceDeg = 1.0 / 60;
+
+std::string Format(const char* format, auto... values) {
+  std::string text(std::snprintf(nullptr, 0, format, values...), '\0');
+  std::snprintf(text.data(), text.size() + 1, format, values...);
+  return text;
+}
+
+std::string MotionText(const MountState& mount) {
+  if (mount.Parked) return "parked";
+  if (mount.Slewing) return "slewing";
+  return mount.Tracking ? "tracking" : "stopped";
+}
+
+std::string JsonText(const std::string& text) {
+  std::string quoted = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') quoted += '\\';
+    if (static_cast<unsigned char>(c) >= 0x20) quoted += c;
+  }
+  return quoted + "\"";
+}
+
+// frame is null when the camera's frame is not known.
+void PrintTable(std::ostream& out, const DevicesSnapshot& snapshot, const CameraFrame* frame) {
+  const MountState& mount = snapshot.Mount;
+  out << "Mount        " << mount.Device << '\n'
+      << "RA  J2000    " << RightAscensionText(mount.J2000.RaHours * 15)
+      << Format("  (%.6f h)\n", mount.J2000.RaHours) << "Dec J2000    "
+      << DeclinationText(mount.J2000.DecDeg) << Format("  (%.6f\u00b0)\n", mount.J2000.DecDeg)
+      << "RA  of date  " << RightAscensionText(mount.OfDate.RaHours * 15)
+      << Format("  (%.6f h)\n", mount.OfDate.RaHours) << "Dec of date  "
+      << DeclinationText(mount.OfDate.DecDeg) << Format("  (%.6f\u00b0)\n", mount.OfDate.DecDeg)
+      << "State        " << MotionText(mount) << '\n';
+  if (frame) {
+    out << "Camera       " << snapshot.Camera.Device
+        << Format(", frame %.4f\u00b0 x %.4f\u00b0\n", frame->WidthDeg, frame->HeightDeg);
+  }
+}
+
+void PrintJson(std::ostream& out, const DevicesSnapshot& snapshot, const CameraFrame* frame) {
+  const MountState& mount = snapshot.Mount;
+  out << "{\"device\":" << JsonText(mount.Device)
+      << Format(", \"ra_j2000_hours\":%.9f, \"dec_j2000_deg\":%.8f", mount.J2000.RaHours,
+                mount.J2000.DecDeg)
+      << Format(", \"ra_of_date_hours\":%.9f, \"dec_of_date_deg\":%.8f", mount.OfDate.RaHours,
+                mount.OfDate.DecDeg)
+      << ", \"state\":" << JsonText(MotionText(mount))
+      << ", \"tracking\":" << (mount.Tracking ? "true" : "false")
+      << ", \"parked\":" << (mount.Parked ? "true" : "false");
+  if (frame) {
+    out << ", \"camera\":" << JsonText(snapshot.Camera.Device)
+        << Format(", \"frame_width_deg\":%.6f, \"frame_height_deg\":%.6f", frame->WidthDeg,
+                  frame->HeightDeg);
+  }
+  out << "}\n";
+}
+
+struct Request {
+  Action What = Action::Status;
+  std::optional<J2000Position> Target;
+  LinkSettings Link;
+  double FocalLengthMm = 0;
+  std::chrono::milliseconds Timeout{120'000};
+  bool Json = false;
+};
+
+// The request the command line spells, or the usage error's exit status.
+std::optional<Request> ReadRequest(std::span<const std::string> args, const CommandContext& context,
+                                   int& status) {
+  status = kUsageExitStatus;
+  if (args.empty() || args[0] == "--help" || args[0] == "-h") {
+    (args.empty() ? context.Err : context.Out) << kUsage;
+    if (!args.empty()) status = 0;
+    return std::nullopt;
+  }
+  const ActionName* action = nullptr;
+  for (const ActionName& name : kActions) {
+    if (args[0] == name.Word) action = &name;
+  }
+  if (!action) {
+    ReportUsageError(context, kCommand, "unknown action " + Quoted(args[0]));
+    context.Err << kUsage;
+    return std::nullopt;
+  }
+  const ParseResult parsed = ParseOptions(args.subspan(1), kOptions);
+  if (!parsed.Ok()) {
+    ReportUsageError(context, kCommand, parsed.Error);
+    return std::nullopt;
+  }
+  const ParsedOptions& options = parsed.Options;
+  if (options.Has("help")) {
+    context.Out << kUsage;
+    status = 0;
+    return std::nullopt;
+  }
+  Request request;
+  request.What = action->Value;
+  request.Json = options.Has("json");
+  request.Link.Host = options.Value("host").value_or("localhost");
+  request.Link.MountName = options.Value("device").value_or("");
+  request.Link.CameraName = options.Value("camera").value_or("");
+  request.Link.Now = [now = context.Now] { return now; };
+  request.Link.Frames = ErfaFrameConversion();
+
+  std::string error;
+  const auto bounded = [&](const char* name, double lowest, double highest, double& value) -> bool {
+    const auto text = options.Value(name);
+    if (!text) return true;
+    const auto read = ReadBoundedNumber(name, *text, lowest, highest, error);
+    if (read) value = *read;
+    return read.has_value();
+  };
+  double port = request.Link.Port;
+  double timeoutSeconds = 120;
+  double ra = -1;
+  double dec = -91;
+  if (!bounded("port", 1, 65535, port) || !bounded("timeout", 1, 3600, timeoutSeconds) ||
+      !bounded("ra", 0, 24, ra) || !bounded("dec", -90, 90, dec) ||
+      !bounded("focal-length", 1, 100000, request.FocalLengthMm) ||
+      !bounded("longitude", -180, 360, request.Link.LongitudeDeg) ||
+      !bounded("latitude", -90, 90, request.Link.LatitudeDeg)) {
+    ReportUsageError(context, kCommand, error);
+    return std::nullopt;
+  }
+  request.Link.Port = static_cast<int>(port);
+  request.Timeout = std::chrono::milliseconds(static_cast<long long>(timeoutSeconds * 1000));
+  if (action->TakesTarget) {
+    if (!options.Has("ra") || !options.Has("dec")) {
+      ReportUsageError(context, kCommand, std::string(action->Word) + " needs --ra and --dec");
+      return std::nullopt;
+    }
+    request.Target = J2000Position{ra, dec};
+  } else if (options.Has("ra") || options.Has("dec")) {
+    ReportUsageError(context, kCommand, std::string(action->Word) + " takes no --ra or --dec");
+    return std::nullopt;
+  }
+  if (!options.Has("longitude") || !options.Has("latitude")) {
+    const std::filesystem::path dir = options.Has("dir")
+                                          ? std::filesystem::path(*options.Value("dir"))
+                                          : context.WorkingDirectory;
+    CommandMessages messages(context.Err, kCommand);
+    const std::optional<Settings> settings = ReadSettingsFile(dir / kSettingsFileName, messages);
+    status = 1;
+    if (!settings) return std::nullopt;
+    if (!options.Has("longitude")) request.Link.LongitudeDeg = settings->Longitude;
+    if (!options.Has("latitude")) request.Link.LatitudeDeg = settings->Latitude;
+  }
+  status = 0;
+  return request;
+}
+
+// Sends the request and waits until the mount has done it; the snapshot
+// then, or nothing with the exit status and a message.
+std::optional<DevicesSnapshot> Perform(const Request& request, IndiLink& link,
+                                       const SnapshotWaiter& waiter, std::string& failure,
+                                       int& status) {
+  status = 1;
+  const auto noted = [&](bool sent) {
+    if (!sent) failure = waiter.Problems().empty() ? "" : waiter.Problems().back();
+    return sent;
+  };
+  const SlewEvents slews = waiter.Slews();
+  const unsigned reports = waiter.Latest().Mount.PositionUpdates;
+  std::optional<DevicesSnapshot> done;
+  switch (request.What) {
+    case Action::Status:
+      // The camera's sensor comes a moment after the mount, if there is one.
+      done = waiter.WaitUntil(
+          [](const DevicesSnapshot& s) { return s.Camera.Device.empty() || s.Camera.Sensor; },
+          kCameraPatience);
+      status = 0;
+      return done ? done : waiter.Latest();
+    case Action::GoTo:
+      if (!noted(link.GoTo(*request.Target))) return std::nullopt;
+      done = waiter.WaitForSlewEnd(slews, request.Timeout);
+      break;
+    case Action::Sync:
+      if (!noted(link.Sync(*request.Target))) return std::nullopt;
+      done = waiter.WaitUntil(
+          [&](const DevicesSnapshot& s) {
+            return s.Link != LinkStatus::Connected ||
+                   (s.Mount.Refused && s.Mount.PositionUpdates > reports) ||
+                   SeparationDeg(s.Mount.J2000, *request.Target) < kSyncToleranceDeg;
+          },
+          request.Timeout);
+      break;
+    case Action::Abort:
+      if (!noted(link.Abort())) return std::nullopt;
+      done = waiter.WaitUntil([](const DevicesSnapshot& s) { return !s.Mount.Slewing; },
+                              request.Timeout);
+      break;
+    case Action::Park:
+    case Action::Unpark: {
+      const bool park = request.What == Action::Park;
+      if (!noted(link.Park(park))) return std::nullopt;
+      done = waiter.WaitUntil(
+          [&](const DevicesSnapshot& s) {
+            return s.Link != LinkStatus::Connected || s.Mount.Parked == park;
+          },
+          request.Timeout);
+      break;
+    }
+  }
+  if (!done) {
+    status = kTimeoutExitStatus;
+    failure =
+        Format("the mount %s has not done within %lld s", waiter.Latest().Mount.Device.c_str(),
+               static_cast<long long>(request.Timeout.count() / 1000));
+    return std::nullopt;
+  }
+  if (done->Link != LinkStatus::Connected) {
+    failure =
+        waiter.Problems().empty() ? "the server closed the connection" : waiter.Problems().back();
+    return std::nullopt;
+  }
+  const bool pointing = request.What == Action::GoTo || request.What == Action::Sync;
+  if (pointing && done->Mount.Refused && done->Mount.PositionUpdates > reports) {
+    failure = "the mount " + done->Mount.Device + " refused the request";
+    // The driver usually says why in its last message.
+    const std::vector<std::string> said = waiter.DeviceMessages();
+    if (!said.empty()) failure += " (" + said.back() + ")";
+    return std::nullopt;
+  }
+  if (request.What == Action::GoTo) {
+    const double missDeg = SeparationDeg(done->Mount.J2000, *request.Target);
+    if (missDeg > kArrivalToleranceDeg) {
+      failure = Format("the slew ended %.2f\u00b0 from the target (stopped by an abort?)", missDeg);
+      return std::nullopt;
+    }
+  }
+  status = 0;
+  return done;
+}
+
+}  // namespace
+
+int RunTelescopeCommand(std::span<const std::string> args, const CommandContext& context) {
+  int status = 0;
+  const std::optional<Request> request = ReadRequest(args, context, status);
+  if (!request) return status;
+
+  SnapshotWaiter waiter;
+  IndiLink link(request->Link, waiter);
+  if (!link.Connect()) {
+    for (const std::string& problem : waiter.Problems()) {
+      context.Err << "kestrava-cli " << kCommand << ": " << problem << '\n';
+    }
+    return 1;
+  }
+  const auto ready = waiter.WaitUntil(
+      [](const DevicesSnapshot& s) {
+        return s.Link != LinkStatus::Connected || MountReady(s.Mount);
+      },
+      request->Timeout);
+  std::string failure;
+  std::optional<DevicesSnapshot> done;
+  if (!ready) {
+    const DevicesSnapshot latest = waiter.Latest();
+    failure =
+        latest.Mount.Device.empty()
+            ? "the server at " + request->Link.Host + ":" + std::to_string(request->Link.Port) +
+                  " has no mount" +
+                  (request->Link.MountName.empty() ? ""
+                                                   : " named " + Quoted(request->Link.MountName))
+            : "the mount " + latest.Mount.Device + " has not reported its position";
+    status = kTimeoutExitStatus;
+  } else if (ready->Link != LinkStatus::Connected) {
+    failure =
+        waiter.Problems().empty() ? "the server closed the connection" : waiter.Problems().back();
+    status = 1;
+  } else {
+    done = Perform(*request, link, waiter, failure, status);
+  }
+  link.Disconnect();
+  if (!done) {
+    context.Err << "kestrava-cli " << kCommand << ": " << failure << '\n';
+    return status;
+  }
+  const auto focal = ChooseFocalLength(done->Camera.FocalLengthMm, done->Mount.FocalLengthMm,
+                                       request->FocalLengthMm);
+  const std::optional<CameraFrame> frame =
+      done->Camera.Sensor && focal ? FrameOfSensor(*done->Camera.Sensor, *focal) : std::nullopt;
+  const CameraFrame* shown = frame ? &*frame : nullptr;
+  if (request->Json) {
+    PrintJson(context.Out, *done, shown);
+  } else {
+    PrintTable(context.Out, *done, shown);
+  }
+  return 0;
+}
+
+}  // namespace kestrava

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <chrono>
+
+namespace kestrava {
+
+// The clock the user sees runs 9 hours ahead of Universal Time, whatever the
+// computer's own zone.
+inline constexpr std::chrono::hours kZoneAheadOfUt{9};
+inline constexpr double kZoneOffsetDays = kZoneAheadOfUt.count() / 24.0;
+
+// One instant of observation: Universal Time as a Modified Julian Date, and
+// the offset of the clock it was read from, so that it can be shown again on
+// that clock.
+struct Instant {
+  double Mjd = 0;             // days, UT
+  double ZoneOffsetDays = 0;  // the reading clock ran this far ahead of UT
+};
+
+// Where the sky is seen from.
+struct Observer {
+  double Longitude = 0;  // degrees, east positive
+  double Latitude = 0;   // degrees, north positive
+};
+
+}  // namespace kestrava

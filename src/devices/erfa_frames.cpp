@@ -1,0 +1,60 @@
+#include "devices/erfa_frames.h"
+
+#include <erfa.h>
+#include <erfam.h>
+
+#include <cmath>
+
+namespace kestrava {
+namespace {
+
+constexpr double kHoursPerRadian = 12.0 / ERFA_DPI;
+
+struct TwoPartDate {
+  double Whole = 0;
+  double Fraction = 0;
+};
+
+// Terrestrial Time of a UTC instant, as ERFA's two-part Julian date.
+TwoPartDate TerrestrialTime(std::chrono::system_clock::time_point instant) {
+  const double unixSeconds = std::chrono::duration<double>(instant.time_since_epoch()).count();
+  const double unixDays = std::floor(unixSeconds / ERFA_DAYSEC);
+  const TwoPartDate utc{2440587.5 + unixDays, (unixSeconds - unixDays * ERFA_DAYSEC) / ERFA_DAYSEC};
+  TwoPartDate tai;
+  TwoPartDate tt;
+  eraUtctai(utc.Whole, utc.Fraction, &tai.Whole, &tai.Fraction);
+  eraTaitt(tai.Whole, tai.Fraction, &tt.Whole, &tt.Fraction);
+  return tt;
+}
+
+OfDatePosition ToOfDate(const J2000Position& j2000, std::chrono::system_clock::time_point instant) {
+  // TDB differs from TT by under 2 ms, far below what a mount resolves.
+  const TwoPartDate tt = TerrestrialTime(instant);
+  double cirsRa = 0;
+  double cirsDec = 0;
+  double equationOfOrigins = 0;
+  eraAtci13(j2000.RaHours / kHoursPerRadian, j2000.DecDeg * ERFA_DD2R, 0, 0, 0, 0, tt.Whole,
+            tt.Fraction, &cirsRa, &cirsDec, &equationOfOrigins);
+  return {eraAnp(cirsRa - equationOfOrigins) * kHoursPerRadian, cirsDec * ERFA_DR2D};
+}
+
+J2000Position ToJ2000(const OfDatePosition& ofDate, std::chrono::system_clock::time_point instant) {
+  const TwoPartDate tt = TerrestrialTime(instant);
+  // One set-up gives both the equation of origins and the CIRS context.
+  eraASTROM context;
+  double equationOfOrigins = 0;
+  eraApci13(tt.Whole, tt.Fraction, &context, &equationOfOrigins);
+  double ra = 0;
+  double dec = 0;
+  eraAticq(eraAnp(ofDate.RaHours / kHoursPerRadian + equationOfOrigins), ofDate.DecDeg * ERFA_DD2R,
+           &context, &ra, &dec);
+  return {eraAnp(ra) * kHoursPerRadian, dec * ERFA_DR2D};
+}
+
+}  // namespace
+
+FrameConversion ErfaFrameConversion() {
+  return {ToOfDate, ToJ2000};
+}
+
+}  // namespace kestrava

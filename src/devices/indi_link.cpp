@@ -1,0 +1,329 @@
+#include "devices/indi_link.h"
+
+#include <libindi/baseclient.h>
+#include <libindi/basedevice.h>
+#include <libindi/indipropertynumber.h>
+#include <libindi/indipropertyswitch.h>
+#include <libindi/indipropertytext.h>
+
+#include <cmath>
+#include <ctime>
+#include <mutex>
+#include <set>
+#include <string_view>
+#include <utility>
+
+#include "devices/device_model.h"
+
+namespace kestrava {
+namespace {
+
+PropertyStatus StatusOf(IPState state) {
+  switch (state) {
+    case IPS_OK:
+      return PropertyStatus::Ok;
+    case IPS_BUSY:
+      return PropertyStatus::Busy;
+    case IPS_ALERT:
+      return PropertyStatus::Alert;
+    case IPS_IDLE:
+      break;
+  }
+  return PropertyStatus::Idle;
+}
+
+PropertyValues CopyOf(const INDI::Property& property, bool definition) {
+  PropertyValues values;
+  values.Device = property.getDeviceName();
+  values.Name = property.getName();
+  values.Status = StatusOf(property.getState());
+  values.Definition = definition;
+  switch (property.getType()) {
+    case INDI_NUMBER:
+      for (const auto& number : *property.getNumber()) {
+        values.Numbers.emplace_back(number.getName(), number.getValue());
+      }
+      break;
+    case INDI_SWITCH:
+      for (const auto& item : *property.getSwitch()) {
+        values.Switches.emplace_back(item.getName(), item.getState() == ISS_ON);
+      }
+      break;
+    case INDI_TEXT:
+      for (const auto& text : *property.getText()) {
+        values.Texts.emplace_back(text.getName(), text.getText() ? text.getText() : "");
+      }
+      break;
+    default:
+      break;
+  }
+  return values;
+}
+
+// "2026-12-20T11:27:14", the form INDI's TIME_UTC takes.
+std::string IsoUtc(std::chrono::system_clock::time_point instant) {
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(instant);
+  std::tm utc{};
+  gmtime_r(&seconds, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
+  return text;
+}
+
+}  // namespace
+
+class IndiLink::Client : public INDI::BaseClient {
+ public:
+  Client(LinkSettings settings, DeviceSink& sink)
+      : settings_(std::move(settings)),
+        sink_(sink),
+        model_(settings_.MountName, settings_.CameraName, [this](const OfDatePosition& ofDate) {
+          return settings_.Frames.OfDateToJ2000(ofDate, settings_.Now());
+        }) {}
+
+  ~Client() override { Close(); }
+
+  bool Open() {
+    if (Link() == LinkStatus::Connected) return true;
+    // The library may still count a connection its server has dropped.
+    if (isServerConnected()) disconnectServer();
+    setServer(settings_.Host.c_str(), static_cast<unsigned>(settings_.Port));
+    setConnectionTimeout(3, 0);
+    if (connectServer()) return true;
+    sink_.LinkProblem("No INDI server answers at " + Address() +
+                      ": start indiserver with the mount's driver, or check the host and port.");
+    return false;
+  }
+
+  void Close() {
+    if (isServerConnected()) disconnectServer();
+  }
+
+  // The connected mount's name, or nothing with a message at the sink.
+  std::optional<std::string> Mount(std::string_view request) {
+    std::string name;
+    {
+      const std::lock_guard lock(mutex_);
+      const MountState& mount = model_.Snapshot().Mount;
+      if (model_.Snapshot().Link == LinkStatus::Connected && mount.Connected) name = mount.Device;
+    }
+    if (name.empty()) {
+      sink_.LinkProblem(std::string("Cannot ") + std::string(request) +
+                        ": no mount is connected at " + Address() + ".");
+      return std::nullopt;
+    }
+    return name;
+  }
+
+  void SendSwitch(const std::string& device, const char* property, const char* element) {
+    const std::lock_guard lock(sending_);
+    INDI::PropertySwitch vector(1);
+    vector.setDeviceName(device.c_str());
+    vector.setName(property);
+    vector[0].setName(element);
+    vector[0].setState(ISS_ON);
+    sendNewSwitch(vector);
+  }
+
+  // RA and Dec in one vector: two sends would start two slews.
+  void SendPosition(const std::string& device, const OfDatePosition& ofDate) {
+    const std::lock_guard lock(sending_);
+    INDI::PropertyNumber vector(2);
+    vector.setDeviceName(device.c_str());
+    vector.setName("EQUATORIAL_EOD_COORD");
+    vector[0].setName("RA");
+    vector[0].setValue(ofDate.RaHours);
+    vector[1].setName("DEC");
+    vector[1].setValue(ofDate.DecDeg);
+    sendNewNumber(vector);
+  }
+
+  DevicesSnapshot Snapshot() {
+    const std::lock_guard lock(mutex_);
+    return model_.Snapshot();
+  }
+
+  void Problem(const std::string& message) { sink_.LinkProblem(message); }
+
+  OfDatePosition OfDate(const J2000Position& j2000) const {
+    return settings_.Frames.J2000ToOfDate(j2000, settings_.Now());
+  }
+
+ protected:
+  void serverConnected() override { ChangeLink(LinkStatus::Connected); }
+
+  void serverDisconnected(int exitCode) override {
+    // 0 when this program closed the link; otherwise the server went away,
+    // or never answered, which Open reports itself.
+    const bool lost = exitCode != 0 && Link() == LinkStatus::Connected;
+    if (lost) {
+      sink_.LinkProblem("The INDI server at " + Address() +
+                        " closed the connection; the mount's position is no longer known.");
+    }
+    ChangeLink(lost ? LinkStatus::Lost : LinkStatus::Disconnected);
+  }
+
+  void newDevice(INDI::BaseDevice device) override {
+    // Images never come through this link.
+    setBLOBMode(B_NEVER, device.getDeviceName());
+  }
+
+  void newProperty(INDI::Property property) override { Receive(CopyOf(property, true)); }
+  void updateProperty(INDI::Property property) override { Receive(CopyOf(property, false)); }
+
+  void newMessage(INDI::BaseDevice device, int messageId) override {
+    sink_.DeviceMessage(device.getDeviceName(), device.messageQueue(messageId));
+  }
+
+ private:
+  LinkStatus Link() {
+    const std::lock_guard lock(mutex_);
+    return model_.Snapshot().Link;
+  }
+
+  std::string Address() const { return settings_.Host + ":" + std::to_string(settings_.Port); }
+
+  void ChangeLink(LinkStatus link) {
+    DevicesSnapshot snapshot;
+    {
+      const std::lock_guard lock(mutex_);
+      model_.SetLink(link);
+      sent_.clear();
+      snapshot = model_.Snapshot();
+    }
+    sink_.Changed(snapshot);
+  }
+
+  void Receive(const PropertyValues& values) {
+    DevicesSnapshot snapshot;
+    {
+      const std::lock_guard lock(mutex_);
+      model_.Apply(values);
+      snapshot = model_.Snapshot();
+    }
+    SetUpDevices(snapshot);
+    sink_.Changed(snapshot);
+  }
+
+  // Once per connection: connect the chosen devices, then give the mount the
+  // place and the time as soon as it has defined them.
+  void SetUpDevices(const DevicesSnapshot& snapshot) {
+    for (const DeviceInfo& device : snapshot.Devices) {
+      const bool isMount = device.Name == snapshot.Mount.Device;
+      if (!isMount && device.Name != snapshot.Camera.Device) continue;
+      if (!device.Connected && Has(device, "CONNECTION") && FirstTime(device.Name, "CONNECTION")) {
+        SendSwitch(device.Name, "CONNECTION", "CONNECT");
+      }
+      if (!isMount || !device.Connected) continue;
+      if (Has(device, "GEOGRAPHIC_COORD") && FirstTime(device.Name, "GEOGRAPHIC_COORD")) {
+        SendPlace(device.Name);
+      }
+      if (Has(device, "TIME_UTC") && FirstTime(device.Name, "TIME_UTC")) SendTime(device.Name);
+    }
+  }
+
+  static bool Has(const DeviceInfo& device, std::string_view property) {
+    for (const std::string& name : device.Properties) {
+      if (name == property) return true;
+    }
+    return false;
+  }
+
+  bool FirstTime(const std::string& device, std::string_view property) {
+    const std::lock_guard lock(mutex_);
+    return sent_.insert(device + "." + std::string(property)).second;
+  }
+
+  void SendPlace(const std::string& device) {
+    const std::lock_guard lock(sending_);
+    INDI::PropertyNumber vector(3);
+    vector.setDeviceName(device.c_str());
+    vector.setName("GEOGRAPHIC_COORD");
+    vector[0].setName("LAT");
+    vector[0].setValue(settings_.LatitudeDeg);
+    // INDI counts longitude 0-360 east.
+    vector[1].setName("LONG");
+    vector[1].setValue(std::fmod(std::fmod(settings_.LongitudeDeg, 360) + 360, 360));
+    vector[2].setName("ELEV");
+    vector[2].setValue(settings_.ElevationM);
+    sendNewNumber(vector);
+  }
+
+  void SendTime(const std::string& device) {
+    const std::lock_guard lock(sending_);
+    INDI::PropertyText vector(2);
+    vector.setDeviceName(device.c_str());
+    vector.setName("TIME_UTC");
+    vector[0].setName("UTC");
+    vector[0].setText(IsoUtc(settings_.Now()));
+    vector[1].setName("OFFSET");
+    vector[1].setText("0");
+    sendNewText(vector);
+  }
+
+  LinkSettings settings_;
+  DeviceSink& sink_;
+  std::mutex mutex_;    // guards model_ and sent_
+  std::mutex sending_;  // one message at a time from the caller's and the library's threads
+  DeviceModel model_;
+  std::set<std::string> sent_;  // "device.property" set up on this connection
+};
+
+IndiLink::IndiLink(LinkSettings settings, DeviceSink& sink)
+    : client_(std::make_unique<Client>(std::move(settings), sink)) {}
+
+IndiLink::~IndiLink() = default;
+
+bool IndiLink::Connect() {
+  return client_->Open();
+}
+
+void IndiLink::Disconnect() {
+  client_->Close();
+}
+
+bool IndiLink::GoTo(const J2000Position& target) {
+  const auto mount = client_->Mount("slew");
+  if (!mount) return false;
+  // A parked mount ignores the request without a word in its status.
+  if (client_->Snapshot().Mount.Parked) {
+    client_->Problem("Cannot slew: the mount " + *mount + " is parked; unpark it first.");
+    return false;
+  }
+  // Without tracking the mount would end a slew's worth of sidereal motion west.
+  client_->SendSwitch(*mount, "TELESCOPE_TRACK_STATE", "TRACK_ON");
+  client_->SendSwitch(*mount, "ON_COORD_SET", "TRACK");
+  client_->SendPosition(*mount, client_->OfDate(target));
+  return true;
+}
+
+bool IndiLink::Sync(const J2000Position& place) {
+  const auto mount = client_->Mount("sync");
+  if (!mount) return false;
+  client_->SendSwitch(*mount, "ON_COORD_SET", "SYNC");
+  client_->SendPosition(*mount, client_->OfDate(place));
+  return true;
+}
+
+bool IndiLink::Abort() {
+  const auto mount = client_->Mount("abort");
+  if (!mount) return false;
+  client_->SendSwitch(*mount, "TELESCOPE_ABORT_MOTION", "ABORT");
+  return true;
+}
+
+bool IndiLink::SetTracking(bool on) {
+  const auto mount = client_->Mount("change tracking");
+  if (!mount) return false;
+  client_->SendSwitch(*mount, "TELESCOPE_TRACK_STATE", on ? "TRACK_ON" : "TRACK_OFF");
+  return true;
+}
+
+bool IndiLink::Park(bool park) {
+  const auto mount = client_->Mount(park ? "park" : "unpark");
+  if (!mount) return false;
+  client_->SendSwitch(*mount, "TELESCOPE_PARK", park ? "PARK" : "UNPARK");
+  return true;
+}
+
+}  // namespace kestrava

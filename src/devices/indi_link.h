@@ -1,0 +1,55 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "devices/device_sink.h"
+#include "devices/frame_conversion.h"
+
+namespace kestrava {
+
+struct LinkSettings {
+  std::string Host = "localhost";
+  int Port = 7624;
+  std::string MountName;   // empty: the first mount the server has
+  std::string CameraName;  // empty: the first camera the server has
+  double LatitudeDeg = 0;
+  double LongitudeDeg = 0;  // east positive, either sign
+  double ElevationM = 0;
+  // The current instant, for the mount's clock and the frame of date.
+  std::function<std::chrono::system_clock::time_point()> Now;
+  FrameConversion Frames;
+};
+
+// A client of an INDI server driving one mount and reading one camera. Every
+// call may come from any one thread but the client library's; Connect blocks
+// for up to 3 s, so a window calls it from a worker thread. What the server
+// says arrives at the sink, on the library's thread.
+class IndiLink {
+ public:
+  IndiLink(LinkSettings settings, DeviceSink& sink);
+  ~IndiLink();
+  IndiLink(const IndiLink&) = delete;
+  IndiLink& operator=(const IndiLink&) = delete;
+
+  // Connects, then connects the mount and camera and sends them the place and
+  // the time. False, with a message at the sink, when the server is not there.
+  bool Connect();
+  void Disconnect();
+
+  // Each returns false, with a message at the sink, when there is no
+  // connected mount. The position is sent as one vector of RA and Dec.
+  bool GoTo(const J2000Position& target);  // tracking is turned on first
+  bool Sync(const J2000Position& place);
+  bool Abort();
+  bool SetTracking(bool on);
+  bool Park(bool park);  // false: unpark
+
+ private:
+  class Client;
+  std::unique_ptr<Client> client_;
+};
+
+}  // namespace kestrava

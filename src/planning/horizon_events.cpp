@@ -1,0 +1,149 @@
+#include "planning/horizon_events.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kestrava {
+
+namespace {
+
+constexpr double kSecondDays = 1.0 / 86400;
+
+// The hour angle folded into (-180, 180], so the transit is its zero.
+double CentredHourAngle(double degrees) {
+  double h = std::fmod(degrees, 360.0);
+  if (h > 180) h -= 360;
+  if (h <= -180) h += 360;
+  return h;
+}
+
+// Halves [a, b] around a change of sign of f until it is a second wide.
+double Bisect(const std::function<double(double)>& f, double a, double b, double fa) {
+  while (b - a > kSecondDays) {
+    const double mid = 0.5 * (a + b);
+    const double fm = f(mid);
+    if ((fm > 0) == (fa > 0)) {
+      a = mid;
+      fa = fm;
+    } else {
+      b = mid;
+    }
+  }
+  return 0.5 * (a + b);
+}
+
+// The instant in [a, b] where f is least, to within a second (golden
+// section: f is taken to have one minimum there).
+double GoldenMinimum(const std::function<double(double)>& f, double a, double b) {
+  const double ratio = (std::sqrt(5.0) - 1) / 2;
+  double c = b - ratio * (b - a), d = a + ratio * (b - a);
+  double fc = f(c), fd = f(d);
+  while (b - a > kSecondDays) {
+    if (fc < fd) {
+      b = d;
+      d = c;
+      fd = fc;
+      c = b - ratio * (b - a);
+      fc = f(c);
+    } else {
+      a = c;
+      c = d;
+      fc = fd;
+      d = a + ratio * (b - a);
+      fd = f(d);
+    }
+  }
+  return 0.5 * (a + b);
+}
+
+// The instant of the upper culmination in [start, start + days): the hour
+// angle passing zero from east to west.
+std::optional<double> FindTransit(const BodySampler& body, double start, double days) {
+  const auto hourAngle = [&body](double t) { return CentredHourAngle(body(t).HourAngleDeg); };
+  const int steps = static_cast<int>(std::ceil(days / kSampleStepDays));
+  double t0 = start;
+  double h0 = hourAngle(t0);
+  for (int i = 1; i <= steps; ++i) {
+    const double t1 = std::min(start + i * kSampleStepDays, start + days);
+    const double h1 = hourAngle(t1);
+    // A change from minus to plus near zero, not the jump at 180 degrees.
+    if (h0 < 0 && h1 >= 0 && h1 - h0 < 180) return Bisect(hourAngle, t0, t1, h0);
+    t0 = t1;
+    h0 = h1;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+double HorizonDipDeg(double elevationMetres) {
+  return elevationMetres > 0 ? 1.76 / 60 * std::sqrt(elevationMetres) : 0;
+}
+
+double RiseSetAltitudeDeg(const BodySample& sample, double elevationMetres) {
+  return -kHorizonRefractionDeg - sample.SemiDiameterDeg + sample.HorizontalParallaxDeg -
+         HorizonDipDeg(elevationMetres);
+}
+
+std::vector<AltitudeCrossing> FindAltitudeCrossings(
+    const BodySampler& body, const std::function<double(const BodySample&)>& altitudeAt,
+    double startMjd, double days) {
+  const auto above = [&](double t) {
+    const BodySample s = body(t);
+    return s.AltitudeDeg - altitudeAt(s);
+  };
+  const int steps = static_cast<int>(std::ceil(days / kSampleStepDays));
+  std::vector<double> t(steps + 1), f(steps + 1);
+  for (int i = 0; i <= steps; ++i) {
+    t[i] = std::min(startMjd + i * kSampleStepDays, startMjd + days);
+    f[i] = above(t[i]);
+  }
+  std::vector<AltitudeCrossing> crossings;
+  for (int i = 1; i <= steps; ++i) {
+    if ((f[i - 1] > 0) != (f[i] > 0)) {
+      crossings.push_back({Bisect(above, t[i - 1], t[i], f[i - 1]), f[i] > 0});
+    } else if (i < steps && (f[i + 1] > 0) == (f[i] > 0)) {
+      // A sample nearer the altitude than both neighbours may hide a brief
+      // dip below it (or rise above it) between them, as near the polar
+      // circles: look at the turning point itself.
+      const double sign = f[i] > 0 ? 1 : -1;
+      if (sign * f[i] >= sign * f[i - 1] || sign * f[i] >= sign * f[i + 1]) continue;
+      const auto towards = [&](double x) { return sign * above(x); };
+      const double turn = GoldenMinimum(towards, t[i - 1], t[i + 1]);
+      const double fTurn = above(turn);
+      if ((fTurn > 0) == (f[i] > 0)) continue;
+      crossings.push_back({Bisect(above, t[i - 1], turn, f[i - 1]), fTurn > 0});
+      crossings.push_back({Bisect(above, turn, t[i + 1], fTurn), fTurn < 0});
+    }
+  }
+  return crossings;
+}
+
+HorizonEvents FindHorizonEvents(const BodySampler& body, double startMjd, double elevationMetres) {
+  const auto horizon = [elevationMetres](const BodySample& s) {
+    return RiseSetAltitudeDeg(s, elevationMetres);
+  };
+  HorizonEvents events;
+  for (const AltitudeCrossing& c : FindAltitudeCrossings(body, horizon, startMjd, 1.0)) {
+    std::optional<double>& slot = c.Rising ? events.Rise : events.Set;
+    if (!slot) slot = c.MjdUt;
+  }
+  events.Transit = FindTransit(body, startMjd, 1.0);
+  if (!events.Rise && !events.Set) {
+    const BodySample s = body(startMjd);
+    events.Kind = s.AltitudeDeg > horizon(s) ? DayKind::AlwaysUp : DayKind::AlwaysDown;
+  }
+  return events;
+}
+
+TwilightEvents FindTwilight(const BodySampler& sun, double startMjd, double sunAltitudeDeg) {
+  const auto altitude = [sunAltitudeDeg](const BodySample&) { return sunAltitudeDeg; };
+  TwilightEvents twilight;
+  for (const AltitudeCrossing& c : FindAltitudeCrossings(sun, altitude, startMjd, 1.0)) {
+    std::optional<double>& slot = c.Rising ? twilight.Dawn : twilight.Dusk;
+    if (!slot) slot = c.MjdUt;
+  }
+  return twilight;
+}
+
+}  // namespace kestrava

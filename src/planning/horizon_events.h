@@ -1,0 +1,85 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace kestrava {
+
+// Where a body stands at one instant, as the solver needs it.
+struct BodySample {
+  double AltitudeDeg = 0;      // geometric altitude of the centre, no refraction
+  double HourAngleDeg = 0;     // local hour angle, west positive, any turn
+  double SemiDiameterDeg = 0;  // 0 for stars and for planets taken at their centre
+  // The body's horizontal parallax when AltitudeDeg is geocentric (the Moon
+  // from a geocentric place); 0 when the altitude is already topocentric.
+  double HorizontalParallaxDeg = 0;
+};
+
+// Where a body stands at an instant given as a Modified Julian Date (UT).
+using BodySampler = std::function<BodySample(double mjdUt)>;
+
+// Refraction at the horizon: a body whose centre is 34' below the geometric
+// horizon is seen on it.
+inline constexpr double kHorizonRefractionDeg = 34.0 / 60;
+
+// How far the sea horizon lies below the astronomical one, seen from an
+// elevation in metres: 1.76' times the square root of the metres (with the
+// usual terrestrial refraction). 0 at and below sea level.
+double HorizonDipDeg(double elevationMetres);
+
+// The geometric altitude of the centre at which a body rises or sets: the
+// centre for a point, the upper limb for a disc, on the refracted, dipped
+// horizon: -34' - semi-diameter + parallax - dip.
+double RiseSetAltitudeDeg(const BodySample& sample, double elevationMetres);
+
+// One crossing of an altitude, rising or setting.
+struct AltitudeCrossing {
+  double MjdUt = 0;
+  bool Rising = false;
+};
+
+// Every crossing of the altitude that altitudeAt gives for each sample, in
+// [startMjd, startMjd + days), in time order, each to within a second.
+// Looks at the body every kSampleStepDays and, where a sample comes nearer the
+// altitude than both its neighbours, at the turning point between them, so a
+// brief dip below the altitude is found too.
+inline constexpr double kSampleStepDays = 10.0 / 1440;
+std::vector<AltitudeCrossing> FindAltitudeCrossings(
+    const BodySampler& body, const std::function<double(const BodySample&)>& altitudeAt,
+    double startMjd, double days);
+
+// Rise, transit and set within one day, and how the day is when there is no
+// rise and no set.
+enum class DayKind {
+  RisesOrSets,  // at least one of the two happens
+  AlwaysUp,     // circumpolar for the day (or the midnight Sun)
+  AlwaysDown,   // never rises that day (or the polar night)
+};
+
+struct HorizonEvents {
+  DayKind Kind = DayKind::RisesOrSets;
+  std::optional<double> Rise;     // MJD, UT; the first of the day
+  std::optional<double> Transit;  // upper culmination, also when it stays up or down
+  std::optional<double> Set;
+};
+
+// The events of the day [startMjd, startMjd + 1) (the user's local day, its
+// midnight in UT) for a place at elevationMetres.
+HorizonEvents FindHorizonEvents(const BodySampler& body, double startMjd, double elevationMetres);
+
+// The Sun's centre at these altitudes ends and begins the twilights.
+inline constexpr double kCivilTwilightDeg = -6;
+inline constexpr double kNauticalTwilightDeg = -12;
+inline constexpr double kAstronomicalTwilightDeg = -18;
+
+// Dawn and dusk of one twilight within the day: the Sun's centre crossing the
+// altitude upwards and downwards. Neither when the Sun stays above or below.
+struct TwilightEvents {
+  std::optional<double> Dawn;  // MJD, UT
+  std::optional<double> Dusk;
+};
+
+TwilightEvents FindTwilight(const BodySampler& sun, double startMjd, double sunAltitudeDeg);
+
+}  // namespace kestrava

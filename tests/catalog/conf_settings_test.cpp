@@ -1,0 +1,116 @@
+#include "catalog/conf_settings.h"
+
+#include <gtest/gtest.h>
+
+#include "catalog/settings_file.h"
+#include "catalog/temp_dir.h"
+
+namespace kestrava {
+namespace {
+
+TEST(ConfSettings, MissingFileAndMissingKeysTakeTheDefaults) {
+  TempDir dir;
+  CollectedMessages messages;
+  const ConfSettings none = ReadConfFile(dir.Path() / kConfFileName, messages);
+  EXPECT_EQ(none.PlaceName, "");
+  EXPECT_EQ(none.ElevationMetres, 0);
+  EXPECT_EQ(none.Zone, "") << "the computer's own zone";
+  EXPECT_EQ(none.Method, PositionMethod::Classic);
+  const ConfSettings some = ReadConfFile(dir.Write(kConfFileName, "zone = UTC+09:00\n"), messages);
+  EXPECT_EQ(some.Zone, "UTC+09:00");
+  EXPECT_EQ(some.PlaceName, "");
+  EXPECT_TRUE(messages.All().empty());
+}
+
+TEST(ConfSettings, ReadsEveryKey) {
+  CollectedMessages messages;
+  const ConfSettings s = ParseConfText(
+      "place = São Paulo\r\nelevation = 760.5\r\nzone = America/Sao_Paulo\r\nmethod = true\r\n",
+      "kestrava.conf", messages);
+  EXPECT_EQ(s.PlaceName, "São Paulo");
+  EXPECT_EQ(s.ElevationMetres, 760.5);
+  EXPECT_EQ(s.Zone, "America/Sao_Paulo");
+  EXPECT_EQ(s.Method, PositionMethod::True);
+  EXPECT_TRUE(messages.All().empty());
+}
+
+TEST(ConfSettings, UnreadableValuesAreNamedAndTakeTheDefault) {
+  struct Case {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"elevation = 12,5",
+       "kestrava.conf: the elevation \"12,5\" is not a number; the default is used"},
+      {"elevation = 34 m",
+       "kestrava.conf: the elevation \"34 m\" is not a number; the default is used"},
+      {"elevation = nan",
+       "kestrava.conf: the elevation \"nan\" is not a number; the default is used"},
+      {"elevation =", "kestrava.conf: the elevation \"\" is not a number; the default is used"},
+      {"elevation = 9001",
+       "kestrava.conf: the elevation \"9001\" lies outside -500 to 9000; the default is used"},
+      {"method = TRUE",
+       "kestrava.conf: the method \"TRUE\" is neither classic nor true; the default is used"},
+      {"\nplace Berlin", "kestrava.conf: line 2 is not of the form \"key = value\" and is ignored"},
+  };
+  for (const Case& c : cases) {
+    CollectedMessages messages;
+    const ConfSettings s = ParseConfText(c.text, "kestrava.conf", messages);
+    EXPECT_EQ(s.ElevationMetres, 0);
+    EXPECT_EQ(s.Method, PositionMethod::Classic);
+    ASSERT_EQ(messages.All().size(), 1u) << c.text;
+    EXPECT_EQ(messages.All()[0], c.message);
+  }
+}
+
+TEST(ConfSettings, SaveKeepsUnknownKeysAndCommentsAndReadsBack) {
+  TempDir dir;
+  const auto file =
+      dir.Write(kConfFileName, "# my telescope\ntelescope host = scope.local\nplace = Old\n");
+  ConfSettings s;
+  s.PlaceName = "Reykjavík";
+  s.ElevationMetres = -12.25;
+  s.Zone = "Atlantic/Reykjavik";
+  s.Method = PositionMethod::True;
+  CollectedMessages messages;
+  ASSERT_TRUE(WriteConfFile(file, s, messages));
+  const std::string text = ReadBytes(file);
+  EXPECT_TRUE(text.starts_with("# my telescope\ntelescope host = scope.local\nplace = Reykjavík\n"))
+      << text;
+  const ConfSettings back = ReadConfFile(file, messages);
+  EXPECT_EQ(back.PlaceName, s.PlaceName);
+  EXPECT_EQ(back.ElevationMetres, s.ElevationMetres);
+  EXPECT_EQ(back.Zone, s.Zone);
+  EXPECT_EQ(back.Method, s.Method);
+  EXPECT_TRUE(messages.All().empty());
+  // A second save of the same settings changes no byte.
+  ASSERT_TRUE(WriteConfFile(file, s, messages));
+  EXPECT_EQ(ReadBytes(file), text);
+}
+
+TEST(ConfSettings, FirstSaveWritesADocumentedFileWithEveryKey) {
+  TempDir dir;
+  CollectedMessages messages;
+  ASSERT_TRUE(WriteConfFile(dir.Path() / kConfFileName, ConfSettings{}, messages));
+  const std::string text = ReadBytes(dir.Path() / kConfFileName);
+  for (const char* line : {"\nplace =\n", "\nelevation = 0\n", "\nzone =\n", "\nmethod = classic\n",
+                           "# The place's height above sea level, in metres.\n"}) {
+    EXPECT_NE(text.find(line), std::string::npos) << line;
+  }
+  EXPECT_TRUE(text.starts_with("# Kestrava's settings beside KESTRAV.INI"));
+}
+
+TEST(ConfSettings, AFailedSaveIsReportedAndLeavesKestravIniAlone) {
+  TempDir dir;
+  const std::string ini = " 139.5\r\n 35.5\r\n\"markfile.mrk\"\r\n .7\r\n 2\r\n 1.5\r\n";
+  dir.Write(kSettingsFileName, ini);
+  CollectedMessages messages;
+  const auto nowhere = dir.Path() / "missing-folder" / kConfFileName;
+  EXPECT_FALSE(WriteConfFile(nowhere, ConfSettings{}, messages));
+  ASSERT_EQ(messages.All().size(), 1u);
+  EXPECT_TRUE(messages.All()[0].starts_with(nowhere.string() + ": cannot be saved: "));
+  EXPECT_EQ(ReadBytes(dir.Path() / kSettingsFileName), ini);
+  EXPECT_FALSE(std::filesystem::exists(nowhere));
+}
+
+}  // namespace
+}  // namespace kestrava

@@ -1,0 +1,205 @@
+// The star index by cells of the sky, against a brute-force scan of the same
+// files with ERFA's separation.
+#include "catalog/sky_star_index.h"
+
+#include <erfa.h>
+#include <erfam.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <random>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "catalog/star_file_bytes.h"
+#include "catalog/temp_dir.h"
+
+namespace kestrava {
+namespace {
+
+std::filesystem::path Shipped(const char* name) {
+  return std::filesystem::path(KESTRAVA_DATA_DIR) / name;
+}
+
+double Separation(double ra1, double dec1, double ra2, double dec2) {
+  return eraSeps(ra1 * ERFA_DD2R, dec1 * ERFA_DD2R, ra2 * ERFA_DD2R, dec2 * ERFA_DD2R) / ERFA_DD2R;
+}
+
+// A star as a sortable key, to compare selections as sets.
+using StarKey = std::tuple<double, double, double, double>;
+
+StarKey KeyOf(const ChartStar& s) {
+  return {s.Ra, s.Dec, s.Magnitude, s.ColourCode};
+}
+
+std::vector<ChartStar> AllStars(const std::filesystem::path& file, int recordSize) {
+  std::vector<ChartStar> stars;
+  StarFileReader reader(file, recordSize);
+  ChartStar star;
+  while (reader.Next(star)) stars.push_back(star);
+  return stars;
+}
+
+// Faint stars spread evenly over the whole sphere from a fixed seed, with
+// some on both poles and either side of 0 h, sorted by right ascension as the
+// shipped file is.
+std::string SpreadFaintFile(int count) {
+  std::mt19937 random(20261220);
+  auto uniform = [&random] { return random() / 4294967296.0; };
+  std::vector<std::pair<float, float>> packed;
+  auto add = [&packed](double ra, double dec, int code, double magnitude) {
+    packed.emplace_back(static_cast<float>(std::floor(ra * 100) / 100 + code / 1000.0),
+                        static_cast<float>(std::floor(dec * 100) / 100 + magnitude / 1000.0));
+  };
+  for (int i = 0; i < count; ++i) {
+    add(360 * uniform(), std::asin(2 * uniform() - 1) / ERFA_DD2R, 1 + i % 7, 6.5 + i % 30 / 10.0);
+  }
+  for (double ra : {0.0, 90.0, 180.0, 359.99}) {
+    add(ra, 89.99, 5, 8);
+    add(ra, -90, 4, 9);
+  }
+  std::sort(packed.begin(), packed.end());
+  std::string bytes;
+  for (const auto& [ra, dec] : packed) bytes += LittleEndianBytes({ra, dec});
+  return bytes;
+}
+
+struct ConeCase {
+  const char* where;
+  SkyCone cone;
+};
+
+// A 9.6 degree chart's circle (radius 7.77 degrees), narrower ones, both
+// poles, Polaris, and fields across 0 h.
+const std::vector<ConeCase> kCones = {
+    {"north pole", {0, 90, 7.77}},
+    {"Polaris", {37.95, 89.26, 7.77}},
+    {"near the pole", {123, 84, 7.77}},
+    {"south pole", {0, -90, 2}},
+    {"south of the pole", {250, -88.5, 7.77}},
+    {"M31", {10.68, 41.27, 7.77}},
+    {"across 0 h", {359.5, 20, 7.77}},
+    {"just past 0 h", {0.3, -35, 1.2}},
+    {"equator", {83.8, 0, 0.3}},
+    {"Cygnus", {305, 40, 7.77}},
+};
+
+TEST(SkyStarIndex, SelectsEveryStarOfTheConeThatABruteForceScanFindsAndFewOthers) {
+  TempDir dir;
+  struct File {
+    std::filesystem::path path;
+    int recordSize;
+  };
+  const std::vector<File> files = {
+      {Shipped(kStar3FileName), kStar3RecordSize},
+      {Shipped(kStar2FileName), kStar2RecordSize},
+      {dir.Write("spread.bin", SpreadFaintFile(60000)), kStar3RecordSize},
+  };
+  for (const File& file : files) {
+    const SkyStarIndex index = SkyStarIndex::Build(file.path, file.recordSize);
+    const std::vector<ChartStar> all = AllStars(file.path, file.recordSize);
+    ASSERT_TRUE(index.Opened());
+    ASSERT_EQ(index.RecordCount(), static_cast<std::int64_t>(all.size()));
+    for (const ConeCase& c : kCones) {
+      SCOPED_TRACE(file.path.filename().string() + " " + c.where);
+      std::vector<ChartStar> selected;
+      const SkySelection result = index.Select(c.cone, selected);
+      EXPECT_EQ(result.StarsKept, static_cast<std::int64_t>(selected.size()));
+      std::vector<StarKey> kept;
+      for (const ChartStar& s : selected) kept.push_back(KeyOf(s));
+      std::sort(kept.begin(), kept.end());
+      EXPECT_EQ(std::adjacent_find(kept.begin(), kept.end()), kept.end()) << "a star twice";
+
+      std::vector<StarKey> inCone;
+      for (const ChartStar& s : all) {
+        if (Separation(s.Ra, s.Dec, c.cone.Ra, c.cone.Dec) <= c.cone.Radius)
+          inCone.push_back(KeyOf(s));
+      }
+      std::sort(inCone.begin(), inCone.end());
+      EXPECT_TRUE(std::includes(kept.begin(), kept.end(), inCone.begin(), inCone.end()))
+          << inCone.size() << " in the cone, " << kept.size() << " kept";
+      // Cells of half a degree on a field of 7.77: the reading stays within
+      // twice what the cone holds (a strip of right ascension read ten times as much).
+      if (c.cone.Radius > 5 && file.recordSize == kStar3RecordSize) {
+        EXPECT_LE(result.RecordsRead, 2 * static_cast<std::int64_t>(inCone.size()));
+      }
+    }
+  }
+}
+
+TEST(SkyStarIndex, AStarOnAPoleOrOnTheEdgeOfACellIsFoundFromEitherSide) {
+  TempDir dir;
+  // The poles, corners of cells, 0 h, and a star a hair south of the equator
+  // and west of 0 h whose cell is found by rounding (to the equator's north
+  // and to 360 degrees).
+  const auto file =
+      dir.Write("edges.bin", LittleEndianBytes({0,    90,    5, 1, 180,       -90,       5, 2,
+                                                0.5f, 10.5f, 6, 3, 359.5f,    -0.5f,     6, 4,  //
+                                                0,    0,     6, 5, -4.7e-21f, -3.4e-37f, 6, 6}));
+  const SkyStarIndex index = SkyStarIndex::Build(file, kStar2RecordSize);
+  struct Case {
+    SkyCone cone;
+    std::vector<double> colourCodes;
+  };
+  const std::vector<Case> cases = {
+      {{123, 89.5, 0.6}, {1}},
+      {{300, -89.9, 0.2}, {2}},
+      {{0.4, 10.4, 0.2}, {3}},
+      {{0.6, 10.6, 0.2}, {3}},
+      {{0.2, -0.2, 0.8}, {4, 5, 6}},
+      {{359.8, 0.2, 0.8}, {4, 5, 6}},
+      // A cone of a ten-millionth of a degree, nearly a hemisphere, the whole sky.
+      {{0, 0, 1e-7}, {5, 6}},
+      {{0, 0, 89}, {3, 4, 5, 6}},
+      {{0, 0, 180}, {1, 2, 3, 4, 5, 6}},
+      {{180, 0, 180}, {1, 2, 3, 4, 5, 6}},
+  };
+  for (const Case& c : cases) {
+    std::vector<ChartStar> stars;
+    index.Select(c.cone, stars);
+    std::vector<double> codes;
+    for (const ChartStar& s : stars) {
+      if (Separation(s.Ra, s.Dec, c.cone.Ra, c.cone.Dec) <= c.cone.Radius)
+        codes.push_back(s.ColourCode);
+    }
+    std::sort(codes.begin(), codes.end());
+    EXPECT_EQ(codes, c.colourCodes) << c.cone.Ra << " " << c.cone.Dec;
+  }
+}
+
+TEST(SkyStarIndex, AnUnsortedDamagedOrMissingFileGivesWhatCanBePlaced) {
+  TempDir dir;
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  // Out of order, a record of no number, a declination beyond the pole, and
+  // three stray bytes of a record cut short.
+  const std::string damaged = LittleEndianBytes({200, 5, 6,   1,  10, 5, 6,     2,    nan, 5,
+                                                 6,   3, 100, 95, 6,  4, 10.2f, 5.1f, 6,   5}) +
+                              "abc";
+  const SkyStarIndex index =
+      SkyStarIndex::Build(dir.Write("damaged.bin", damaged), kStar2RecordSize);
+  EXPECT_TRUE(index.Opened());
+  EXPECT_FALSE(index.WholeFile());
+  EXPECT_EQ(index.RecordCount(), 3);
+  EXPECT_EQ(index.LeftOut(), 2);
+  std::vector<ChartStar> stars;
+  index.Select({10, 5, 1}, stars);
+  ASSERT_EQ(stars.size(), 2u);
+  stars.clear();
+  index.Select({200, 5, 1}, stars);
+  EXPECT_EQ(stars.size(), 1u);
+
+  for (const auto& missing : {dir.Path() / "none.bin", dir.Path()}) {
+    const SkyStarIndex nothing = SkyStarIndex::Build(missing, kStar3RecordSize);
+    EXPECT_FALSE(nothing.Opened());
+    stars.clear();
+    EXPECT_EQ(nothing.Select({0, 90, 10}, stars).RecordsRead, 0);
+    EXPECT_TRUE(stars.empty());
+  }
+}
+
+}  // namespace
+}  // namespace kestrava

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/cli_fixture.h"
+
+#if KESTRAVA_WITH_UI
+#include <QImage>
+#endif
+
+namespace kestrava {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kReferences = fs::path(KESTRAVA_TESTS_DIR) / "data";
+
+struct ReferenceCase {
+  std::string Name;
+  std::vector<std::string> Words;  // sub-command first, then its options
+};
+
+// The case table next to the references: a name, then the command's words.
+std::vector<ReferenceCase> ReadCases(const fs::path& table) {
+  std::vector<ReferenceCase> cases;
+  std::ifstream in(table);
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream words(line);
+    ReferenceCase entry;
+    words >> entry.Name;
+    for (std::string word; words >> word;) entry.Words.push_back(word);
+    cases.push_back(entry);
+  }
+  return cases;
+}
+
+// Runs one case's words in a temporary directory; the words themselves are
+// put in the command line, so the sub-command is part of them.
+class ReferenceOutput : public CliFixture {
+ protected:
+  ReferenceOutput() : CliFixture("") {}
+};
+
+TEST_F(ReferenceOutput, PositionsJsonKeepsEveryBit) {
+  const std::vector<ReferenceCase> cases = ReadCases(kReferences / "positions" / "cases.txt");
+  ASSERT_GE(cases.size(), 5u);
+  for (const ReferenceCase& entry : cases) {
+    std::vector<std::string> args = entry.Words;
+    args.insert(args.end(), {"--dir", KESTRAVA_DATA_DIR});
+    ASSERT_EQ(Run(args), 0) << entry.Name << ": " << err_;
+    EXPECT_EQ(out_, ReadBytes(kReferences / "positions" / (entry.Name + ".json"))) << entry.Name;
+  }
+}
+
+#if KESTRAVA_WITH_UI
+
+// The first pixel that differs, or an empty text when the pictures match.
+std::string FirstDifference(const QImage& drawn, const QImage& reference) {
+  if (drawn.size() != reference.size()) return "the sizes differ";
+  for (int y = 0; y < drawn.height(); ++y) {
+    for (int x = 0; x < drawn.width(); ++x) {
+      if (drawn.pixel(x, y) != reference.pixel(x, y)) {
+        return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") differs";
+      }
+    }
+  }
+  return "";
+}
+
+TEST_F(ReferenceOutput, RenderedPicturesMatchPixelForPixel) {
+  const std::vector<ReferenceCase> cases = ReadCases(kReferences / "pictures" / "cases.txt");
+  ASSERT_GE(cases.size(), 8u);
+  for (const ReferenceCase& entry : cases) {
+    std::vector<std::string> args = entry.Words;
+    args.insert(args.end(), {"--dir", KESTRAVA_DATA_DIR, "-o", entry.Name + ".png"});
+    ASSERT_EQ(Run(args), 0) << entry.Name << ": " << err_;
+    const QImage drawn(QString::fromStdString((dir_ / (entry.Name + ".png")).string()));
+    const QImage reference(
+        QString::fromStdString((kReferences / "pictures" / (entry.Name + ".png")).string()));
+    ASSERT_FALSE(reference.isNull()) << entry.Name;
+    EXPECT_EQ(FirstDifference(drawn.convertToFormat(QImage::Format_RGB32),
+                              reference.convertToFormat(QImage::Format_RGB32)),
+              "")
+        << entry.Name;
+  }
+}
+
+#endif
+
+}  // namespace
+}  // namespace kestrava

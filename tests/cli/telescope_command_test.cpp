@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "cli/cli_fixture.h"
+
+namespace kestrava {
+namespace {
+
+class TelescopeCommand : public CliFixture {
+ protected:
+  TelescopeCommand() : CliFixture("telescope") {}
+};
+
+TEST_F(TelescopeCommand, ArgumentsThatCannotBeUsedAreNamedWithoutReachingAServer) {
+  struct Case {
+    std::vector<std::string> Args;
+    std::string Message;
+  };
+  const Case cases[] = {
+      {{"point"}, "unknown action 'point'"},
+      {{"goto", "--ra", "5"}, "goto needs --ra and --dec"},
+      {{"status", "--ra", "5"}, "status takes no --ra or --dec"},
+      {{"goto", "--ra", "25", "--dec", "0"}, "--ra"},
+      {{"sync", "--ra", "1", "--dec", "91"}, "--dec"},
+      {{"status", "--port", "0"}, "--port"},
+      {{"status", "--timeout", "x"}, "--timeout"},
+      {{"status", "--colour"}, "--colour"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Run(c.Args), 2) << c.Args[0];
+    EXPECT_NE(err_.find("kestrava-cli telescope: "), std::string::npos) << err_;
+    EXPECT_NE(err_.find(c.Message), std::string::npos) << err_;
+  }
+}
+
+TEST_F(TelescopeCommand, HelpNamesEveryAction) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--help"}, std::vector<std::string>{"goto", "--help"}}) {
+    EXPECT_EQ(Run(args), 0) << err_;
+    for (const char* action : {"status", "goto", "sync", "abort", "park", "unpark"}) {
+      EXPECT_NE(out_.find(action), std::string::npos) << action;
+    }
+  }
+}
+
+TEST_F(TelescopeCommand, WithoutAPlaceTheSettingsFileIsRequired) {
+  EXPECT_EQ(Run({"status", "--port", "1"}), 1);
+  EXPECT_NE(err_.find("KESTRAV.INI"), std::string::npos) << err_;
+}
+
+}  // namespace
+}  // namespace kestrava

@@ -1,0 +1,49 @@
+#include "devices/erfa_frames.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "classical_apparent.h"
+
+namespace kestrava {
+namespace {
+
+using testing::ClassicalApparent;
+using testing::SeparationArcsec;
+
+struct Star {
+  const char* Name;
+  J2000Position Place;
+};
+
+// Bright stars spread over the sky, near both poles and both sides of 0 h.
+constexpr Star kStars[] = {
+    {"Vega", {18.615649, 38.783692}},     {"Polaris", {2.530301, 89.264109}},
+    {"Sirius", {6.752481, -16.716116}},   {"Sigma Octantis", {21.146, -88.956}},
+    {"Alpheratz", {0.139791, 29.090431}},
+};
+
+TEST(ErfaFrames, OfDateAgreesWithTheClassicalRouteAndRoundTrips) {
+  const FrameConversion frames = ErfaFrameConversion();
+  const auto instant = testing::kTestInstant;
+  for (const Star& star : kStars) {
+    const OfDatePosition ofDate = frames.J2000ToOfDate(star.Place, instant);
+    const OfDatePosition reference =
+        ClassicalApparent(star.Place, testing::kTestTtWhole, testing::kTestTtFraction);
+    EXPECT_LT(SeparationArcsec(ofDate.RaHours, ofDate.DecDeg, reference.RaHours, reference.DecDeg),
+              0.05)
+        << star.Name;
+    // Precession since 2000 moves every star by at least 5 arcminutes.
+    EXPECT_GT(
+        SeparationArcsec(ofDate.RaHours, ofDate.DecDeg, star.Place.RaHours, star.Place.DecDeg), 300)
+        << star.Name;
+    const J2000Position back = frames.OfDateToJ2000(ofDate, instant);
+    EXPECT_LT(SeparationArcsec(back.RaHours, back.DecDeg, star.Place.RaHours, star.Place.DecDeg),
+              0.001)
+        << star.Name;
+  }
+}
+
+}  // namespace
+}  // namespace kestrava

@@ -1,0 +1,134 @@
+#include "indi_server.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace kestrava::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+sockaddr_in Loopback(int port) {
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<uint16_t>(port));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  return address;
+}
+
+bool Accepts(int port) {
+  const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+  const sockaddr_in address = Loopback(port);
+  const bool connected =
+      ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  ::close(socket);
+  return connected;
+}
+
+// True when the group has no process left, zombies reaped.
+bool GroupGone(pid_t group, std::chrono::milliseconds patience) {
+  const auto end = std::chrono::steady_clock::now() + patience;
+  while (true) {
+    while (waitpid(-group, nullptr, WNOHANG) > 0) {
+    }
+    if (kill(-group, 0) == -1 && errno == ESRCH) return true;
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(10ms);
+  }
+}
+
+}  // namespace
+
+int FreePort() {
+  const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address = Loopback(0);
+  ::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+  socklen_t size = sizeof address;
+  ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size);
+  ::close(socket);
+  return ntohs(address.sin_port);
+}
+
+IndiServer::IndiServer(const std::vector<std::string>& drivers) {
+  // Drivers orphaned when the server dies come back to this process, which
+  // reaps them, so none is left running after a test.
+  prctl(PR_SET_CHILD_SUBREAPER, 1);
+  std::filesystem::create_directory(folder_.Path() / "home");
+  // Another test may take the free port before the server binds it: the
+  // server then ends at once, and starts again on another.
+  for (int attempt = 0; attempt < 3 && !ready_; ++attempt) Start(drivers);
+}
+
+void IndiServer::Start(const std::vector<std::string>& drivers) {
+  port_ = FreePort();
+  const std::string home = (folder_.Path() / "home").string();
+  const std::string socketPath = (folder_.Path() / "indiserver.socket").string();
+  const std::string log = (folder_.Path() / "indiserver.log").string();
+  const std::string port = std::to_string(port_);
+  std::vector<std::string> args{"indiserver", "-p", port, "-u", socketPath};
+  args.insert(args.end(), drivers.begin(), drivers.end());
+
+  pid_ = fork();
+  if (pid_ == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    setpgid(0, 0);
+    setenv("HOME", home.c_str(), 1);
+    const int output = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(output, STDOUT_FILENO);
+    dup2(output, STDERR_FILENO);
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    execvp(argv[0], argv.data());
+    _exit(127);
+  }
+  setpgid(pid_, pid_);  // also here, so the group exists before either runs on
+  const auto end = std::chrono::steady_clock::now() + 5s;
+  while (!(ready_ = Accepts(port_)) && std::chrono::steady_clock::now() < end) {
+    if (waitpid(pid_, nullptr, WNOHANG) == pid_) break;
+    std::this_thread::sleep_for(5ms);
+  }
+  if (!ready_) Stop();  // with the rest of its group, before another try
+}
+
+IndiServer::~IndiServer() {
+  Stop();
+}
+
+void IndiServer::Kill() {
+  if (pid_ > 0) kill(-pid_, SIGKILL);
+}
+
+bool IndiServer::Stop() {
+  if (pid_ <= 0) return true;
+  kill(-pid_, SIGTERM);
+  bool gone = GroupGone(pid_, 2s);
+  if (!gone) {
+    kill(-pid_, SIGKILL);
+    gone = GroupGone(pid_, 2s);
+  }
+  pid_ = -1;
+  return gone;
+}
+
+std::string IndiServer::Log() const {
+  std::ifstream file(folder_.Path() / "indiserver.log");
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+}  // namespace kestrava::testing

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+#include "catalog/temp_dir.h"
+
+namespace kestrava::testing {
+
+// A free TCP port on the loopback interface, for a server about to start.
+int FreePort();
+
+// One indiserver with its drivers, started for one test: its own port, its own
+// socket path (a second server dies without one) and its own HOME (drivers
+// write ~/.indi), all in a fresh temporary folder. It runs in a process group
+// of its own, dies with the test process, and is stopped with its drivers
+// when this object goes.
+class IndiServer {
+ public:
+  explicit IndiServer(const std::vector<std::string>& drivers);
+  ~IndiServer();
+  IndiServer(const IndiServer&) = delete;
+  IndiServer& operator=(const IndiServer&) = delete;
+
+  int Port() const { return port_; }
+  bool Ready() const { return ready_; }
+  // Ends the server and its drivers at once, as a crash would.
+  void Kill();
+  // Stops the server and its drivers; true when no process of theirs is left.
+  bool Stop();
+  std::string Log() const;
+
+ private:
+  void Start(const std::vector<std::string>& drivers);
+
+  TempDir folder_;
+  int port_ = 0;
+  pid_t pid_ = -1;
+  bool ready_ = false;
+};
+
+}  // namespace kestrava::testing

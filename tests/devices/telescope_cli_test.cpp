@@ -1,0 +1,73 @@
+// kestrava-cli telescope against the real simulators, one server per test.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cli/cli_fixture.h"
+#include "indi_server.h"
+
+namespace kestrava {
+namespace {
+
+class TelescopeCli : public CliFixture {
+ protected:
+  TelescopeCli() : CliFixture("telescope") {}
+
+  void SetUp() override { ASSERT_TRUE(server_.Ready()) << server_.Log(); }
+  void TearDown() override { EXPECT_TRUE(server_.Stop()) << "a process was left behind"; }
+
+  // The action with the server's port and a place, so no settings file is read.
+  int RunAction(const std::string& action, std::vector<std::string> more = {}) {
+    std::vector<std::string> args{
+        action,       "--host", "127.0.0.1",   "--port", std::to_string(server_.Port()),
+        "--latitude", "52.5",   "--longitude", "-1.9"};
+    args.insert(args.end(), more.begin(), more.end());
+    return Run(args);
+  }
+
+  testing::IndiServer server_{{"indi_simulator_telescope", "indi_simulator_ccd"}};
+};
+
+// The number after "key": in a one-line JSON object.
+double JsonNumber(const std::string& json, const std::string& key) {
+  const size_t at = json.find("\"" + key + "\":");
+  if (at == std::string::npos) return -1000;
+  return std::stod(json.substr(at + key.size() + 3));
+}
+
+TEST_F(TelescopeCli, SyncThenGoToPrintsTheMountOnArrival) {
+  ASSERT_EQ(RunAction("sync", {"--ra", "10.1", "--dec", "11.5"}), 0) << err_;
+  ASSERT_EQ(RunAction("goto", {"--ra", "10.139529", "--dec", "11.967208", "--json"}), 0) << err_;
+  // Regulus, J2000; on arrival the mount reports it back in J2000 within a
+  // few arcseconds, and its place of date about 0.4 degrees away.
+  EXPECT_NEAR(JsonNumber(out_, "ra_j2000_hours"), 10.139529, 5.0 / 3600 / 15) << out_;
+  EXPECT_NEAR(JsonNumber(out_, "dec_j2000_deg"), 11.967208, 5.0 / 3600) << out_;
+  EXPECT_GT(JsonNumber(out_, "ra_of_date_hours") - 10.139529, 0.01) << out_;
+  EXPECT_NE(out_.find("\"state\":\"tracking\""), std::string::npos) << out_;
+  EXPECT_NEAR(JsonNumber(out_, "frame_width_deg"), 0.4237, 5e-5) << out_;
+}
+
+TEST_F(TelescopeCli, StatusPrintsPositionStateAndTheCamerasFrame) {
+  ASSERT_EQ(RunAction("status"), 0) << err_;
+  EXPECT_NE(out_.find("Mount        Telescope Simulator"), std::string::npos) << out_;
+  EXPECT_NE(out_.find("RA  of date"), std::string::npos) << out_;
+  EXPECT_NE(out_.find("Camera       CCD Simulator, frame 0.4237\u00b0 x 0.3390\u00b0"),
+            std::string::npos)
+      << out_;
+}
+
+TEST_F(TelescopeCli, ASlewThatDoesNotEndInTimeExitsWithTheTimeoutStatus) {
+  ASSERT_EQ(RunAction("sync", {"--ra", "1", "--dec", "-30"}), 0) << err_;
+  EXPECT_EQ(RunAction("goto", {"--ra", "13", "--dec", "60", "--timeout", "1"}), 3) << err_;
+  EXPECT_NE(err_.find("has not done within 1 s"), std::string::npos) << err_;
+}
+
+TEST_F(TelescopeCli, AServerThatIsNotThereExitsWithAMessage) {
+  const std::string port = std::to_string(testing::FreePort());
+  EXPECT_EQ(Run({"status", "--port", port, "--latitude", "0", "--longitude", "0"}), 1);
+  EXPECT_NE(err_.find("No INDI server answers at localhost:" + port), std::string::npos) << err_;
+  EXPECT_TRUE(out_.empty());
+}
+
+}  // namespace
+}  // namespace kestrava

@@ -1,0 +1,42 @@
+#include "places/place_choice.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrava {
+namespace {
+
+constexpr const char* kTwoCities =
+    "kestrava places 1\n"
+    "countries 1\n"
+    "IS\tIceland\n"
+    "zones 1\n"
+    "Atlantic/Reykjavik\n"
+    "cities 2\n"
+    "Reykjavík\tReykjavik\tIS\t39\t6413548\t-2189541\t37\t118918\t0\n"
+    "Grímsey\tGrimsey\tIS\t\t6654000\t-1800000\t\t1000\t0\n";
+
+TEST(PlaceChoice, FillsThePlaceOfBothSettingsFiles) {
+  CollectedMessages messages;
+  const auto list = CityList::Parse(kTwoCities, "places.txt", messages);
+  ASSERT_TRUE(list);
+  Settings settings;
+  settings.MarkFileName = "markfile.mrk";
+  ConfSettings conf;
+  conf.Method = PositionMethod::True;
+  ChoosePlace(*list, list->Cities()[0], settings, conf);
+  EXPECT_DOUBLE_EQ(settings.Longitude, -21.89541);
+  EXPECT_DOUBLE_EQ(settings.Latitude, 64.13548);
+  EXPECT_EQ(settings.MarkFileName, "markfile.mrk");
+  EXPECT_EQ(conf.PlaceName, "Reykjavík");
+  EXPECT_EQ(conf.ElevationMetres, 37);
+  EXPECT_EQ(conf.Zone, "Atlantic/Reykjavik");
+  EXPECT_EQ(conf.Method, PositionMethod::True);
+  ChoosePlace(*list, list->Cities()[1], settings, conf);
+  EXPECT_EQ(conf.ElevationMetres, 0) << "no elevation known";
+
+  EXPECT_EQ(PlaceLabel(*list, list->Cities()[0]), "Reykjavík, 39, Iceland");
+  EXPECT_EQ(PlaceLabel(*list, list->Cities()[1]), "Grímsey, Iceland");
+}
+
+}  // namespace
+}  // namespace kestrava

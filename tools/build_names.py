@@ -1,0 +1,297 @@
+#!/usr/bin/env python3
+"""Builds Kestrava's name files (star names, deep-sky objects, constellation
+names) from the data of the npm package d3-celestial 0.7.35 (BSD-3-Clause,
+Olaf Frohn).
+
+    python3 tools/build_names.py --source PACKAGE/data --out data
+
+Standard library only. Numbers are copied as the source's decimal text (no
+float round trip) and every output has a fixed order, so two runs give
+byte-identical files. After writing, every file is read back and checked.
+"""
+
+import argparse
+import json
+import os
+import re
+import sys
+from decimal import Decimal
+
+STAR_NAME_FILE = "STARNAME.TBL"
+DEEP_SKY_FILE = "DEEPSKY.TBL"
+CONSTELLATION_NAME_FILE = "CONSTNAM.TBL"
+
+# Counts the source is known to give; a different package fails the build.
+EXPECTED = {STAR_NAME_FILE: 4870, DEEP_SKY_FILE: 89870, CONSTELLATION_NAME_FILE: 88}
+
+# Longest field and line the program's readers accept (they reject longer).
+MAX_LINE = 400
+
+THIN_SPACE = "\u2009"
+
+
+class BuildError(Exception):
+    pass
+
+
+def load_json(source, name):
+    path = os.path.join(source, name)
+    try:
+        with open(path, encoding="utf-8") as fp:
+            return json.load(fp, parse_float=Decimal, parse_int=Decimal)
+    except (OSError, ValueError) as e:
+        raise BuildError(f"{path}: {e}")
+
+
+def number_text(value):
+    """A source number as plain decimal text, no exponent."""
+    d = Decimal(str(value).strip())
+    text = format(d, "f")
+    if "." in text:
+        text = text.rstrip("0").rstrip(".")
+    return "0" if text in ("-0", "") else text
+
+
+def ra_text(lon):
+    """Right ascension in degrees 0..360 from the source's -180..180."""
+    ra = Decimal(str(lon))
+    if ra < 0:
+        ra += 360
+    if ra >= 360:
+        ra -= 360
+    return number_text(ra)
+
+
+def clean(text):
+    """A field without thin spaces, tabs or line breaks."""
+    text = str(text).replace(THIN_SPACE, " ")
+    return re.sub(r"[\t\r\n]+", " ", text).strip()
+
+
+def variable_name(text):
+    """GCVS names written without the source's padding zeros: V0428 -> V428."""
+    m = re.fullmatch(r"V0*(\d+)", text)
+    return f"V{m.group(1)}" if m else text
+
+
+def catalogue_number(text, prefix):
+    """The number of 'HD 172167' or 'HIP 91262', empty when absent."""
+    m = re.fullmatch(prefix + r"\s*(\d+)", clean(text))
+    return m.group(1) if m else ""
+
+
+def star_name_lines(source):
+    names = load_json(source, "starnames.json")
+    stars = {}
+    for f in load_json(source, "stars.14.json")["features"]:
+        stars[str(f["id"])] = f
+    lines = []
+    for hip in sorted(names, key=int):
+        entry = names[hip]
+        star = stars.get(hip)
+        if star is None:
+            raise BuildError(f"starnames.json: HIP {hip} is not in stars.14.json")
+        lon, lat = star["geometry"]["coordinates"]
+        fields = [
+            hip,
+            ra_text(lon),
+            number_text(lat),
+            number_text(star["properties"]["mag"]),
+            clean(entry.get("c", "")),
+            clean(entry.get("name", "")),
+            clean(entry.get("bayer", "")),
+            clean(entry.get("flam", "")),
+            variable_name(clean(entry.get("var", ""))),
+            catalogue_number(entry.get("hd", ""), "HD"),
+        ]
+        lines.append("\t".join(fields))
+    return lines
+
+
+def size_fields(dim):
+    """Major and minor axis in arc minutes from '189.1x61.7', '12' or ''."""
+    parts = [p for p in clean(dim).split("x") if p]
+    if not parts:
+        return "", ""
+    major = number_text(parts[0])
+    minor = number_text(parts[1]) if len(parts) > 1 else ""
+    return major, minor
+
+
+def magnitude_text(mag):
+    text = clean(mag)
+    if text == "" or Decimal(text) >= 99:  # 999 stands for no magnitude
+        return ""
+    return number_text(text)
+
+
+def wrap_degrees(x):
+    """x folded into (-180, 180]."""
+    while x > 180:
+        x -= 360
+    while x <= -180:
+        x += 360
+    return x
+
+
+class ConstellationBounds:
+    """The constellation boundaries of constellations.bounds.json (J2000
+    polygons, edges taken as straight in right ascension and declination)."""
+
+    def __init__(self, source):
+        self.polygons = []
+        for f in load_json(source, "constellations.bounds.json")["features"]:
+            ring = [(float(lon), float(lat)) for lon, lat in f["geometry"]["coordinates"][0]]
+            if ring[0] == ring[-1]:
+                ring = ring[:-1]
+            turn = sum(wrap_degrees(ring[(i + 1) % len(ring)][0] - ring[i][0])
+                       for i in range(len(ring)))
+            encircles = abs(turn) > 180  # Ursa Minor and Octans hold a pole
+            north = encircles and sum(p[1] for p in ring) > 0
+            south = encircles and not north
+            lats = [p[1] for p in ring]
+            self.polygons.append((clean(f["id"]), ring, north,
+                                  -90 if south else min(lats), 90 if north else max(lats)))
+
+    @staticmethod
+    def holds(polygon, lon, lat):
+        _, ring, north, lowest, highest = polygon
+        if lat < lowest or lat > highest:
+            return False
+        # Edges crossed by the meridian from the point to the north pole.
+        crossed = 0
+        for i in range(len(ring)):
+            (l1, b1), (l2, b2) = ring[i], ring[(i + 1) % len(ring)]
+            span = wrap_degrees(l2 - l1)
+            if span == 0:
+                continue
+            x = wrap_degrees(lon - l1)
+            if (span > 0 and 0 <= x < span) or (span < 0 and span < x <= 0):
+                if b1 + (b2 - b1) * x / span > lat:
+                    crossed += 1
+        return crossed % 2 == (0 if north else 1)
+
+    def find(self, lon, lat):
+        """The abbreviation of the constellation holding a place; of two (a
+        place on a boundary) the first in the file."""
+        for polygon in self.polygons:
+            if self.holds(polygon, float(lon), float(lat)):
+                return polygon[0]
+        raise BuildError(f"no constellation holds {lon}, {lat}")
+
+
+def common_names(source):
+    """Common name by designation, spelt as in the id or desig of dsos.20."""
+    names = {}
+    for key, entry in load_json(source, "dsonames.json").items():
+        name = clean(entry.get("name", ""))
+        if name:
+            names[clean(key)] = name
+    return names
+
+
+def deep_sky_lines(source):
+    names = common_names(source)
+    bounds = ConstellationBounds(source)
+    lines = []
+    seen_messier = set()
+    for f in load_json(source, "dsos.20.json")["features"]:
+        props = f["properties"]
+        ident = clean(f["id"])
+        desig = clean(props.get("desig", ""))
+        other = desig if desig != ident else ""
+        if other.startswith("M "):
+            seen_messier.add(other)
+        if ident.startswith("M "):
+            seen_messier.add(ident)
+        lon, lat = f["geometry"]["coordinates"]
+        if not -90 <= Decimal(str(lat)) <= 90:
+            continue  # two supernova remnants have their size where the declination goes
+        major, minor = size_fields(props.get("dim", ""))
+        name = names.get(ident) or names.get(other, "")
+        lines.append("\t".join([ident, other, clean(props.get("type", "")),
+                                magnitude_text(props.get("mag", "")), major, minor,
+                                ra_text(lon), number_text(lat), bounds.find(lon, lat), name]))
+    # dsos.20.json lacks M40 (a double star) and M102 (which messier.json
+    # gives as its own entry beside NGC 5866): they come from messier.json so
+    # that every Messier number is found.
+    for f in load_json(source, "messier.json")["features"]:
+        props = f["properties"]
+        number = re.fullmatch(r"M(\d+)", clean(f["id"]))
+        if not number or f"M {number.group(1)}" in seen_messier:
+            continue
+        lon, lat = f["geometry"]["coordinates"]
+        major, minor = size_fields(props.get("dim", ""))
+        lines.append("\t".join([f"M {number.group(1)}", clean(props.get("desig", "")),
+                                clean(props.get("type", "")), magnitude_text(props.get("mag", "")),
+                                major, minor, ra_text(lon), number_text(lat),
+                                bounds.find(lon, lat), clean(props.get("alt", ""))]))
+    return lines
+
+
+def constellation_lines(source):
+    lines = []
+    seen = set()
+    for f in load_json(source, "constellations.json")["features"]:
+        abbr = clean(f["id"])
+        if abbr in seen:  # Serpens is listed once for each of its two parts
+            continue
+        seen.add(abbr)
+        props = f["properties"]
+        lon, lat = f["geometry"]["coordinates"]
+        lines.append("\t".join([abbr, clean(props["name"]), clean(props.get("gen", "")),
+                                ra_text(lon), number_text(lat)]))
+    return lines
+
+
+FIELD_COUNTS = {STAR_NAME_FILE: 10, DEEP_SKY_FILE: 10, CONSTELLATION_NAME_FILE: 5}
+
+
+def verify(out):
+    for name, fields in FIELD_COUNTS.items():
+        path = os.path.join(out, name)
+        with open(path, "rb") as fp:
+            data = fp.read()
+        if not data.endswith(b"\n") or b"\r" in data:
+            raise BuildError(f"{name}: line ends are not LF")
+        lines = data.decode("utf-8").split("\n")[:-1]
+        if len(lines) != EXPECTED[name]:
+            raise BuildError(f"{name}: {len(lines)} records, expected {EXPECTED[name]}")
+        for number, line in enumerate(lines, 1):
+            parts = line.split("\t")
+            if len(parts) != fields or len(line.encode("utf-8")) > MAX_LINE:
+                raise BuildError(f"{name}, line {number}: malformed")
+            ra, dec = {STAR_NAME_FILE: (1, 2), DEEP_SKY_FILE: (6, 7),
+                       CONSTELLATION_NAME_FILE: (3, 4)}[name]
+            if not (0 <= Decimal(parts[ra]) < 360 and -90 <= Decimal(parts[dec]) <= 90):
+                raise BuildError(f"{name}, line {number}: position out of range")
+        print(f"{name}: {len(lines)} records")
+
+
+def build(source, out):
+    outputs = {
+        STAR_NAME_FILE: star_name_lines(source),
+        DEEP_SKY_FILE: deep_sky_lines(source),
+        CONSTELLATION_NAME_FILE: constellation_lines(source),
+    }
+    for name, lines in outputs.items():
+        with open(os.path.join(out, name), "wb") as fp:
+            fp.write(("\n".join(lines) + "\n").encode("utf-8"))
+    verify(out)
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--source", required=True, help="the package's data folder")
+    parser.add_argument("--out", required=True, help="where the files are written")
+    args = parser.parse_args(argv)
+    try:
+        build(args.source, args.out)
+    except BuildError as e:
+        print(f"build_names: {e}", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

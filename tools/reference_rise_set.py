@@ -1,0 +1,130 @@
+#!/usr/bin/env python3
+"""Reference rise, transit and set times of the Sun and the Moon, and the
+Sun's twilights, computed with PyEphem (Debian's python3-ephem), for
+measuring Kestrava's rise/set solver.
+
+    /usr/bin/python3 tools/reference_rise_set.py --year 2026 > reference.csv
+
+PyEphem is an independent implementation (VSOP87 and ELP 2000 with the IAU
+frames) and needs no ephemeris file. The events follow the usual almanac
+conventions, which are also Kestrava's: 34' of refraction at the horizon
+(pressure 0 and horizon -0:34), the upper limb of the Sun and the Moon, the
+Moon seen from the place (so its parallax counts), the twilights as the Sun's
+centre at -6, -12 and -18 degrees without refraction, and sea level.
+
+One CSV line per place, day, body and event:
+    place,latitude,longitude,day_utc,body,event,time_utc
+where day_utc is the UT date whose 24 hours are searched (the solver is run on
+[0 h, 24 h) UT of that date), event is rise, transit, set, civil_dawn,
+civil_dusk, nautical_dawn, nautical_dusk, astronomical_dawn or
+astronomical_dusk, and time_utc is ISO 8601 to the second, or "circumpolar"
+or "never" when the body (or the Sun for that twilight) stays above or below
+the whole day, or "unknown" where PyEphem's search did not end.
+"""
+
+import argparse
+import datetime
+import signal
+import sys
+
+import ephem
+
+# The latitudes of the accuracy tables: the equator, 35 N, 52 N, 33.9 S and
+# 69 N (beyond the polar circle: days without sunset and without sunrise).
+PLACES = [
+    ("equator", "0", "0"),
+    ("tokyo", "35", "139.7"),
+    ("london", "52", "-0.1"),
+    ("cape_town", "-33.9", "18.4"),
+    ("tromso", "69", "18.9"),
+]
+
+TWILIGHTS = [("civil", "-6"), ("nautical", "-12"), ("astronomical", "-18")]
+
+# PyEphem's search for the Moon's setting can run without end near the polar
+# circle (seen at 69 N on 2026-12-06); such an event is written "unknown".
+SEARCH_SECONDS = 2
+
+
+class SearchTimeout(Exception):
+    pass
+
+
+def on_alarm(signum, frame):
+    raise SearchTimeout()
+
+
+def observer(latitude, longitude, horizon, day):
+    o = ephem.Observer()
+    o.lat, o.lon = latitude, longitude
+    o.elevation = 0
+    o.pressure = 0  # refraction is in the horizon instead
+    o.horizon = horizon
+    o.date = ephem.Date(day)
+    return o
+
+
+def iso(date):
+    return ephem.Date(date).datetime().replace(microsecond=0).isoformat() + "Z"
+
+
+def events_in_day(o, body, day_end, use_center, names):
+    """The first rising and setting crossing in [o.date, day_end)."""
+    start = o.date
+    rows = []
+    for method, name in ((o.next_rising, names[0]), (o.next_setting, names[1])):
+        o.date = start
+        signal.alarm(SEARCH_SECONDS)
+        try:
+            t = method(body, use_center=use_center)
+            rows.append((name, iso(t) if t < day_end else None))
+        except ephem.AlwaysUpError:
+            rows.append((name, "circumpolar"))
+        except ephem.NeverUpError:
+            rows.append((name, "never"))
+        except SearchTimeout:
+            rows.append((name, "unknown"))
+        finally:
+            signal.alarm(0)
+    o.date = start
+    return [(n, v) for n, v in rows if v is not None]
+
+
+def day_rows(place, latitude, longitude, day):
+    start = ephem.Date(day)
+    end = ephem.Date(start + 1)
+    rows = []
+    for body_name, body in (("sun", ephem.Sun()), ("moon", ephem.Moon())):
+        o = observer(latitude, longitude, "-0:34", day)
+        for name, value in events_in_day(o, body, end, False, ("rise", "set")):
+            rows.append((body_name, name, value))
+        o.date = start
+        transit = o.next_transit(body)
+        if transit < end:
+            rows.append((body_name, "transit", iso(transit)))
+    for twilight, depth in TWILIGHTS:
+        o = observer(latitude, longitude, depth, day)
+        names = (twilight + "_dawn", twilight + "_dusk")
+        for name, value in events_in_day(o, ephem.Sun(), end, True, names):
+            rows.append(("sun", name, value))
+    return [(place, latitude, longitude, day.isoformat(), b, e, v) for b, e, v in rows]
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--year", type=int, default=2026)
+    args = parser.parse_args(argv)
+    signal.signal(signal.SIGALRM, on_alarm)
+    out = sys.stdout
+    out.write("place,latitude,longitude,day_utc,body,event,time_utc\n")
+    day = datetime.date(args.year, 1, 1)
+    while day.year == args.year:
+        for place, latitude, longitude in PLACES:
+            for row in day_rows(place, latitude, longitude, day):
+                out.write(",".join(row) + "\n")
+        day += datetime.timedelta(days=1)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

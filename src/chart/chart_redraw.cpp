@@ -7,18 +7,13 @@
 #include "chart/chart_bodies.h"
 #include "chart/chart_colours.h"
 #include "chart/chart_marks.h"
+#include "chart/chart_pen.h"
 #include "chart/chart_view.h"
 #include "common/number_text.h"
 
 namespace kestrava {
 
 namespace {
-
-// Below a field of 10 degrees the faint file is read and every star is drawn
-// three pixels wider.
-constexpr double kFaintField = 10;
-constexpr int kWideFieldBaseWidth = 8;
-constexpr int kNarrowFieldBaseWidth = 11;
 
 // " 50.9 x 40deg": the field's width, cut to 0.1 degree, and its height.
 std::string FieldSizeText(double fieldHeight) {

@@ -97,6 +97,10 @@ class ChartView {
   void ClickColour();
   void ClickBlackAndWhite();
 
+  // Paints the chart as the last redraw framed it, computing nothing: for a
+  // window grown to a new size, a print or an export.
+  void Draw(Surface& surface) const { DrawChart(surface); }
+
  private:
   // What one drawing of the chart plotted, for the readout.
   struct Plotted {

@@ -35,6 +35,9 @@ void MainView::RedrawSky(Surface& surface) {
 }
 
 void MainView::DrawSky(Surface& surface) const {
+  // Every circle of the view, the sky disc, grid rings and marks, is filled,
+  // also on a surface made anew for a larger window or a print.
+  surface.SetFillStyle(FillStyle::kSolid);
   DrawBackdropAndCompass(View, surface);
   surface.SetPenWidth(1);
   DrawSkyDisc(View, surface);

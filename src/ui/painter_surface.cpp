@@ -55,14 +55,17 @@ void PainterSurface::DrawLine(double x1, double y1, double x2, double y2, int co
 }
 
 void PainterSurface::DrawCircle(double cx, double cy, double radius, int colour) {
+  DrawEllipse(cx, cy, radius, radius, colour);
+}
+
+void PainterSurface::DrawEllipse(double cx, double cy, double rx, double ry, int colour) {
   painter_.setPen(Pen(colour));
   if (fillStyle_ == FillStyle::kSolid) {
     painter_.setBrush(ToQColor(style_.Shape(fillColour_)));
   } else {
     painter_.setBrush(Qt::NoBrush);
   }
-  const double r = radius * scale_;
-  painter_.drawEllipse(Map(cx, cy), r, r);
+  painter_.drawEllipse(Map(cx, cy), rx * scale_, ry * scale_);
 }
 
 void PainterSurface::DrawPoint(double x, double y, int colour) {

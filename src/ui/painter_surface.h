@@ -27,6 +27,7 @@ class PainterSurface : public Surface {
   void DrawBox(double x1, double y1, double x2, double y2, int colour) override;
   void DrawLine(double x1, double y1, double x2, double y2, int colour) override;
   void DrawCircle(double cx, double cy, double radius, int colour) override;
+  void DrawEllipse(double cx, double cy, double rx, double ry, int colour) override;
   void DrawPoint(double x, double y, int colour) override;
   void DrawText(double x, double y, std::string_view text, int colour) override;
 

@@ -28,9 +28,10 @@ double BlockHeight(const PicturePage& page) {
   return page.title ? TitleBlockHeight(*page.title) : 0;
 }
 
-// Paints the page into `area` of a painter whose units are `pixel` screen
-// pixels each: the map on top, the block below it across the map's width.
-void Paint(const PicturePage& page, QPainter& painter, QRectF area, double pixel) {
+}  // namespace
+
+// The map on top, the block below it across the map's width.
+void PaintPicture(const PicturePage& page, QPainter& painter, QRectF area, double pixel) {
   const double blockHeight = BlockHeight(page) * pixel;
   const QRectF mapArea(area.left(), area.top(), area.width(), area.height() - blockHeight);
   const Rgb background = page.style.Shape(0);
@@ -46,6 +47,8 @@ void Paint(const PicturePage& page, QPainter& painter, QRectF area, double pixel
   title.mapUnitsPerBlockUnit = page.logical.width / (map.Area().width() / pixel);
   DrawTitleBlock(title, 0, 0, blockLogical.width, page.titleInk, page.titleStars, block);
 }
+
+namespace {
 
 QSize PageSize(const PicturePage& page) {
   return QSize(page.pixels.width(),
@@ -77,7 +80,7 @@ QByteArray RenderPicture(const PicturePage& page, PictureFormat format) {
     case PictureFormat::kPng: {
       QImage image(size, QImage::Format_RGB32);
       QPainter painter(&image);
-      Paint(page, painter, QRectF(QPointF(0, 0), QSizeF(size)), 1.0);
+      PaintPicture(page, painter, QRectF(QPointF(0, 0), QSizeF(size)), 1.0);
       painter.end();
       if (!image.save(&buffer, "PNG")) return {};
       break;
@@ -97,7 +100,7 @@ QByteArray RenderPicture(const PicturePage& page, PictureFormat format) {
       QFont font = painter.font();
       font.setPixelSize(static_cast<int>(13 * pixel));
       painter.setFont(font);
-      Paint(page, painter, QRectF(0, 0, size.width() * pixel, size.height() * pixel), pixel);
+      PaintPicture(page, painter, QRectF(0, 0, size.width() * pixel, size.height() * pixel), pixel);
       painter.end();
       break;
     }
@@ -108,7 +111,7 @@ QByteArray RenderPicture(const PicturePage& page, PictureFormat format) {
       svg.setViewBox(QRect(QPoint(0, 0), size));
       svg.setTitle("Kestrava");
       QPainter painter(&svg);
-      Paint(page, painter, QRectF(QPointF(0, 0), QSizeF(size)), 1.0);
+      PaintPicture(page, painter, QRectF(QPointF(0, 0), QSizeF(size)), 1.0);
       painter.end();
       break;
     }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QPainter>
+#include <QRectF>
 #include <QSize>
 #include <functional>
 #include <optional>
@@ -38,5 +40,9 @@ struct PicturePage {
 // The page rendered in a format: a PNG image, a PDF of vector shapes and
 // text, or an SVG document. Empty when rendering failed.
 QByteArray RenderPicture(const PicturePage& page, PictureFormat format);
+
+// Paints the page into `area` of any painter (a printer's, say) whose units
+// are `pixel` screen pixels each.
+void PaintPicture(const PicturePage& page, QPainter& painter, QRectF area, double pixel);
 
 }  // namespace kestrava

@@ -5,6 +5,10 @@
 
 namespace kestrava {
 
+// How far both views put a label right of and below its object, in their
+// own units.
+inline constexpr double kLabelOffset = 5;
+
 // What a label is for; the more important kind keeps its place when two
 // labels would overlap.
 enum class LabelRank { kBody = 0, kNebula = 1, kMark = 2 };

@@ -76,6 +76,12 @@ void PainterSurface::DrawPoint(double x, double y, int colour) {
   painter_.drawEllipse(Map(x, y), r, r);
 }
 
+SurfaceSize PainterSurface::TextExtent(std::string_view text) const {
+  const QFontMetricsF metrics(painter_.font(), painter_.device());
+  const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  return {metrics.horizontalAdvance(s) / scale_, metrics.height() / scale_};
+}
+
 void PainterSurface::DrawText(double x, double y, std::string_view text, int colour) {
   painter_.setPen(ToQColor(style_.Text(colour)));
   const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

@@ -30,6 +30,7 @@ class PainterSurface : public Surface {
   void DrawEllipse(double cx, double cy, double rx, double ry, int colour) override;
   void DrawPoint(double x, double y, int colour) override;
   void DrawText(double x, double y, std::string_view text, int colour) override;
+  SurfaceSize TextExtent(std::string_view text) const override;
 
   // The painter's rectangle that the logical extent fills.
   QRectF Area() const { return area_; }

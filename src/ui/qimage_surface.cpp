@@ -1,5 +1,6 @@
 #include "ui/qimage_surface.h"
 
+#include <QFontMetricsF>
 #include <QString>
 #include <algorithm>
 #include <cmath>
@@ -111,8 +112,8 @@ void QImageSurface::DrawCircle(double cx, double cy, double radius, int colour) 
   const double r = radius * scaleX_;
   const bool filled = fillStyle_ == FillStyle::kSolid;
   if (r <= SpriteCache::kMaxRadius) {
-    const QImage& sprite = sprites_.Ring(r, std::max(1, penWidth_), Shape(colour).rgb(),
-                                         filled, Shape(fillColour_).rgb());
+    const QImage& sprite = sprites_.Ring(r, std::max(1, penWidth_), Shape(colour).rgb(), filled,
+                                         Shape(fillColour_).rgb());
     painter_.drawImage(sprites_.Corner(sprite, ToPixels(cx, cy)), sprite);
     return;
   }
@@ -148,6 +149,12 @@ void QImageSurface::DrawPoint(double x, double y, int colour) {
   }
   const QImage& sprite = sprites_.Disc(penWidth_, qcolour.rgb());
   painter_.drawImage(sprites_.Corner(sprite, centre), sprite);
+}
+
+SurfaceSize QImageSurface::TextExtent(std::string_view text) const {
+  const QFontMetricsF metrics(painter_.font());
+  const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  return {metrics.horizontalAdvance(s) / scaleX_, metrics.height() / scaleY_};
 }
 
 void QImageSurface::DrawText(double x, double y, std::string_view text, int colour) {

@@ -29,7 +29,10 @@ class QImageSurface : public Surface {
   // The picture so far, in device pixels with its device pixel ratio set.
   const QImage& Image() const { return image_; }
   // The colours the palette indices are drawn in from now on.
-  void SetStyle(const ColourStyle& style) { style_ = style; penColour_ = -1; }
+  void SetStyle(const ColourStyle& style) {
+    style_ = style;
+    penColour_ = -1;
+  }
   const ColourStyle& Style() const { return style_; }
   // Size in device-independent pixels.
   QSize PixelSize() const { return pixels_; }
@@ -48,6 +51,7 @@ class QImageSurface : public Surface {
   void DrawEllipse(double cx, double cy, double rx, double ry, int colour) override;
   void DrawPoint(double x, double y, int colour) override;
   void DrawText(double x, double y, std::string_view text, int colour) override;
+  SurfaceSize TextExtent(std::string_view text) const override;
 
  private:
   QPointF ToPixels(double x, double y) const { return {x * scaleX_, y * scaleY_}; }

@@ -493,3 +493,38 @@ TEST_F(MainWindowTest, UnreadableMarkFileIsReportedOnceAndTheRedrawGoesOn) {
 
 }  // namespace
 }  // namespace kestrava
+
+namespace kestrava {
+namespace {
+
+// At the telescope every pixel of the view is red: no green or blue beyond a
+// quarter of its red, antialiased edges included.
+TEST_F(MainWindowTest, NightModeDrawsTheSkyInRedsOnly) {
+  StartAndShow();
+  window->ApplyStyle(DisplayStyle{true, false});
+  const QImage shot = window->Picture().Picture();
+  int lit = 0;
+  for (int y = 0; y < shot.height(); ++y) {
+    for (int x = 0; x < shot.width(); ++x) {
+      const QColor c = shot.pixelColor(x, y);
+      ASSERT_LE(c.green() * 4, c.red()) << x << "," << y;
+      ASSERT_LE(c.blue() * 4, c.red()) << x << "," << y;
+      if (c.red() > 0) ++lit;
+    }
+  }
+  EXPECT_GT(lit, 1000);
+  // And the window's own controls.
+  const QImage controls = window->grab().toImage();
+  for (int y = 0; y < controls.height(); y += 3) {
+    for (int x = 0; x < controls.width(); x += 3) {
+      const QColor c = controls.pixelColor(x, y);
+      ASSERT_LE(c.green() * 4, std::max(c.red(), 3)) << x << "," << y;
+      ASSERT_LE(c.blue() * 4, std::max(c.red(), 3)) << x << "," << y;
+    }
+  }
+  window->ApplyStyle(DisplayStyle{});
+  EXPECT_EQ(window->palette().color(QPalette::Window), QColor(224, 224, 224));
+}
+
+}  // namespace
+}  // namespace kestrava

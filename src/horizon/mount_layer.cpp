@@ -30,8 +30,7 @@ void DrawFrame(const SkyFrame& sky, const MountMark& mark, Surface& surface) {
 }  // namespace
 
 void DrawMountMark(const SkyFrame& sky, const MountMark& mark, Surface& surface) {
-  const std::optional<ViewPoint> centre =
-      VisibleCataloguePoint(sky, mark.Place.Ra, mark.Place.Dec);
+  const std::optional<ViewPoint> centre = VisibleCataloguePoint(sky, mark.Place.Ra, mark.Place.Dec);
   if (!centre) return;
   surface.SetPenWidth(1);
   if (mark.CameraFrame) DrawFrame(sky, mark, surface);

@@ -19,8 +19,8 @@ bool SameMark(const std::optional<MountMark>& a, const std::optional<MountMark>&
     return m.CameraFrame ? std::pair(m.CameraFrame->WidthDeg, m.CameraFrame->HeightDeg)
                          : std::pair(0.0, 0.0);
   };
-  return a->Place.Ra == b->Place.Ra && a->Place.Dec == b->Place.Dec &&
-         a->Slewing == b->Slewing && frame(*a) == frame(*b);
+  return a->Place.Ra == b->Place.Ra && a->Place.Dec == b->Place.Dec && a->Slewing == b->Slewing &&
+         frame(*a) == frame(*b);
 }
 
 }  // namespace

@@ -25,11 +25,13 @@ QMenu* PopTelescopeMenu(QWidget* parent, QPoint globalPos, TelescopeControl& con
   const bool ready = control.Ready();
   QAction* slew = AddNamed(
       menu, onStar ? QStringLiteral("Slew to this star") : QStringLiteral("Slew here"), "SlewHere");
-  QObject::connect(slew, &QAction::triggered, &control, [&control, place] { control.SlewTo(place); });
+  QObject::connect(slew, &QAction::triggered, &control,
+                   [&control, place] { control.SlewTo(place); });
   slew->setEnabled(ready);
   QAction* sync = AddNamed(
       menu, onStar ? QStringLiteral("Sync on this star") : QStringLiteral("Sync here"), "SyncHere");
-  QObject::connect(sync, &QAction::triggered, &control, [&control, place] { control.SyncTo(place); });
+  QObject::connect(sync, &QAction::triggered, &control,
+                   [&control, place] { control.SyncTo(place); });
   sync->setEnabled(ready);
   QAction* abort = AddNamed(menu, QStringLiteral("Abort"), "AbortSlew");
   abort->setShortcut(Qt::Key_Escape);

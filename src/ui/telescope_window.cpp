@@ -160,8 +160,8 @@ void TelescopeWindow::ConnectToServer() {
 }
 
 void TelescopeWindow::FillDevices(QComboBox* box, unsigned interface, const std::string& chosen) {
-  const QString kept = box->count() > 0 ? box->currentData().toString()
-                                        : QString::fromStdString(chosen);
+  const QString kept =
+      box->count() > 0 ? box->currentData().toString() : QString::fromStdString(chosen);
   box->clear();
   box->addItem(QStringLiteral("(the first of the server)"), QString());
   for (const DeviceInfo& device : control_.Snapshot().Devices) {

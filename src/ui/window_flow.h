@@ -3,8 +3,8 @@
 #include <QObject>
 #include <QPointer>
 #include <chrono>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "common/shared_values.h"

@@ -95,10 +95,10 @@ TEST(ChartPointing, APressPointsAtTheStarUnderItElseAtThePlace) {
     bool onStar;
     double ra, dec;
   } cases[] = {
-      {1520, 1730, true, 85, 15},         // within the readout's reach of the star
-      {1600, 1750, false, 84.5, 15},      // beyond it: the point itself
-      {3500, 2750, false, 75, 10},        // the centre
-      {0, 5500, false, 92.5, -3.75},      // a corner
+      {1520, 1730, true, 85, 15},     // within the readout's reach of the star
+      {1600, 1750, false, 84.5, 15},  // beyond it: the point itself
+      {3500, 2750, false, 75, 10},    // the centre
+      {0, 5500, false, 92.5, -3.75},  // a corner
   };
   for (const Case& c : cases) {
     const ChartTarget target = ChartTargetAt(frame, plotted, c.x, c.y);

@@ -31,9 +31,9 @@ TEST_F(MountLayerTest, TheReticleStandsWhereTheMountPointsAboveTheHorizonOnly) {
     bool drawn;
     double x, y;
   } cases[] = {
-      {{0, 35}, true, 600, 500},    // the zenith
-      {{0, -10}, true, 600, 700},   // 45 degrees up in the south
-      {{0, -70}, false, 0, 0},      // below the southern horizon
+      {{0, 35}, true, 600, 500},   // the zenith
+      {{0, -10}, true, 600, 700},  // 45 degrees up in the south
+      {{0, -70}, false, 0, 0},     // below the southern horizon
   };
   for (const Case& c : cases) {
     surface.Clear();

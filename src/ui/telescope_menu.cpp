@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QMenuBar>
 #include <QShortcut>
 
 namespace kestrava {
@@ -42,15 +41,6 @@ QMenu* PopTelescopeMenu(QWidget* parent, QPoint globalPos, TelescopeControl& con
                    &QAction::triggered, menu, openWindow);
   menu->popup(globalPos);
   return menu;
-}
-
-void AddTelescopeMenu(QMenuBar* bar, TelescopeControl& control,
-                      const std::function<void()>& openWindow) {
-  QMenu* menu = bar->addMenu(QStringLiteral("&Telescope"));
-  QObject::connect(AddNamed(menu, QStringLiteral("&Telescope…"), "OpenTelescope"),
-                   &QAction::triggered, menu, openWindow);
-  QObject::connect(AddNamed(menu, QStringLiteral("&Abort"), "AbortSlew"), &QAction::triggered,
-                   &control, [&control] { control.Abort(); });
 }
 
 void AddAbortKey(QWidget* window, TelescopeControl& control) {

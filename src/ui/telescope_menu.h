@@ -8,7 +8,6 @@
 #include "ui/telescope_control.h"
 
 class QMenu;
-class QMenuBar;
 class QWidget;
 
 namespace kestrava {
@@ -19,10 +18,6 @@ namespace kestrava {
 // it closes. Slewing and syncing are offered only while a mount is ready.
 QMenu* PopTelescopeMenu(QWidget* parent, QPoint globalPos, TelescopeControl& control,
                         J2000Place place, bool onStar, const std::function<void()>& openWindow);
-
-// The menu bar's "Telescope" menu: its window and "Abort".
-void AddTelescopeMenu(QMenuBar* bar, TelescopeControl& control,
-                      const std::function<void()>& openWindow);
 
 // Esc in this window stops the mount's slew.
 void AddAbortKey(QWidget* window, TelescopeControl& control);

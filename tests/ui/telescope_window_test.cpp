@@ -14,9 +14,11 @@
 #include <QTest>
 #include <string>
 
+#include "catalog/conf_settings.h"
 #include "chart/chart_pointing.h"
 #include "common/palette.h"
 #include "devices/indi_server.h"
+#include "horizon/main_view.h"
 #include "ui/main_window_support.h"
 #include "ui/window_flow.h"
 
@@ -163,6 +165,26 @@ TEST_F(TelescopeWindowTest, SlewHereFromTheChartMovesTheMountAndItsReticleThenEs
   EXPECT_GT(ArcsecFrom({target.Ra + 40, target.Dec}), 3600);
   EXPECT_TRUE(flow.Messages().Shown().empty()) << flow.Messages().Shown().front();
   EXPECT_TRUE(server.Stop());
+}
+
+TEST_F(TelescopeWindowTest, ShiftRightOnTheViewOffersTheTelescopeAndItsWindowKeepsTheServer) {
+  Start();
+  PressSurface(flow.Main()->Picture(), 600, 500, Qt::RightButton, Qt::ShiftModifier);
+  QMenu* menu = OpenMenu();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(flow.Main()->View().View.ZoomMode, 0) << "the press did not zoom";
+  EXPECT_FALSE(menu->findChild<QAction*>("SlewHere")->isEnabled()) << "no mount yet";
+  menu->findChild<QAction*>("OpenTelescope")->trigger();
+  menu->close();
+  ASSERT_NE(flow.TelescopeWin(), nullptr);
+  EXPECT_EQ(FindControl<QSpinBox>(flow.TelescopeWin(), "TelescopePort")->value(), 7624);
+
+  const int port = testing::FreePort();
+  ConnectTo(port);
+  CollectedMessages unused;
+  const ConfSettings conf = ReadConfFile(dir.Path() / kConfFileName, unused);
+  EXPECT_EQ(conf.TelescopeHost, "127.0.0.1");
+  EXPECT_EQ(conf.TelescopePort, port);
 }
 
 TEST_F(TelescopeWindowTest, AServerKilledOrNotThereIsAMessageAndTheProgramGoesOn) {

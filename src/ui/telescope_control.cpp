@@ -8,6 +8,10 @@ namespace kestrava {
 
 namespace {
 
+// A tracking mount reports its place every poll with changes far below what
+// a view can show: the views are painted again for a step of an arcsecond.
+constexpr double kVisibleStepDeg = 1.0 / 3600;
+
 J2000Position PositionOf(J2000Place place) {
   return {place.Ra / 15, place.Dec};
 }
@@ -19,8 +23,8 @@ bool SameMark(const std::optional<MountMark>& a, const std::optional<MountMark>&
     return m.CameraFrame ? std::pair(m.CameraFrame->WidthDeg, m.CameraFrame->HeightDeg)
                          : std::pair(0.0, 0.0);
   };
-  return a->Place.Ra == b->Place.Ra && a->Place.Dec == b->Place.Dec && a->Slewing == b->Slewing &&
-         frame(*a) == frame(*b);
+  return SeparationDeg(PositionOf(a->Place), PositionOf(b->Place)) < kVisibleStepDeg &&
+         a->Slewing == b->Slewing && frame(*a) == frame(*b);
 }
 
 }  // namespace
@@ -115,7 +119,7 @@ std::optional<MountMark> TelescopeControl::MarkOf(const DevicesSnapshot& snapsho
 void TelescopeControl::OnChanged() {
   std::optional<MountMark> mark = MarkOf(Snapshot());
   const bool moved = !SameMark(mark, shared_.Mount);
-  shared_.Mount = std::move(mark);
+  if (moved) shared_.Mount = std::move(mark);
   emit Changed();
   if (moved) emit MountMoved();
 }

@@ -120,6 +120,7 @@ TEST_F(TelescopeWindowTest, SlewHereFromTheChartMovesTheMountAndItsReticleThenEs
   testing::IndiServer server({"indi_simulator_telescope", "indi_simulator_ccd"});
   ASSERT_TRUE(server.Ready()) << server.Log();
   Start();
+  const int mainBefore = ReticlePixels(flow.Main()->Picture().Picture());
   ConnectTo(server.Port());
   ASSERT_TRUE(QTest::qWaitFor([&] { return flow.Telescope().Ready(); }, 10000)) << server.Log();
   ChartWindow* chart = OpenChartAt(83.8, 5);
@@ -152,8 +153,9 @@ TEST_F(TelescopeWindowTest, SlewHereFromTheChartMovesTheMountAndItsReticleThenEs
   // The camera's frame comes from the simulator's sensor and focal length.
   ASSERT_TRUE(flow.Shared().Mount->CameraFrame.has_value());
   EXPECT_GT(flow.Shared().Mount->CameraFrame->WidthDeg, 0);
-  // The main view draws it too, when it stands above the horizon there.
   EXPECT_NE(FindControl<QLabel>(flow.TelescopeWin(), "TelescopeJ2000")->text(), "-");
+  // The main view draws it too: Orion stands in the west at its instant.
+  EXPECT_GT(ReticlePixels(flow.Main()->Picture().Picture()), mainBefore + 20);
 
   // A long slew, stopped by Esc on the chart.
   flow.Telescope().SlewTo({target.Ra + 40, target.Dec});

@@ -83,6 +83,9 @@ constexpr std::array kActions{
 };
 
 constexpr std::chrono::milliseconds kCameraPatience{3000};
+// How long a camera may take to announce itself after the mount, on a busy
+// machine: a server's drivers start side by side.
+constexpr std::chrono::milliseconds kCameraAnnouncement{1000};
 
 // A sync has taken, or a slew arrived, when the mount reports the place
 // within an arcminute.
@@ -280,7 +283,9 @@ std::optional<DevicesSnapshot> Perform(const Request& request, IndiLink& link,
   std::optional<DevicesSnapshot> done;
   switch (request.What) {
     case Action::Status:
-      // The camera's sensor comes a moment after the mount, if there is one.
+      // The camera and its sensor come a moment after the mount, if there is one.
+      waiter.WaitUntil([](const DevicesSnapshot& s) { return !s.Camera.Device.empty(); },
+                       kCameraAnnouncement);
       done = waiter.WaitUntil(
           [](const DevicesSnapshot& s) { return s.Camera.Device.empty() || s.Camera.Sensor; },
           kCameraPatience);

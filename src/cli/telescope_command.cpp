@@ -283,11 +283,17 @@ std::optional<DevicesSnapshot> Perform(const Request& request, IndiLink& link,
   std::optional<DevicesSnapshot> done;
   switch (request.What) {
     case Action::Status:
-      // The camera and its sensor come a moment after the mount, if there is one.
+      // The camera, its sensor and a focal length come a moment after the
+      // mount, if there is a camera.
       waiter.WaitUntil([](const DevicesSnapshot& s) { return !s.Camera.Device.empty(); },
                        kCameraAnnouncement);
       done = waiter.WaitUntil(
-          [](const DevicesSnapshot& s) { return s.Camera.Device.empty() || s.Camera.Sensor; },
+          [&request](const DevicesSnapshot& s) {
+            return s.Camera.Device.empty() ||
+                   (s.Camera.Sensor &&
+                    ChooseFocalLength(s.Camera.FocalLengthMm, s.Mount.FocalLengthMm,
+                                      request.FocalLengthMm));
+          },
           kCameraPatience);
       status = 0;
       return done ? done : waiter.Latest();

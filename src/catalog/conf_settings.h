@@ -24,6 +24,12 @@ struct ConfSettings {
   bool NightMode = false;       // both views and the windows in reds, for the telescope
   bool ClassicColours = false;  // the palette's own label colours instead of legible ones
   std::string ChartWindow;      // the chart window's last place and size, "x y width height"
+  // The INDI server of the telescope, and the devices chosen on it (empty:
+  // the first mount and the first camera the server has).
+  std::string TelescopeHost = "localhost";
+  int TelescopePort = 7624;  // 1..65535
+  std::string TelescopeMount;
+  std::string TelescopeCamera;
 };
 
 // Reads kestrava.conf: one "key = value" per line, "#" comment lines, any line

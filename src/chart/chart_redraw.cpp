@@ -8,6 +8,7 @@
 #include "chart/chart_colours.h"
 #include "chart/chart_marks.h"
 #include "chart/chart_pen.h"
+#include "chart/chart_mount.h"
 #include "chart/chart_view.h"
 #include "common/label_surface.h"
 #include "common/number_text.h"
@@ -69,6 +70,7 @@ void ChartView::PlotChartPass(const ChartFrame& pass, LabelSurface& surface,
     PlotMarkFile(named.is_absolute() ? named : workingDirectory_ / named, kUserMarkColour, pass,
                  surface);
   }
+  if (shared_.Mount) PlotChartMount(*shared_.Mount, pass, shared_.HandOver.Sky.Catalogue, surface);
   surface.SetPenWidth(1);
 }
 

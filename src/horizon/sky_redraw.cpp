@@ -9,6 +9,7 @@
 #include "horizon/body_layer.h"
 #include "horizon/main_view.h"
 #include "horizon/mark_plot.h"
+#include "horizon/mount_layer.h"
 #include "horizon/sky_grid.h"
 #include "horizon/sky_layers.h"
 
@@ -57,6 +58,7 @@ void MainView::DrawSky(Surface& surface) const {
   layers.SetRank(LabelRank::kBody);
   if (ShowPlanets) DrawBodies(sky, layers);
   layers.Flush();
+  if (shared_.Mount) DrawMountMark(sky, *shared_.Mount, surface);
 }
 
 void MainView::PlotMarksFrom(const std::string& name, const std::filesystem::path& file, int colour,

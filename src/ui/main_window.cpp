@@ -61,6 +61,7 @@ MainWindow::MainWindow(SharedValues& shared, MessageSink& messages, BusyPointer&
   view_->OnOpenChart = hooks_.openChart;
   view_->OnVariousSetting = hooks_.openSettings;
   menu_ = BuildMainMenu(this);
+  pressFirst_ = hooks_.pressFirst;
   BuildControls();
   layout_ = new EdgeLayout(this, picture1_, TwipSize(9435, 5610), menu_.bar);
   SetTabOrder();
@@ -135,6 +136,7 @@ void MainWindow::Connect() {
   });
   connect(picture1_, &SurfaceWidget::Pressed, this,
           [this](int button, int modifiers, double x, double y) {
+            if (pressFirst_ && pressFirst_(button, modifiers, x, y)) return;
             Run([=](MainView& view, Surface& sky) { view.Press(button, modifiers, x, y, sky); });
           });
   connect(command4_, &QPushButton::clicked, this,

@@ -31,6 +31,8 @@ class SurfaceWidget;
 struct MainWindowHooks {
   std::function<void()> openSettings;
   std::function<void()> openChart;
+  // Sees a press on the view first; true when it took it (the telescope's menu).
+  std::function<bool(int button, int modifiers, double x, double y)> pressFirst;
   // Night mode or classic colours chosen in the View menu.
   std::function<void(bool night, bool classicColours)> styleChosen;
 };
@@ -107,6 +109,7 @@ class MainWindow : public QWidget {
   EdgeLayout* layout_ = nullptr;
   DisplayStyle style_;
   QPalette dayPalette_;
+  std::function<bool(int, int, double, double)> pressFirst_;
 
   SurfaceWidget* picture1_ = nullptr;
   QLineEdit* text1_ = nullptr;

@@ -1,10 +1,20 @@
 #include "ui/window_flow.h"
 
+#include <QCursor>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
+#include <cmath>
 #include <sstream>
 #include <utility>
 
 #include "catalog/conf_settings.h"
+#include "chart/chart_pointing.h"
+#include "common/press_codes.h"
+#include "horizon/main_view.h"
+#include "horizon/view_press.h"
+#include "ui/surface_widget.h"
+#include "ui/telescope_menu.h"
 #include "ui/window_placement.h"
 
 namespace kestrava {
@@ -26,8 +36,17 @@ std::string ChartWindowText(const QRect& geometry) {
 
 }  // namespace
 
-WindowFlow::WindowFlow(std::filesystem::path workDir, std::chrono::system_clock::time_point now)
-    : workDir_(std::move(workDir)), now_(now) {}
+WindowFlow::WindowFlow(std::filesystem::path workDir, std::chrono::system_clock::time_point now,
+                       Clock clock)
+    : workDir_(std::move(workDir)), now_(now), telescope_(shared_, messages_, std::move(clock)) {
+  connect(&telescope_, &TelescopeControl::MountMoved, this, [this] {
+    if (main_) {
+      main_->View().MountMoved(main_->Picture().Surface());
+      main_->Picture().update();
+    }
+    if (chart_) chart_->MountMoved(telescope_.ChartFollows);
+  });
+}
 
 WindowFlow::~WindowFlow() {
   CloseOthers();
@@ -37,10 +56,17 @@ bool WindowFlow::Start() {
   main_ = std::make_unique<MainWindow>(
       shared_, messages_, busy_, workDir_,
       MainWindowHooks{[this] { OpenSettings(); }, [this] { OpenChart(); },
+                      [this](int button, int modifiers, double x, double y) {
+                        return PressOnMainView(button, modifiers, x, y);
+                      },
                       [this](bool night, bool classic) {
                         ChooseStyle({night, classic});
                       }});
   messages_.SetParent(main_.get());
+  AddAbortKey(main_.get(), telescope_);
+  QMenu* mount = main_->Menu().bar->addMenu(QStringLiteral("&Telescope"));
+  mount->addAction(QStringLiteral("&Telescope\u2026"), this, [this] { OpenTelescope(); });
+  mount->addAction(QStringLiteral("&Abort slew (Esc)"), this, [this] { telescope_.Abort(); });
   connect(main_.get(), &MainWindow::Closed, this, [this] {
     CloseOthers();
     emit Ended();
@@ -86,6 +112,9 @@ void WindowFlow::OpenChart() {
   if (chart_) chartGeometry_ = chart_->geometry();
   delete chart_.data();
   chart_ = new ChartWindow(shared_, messages_, busy_, workDir_);
+  AddAbortKey(chart_.data(), telescope_);
+  // After the chart's own handler, so the readout names the star first.
+  connect(&chart_->Picture(), &SurfaceWidget::Pressed, this, &WindowFlow::PressOnChart);
   chart_->ApplyStyle(style_);
   // Where the user left the last chart, else beside the main window, never
   // over its controls.
@@ -106,9 +135,38 @@ void WindowFlow::OpenChart() {
   chart_->Open(chartGeometry_);
 }
 
+void WindowFlow::OpenTelescope() {
+  if (!telescopeWindow_) telescopeWindow_ = new TelescopeWindow(telescope_, messages_, workDir_);
+  telescopeWindow_->show();
+  telescopeWindow_->raise();
+  telescopeWindow_->activateWindow();
+}
+
+bool WindowFlow::PressOnMainView(int button, int modifiers, double x, double y) {
+  // Shift and the right button: the right button alone zooms or opens the chart.
+  if (button != kRightButton || modifiers != kShiftModifier) return false;
+  const MainView& view = main_->View();
+  if (std::hypot(x - view.View.ViewCentreX, y - view.View.ViewCentreY) > view.View.ViewRadius) {
+    return false;
+  }
+  const ChartCentre centre =
+      ChartCentreAt(view.View, x, y, shared_.Settings.Latitude, view.Sky.SiderealDeg);
+  PopTelescopeMenu(main_.get(), QCursor::pos(), telescope_, {centre.Ra, centre.Dec}, false,
+                   [this] { OpenTelescope(); });
+  return true;
+}
+
+void WindowFlow::PressOnChart(int button, int modifiers, double x, double y) {
+  if (button != kRightButton || modifiers != 0 || !chart_ || !telescope_.LinkUp()) return;
+  const ChartTarget target = ChartTargetAt(chart_->View().Frame, chart_->View().PlottedStars, x, y);
+  PopTelescopeMenu(chart_.data(), QCursor::pos(), telescope_, target.Place, target.OnStar,
+                   [this] { OpenTelescope(); });
+}
+
 void WindowFlow::CloseOthers() {
   delete dialog_.data();
   delete chart_.data();
+  delete telescopeWindow_.data();
 }
 
 }  // namespace kestrava

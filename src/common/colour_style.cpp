@@ -34,7 +34,17 @@ Rgb Lightened(Rgb c) {
   return Rgb{255, 255, 255};
 }
 
-Rgb Night(Rgb c) {
+// Shapes keep their perceived brightness as red, so the wide light-blue
+// backdrop turns a dim red and does not glow at the eyepiece; anything that
+// is not black stays visible.
+Rgb NightShape(Rgb c) {
+  if (c == Rgb{0, 0, 0}) return c;
+  constexpr double kDimmest = 48;
+  return Rgb{Channel(std::max(kDimmest, 0.299 * c.red + 0.587 * c.green + 0.114 * c.blue)), 0, 0};
+}
+
+// Text keeps its strongest component, so labels stay readable.
+Rgb NightText(Rgb c) {
   return Rgb{std::max({c.red, c.green, c.blue}), 0, 0};
 }
 
@@ -78,7 +88,7 @@ ColourStyle LegibleColours() {
 }
 
 ColourStyle NightColours(const ColourStyle& day) {
-  return ColourStyle{Mapped(day.shapes, Night), Mapped(day.texts, Night)};
+  return ColourStyle{Mapped(day.shapes, NightShape), Mapped(day.texts, NightText)};
 }
 
 ColourStyle PaperColours(const ColourStyle& screen) {

@@ -23,8 +23,9 @@ ColourStyle ClassicColours();
 // The default: the palette for shapes, with every text colour lightened where
 // needed to reach a contrast of at least 4.5 : 1 against black.
 ColourStyle LegibleColours();
-// A style in reds only on black, for use at the telescope: each colour keeps
-// its brightness (its largest component) as red.
+// A style in reds only on black, for use at the telescope: shapes keep their
+// perceived brightness as red (never below a dim 48), text its strongest
+// component.
 ColourStyle NightColours(const ColourStyle& day);
 // A style for paper: black becomes white and bright colours dark, so the sky
 // prints as dark stars on white; dim colours stay dim (light on paper).

@@ -52,7 +52,10 @@ TEST(ColourStyle, NightHasNoGreenOrBlueAndKeepsBrightness) {
   }
   EXPECT_EQ(night.Shape(kBlack), kBlackRgb);
   EXPECT_EQ(night.Shape(kWhite).red, 255);
-  EXPECT_EQ(night.Shape(kBlue).red, 128);
+  // The light-blue backdrop is a dim red, the bright yellow planets bright.
+  EXPECT_LE(night.Shape(kLightBlue).red, 64);
+  EXPECT_GE(night.Shape(kLightYellow).red, 200);
+  EXPECT_GE(night.Text(kLightBlue).red, 200);
 }
 
 TEST(ColourStyle, PaperTurnsTheSkyWhiteAndBrightInkDark) {

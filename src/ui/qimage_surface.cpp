@@ -152,9 +152,17 @@ void QImageSurface::DrawPoint(double x, double y, int colour) {
 }
 
 SurfaceSize QImageSurface::TextExtent(std::string_view text) const {
+  if (const auto it = extents_.find(text); it != extents_.end()) return it->second;
+  if (extentsLength_ + text.size() > kCachedTextLength) {
+    extents_.clear();
+    extentsLength_ = 0;
+  }
   const QFontMetricsF metrics(painter_.font());
   const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-  return {metrics.horizontalAdvance(s) / scaleX_, metrics.height() / scaleY_};
+  const SurfaceSize extent{metrics.horizontalAdvance(s) / scaleX_, metrics.height() / scaleY_};
+  extentsLength_ += text.size();
+  extents_.emplace(std::string(text), extent);
+  return extent;
 }
 
 void QImageSurface::DrawText(double x, double y, std::string_view text, int colour) {

@@ -78,6 +78,10 @@ class QImageSurface : public Surface {
   int penSetWidth_ = 0;
   std::map<std::string, QStaticText, std::less<>> texts_;
   size_t textsLength_ = 0;
+  // Laying a label out is its costliest step; the views ask for the extents
+  // of the same names at every redraw.
+  mutable std::map<std::string, SurfaceSize, std::less<>> extents_;
+  mutable size_t extentsLength_ = 0;
 };
 
 // QColor of a palette index (an index outside 0..15 gives light grey).

@@ -156,6 +156,8 @@ class Soak {
   // drawn once as the mark file in both views, and every line of each, the
   // binary ones too, is written as a name at each quarter pixel: the fonts
   // of every script those names bring and their glyphs are then loaded.
+  static constexpr size_t kWarmedNames = 1000;
+
   void WarmUp() {
     QImageSurface scratch(kSkySurfaceSize, flow_.Main()->Picture().Surface().PixelSize(),
                           qApp->devicePixelRatio());
@@ -164,7 +166,11 @@ class Soak {
     auto* markFileBox = main->findChild<QLineEdit*>(QStringLiteral("Text3"));
     main->findChild<QAbstractButton*>(QStringLiteral("Check4"))->click();
     for (const fs::directory_entry& entry : fs::directory_iterator(dir_.Path())) {
+      // The names that the label cache can hold at all: a catalogue of
+      // ninety thousand objects read as a mark file adds nothing past them.
+      size_t warmed = 0;
       ReadMarkFile(entry.path(), [&](const Mark& mark) {
+        if (++warmed > kWarmedNames) return;
         for (int quarter = 0; quarter < 4; ++quarter) {
           scratch.DrawText(quarter * quarterPixel, 0, mark.Name, kWhite);
         }

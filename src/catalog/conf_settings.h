@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/messages.h"
+#include "common/sky_snapshot.h"
 
 namespace kestrava {
 
@@ -11,16 +12,12 @@ namespace kestrava {
 // so that KESTRAV.INI keeps its six lines as every version reads them.
 inline constexpr const char* kConfFileName = "kestrava.conf";
 
-// How positions are computed: the classic series of the first version, or
-// the true positions (topocentric, with refraction).
-enum class PositionMethod { Classic, True };
-
 // The settings of kestrava.conf, each with the value a missing key takes.
 struct ConfSettings {
   std::string PlaceName;       // the city or site the coordinates belong to; empty: unnamed
   double ElevationMetres = 0;  // of the place above sea level, -500..9000
   std::string Zone;            // the clock's zone: IANA id, "UTC+09:00"; empty: the computer's own
-  PositionMethod Method = PositionMethod::Classic;
+  SkyMethod Method = SkyMethod::True;  // how positions are computed
 };
 
 // Reads kestrava.conf: one "key = value" per line, "#" comment lines, any line

@@ -84,7 +84,8 @@ int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   std::error_code error;
   std::filesystem::path workingDirectory = std::filesystem::current_path(error);
+  kestrava::EphemerisFile ephemeris;
   const kestrava::CommandContext context{std::cout, std::cerr, std::chrono::system_clock::now(),
-                                         workingDirectory};
+                                         workingDirectory, ephemeris};
   return kestrava::Run(args, context);
 }

@@ -14,7 +14,7 @@ WindowFlow::~WindowFlow() {
 bool WindowFlow::Start() {
   main_ = std::make_unique<MainWindow>(
       shared_, messages_, busy_, workDir_,
-      MainWindowHooks{[this] { OpenSettings(); }, [this] { OpenChart(); }});
+      MainWindowHooks{[this] { OpenSettings(); }, [this] { OpenChart(); }}, &ephemeris_);
   messages_.SetParent(main_.get());
   connect(main_.get(), &MainWindow::Closed, this, [this] {
     CloseOthers();

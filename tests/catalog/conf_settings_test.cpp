@@ -15,7 +15,7 @@ TEST(ConfSettings, MissingFileAndMissingKeysTakeTheDefaults) {
   EXPECT_EQ(none.PlaceName, "");
   EXPECT_EQ(none.ElevationMetres, 0);
   EXPECT_EQ(none.Zone, "") << "the computer's own zone";
-  EXPECT_EQ(none.Method, PositionMethod::Classic);
+  EXPECT_EQ(none.Method, SkyMethod::True);
   const ConfSettings some = ReadConfFile(dir.Write(kConfFileName, "zone = UTC+09:00\n"), messages);
   EXPECT_EQ(some.Zone, "UTC+09:00");
   EXPECT_EQ(some.PlaceName, "");
@@ -25,12 +25,12 @@ TEST(ConfSettings, MissingFileAndMissingKeysTakeTheDefaults) {
 TEST(ConfSettings, ReadsEveryKey) {
   CollectedMessages messages;
   const ConfSettings s = ParseConfText(
-      "place = São Paulo\r\nelevation = 760.5\r\nzone = America/Sao_Paulo\r\nmethod = true\r\n",
+      "place = São Paulo\r\nelevation = 760.5\r\nzone = America/Sao_Paulo\r\nmethod = classic\r\n",
       "kestrava.conf", messages);
   EXPECT_EQ(s.PlaceName, "São Paulo");
   EXPECT_EQ(s.ElevationMetres, 760.5);
   EXPECT_EQ(s.Zone, "America/Sao_Paulo");
-  EXPECT_EQ(s.Method, PositionMethod::True);
+  EXPECT_EQ(s.Method, SkyMethod::Classic);
   EXPECT_TRUE(messages.All().empty());
 }
 
@@ -56,7 +56,7 @@ TEST(ConfSettings, UnreadableValuesAreNamedAndTakeTheDefault) {
     CollectedMessages messages;
     const ConfSettings s = ParseConfText(c.text, "kestrava.conf", messages);
     EXPECT_EQ(s.ElevationMetres, 0);
-    EXPECT_EQ(s.Method, PositionMethod::Classic);
+    EXPECT_EQ(s.Method, SkyMethod::True);
     ASSERT_EQ(messages.All().size(), 1u) << c.text;
     EXPECT_EQ(messages.All()[0], c.message);
   }
@@ -70,7 +70,7 @@ TEST(ConfSettings, SaveKeepsUnknownKeysAndCommentsAndReadsBack) {
   s.PlaceName = "Reykjavík";
   s.ElevationMetres = -12.25;
   s.Zone = "Atlantic/Reykjavik";
-  s.Method = PositionMethod::True;
+  s.Method = SkyMethod::Classic;
   CollectedMessages messages;
   ASSERT_TRUE(WriteConfFile(file, s, messages));
   const std::string text = ReadBytes(file);

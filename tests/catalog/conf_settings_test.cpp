@@ -92,7 +92,7 @@ TEST(ConfSettings, FirstSaveWritesADocumentedFileWithEveryKey) {
   CollectedMessages messages;
   ASSERT_TRUE(WriteConfFile(dir.Path() / kConfFileName, ConfSettings{}, messages));
   const std::string text = ReadBytes(dir.Path() / kConfFileName);
-  for (const char* line : {"\nplace =\n", "\nelevation = 0\n", "\nzone =\n", "\nmethod = classic\n",
+  for (const char* line : {"\nplace =\n", "\nelevation = 0\n", "\nzone =\n", "\nmethod = true\n",
                            "# The place's height above sea level, in metres.\n"}) {
     EXPECT_NE(text.find(line), std::string::npos) << line;
   }

@@ -18,8 +18,10 @@ class PositionsCommand : public CliFixture {
   void WriteSettings(const std::string& text) const { temp_.Write("KESTRAV.INI", text); }
 };
 
-const std::vector<std::string> kNewYear2000 = {
-    "--date", "2000-01-01", "--time", "12:00:00", "--longitude", "135", "--latitude", "35"};
+// The published values are those of the classic method.
+const std::vector<std::string> kNewYear2000 = {"--method",    "classic", "--date",     "2000-01-01",
+                                               "--time",      "12:00:00", "--longitude", "135",
+                                               "--latitude", "35"};
 
 // The table line of one body.
 std::string LineOf(const std::string& table, const std::string& name) {
@@ -63,12 +65,13 @@ TEST_F(PositionsCommand, TableShowsThePublishedSun) {
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
   const std::string sun = LineOf(r.out, "Sun");
-  for (const char* field : {"280.121", "-23.113", "359.20", "31.88", "18h 40m 29.1s"}) {
+  // Azimuth from north through east: the Sun stands just east of south.
+  for (const char* field : {"280.121", "-23.113", "179.20", "31.88", "18h 40m 29.1s"}) {
     EXPECT_NE(sun.find(field), std::string::npos) << field << " in " << sun;
   }
   EXPECT_EQ(sun.find("below horizon"), std::string::npos);
   EXPECT_NE(LineOf(r.out, "Jupiter").find("below horizon"), std::string::npos);
-  EXPECT_NE(LineOf(r.out, "Moon").find("64.81"), std::string::npos);
+  EXPECT_NE(LineOf(r.out, "Moon").find("244.81"), std::string::npos);
   EXPECT_NE(r.out.find("51544.125"), std::string::npos);
 }
 
@@ -89,7 +92,7 @@ TEST_F(PositionsCommand, JsonCarriesEveryBodyAtFullPrecision) {
   // Published example values for the Sun (slot 3) and the Moon (slot 10).
   EXPECT_NEAR(std::stod(bodies[2].ra), 280.121, 5e-4);
   EXPECT_NEAR(bodies[2].dec, -23.113, 5e-4);
-  EXPECT_NEAR(bodies[2].azimuth, 359.20, 5e-3);
+  EXPECT_NEAR(bodies[2].azimuth, 179.20, 5e-3);
   EXPECT_NEAR(bodies[2].altitude, 31.88, 5e-3);
   EXPECT_NEAR(std::stod(bodies[9].ra), 218.1066, 5e-5);
   EXPECT_NEAR(bodies[9].dec, -9.4795, 5e-5);
@@ -100,9 +103,10 @@ TEST_F(PositionsCommand, JsonCarriesEveryBodyAtFullPrecision) {
 TEST_F(PositionsCommand, PlaceDefaultsToTheSettingsFile) {
   WriteSettings(" 135\r\n 35\r\n\"markfile.mrk\"\r\n .7\r\n .7\r\n .5\r\n");
   const CliResult explicitPlace = RunCli(kNewYear2000);
-  const CliResult fromWorkingDir = RunCli({"--date", "2000-01-01", "--time", "12:00:00"});
-  const CliResult fromDir =
-      RunCli({"--date", "2000-01-01", "--time", "12:00:00", "--longitude", "135", "--dir", dir_});
+  const CliResult fromWorkingDir =
+      RunCli({"--method", "classic", "--date", "2000-01-01", "--time", "12:00:00"});
+  const CliResult fromDir = RunCli({"--method", "classic", "--date", "2000-01-01", "--time",
+                                    "12:00:00", "--longitude", "135", "--dir", dir_});
   ASSERT_EQ(fromWorkingDir.status, 0) << fromWorkingDir.err;
   EXPECT_EQ(fromWorkingDir.out, explicitPlace.out);
   ASSERT_EQ(fromDir.status, 0) << fromDir.err;

@@ -60,7 +60,7 @@ std::string_view SpectralClassName(long code) {
 }
 
 std::optional<StarReadout> IdentifyStar(const std::vector<PlottedStar>& plotted, double x,
-                                        double y) {
+                                        double y, bool ofDate) {
   const auto px = static_cast<long>(MakeWhole(x));
   const auto py = static_cast<long>(MakeWhole(y));
   const PlottedStar* nearest = nullptr;
@@ -76,7 +76,8 @@ std::optional<StarReadout> IdentifyStar(const std::vector<PlottedStar>& plotted,
     }
   }
   if (nearest == nullptr) return std::nullopt;
-  return StarReadout{PositionText(*nearest), MagnitudeAndClassText(*nearest)};
+  return StarReadout{PositionText(*nearest) + (ofDate ? " of date" : ""),
+                     MagnitudeAndClassText(*nearest)};
 }
 
 }  // namespace kestrava

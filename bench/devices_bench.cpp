@@ -4,8 +4,8 @@
 
 #include <chrono>
 
-#include "devices/device_model.h"
 #include "astro/ephemeris_file.h"
+#include "devices/device_model.h"
 #include "devices/true_frames.h"
 
 namespace kestrava {

@@ -46,6 +46,10 @@ void ComputeTrue(SkySnapshot& sky, const Ephemeris& ephemeris) {
   sky.SiderealRad = local;
   sky.SiderealDeg = local * kDegPerRad;
   sky.Catalogue = CatalogueFrame(StarStepOf(frame));
+  const double c = std::cos(local), s = std::sin(local);
+  const double sinLat = std::sin(sky.LatitudeRad), cosLat = std::cos(sky.LatitudeRad);
+  sky.EquatorToHorizon = {
+      {{sinLat * c, sinLat * s, -cosLat}, {s, -c, 0}, {cosLat * c, cosLat * s, sinLat}}};
 
   const TrueBodies bodies = ComputeTrueBodies(frame, sky.Where, ephemeris);
   for (int slot = kFirstBody; slot <= kBodyCount; ++slot) {
@@ -94,6 +98,24 @@ HorizontalPosition HorizontalOf(const SkySnapshot& sky, DrawnPlace place) {
   HorizontalPosition p =
       EquatorialToHorizontal(place.Ra, place.Dec, sky.SiderealRad, sky.LatitudeRad);
   if (sky.Method == SkyMethod::True) p.Altitude = RefractedAltitudeDeg(p.Altitude);
+  return p;
+}
+
+HorizontalPosition CatalogueHorizontalOf(const SkySnapshot& sky, J2000Place place) {
+  if (sky.Method != SkyMethod::True) return HorizontalOf(sky, sky.Catalogue.Drawn(place));
+  const double ra = place.Ra / kDegPerRad, dec = place.Dec / kDegPerRad;
+  std::array<double, 3> v = {std::cos(dec) * std::cos(ra), std::cos(dec) * std::sin(ra),
+                             std::sin(dec)};
+  sky.Catalogue.Step(v);
+  const auto& m = sky.EquatorToHorizon;
+  const double south = m[0][0] * v[0] + m[0][1] * v[1] + m[0][2] * v[2];
+  const double west = m[1][0] * v[0] + m[1][1] * v[1];
+  const double up = m[2][0] * v[0] + m[2][1] * v[1] + m[2][2] * v[2];
+  double azimuth = std::atan2(west, south) * kDegPerRad;
+  if (azimuth <= 0) azimuth += 360;
+  HorizontalPosition p;
+  p.Azimuth = static_cast<float>(azimuth);
+  p.Altitude = RefractedAltitudeDeg(std::asin(std::fmax(-1.0, std::fmin(1.0, up))) * kDegPerRad);
   return p;
 }
 

@@ -21,4 +21,8 @@ SkySnapshot ComputeSkySnapshot(SkyMethod method, const Instant& at, const Observ
 // observer; for the true method the altitude is refracted.
 HorizontalPosition HorizontalOf(const SkySnapshot& sky, DrawnPlace place);
 
+// The same for a catalogue place (J2000, degrees): HorizontalOf its drawn
+// place, which the true method reaches without the angles of date between.
+HorizontalPosition CatalogueHorizontalOf(const SkySnapshot& sky, J2000Place place);
+
 }  // namespace kestrava

@@ -59,8 +59,8 @@ std::string_view SpectralClassName(long code) {
   }
 }
 
-std::optional<StarReadout> IdentifyStar(const std::vector<PlottedStar>& plotted, double x,
-                                        double y, bool ofDate) {
+std::optional<StarReadout> IdentifyStar(const std::vector<PlottedStar>& plotted, double x, double y,
+                                        bool ofDate) {
   const auto px = static_cast<long>(MakeWhole(x));
   const auto py = static_cast<long>(MakeWhole(y));
   const PlottedStar* nearest = nullptr;

@@ -20,8 +20,8 @@ struct StarReadout {
 // Nothing when no star is that close. Places plotted of date (the true
 // method) say so after the position, "5h7m 12d30' of date"; the catalogue's
 // J2000 places are shown as they stand.
-std::optional<StarReadout> IdentifyStar(const std::vector<PlottedStar>& plotted, double x,
-                                        double y, bool ofDate);
+std::optional<StarReadout> IdentifyStar(const std::vector<PlottedStar>& plotted, double x, double y,
+                                        bool ofDate);
 
 // The spectral class shown for a colour code; empty for a code without one.
 std::string_view SpectralClassName(long code);

@@ -4,8 +4,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <vector>
 #include <optional>
+#include <vector>
 
 #include "astro/compute_sky.h"
 #include "astro/horizontal.h"
@@ -74,8 +74,8 @@ double AzimuthFromNorth(const HorizontalPosition& p) {
 
 struct BodyRow {
   int Slot = 0;
-  double Ra = 0;   // degrees; geocentric apparent of date (classic: its own frame)
-  double Dec = 0;  // degrees
+  double Ra = 0;        // degrees; geocentric apparent of date (classic: its own frame)
+  double Dec = 0;       // degrees
   double Azimuth = 0;   // degrees from north through east
   double Altitude = 0;  // degrees, refracted for the true method
   const TrueBodyPlaces* True = nullptr;  // the true method's other numbers
@@ -116,8 +116,8 @@ std::string Format(const char* format, auto... values) {
 // Modified Julian Date, to the nearest second.
 std::string CalendarText(double mjd, bool iso) {
   using namespace std::chrono;
-  const auto seconds = sys_seconds(
-      std::chrono::seconds(std::llround((mjd - kMjdOfUnixEpoch) * 86400)));
+  const auto seconds =
+      sys_seconds(std::chrono::seconds(std::llround((mjd - kMjdOfUnixEpoch) * 86400)));
   const auto day = floor<days>(seconds);
   const year_month_day date(day);
   const hh_mm_ss<std::chrono::seconds> clock(seconds - day);
@@ -141,7 +141,7 @@ std::string RightAligned(const std::string& text, size_t width) {
 void PrintTable(std::ostream& out, const SkySnapshot& sky) {
   const bool isTrue = sky.Method == SkyMethod::True;
   out << Format("Method     %s\n", isTrue ? "true (apparent places of date, seen from the place, "
-                                             "altitude refracted)"
+                                            "altitude refracted)"
                                           : "classic (each body in its own frame, no refraction)")
       << Format("Instant    %s (UT+9), %s\n",
                 CalendarText(sky.At.Mjd + sky.At.ZoneOffsetDays, false).c_str(),
@@ -159,8 +159,8 @@ void PrintTable(std::ostream& out, const SkySnapshot& sky) {
       << RightAligned("RA\u00b0", 9) << RightAligned("Dec", 14) << RightAligned("Dec\u00b0", 9);
   if (isTrue) out << RightAligned("RA J2000\u00b0", 12) << RightAligned("Dec J2000\u00b0", 13);
   out << RightAligned("Azimuth", 9) << RightAligned("Altitude", 10);
-  if (isTrue) out << RightAligned("Airless", 9) << RightAligned("Dist au", 12)
-                  << RightAligned("Mag", 7);
+  if (isTrue)
+    out << RightAligned("Airless", 9) << RightAligned("Dist au", 12) << RightAligned("Mag", 7);
   out << '\n';
   for (const BodyRow& row : RowsOf(sky)) {
     out << Format("%4d %-8s", row.Slot, std::string(BodyName(row.Slot)).c_str())
@@ -204,8 +204,7 @@ void PrintJson(std::ostream& out, const SkySnapshot& sky) {
                     t->Topocentric.Dec)
           << Format(", \"altitude_airless\":%.17g, \"distance_au\":%.17g", t->AirlessAltitude,
                     t->DistanceAu)
-          << Format(", \"magnitude\":%.17g, \"illuminated\":%.17g}", t->Magnitude,
-                    t->Illuminated);
+          << Format(", \"magnitude\":%.17g, \"illuminated\":%.17g}", t->Magnitude, t->Illuminated);
     } else {
       out << ", \"ra_j2000\":null, \"dec_j2000\":null, \"ra_topo\":null, \"dec_topo\":null"
              ", \"altitude_airless\":null, \"distance_au\":null, \"magnitude\":null"

@@ -31,11 +31,7 @@ std::array<double, 3> Stepped(const StarStep& step, std::array<double, 3> v) {
 
 DrawnPlace CatalogueFrame::Drawn(J2000Place place) const {
   if (!ofDate_) return {place.Ra, place.Dec};
-  return Drawn(DirectionOf(place.Ra, place.Dec));
-}
-
-DrawnPlace CatalogueFrame::Drawn(const std::array<double, 3>& direction) const {
-  return PlaceOf<DrawnPlace>(ofDate_ ? Stepped(step_, direction) : direction);
+  return PlaceOf<DrawnPlace>(Stepped(step_, DirectionOf(place.Ra, place.Dec)));
 }
 
 J2000Place CatalogueFrame::CatalogueOf(DrawnPlace place) const {

@@ -48,12 +48,14 @@ class CatalogueFrame {
   explicit CatalogueFrame(const StarStep& step) : step_(step), ofDate_(true) {}
 
   DrawnPlace Drawn(J2000Place place) const;
-  // The same for a catalogue unit vector (x to RA 0, z to the north pole), for
-  // tables that keep their stars as vectors.
-  DrawnPlace Drawn(const std::array<double, 3>& direction) const;
   // The catalogue place drawn at `place`: the inverse of Drawn, to about a
   // microarcsecond.
   J2000Place CatalogueOf(DrawnPlace place) const;
+  // Takes a catalogue unit vector (x to RA 0, z to the north pole) to its
+  // drawn one in place.
+  void Step(std::array<double, 3>& v) const {
+    if (ofDate_) ApplyStarStep(step_, v[0], v[1], v[2]);
+  }
   // Whether drawn places are of date (else they are the catalogue's J2000).
   bool OfDate() const { return ofDate_; }
 
@@ -70,8 +72,8 @@ struct TrueBodyPlaces {
   double Azimuth = 0;       // topocentric, from north through east, [0, 360)
   double Altitude = 0;      // topocentric, refracted
   double AirlessAltitude = 0;
-  double DistanceAu = 0;  // from the Earth's centre
-  double Magnitude = 0;   // visual
+  double DistanceAu = 0;   // from the Earth's centre
+  double Magnitude = 0;    // visual
   double Illuminated = 1;  // fraction of the disc lit, 0..1
   double DiameterArcsec = 0;
 };
@@ -86,7 +88,7 @@ struct SkySnapshot {
   // Local sidereal time, [0, 2*Pi): mean for the classic method, apparent for
   // the true one.
   double SiderealRad = 0;
-  double SiderealDeg = 0;  // the same in degrees, [0, 360)
+  double SiderealDeg = 0;    // the same in degrees, [0, 360)
   double DeltaTSeconds = 0;  // TT - UT the true method used; 0 for the classic one
 
   // Slots 1..9 of the classic method, index 0 unused; the Moon of date (zero
@@ -104,6 +106,10 @@ struct SkySnapshot {
   // the topocentric place, so that the Moon stands among the stars it covers.
   std::array<DrawnPlace, kBodyCount + 1> Bodies{};
   CatalogueFrame Catalogue;
+  // The true method's turn from the equator of date (unit vectors) to the
+  // observer's horizon, rows south, west and zenith: catalogue stars go
+  // straight from their vector to azimuth and altitude.
+  std::array<std::array<double, 3>, 3> EquatorToHorizon{};
 };
 
 }  // namespace kestrava

@@ -20,8 +20,8 @@ std::array<double, 3> InverseStarStep(const StarStep& s, const std::array<double
     const std::array<double, 3> miss =
         back({ofDate[0] - seen[0], ofDate[1] - seen[1], ofDate[2] - seen[2]});
     for (int k = 0; k < 3; ++k) natural[k] += miss[k];
-    const double length = std::sqrt(natural[0] * natural[0] + natural[1] * natural[1] +
-                                    natural[2] * natural[2]);
+    const double length =
+        std::sqrt(natural[0] * natural[0] + natural[1] * natural[1] + natural[2] * natural[2]);
     for (double& c : natural) c /= length;
   }
   return natural;

@@ -106,8 +106,7 @@ TEST_F(ReferenceOutput, PositionsJsonKeepsEveryBit) {
     std::vector<std::string> args = entry.Words;
     args.insert(args.end(), {"--dir", KESTRAVA_DATA_DIR});
     ASSERT_EQ(Run(args), 0) << entry.Name << ": " << err_;
-    ExpectKeptKeys(ReadBytes(kReferences / "positions" / (entry.Name + ".json")), out_,
-                   entry.Name);
+    ExpectKeptKeys(ReadBytes(kReferences / "positions" / (entry.Name + ".json")), out_, entry.Name);
   }
 }
 

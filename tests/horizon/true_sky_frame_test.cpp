@@ -117,6 +117,11 @@ TEST(TrueSkyFrame, BodiesAreDrawnFromTheObserverAndCataloguePlacesGoBothWays) {
     const J2000Place back = sky.Catalogue.CatalogueOf(sky.Catalogue.Drawn(star));
     EXPECT_NEAR(std::remainder(back.Ra - star.Ra, 360) * std::cos(star.Dec * ERFA_DD2R), 0, 1e-9);
     EXPECT_NEAR(back.Dec, star.Dec, 1e-9);
+    // The catalogue's short way to the horizon gives what the long one does.
+    const HorizontalPosition quick = CatalogueHorizontalOf(sky, star);
+    const HorizontalPosition slow = HorizontalOf(sky, sky.Catalogue.Drawn(star));
+    EXPECT_NEAR(quick.Altitude, slow.Altitude, 1e-4) << star.Ra;
+    EXPECT_NEAR(std::remainder(quick.Azimuth - slow.Azimuth, 360), 0, 1e-3) << star.Ra;
   }
   // Without an ephemeris the sky is the classic one and says so.
   EXPECT_EQ(ComputeSkySnapshot(SkyMethod::True, {61055.5, 0}, tokyo).Method, SkyMethod::Classic);

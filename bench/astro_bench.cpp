@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "astro/compute_sky.h"
+#include "astro/ephemeris_file.h"
 #include "common/body_slots.h"
 
 namespace kestrava {
@@ -26,6 +27,26 @@ void BM_WholeInstant(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WholeInstant);
+
+// The same by the true method: the frame of the instant, all ten bodies
+// apparent and topocentric with refraction, the catalogue step set up.
+void BM_WholeInstantTrue(benchmark::State& state) {
+  EphemerisFile file;
+  CollectedMessages messages;
+  const Ephemeris* ephemeris = file.In(KESTRAVA_DATA_DIR, messages);
+  if (!ephemeris) state.SkipWithError("the shipped ephemeris cannot be read");
+  const Observer where{135, 35, 40};
+  Instant at{61055.5, kZoneOffsetDays};
+  for (auto _ : state) {
+    const SkySnapshot sky = ComputeSkySnapshot(SkyMethod::True, at, where, ephemeris);
+    for (int slot = kFirstBody; slot <= kBodyCount; ++slot) {
+      benchmark::DoNotOptimize(HorizontalOf(sky, sky.Bodies[slot]));
+    }
+    benchmark::DoNotOptimize(sky.MoonAge);
+    at.Mjd += 1e-6;
+  }
+}
+BENCHMARK(BM_WholeInstantTrue);
 
 }  // namespace
 }  // namespace kestrava

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include "astro/compute_sky.h"
+#include "astro/ephemeris_file.h"
 #include "chart/chart_view.h"
 #include "common/busy_pointer.h"
 #include "common/messages.h"
@@ -29,6 +31,14 @@ void RedrawChartAt(benchmark::State& state, const char* ra, const char* dec, dou
   shared.Settings.CcdFrameHeight = 0.5f;
   shared.Settings.ZoomDownFactor = 0.7;
   CollectedMessages messages;
+  // range(0) 1: the sky of a January evening at 35 N by the true method, whose
+  // catalogue frame takes every star to its place of date.
+  EphemerisFile ephemeris;
+  if (state.range(0) == 1) {
+    shared.HandOver.Sky =
+        ComputeSkySnapshot(SkyMethod::True, {61066.5, kZoneOffsetDays}, {135, 35, 0},
+                           ephemeris.In(KESTRAVA_DATA_DIR, messages));
+  }
   BusyPointer busy;
   QImageSurface surface(SurfaceSize{7000, 5500}, kChartPixels);
   ChartView view(shared, messages, busy, KESTRAVA_DATA_DIR);
@@ -48,16 +58,28 @@ void RedrawChartAt(benchmark::State& state, const char* ra, const char* dec, dou
 }
 
 BENCHMARK_CAPTURE(RedrawChartAt, MilkyWay50, "20h20.0m", "+40deg", 50)
+    ->ArgName("true")
+    ->DenseRange(0, 1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RedrawChartAt, MilkyWay9_6, "20h20.0m", "+40deg", 9.6)
+    ->ArgName("true")
+    ->DenseRange(0, 1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RedrawChartAt, MilkyWay1_7, "20h20.0m", "+40deg", 1.7)
+    ->ArgName("true")
+    ->DenseRange(0, 1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RedrawChartAt, AcrossZero50, "00h05.0m", "+30deg", 50)
+    ->ArgName("true")
+    ->DenseRange(0, 1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RedrawChartAt, AcrossZero9_6, "00h05.0m", "+30deg", 9.6)
+    ->ArgName("true")
+    ->DenseRange(0, 1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RedrawChartAt, AcrossZero1_7, "00h05.0m", "+30deg", 1.7)
+    ->ArgName("true")
+    ->DenseRange(0, 1)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

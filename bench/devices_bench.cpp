@@ -4,16 +4,23 @@
 
 #include <chrono>
 
+#include "astro/ephemeris_file.h"
 #include "devices/device_model.h"
-#include "devices/erfa_frames.h"
+#include "devices/true_frames.h"
 
 namespace kestrava {
 namespace {
 
 const auto kInstant = std::chrono::sys_days{std::chrono::year{2026} / 12 / 20};
 
+FrameConversion Frames() {
+  static EphemerisFile file;
+  static CollectedMessages messages;
+  return TrueFrameConversion(*file.In(KESTRAVA_DATA_DIR, messages));
+}
+
 void BM_J2000ToOfDate(benchmark::State& state) {
-  const FrameConversion frames = ErfaFrameConversion();
+  const FrameConversion frames = Frames();
   for (auto _ : state) {
     benchmark::DoNotOptimize(frames.J2000ToOfDate({18.615649, 38.783692}, kInstant));
   }
@@ -21,7 +28,7 @@ void BM_J2000ToOfDate(benchmark::State& state) {
 BENCHMARK(BM_J2000ToOfDate);
 
 void BM_OfDateToJ2000(benchmark::State& state) {
-  const FrameConversion frames = ErfaFrameConversion();
+  const FrameConversion frames = Frames();
   for (auto _ : state) {
     benchmark::DoNotOptimize(frames.OfDateToJ2000({18.62, 38.8}, kInstant));
   }
@@ -31,7 +38,7 @@ BENCHMARK(BM_OfDateToJ2000);
 // One position report applied to a model that knows a mount and a camera with
 // a hundred properties each, as the simulators define them.
 void BM_PositionReport(benchmark::State& state) {
-  const FrameConversion frames = ErfaFrameConversion();
+  const FrameConversion frames = Frames();
   DeviceModel model(
       "", "", [&](const OfDatePosition& ofDate) { return frames.OfDateToJ2000(ofDate, kInstant); });
   model.SetLink(LinkStatus::Connected);

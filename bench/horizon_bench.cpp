@@ -44,8 +44,15 @@ class HundredMarks {
 // The main view of the shipped data on a January evening at 35 N with the
 // Moon, 8 days old, high in the south-west, every layer switched on.
 struct EveryLayerView {
-  explicit EveryLayerView(Surface& surface) : view(shared, messages, busy, KESTRAVA_DATA_DIR) {
-    ok = view.StartUp(ZoneClock{2026, 1, 26, 21, 0, 0}, surface);
+  EveryLayerView(Surface& surface, SkyMethod method)
+      : view(shared, messages, busy, KESTRAVA_DATA_DIR, &ephemeris) {
+    ok = view.LoadSettings();
+    shared.Settings.Method = method;
+    view.ResetControls(surface);
+    view.FillClockBoxes(ZoneClock{2026, 1, 26, 21, 0, 0});
+    view.LoadTables();
+    view.RedrawSky(surface);
+    ok = ok && view.Sky.Method == method;
     view.ShowStars = view.ShowNebulae = view.ShowConstellations = view.ShowMarks =
         view.ShowPlanets = view.ShowGrid = 1;
     view.MarkFileBox = marks.File().string();
@@ -54,13 +61,19 @@ struct EveryLayerView {
   SharedValues shared;
   CollectedMessages messages;
   BusyPointer busy;
+  EphemerisFile ephemeris;
   MainView view;
   bool ok = false;
 };
 
+// state.range(0): 0 the classic method, 1 the true one.
+SkyMethod MethodOf(const benchmark::State& state) {
+  return state.range(0) == 1 ? SkyMethod::True : SkyMethod::Classic;
+}
+
 void RedrawEveryLayerOnImage(benchmark::State& state) {
   QImageSurface surface(kSkySurfaceSize, QSize(455, 367));
-  EveryLayerView sky(surface);
+  EveryLayerView sky(surface, MethodOf(state));
   if (!sky.ok) state.SkipWithError("the shipped data cannot be read");
   for (auto _ : state) {
     sky.view.RedrawSky(surface);
@@ -68,13 +81,15 @@ void RedrawEveryLayerOnImage(benchmark::State& state) {
   }
 }
 BENCHMARK(RedrawEveryLayerOnImage)
+    ->ArgName("true")
+    ->DenseRange(0, 1)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
 
 void RedrawEveryLayerRecorded(benchmark::State& state) {
   RecordingSurface surface(kSkySurfaceSize);
-  EveryLayerView sky(surface);
+  EveryLayerView sky(surface, MethodOf(state));
   if (!sky.ok) state.SkipWithError("the shipped data cannot be read");
   for (auto _ : state) {
     surface.Clear();
@@ -84,6 +99,8 @@ void RedrawEveryLayerRecorded(benchmark::State& state) {
   state.counters["ops"] = static_cast<double>(surface.Ops().size());
 }
 BENCHMARK(RedrawEveryLayerRecorded)
+    ->ArgName("true")
+    ->DenseRange(0, 1)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);

@@ -85,7 +85,7 @@ def local_instants(step_days):
 
 
 def run_cli(cli, local, longitude, latitude):
-    command = [cli, "positions", "--json",
+    command = [cli, "positions", "--json", "--method", "classic",
                "--date", local.strftime("%Y-%m-%d"), "--time", local.strftime("%H:%M:%S"),
                "--longitude", repr(longitude), "--latitude", repr(latitude)]
     done = subprocess.run(command, capture_output=True, text=True, check=False)

@@ -1,14 +1,27 @@
 #include "astro/compute_sky.h"
 
+#include <cmath>
+
 #include "astro/constants.h"
 #include "astro/moon.h"
 #include "astro/planets.h"
+#include "astro/refraction.h"
+#include "astro/star_places.h"
+#include "astro/true_bodies.h"
 
 namespace kestrava {
 
 namespace {
 
+constexpr double kDegPerRad = 180 / Pi;
+
 void ComputeClassic(SkySnapshot& sky) {
+  TimeBase sidereal;
+  sidereal.Mjd = sky.At.Mjd;
+  sidereal.Longitude = sky.Where.Longitude;
+  ComputeSidereal(sidereal);
+  sky.SiderealRad = sidereal.SiderealRad;
+  sky.SiderealDeg = sidereal.SiderealDeg;
   const PlanetPositions planets = PlanetsAt(sky.At.Mjd);
   for (int slot = kFirstBody; slot <= kLastPlanet; ++slot) {
     sky.Planets[slot] = {planets.BodyRa[slot], planets.BodyDec[slot]};
@@ -20,35 +33,90 @@ void ComputeClassic(SkySnapshot& sky) {
   sky.MoonAge = MoonAgeAt(sky.At.Mjd);
 }
 
+template <typename Place, typename Angles>
+Place InDegrees(const Angles& a) {
+  return {a.RaRad * kDegPerRad, a.DecRad * kDegPerRad};
+}
+
+void ComputeTrue(SkySnapshot& sky, const Ephemeris& ephemeris) {
+  const ApparentFrame frame = MakeApparentFrame(sky.At.Mjd, ephemeris);
+  sky.DeltaTSeconds = frame.DeltaTSeconds;
+  double local = std::fmod(frame.ApparentSiderealRad + sky.Where.Longitude / kDegPerRad, 2 * Pi);
+  if (local < 0) local += 2 * Pi;
+  sky.SiderealRad = local;
+  sky.SiderealDeg = local * kDegPerRad;
+  sky.Catalogue = CatalogueFrame(StarStepOf(frame));
+  const double c = std::cos(local), s = std::sin(local);
+  const double sinLat = std::sin(sky.LatitudeRad), cosLat = std::cos(sky.LatitudeRad);
+  sky.EquatorToHorizon = {
+      {{sinLat * c, sinLat * s, -cosLat}, {s, -c, 0}, {cosLat * c, cosLat * s, sinLat}}};
+
+  const TrueBodies bodies = ComputeTrueBodies(frame, sky.Where, ephemeris);
+  for (int slot = kFirstBody; slot <= kBodyCount; ++slot) {
+    const TrueBody& b = bodies.Bodies[slot];
+    TrueBodyPlaces& p = sky.True[slot];
+    p.Apparent = InDegrees<OfDatePlace>(b.Apparent);
+    p.Astrometric = InDegrees<J2000Place>(b.Astrometric);
+    p.Topocentric = InDegrees<OfDatePlace>(b.Topocentric);
+    p.Azimuth = b.AzimuthDeg;
+    p.Altitude = b.AltitudeDeg;
+    p.AirlessAltitude = b.AirlessAltitudeDeg;
+    p.DistanceAu = b.DistanceAu;
+    p.Magnitude = b.Magnitude;
+    p.Illuminated = b.Illuminated;
+    p.DiameterArcsec = b.DiameterArcsec;
+    sky.Bodies[slot] = {p.Topocentric.Ra, p.Topocentric.Dec};
+  }
+  sky.MoonAge = bodies.MoonAgeDays;
+}
+
 }  // namespace
 
 Instant InstantOfLocalClock(const TimeBase& t) {
   return {LocalClockToMjd(t), kZoneOffsetDays};
 }
 
-SkySnapshot ComputeSkySnapshot(SkyMethod method, const Instant& at, const Observer& where) {
+SkySnapshot ComputeSkySnapshot(SkyMethod method, const Instant& at, const Observer& where,
+                               const Ephemeris* ephemeris) {
   SkySnapshot sky;
-  sky.Method = method;
+  sky.Method = method == SkyMethod::True && ephemeris ? SkyMethod::True : SkyMethod::Classic;
   sky.At = at;
   sky.Where = where;
   sky.LatitudeRad = where.Latitude * Pi / 180;
-  TimeBase sidereal;
-  sidereal.Mjd = at.Mjd;
-  sidereal.Longitude = where.Longitude;
-  ComputeSidereal(sidereal);
-  sky.SiderealRad = sidereal.SiderealRad;
-  sky.SiderealDeg = sidereal.SiderealDeg;
-  sky.Catalogue = CatalogueFrame(method);
-  switch (method) {
+  switch (sky.Method) {
     case SkyMethod::Classic:
       ComputeClassic(sky);
+      break;
+    case SkyMethod::True:
+      ComputeTrue(sky, *ephemeris);
       break;
   }
   return sky;
 }
 
 HorizontalPosition HorizontalOf(const SkySnapshot& sky, DrawnPlace place) {
-  return EquatorialToHorizontal(place.Ra, place.Dec, sky.SiderealRad, sky.LatitudeRad);
+  HorizontalPosition p =
+      EquatorialToHorizontal(place.Ra, place.Dec, sky.SiderealRad, sky.LatitudeRad);
+  if (sky.Method == SkyMethod::True) p.Altitude = RefractedAltitudeDeg(p.Altitude);
+  return p;
+}
+
+HorizontalPosition CatalogueHorizontalOf(const SkySnapshot& sky, J2000Place place) {
+  if (sky.Method != SkyMethod::True) return HorizontalOf(sky, sky.Catalogue.Drawn(place));
+  const double ra = place.Ra / kDegPerRad, dec = place.Dec / kDegPerRad;
+  std::array<double, 3> v = {std::cos(dec) * std::cos(ra), std::cos(dec) * std::sin(ra),
+                             std::sin(dec)};
+  sky.Catalogue.Step(v);
+  const auto& m = sky.EquatorToHorizon;
+  const double south = m[0][0] * v[0] + m[0][1] * v[1] + m[0][2] * v[2];
+  const double west = m[1][0] * v[0] + m[1][1] * v[1];
+  const double up = m[2][0] * v[0] + m[2][1] * v[1] + m[2][2] * v[2];
+  double azimuth = std::atan2(west, south) * kDegPerRad;
+  if (azimuth <= 0) azimuth += 360;
+  HorizontalPosition p;
+  p.Azimuth = static_cast<float>(azimuth);
+  p.Altitude = RefractedAltitudeDeg(std::asin(std::fmax(-1.0, std::fmin(1.0, up))) * kDegPerRad);
+  return p;
 }
 
 }  // namespace kestrava

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "astro/ephemeris.h"
 #include "astro/horizontal.h"
 #include "astro/time_base.h"
 #include "common/sky_snapshot.h"
@@ -10,10 +11,18 @@ namespace kestrava {
 // kZoneOffsetDays).
 Instant InstantOfLocalClock(const TimeBase& t);
 
-// The sky of `at` seen by `where`, by `method`.
-SkySnapshot ComputeSkySnapshot(SkyMethod method, const Instant& at, const Observer& where);
+// The sky of `at` seen by `where`, by `method`. The true method takes its
+// bodies from `ephemeris`, which must cover the instant (1900-2100); without
+// one the snapshot is the classic one and says so in its Method.
+SkySnapshot ComputeSkySnapshot(SkyMethod method, const Instant& at, const Observer& where,
+                               const Ephemeris* ephemeris = nullptr);
 
-// Azimuth and altitude of a drawn place for the snapshot's instant and observer.
+// Azimuth and altitude of a drawn place for the snapshot's instant and
+// observer; for the true method the altitude is refracted.
 HorizontalPosition HorizontalOf(const SkySnapshot& sky, DrawnPlace place);
+
+// The same for a catalogue place (J2000, degrees): HorizontalOf its drawn
+// place, which the true method reaches without the angles of date between.
+HorizontalPosition CatalogueHorizontalOf(const SkySnapshot& sky, J2000Place place);
 
 }  // namespace kestrava

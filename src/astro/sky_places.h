@@ -1,6 +1,7 @@
 #pragma once
 
 #include "astro/sky_vector.h"
+#include "common/observation.h"
 
 namespace kestrava {
 
@@ -9,7 +10,7 @@ namespace kestrava {
 // ascension in [0, 2*pi), declination in [-pi/2, pi/2].
 
 // Astrometric place on the ICRS axes (the catalogues' "J2000").
-struct J2000Place {
+struct AstrometricPlace {
   double RaRad = 0;
   double DecRad = 0;
 };
@@ -24,13 +25,6 @@ struct ApparentPlace {
 struct TopocentricPlace {
   double RaRad = 0;
   double DecRad = 0;
-};
-
-// Where on the Earth the sky is seen from (WGS84).
-struct Observer {
-  double LongitudeDeg = 0;  // east positive
-  double LatitudeDeg = 0;   // north positive, geodetic
-  double ElevationM = 0;    // above the ellipsoid, metres
 };
 
 // Unit vector of a right ascension and declination (radians), and back; the

@@ -39,7 +39,7 @@ struct ObserverPlace {
 
 ObserverPlace ObserverAt(const ApparentFrame& frame, const Observer& observer) {
   double itrs[3];
-  eraGd2gc(ERFA_WGS84, observer.LongitudeDeg * ERFA_DD2R, observer.LatitudeDeg * ERFA_DD2R,
+  eraGd2gc(ERFA_WGS84, observer.Longitude * ERFA_DD2R, observer.Latitude * ERFA_DD2R,
            observer.ElevationM, itrs);
   // Turned by the apparent sidereal time onto the true equator of date...
   const double c = std::cos(frame.ApparentSiderealRad), s = std::sin(frame.ApparentSiderealRad);
@@ -98,7 +98,7 @@ TrueBody OneBody(const ApparentFrame& frame, const ObserverPlace& where, double 
   TrueBody b;
   b.DistanceAu = Length(geo);
   const Vector3 natural = Scaled(geo, 1 / b.DistanceAu);
-  b.Astrometric = PlaceOf<J2000Place>(natural);
+  b.Astrometric = PlaceOf<AstrometricPlace>(natural);
 
   const Vector3 ofDate = SeenOfDate(frame, natural, helio, slot != kSun, frame.EarthVelocityOverC);
   b.Apparent = PlaceOf<ApparentPlace>(ofDate);
@@ -139,7 +139,7 @@ TrueBody OneBody(const ApparentFrame& frame, const ObserverPlace& where, double 
 TrueBodies ComputeTrueBodies(const ApparentFrame& frame, const Observer& observer,
                              const Ephemeris& ephemeris) {
   const ObserverPlace where = ObserverAt(frame, observer);
-  const double lat = observer.LatitudeDeg * ERFA_DD2R, lon = observer.LongitudeDeg * ERFA_DD2R;
+  const double lat = observer.Latitude * ERFA_DD2R, lon = observer.Longitude * ERFA_DD2R;
   const Vector3& earth = frame.EarthHeliocentricAu;
   TrueBodies all;
   Vector3 sunOfDate, moonOfDate, ignored;

@@ -72,16 +72,16 @@ constexpr std::string_view kTrue = "true";
 
 std::optional<std::string> ReadMethod(std::string_view value, ConfSettings& s) {
   if (value == kClassic) {
-    s.Method = PositionMethod::Classic;
+    s.Method = SkyMethod::Classic;
   } else if (value == kTrue) {
-    s.Method = PositionMethod::True;
+    s.Method = SkyMethod::True;
   } else {
     return "is neither classic nor true";
   }
   return std::nullopt;
 }
 std::string WriteMethod(const ConfSettings& s) {
-  return std::string(s.Method == PositionMethod::True ? kTrue : kClassic);
+  return std::string(s.Method == SkyMethod::True ? kTrue : kClassic);
 }
 
 template <bool ConfSettings::*Field>

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/messages.h"
+#include "common/sky_snapshot.h"
 
 namespace kestrava {
 
@@ -11,19 +12,15 @@ namespace kestrava {
 // so that KESTRAV.INI keeps its six lines as every version reads them.
 inline constexpr const char* kConfFileName = "kestrava.conf";
 
-// How positions are computed: the classic series of the first version, or
-// the true positions (topocentric, with refraction).
-enum class PositionMethod { Classic, True };
-
 // The settings of kestrava.conf, each with the value a missing key takes.
 struct ConfSettings {
   std::string PlaceName;       // the city or site the coordinates belong to; empty: unnamed
   double ElevationMetres = 0;  // of the place above sea level, -500..9000
   std::string Zone;            // the clock's zone: IANA id, "UTC+09:00"; empty: the computer's own
-  PositionMethod Method = PositionMethod::Classic;
-  bool NightMode = false;       // both views and the windows in reds, for the telescope
-  bool ClassicColours = false;  // the palette's own label colours instead of legible ones
-  std::string ChartWindow;      // the chart window's last place and size, "x y width height"
+  SkyMethod Method = SkyMethod::True;  // how positions are computed
+  bool NightMode = false;              // both views and the windows in reds, for the telescope
+  bool ClassicColours = false;         // the palette's own label colours instead of legible ones
+  std::string ChartWindow;             // the chart window's last place and size, "x y width height"
   // The INDI server of the telescope, and the devices chosen on it (empty:
   // the first mount and the first camera the server has).
   std::string TelescopeHost = "localhost";

@@ -33,6 +33,7 @@ void ChartView::RedrawChart(Surface& surface) {
   RefreshZoneIndex();
   Plotted plotted = DrawChart(surface);
   PlottedStars = std::move(plotted.Stars);
+  PlottedOfDate = shared_.HandOver.Sky.Catalogue.OfDate();
   LastRedrawRecordsRead = plotted.RecordsRead;
 }
 

@@ -102,7 +102,8 @@ void ChartView::ZoomOut(Surface& surface) {
 
 void ChartView::Press(int button, int modifiers, double x, double y, Surface& surface) {
   if (modifiers != 0 || button == kRightButton) {
-    if (const std::optional<StarReadout> readout = IdentifyStar(PlottedStars, x, y)) {
+    if (const std::optional<StarReadout> readout =
+            IdentifyStar(PlottedStars, x, y, PlottedOfDate)) {
       StarPositionLabel = readout->StarPositionLabel;
       StarMagnitudeLabel = readout->StarMagnitudeLabel;
     }

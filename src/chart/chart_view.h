@@ -65,6 +65,9 @@ class ChartView {
 
   // Every star the last redraw drew, in drawing order.
   std::vector<PlottedStar> PlottedStars;
+  // Whether they were plotted at their places of date (the true method), so
+  // that the readout and the recentred boxes say the frame of the picture.
+  bool PlottedOfDate = false;
   StarRecordsRead LastRedrawRecordsRead;
 
   int PlottedStarCount() const { return static_cast<int>(PlottedStars.size()); }

@@ -77,11 +77,12 @@ const PlottedStar* StarUnder(const std::vector<PlottedStar>& plotted, double x, 
   return nearest;
 }
 
-std::optional<StarReadout> IdentifyStar(const std::vector<PlottedStar>& plotted, double x,
-                                        double y) {
+std::optional<StarReadout> IdentifyStar(const std::vector<PlottedStar>& plotted, double x, double y,
+                                        bool ofDate) {
   const PlottedStar* nearest = StarUnder(plotted, x, y);
   if (nearest == nullptr) return std::nullopt;
-  return StarReadout{PositionText(*nearest), MagnitudeAndClassText(*nearest)};
+  return StarReadout{PositionText(*nearest) + (ofDate ? " of date" : ""),
+                     MagnitudeAndClassText(*nearest)};
 }
 
 }  // namespace kestrava

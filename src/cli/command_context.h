@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "astro/ephemeris_file.h"
 #include "common/messages.h"
 
 namespace kestrava {
@@ -18,6 +19,8 @@ struct CommandContext {
   std::ostream& Err;
   std::chrono::system_clock::time_point Now;
   std::filesystem::path WorkingDirectory;
+  // The true method's ephemeris, read once for the run.
+  EphemerisFile& Ephemeris;
 };
 
 // A sub-command: its arguments after its own words; returns the exit status.

@@ -10,8 +10,8 @@
 
 #include "cli/command_context.h"
 #include "cli/command_line.h"
-#include "cli/places_command.h"
 #include "cli/find_command.h"
+#include "cli/places_command.h"
 #include "cli/positions_command.h"
 #include "cli/render_chart_command.h"
 #include "cli/render_command.h"
@@ -84,7 +84,8 @@ int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   std::error_code error;
   std::filesystem::path workingDirectory = std::filesystem::current_path(error);
+  kestrava::EphemerisFile ephemeris;
   const kestrava::CommandContext context{std::cout, std::cerr, std::chrono::system_clock::now(),
-                                         workingDirectory};
+                                         workingDirectory, ephemeris};
   return kestrava::Run(args, context);
 }

@@ -40,6 +40,16 @@ bool ReadObservationOptions(const ParsedOptions& options, const CommandContext& 
     observation.Latitude = ReadBoundedNumber("latitude", *text, -90, 90, error);
     if (!observation.Latitude) return false;
   }
+  if (const auto text = options.Value("method")) {
+    if (*text == "classic") {
+      observation.Method = SkyMethod::Classic;
+    } else if (*text == "true") {
+      observation.Method = SkyMethod::True;
+    } else {
+      error = "--method: " + Quoted(*text) + " is neither classic nor true";
+      return false;
+    }
+  }
   observation.Dir = context.WorkingDirectory;
   if (const auto dir = options.Value("dir")) observation.Dir /= *dir;
   return true;
@@ -64,6 +74,13 @@ Instant InstantAsked(const ObservationOptions& observation,
   clock.CurDay = date.Day;
   clock.CurDayFraction = DayFraction(TimeAsked(observation, now));
   return InstantOfLocalClock(clock);
+}
+
+SkySnapshot SkyAsked(const ObservationOptions& observation, const Observer& where,
+                     const CommandContext& context, MessageSink& messages) {
+  const bool wantTrue = observation.Method == SkyMethod::True;
+  return ComputeSkySnapshot(observation.Method, InstantAsked(observation, context.Now), where,
+                            wantTrue ? context.Ephemeris.In(observation.Dir, messages) : nullptr);
 }
 
 Observer ObserverAsked(const ObservationOptions& observation, const SharedSettings& settings) {

@@ -20,10 +20,11 @@ struct ObservationOptions {
   std::optional<double> Longitude;
   std::optional<double> Latitude;
   std::filesystem::path Dir;  // the working directory, or --dir taken from it
+  SkyMethod Method = SkyMethod::True;
 };
 
 // Reads --date (1900..2100), --time, --longitude (-180..360), --latitude
-// (-90..90) and --dir. False with a one-line message in error.
+// (-90..90), --dir and --method (classic or true). False with a one-line message in error.
 bool ReadObservationOptions(const ParsedOptions& options, const CommandContext& context,
                             ObservationOptions& observation, std::string& error);
 
@@ -36,6 +37,11 @@ LocalClockTime TimeAsked(const ObservationOptions& observation,
 // The instant of that reading.
 Instant InstantAsked(const ObservationOptions& observation,
                      std::chrono::system_clock::time_point now);
+
+// The sky of the instant and place asked for, by the method asked for; the
+// true method's ephemeris comes from the context, read from the data directory.
+SkySnapshot SkyAsked(const ObservationOptions& observation, const Observer& where,
+                     const CommandContext& context, MessageSink& messages);
 
 // The place asked for, the settings' place for what is left out.
 Observer ObserverAsked(const ObservationOptions& observation, const SharedSettings& settings);

@@ -1,8 +1,11 @@
 #include "cli/positions_command.h"
 
 #include <array>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <optional>
+#include <vector>
 
 #include "astro/compute_sky.h"
 #include "astro/horizontal.h"
@@ -10,6 +13,7 @@
 #include "catalog/settings_file.h"
 #include "cli/angle_text.h"
 #include "cli/command_line.h"
+#include "cli/instant_range.h"
 #include "cli/local_clock_text.h"
 #include "cli/observation_options.h"
 #include "common/body_slots.h"
@@ -20,61 +24,85 @@ namespace {
 
 constexpr const char* kCommand = "positions";
 
-constexpr std::array<OptionDefinition, 7> kOptions{{
+constexpr std::array<OptionDefinition, 11> kOptions{{
     {"date", OptionKind::Value},
     {"time", OptionKind::Value},
+    {"from", OptionKind::Value},
+    {"to", OptionKind::Value},
+    {"step", OptionKind::Value},
     {"longitude", OptionKind::Value},
     {"latitude", OptionKind::Value},
     {"dir", OptionKind::Value},
+    {"method", OptionKind::Value},
     {"json", OptionKind::Flag},
     {"help", OptionKind::Flag},
 }};
 
 constexpr const char* kUsage =
     "usage: kestrava-cli positions [--date YYYY-MM-DD] [--time HH:MM:SS]\n"
-    "                              [--longitude DEG] [--latitude DEG] [--json] [--dir DIR]\n"
+    "                              [--from DATE TIME --to DATE TIME --step STEP]\n"
+    "                              [--longitude DEG] [--latitude DEG] [--method classic|true]\n"
+    "                              [--json] [--dir DIR]\n"
     "\n"
     "Right ascension, declination, azimuth and altitude of the Sun, the Moon and the\n"
-    "planets Mercury to Pluto for one instant and place.\n"
+    "planets Mercury to Pluto for one instant and place, or for many.\n"
     "\n"
     "  --date YYYY-MM-DD  local date, 1900..2100 (default: today)\n"
     "  --time HH:MM:SS    local clock time (default: now)\n"
     "                     Both are on the clock of the zone 9 hours ahead of UT.\n"
+    "  --from DATE TIME   first instant of a table, on the same clock\n"
+    "  --to DATE TIME     last instant of the table (kept when a step lands on it)\n"
+    "  --step STEP        between instants: 30s, 10m, 2h, 1d\n"
     "  --longitude DEG    east positive, -180..360 (default: from KESTRAV.INI)\n"
     "  --latitude DEG     north positive, -90..90 (default: from KESTRAV.INI)\n"
-    "  --dir DIR          where KESTRAV.INI is (default: the working directory)\n"
-    "  --json             one JSON object instead of the table\n"
+    "  --method M         true (default): apparent places of date, seen from the\n"
+    "                     place, altitude refracted; classic: the first version's\n"
+    "                     series, each in its own frame, no refraction\n"
+    "  --dir DIR          where KESTRAV.INI and EPHEM.CHB are (default: the working\n"
+    "                     directory)\n"
+    "  --json             one JSON object a line instead of the table\n"
     "\n"
-    "Azimuth counts from the south point through west (90 west, 180 north, 270 east).\n";
+    "Azimuth counts from the north point through east (90 east, 180 south, 270 west).\n";
+
+constexpr double kMjdOfUnixEpoch = 40587;
+
+// The classic azimuth counts from the south through west; the north-based
+// one is half a turn on.
+double AzimuthFromNorth(const HorizontalPosition& p) {
+  return std::fmod(static_cast<double>(p.Azimuth) + 180, 360);
+}
 
 struct BodyRow {
   int Slot = 0;
-  double Ra = 0;   // degrees
-  double Dec = 0;  // degrees
-  HorizontalPosition Sky;
+  double Ra = 0;        // degrees; geocentric apparent of date (classic: its own frame)
+  double Dec = 0;       // degrees
+  double Azimuth = 0;   // degrees from north through east
+  double Altitude = 0;  // degrees, refracted for the true method
+  const TrueBodyPlaces* True = nullptr;  // the true method's other numbers
 };
 
-struct Positions {
-  double Mjd = 0;
-  double SiderealDeg = 0;
-  double MoonAge = 0;
-  std::array<BodyRow, kBodyCount> Bodies;
-};
-
-// What the main view shows for the snapshot with the bodies switched on.
-Positions PositionsOf(const SkySnapshot& sky) {
-  Positions p;
-  p.Mjd = sky.At.Mjd;
-  p.SiderealDeg = sky.SiderealDeg;
-  p.MoonAge = sky.MoonAge;
+// The rows of every body of the snapshot.
+std::array<BodyRow, kBodyCount> RowsOf(const SkySnapshot& sky) {
+  std::array<BodyRow, kBodyCount> rows;
   for (int slot = kFirstBody; slot <= kBodyCount; ++slot) {
-    BodyRow& row = p.Bodies[slot - 1];
+    BodyRow& row = rows[slot - 1];
     row.Slot = slot;
-    row.Ra = sky.Bodies[slot].Ra;
-    row.Dec = sky.Bodies[slot].Dec;
-    row.Sky = HorizontalOf(sky, sky.Bodies[slot]);
+    if (sky.Method == SkyMethod::True) {
+      const TrueBodyPlaces& t = sky.True[slot];
+      row.Ra = t.Apparent.Ra;
+      row.Dec = t.Apparent.Dec;
+      row.Azimuth = t.Azimuth;
+      row.Altitude = t.Altitude;
+      row.True = &t;
+    } else {
+      row.Ra = sky.Bodies[slot].Ra;
+      row.Dec = sky.Bodies[slot].Dec;
+      const HorizontalPosition p = HorizontalOf(sky, sky.Bodies[slot]);
+      row.Azimuth = AzimuthFromNorth(p);
+      row.Altitude = p.Altitude;
+    }
   }
-  return p;
+  return rows;
 }
 
 std::string Format(const char* format, auto... values) {
@@ -84,43 +112,104 @@ std::string Format(const char* format, auto... values) {
   return text;
 }
 
+// "2026-01-15 21:00:00" (or with "T" between and "Z" after, for UTC) of a
+// Modified Julian Date, to the nearest second.
+std::string CalendarText(double mjd, bool iso) {
+  using namespace std::chrono;
+  const auto seconds =
+      sys_seconds(std::chrono::seconds(std::llround((mjd - kMjdOfUnixEpoch) * 86400)));
+  const auto day = floor<days>(seconds);
+  const year_month_day date(day);
+  const hh_mm_ss<std::chrono::seconds> clock(seconds - day);
+  return Format(iso ? "%04d-%02u-%02uT%02ld:%02ld:%02ldZ" : "%04d-%02u-%02u %02ld:%02ld:%02ld",
+                static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                static_cast<unsigned>(date.day()), static_cast<long>(clock.hours().count()),
+                static_cast<long>(clock.minutes().count()),
+                static_cast<long>(clock.seconds().count()));
+}
+
+const char* MethodName(SkyMethod method) {
+  return method == SkyMethod::True ? "true" : "classic";
+}
+
 // Pads on the left to width screen characters.
 std::string RightAligned(const std::string& text, size_t width) {
   const size_t shown = DisplayWidth(text);
   return shown >= width ? text : std::string(width - shown, ' ') + text;
 }
 
-void PrintTable(std::ostream& out, const Positions& p, const LocalClockDate& date,
-                const LocalClockTime& time, double longitude, double latitude) {
-  out << Format("Instant    %04d-%02d-%02d %02d:%02d:%02d (UT+9)\n", date.Year, date.Month,
-                date.Day, time.Hour, time.Minute, time.Second)
-      << Format("Place      longitude %.4f, latitude %.4f\n", longitude, latitude)
-      << Format("MJD        %.6f\n", p.Mjd)
-      << Format("Sidereal   %.4f\u00b0 (%s)\n", p.SiderealDeg,
-                RightAscensionText(p.SiderealDeg).c_str())
-      << Format("Moon's age %.4f days\n", p.MoonAge) << '\n';
+void PrintTable(std::ostream& out, const SkySnapshot& sky) {
+  const bool isTrue = sky.Method == SkyMethod::True;
+  out << Format("Method     %s\n", isTrue ? "true (apparent places of date, seen from the place, "
+                                            "altitude refracted)"
+                                          : "classic (each body in its own frame, no refraction)")
+      << Format("Instant    %s (UT+9), %s\n",
+                CalendarText(sky.At.Mjd + sky.At.ZoneOffsetDays, false).c_str(),
+                CalendarText(sky.At.Mjd, true).c_str())
+      << Format("Place      longitude %.4f, latitude %.4f\n", sky.Where.Longitude,
+                sky.Where.Latitude)
+      << Format("MJD        %.6f\n", sky.At.Mjd);
+  if (isTrue) out << Format("\u0394T         %.1f s (TT - UT)\n", sky.DeltaTSeconds);
+  out << Format("Sidereal   %.4f\u00b0 (%s)\n", sky.SiderealDeg,
+                RightAscensionText(sky.SiderealDeg).c_str())
+      << Format("Moon's age %.4f days", sky.MoonAge);
+  if (isTrue) out << Format(", %.1f%% lit", sky.True[kMoon].Illuminated * 100);
+  out << "\n\n";
   out << Format("%-4s %-8s", "Slot", "Body") << RightAligned("RA", 15)
-      << RightAligned("RA\u00b0", 9) << RightAligned("Dec", 14) << RightAligned("Dec\u00b0", 9)
-      << RightAligned("Azimuth", 9) << RightAligned("Altitude", 10) << '\n';
-  for (const BodyRow& row : p.Bodies) {
+      << RightAligned("RA\u00b0", 9) << RightAligned("Dec", 14) << RightAligned("Dec\u00b0", 9);
+  if (isTrue) out << RightAligned("RA J2000\u00b0", 12) << RightAligned("Dec J2000\u00b0", 13);
+  out << RightAligned("Azimuth", 9) << RightAligned("Altitude", 10);
+  if (isTrue)
+    out << RightAligned("Airless", 9) << RightAligned("Dist au", 12) << RightAligned("Mag", 7);
+  out << '\n';
+  for (const BodyRow& row : RowsOf(sky)) {
     out << Format("%4d %-8s", row.Slot, std::string(BodyName(row.Slot)).c_str())
         << RightAligned(RightAscensionText(row.Ra), 15) << RightAligned(Format("%.3f", row.Ra), 9)
-        << RightAligned(DeclinationText(row.Dec), 14) << RightAligned(Format("%.3f", row.Dec), 9)
-        << RightAligned(Format("%.2f", static_cast<double>(row.Sky.Azimuth)), 9)
-        << RightAligned(Format("%.2f", row.Sky.Altitude), 10)
-        << (row.Sky.Altitude <= 0 ? "  below horizon" : "") << '\n';
+        << RightAligned(DeclinationText(row.Dec), 14) << RightAligned(Format("%.3f", row.Dec), 9);
+    if (row.True) {
+      out << RightAligned(Format("%.3f", row.True->Astrometric.Ra), 12)
+          << RightAligned(Format("%.3f", row.True->Astrometric.Dec), 13);
+    }
+    out << RightAligned(Format("%.2f", row.Azimuth), 9)
+        << RightAligned(Format("%.2f", row.Altitude), 10);
+    if (row.True) {
+      out << RightAligned(Format("%.2f", row.True->AirlessAltitude), 9)
+          << RightAligned(Format("%.6f", row.True->DistanceAu), 12)
+          << RightAligned(Format("%.2f", row.True->Magnitude), 7);
+    }
+    out << (row.Altitude <= 0 ? "  below horizon" : "") << '\n';
   }
+  out << "Azimuth from north through east.\n";
 }
 
-void PrintJson(std::ostream& out, const Positions& p) {
-  out << Format("{\"mjd\":%.17g, \"sidereal_deg\":%.17g, \"moon_age\":%.17g, \"bodies\":[", p.Mjd,
-                p.SiderealDeg, p.MoonAge);
-  for (const BodyRow& row : p.Bodies) {
+void PrintJson(std::ostream& out, const SkySnapshot& sky) {
+  const bool isTrue = sky.Method == SkyMethod::True;
+  out << Format("{\"mjd\":%.17g, \"sidereal_deg\":%.17g, \"moon_age\":%.17g, ", sky.At.Mjd,
+                sky.SiderealDeg, sky.MoonAge)
+      << Format("\"method\":\"%s\", \"utc\":\"%s\", ", MethodName(sky.Method),
+                CalendarText(sky.At.Mjd, true).c_str())
+      << (isTrue ? Format("\"delta_t\":%.17g, ", sky.DeltaTSeconds) : "\"delta_t\":null, ")
+      << Format("\"place\":{\"longitude\":%.17g, \"latitude\":%.17g}, \"bodies\":[",
+                sky.Where.Longitude, sky.Where.Latitude);
+  for (const BodyRow& row : RowsOf(sky)) {
     out << (row.Slot == kFirstBody ? "" : ", ")
         << Format("{\"slot\":%d, \"name\":\"%s\", ", row.Slot,
                   std::string(BodyName(row.Slot)).c_str())
-        << Format("\"ra\":%.17g, \"dec\":%.17g, \"azimuth\":%.17g, \"altitude\":%.17g}", row.Ra,
-                  row.Dec, static_cast<double>(row.Sky.Azimuth), row.Sky.Altitude);
+        << Format("\"ra\":%.17g, \"dec\":%.17g, \"azimuth\":%.17g, \"altitude\":%.17g", row.Ra,
+                  row.Dec, row.Azimuth, row.Altitude);
+    if (const TrueBodyPlaces* t = row.True) {
+      out << Format(", \"ra_j2000\":%.17g, \"dec_j2000\":%.17g", t->Astrometric.Ra,
+                    t->Astrometric.Dec)
+          << Format(", \"ra_topo\":%.17g, \"dec_topo\":%.17g", t->Topocentric.Ra,
+                    t->Topocentric.Dec)
+          << Format(", \"altitude_airless\":%.17g, \"distance_au\":%.17g", t->AirlessAltitude,
+                    t->DistanceAu)
+          << Format(", \"magnitude\":%.17g, \"illuminated\":%.17g}", t->Magnitude, t->Illuminated);
+    } else {
+      out << ", \"ra_j2000\":null, \"dec_j2000\":null, \"ra_topo\":null, \"dec_topo\":null"
+             ", \"altitude_airless\":null, \"distance_au\":null, \"magnitude\":null"
+             ", \"illuminated\":null}";
+    }
   }
   out << "]}\n";
 }
@@ -128,7 +217,8 @@ void PrintJson(std::ostream& out, const Positions& p) {
 }  // namespace
 
 int RunPositionsCommand(std::span<const std::string> args, const CommandContext& context) {
-  const ParseResult parsed = ParseOptions(args, kOptions);
+  const std::vector<std::string> joined = WithJoinedInstants(args);
+  const ParseResult parsed = ParseOptions(joined, kOptions);
   if (!parsed.Ok()) return ReportUsageError(context, kCommand, parsed.Error);
   const ParsedOptions& options = parsed.Options;
   if (options.Has("help")) {
@@ -137,26 +227,38 @@ int RunPositionsCommand(std::span<const std::string> args, const CommandContext&
   }
 
   ObservationOptions observation;
+  std::optional<std::vector<Instant>> range;
   std::string error;
-  if (!ReadObservationOptions(options, context, observation, error)) {
+  if (!ReadObservationOptions(options, context, observation, error) ||
+      !ReadInstantRange(options, range, error)) {
     return ReportUsageError(context, kCommand, error);
   }
+  if (range && (observation.Date || observation.Time)) {
+    return ReportUsageError(context, kCommand, "--from cannot be given with --date or --time");
+  }
+  CommandMessages messages(context.Err, kCommand);
   SharedValues shared;
   if (!observation.Longitude || !observation.Latitude) {
-    CommandMessages messages(context.Err, kCommand);
     const std::optional<Settings> settings =
         ReadSettingsFile(observation.Dir / kSettingsFileName, messages);
     if (!settings) return 1;
     StoreSettings(*settings, shared);
   }
   const Observer where = ObserverAsked(observation, shared.Settings);
-  const Positions positions = PositionsOf(
-      ComputeSkySnapshot(SkyMethod::Classic, InstantAsked(observation, context.Now), where));
-  if (options.Has("json")) {
-    PrintJson(context.Out, positions);
-  } else {
-    PrintTable(context.Out, positions, DateAsked(observation, context.Now),
-               TimeAsked(observation, context.Now), where.Longitude, where.Latitude);
+  const Ephemeris* ephemeris = observation.Method == SkyMethod::True
+                                   ? context.Ephemeris.In(observation.Dir, messages)
+                                   : nullptr;
+  if (observation.Method == SkyMethod::True && !ephemeris) return 1;
+  const std::vector<Instant> instants =
+      range ? *range : std::vector<Instant>{InstantAsked(observation, context.Now)};
+  for (size_t i = 0; i < instants.size(); ++i) {
+    const SkySnapshot sky = ComputeSkySnapshot(observation.Method, instants[i], where, ephemeris);
+    if (options.Has("json")) {
+      PrintJson(context.Out, sky);
+    } else {
+      if (i > 0) context.Out << '\n';
+      PrintTable(context.Out, sky);
+    }
   }
   return 0;
 }

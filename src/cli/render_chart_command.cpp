@@ -37,7 +37,7 @@ constexpr const char* kChartCommand = "render chart";
 constexpr int kChartPixelsWide = 467;
 constexpr int kChartPixelsHigh = 367;
 
-constexpr std::array<OptionDefinition, 14> kChartOptions{{
+constexpr std::array<OptionDefinition, 15> kChartOptions{{
     {"ra", OptionKind::Value},
     {"dec", OptionKind::Value},
     {"field", OptionKind::Value},
@@ -51,6 +51,7 @@ constexpr std::array<OptionDefinition, 14> kChartOptions{{
     {"scale", OptionKind::Value},
     {"output", OptionKind::Value},
     {"dir", OptionKind::Value},
+    {"method", OptionKind::Value},
     {"help", OptionKind::Flag},
 }};
 
@@ -58,7 +59,7 @@ constexpr const char* kChartUsage =
     "usage: kestrava-cli render chart -o FILE.png --ra HHhMM.Mm --dec DEG [--field DEG]\n"
     "                                 [--ccd] [--bw] [--layers LIST] [--date YYYY-MM-DD]\n"
     "                                 [--time HH:MM:SS] [--longitude DEG] [--latitude DEG]\n"
-    "                                 [--scale N] [--dir DIR]\n"
+    "                                 [--scale N] [--dir DIR] [--method classic|true]\n"
     "\n"
     "The chart window's map in right ascension and declination as a PNG picture:\n"
     "north at the top, east on the left, the same scale on both axes.\n"
@@ -79,7 +80,8 @@ constexpr const char* kChartUsage =
     "  --longitude DEG    east positive, -180..360 (default: from KESTRAV.INI)\n"
     "  --latitude DEG     north positive, -90..90 (default: from KESTRAV.INI)\n"
     "  --scale N          1..10, the picture N times 467 x 367 pixels (default: 1)\n"
-    "  --dir DIR          where the data files are (default: the working directory)\n";
+    "  --dir DIR          where the data files are (default: the working directory)\n"
+    "  --method M         classic or true (default: true, apparent places of date)\n";
 
 constexpr std::array<LayerSwitch<DisplaySwitches, int>, 3> kChartLayers{{
     {"planet", &DisplaySwitches::ShowPlanets},
@@ -167,9 +169,9 @@ bool HandOver(const ChartRequest& request, const CommandContext& context, MainVi
   shared.Settings.MarkFileName = main.MarkFileBox;
   shared.HandOver.CentreRa = request.Ra;
   shared.HandOver.CentreDec = request.Dec;
+  CommandMessages messages(context.Err, kChartCommand);
   shared.HandOver.Sky =
-      ComputeSkySnapshot(SkyMethod::Classic, InstantAsked(request.Scene, context.Now),
-                         ObserverAsked(request.Scene, shared.Settings));
+      SkyAsked(request.Scene, ObserverAsked(request.Scene, shared.Settings), context, messages);
   ApplyLayerList(request.Layers.value_or(kDefaultChartLayers), kChartLayers, shared.Switches);
   shared.Switches.ColourMode = request.BlackAndWhite ? 1 : 0;
   return true;

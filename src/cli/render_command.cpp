@@ -36,7 +36,7 @@ constexpr const char* kSkyCommand = "render sky";
 constexpr int kSkyPixelsWide = 455;
 constexpr int kSkyPixelsHigh = 367;
 
-constexpr std::array<OptionDefinition, 12> kSkyOptions{{
+constexpr std::array<OptionDefinition, 13> kSkyOptions{{
     {"date", OptionKind::Value},
     {"time", OptionKind::Value},
     {"longitude", OptionKind::Value},
@@ -48,6 +48,7 @@ constexpr std::array<OptionDefinition, 12> kSkyOptions{{
     {"scale", OptionKind::Value},
     {"output", OptionKind::Value},
     {"dir", OptionKind::Value},
+    {"method", OptionKind::Value},
     {"help", OptionKind::Flag},
 }};
 
@@ -55,7 +56,7 @@ constexpr const char* kSkyUsage =
     "usage: kestrava-cli render sky -o FILE.png [--date YYYY-MM-DD] [--time HH:MM:SS]\n"
     "                               [--longitude DEG] [--latitude DEG] [--layers LIST]\n"
     "                               [--marks FILE] [--bw] [--click X,Y]... [--scale N]\n"
-    "                               [--dir DIR]\n"
+    "                               [--dir DIR] [--method classic|true]\n"
     "\n"
     "The main window's horizon view as a PNG picture: south at the bottom, east on\n"
     "the left, the zenith in the middle.\n"
@@ -74,7 +75,8 @@ constexpr const char* kSkyUsage =
     "  --click X,Y        a press on the view in its 1200 x 1000 units, as the left\n"
     "                     mouse button; repeat it to zoom and then turn the view\n"
     "  --scale N          1..10, the picture N times 455 x 367 pixels (default: 1)\n"
-    "  --dir DIR          where the data files are (default: the working directory)\n";
+    "  --dir DIR          where the data files are (default: the working directory)\n"
+    "  --method M         classic or true (default: true, apparent places of date)\n";
 
 constexpr std::array<LayerSwitch<MainView, bool>, 6> kLayers{{
     {"star", &MainView::ShowStars},
@@ -142,7 +144,7 @@ int RenderSky(const SkyRequest& request, const CommandContext& context) {
   SharedValues shared;
   CommandMessages messages(context.Err, kSkyCommand);
   BusyPointer busy;
-  MainView view(shared, messages, busy, request.Scene.Dir);
+  MainView view(shared, messages, busy, request.Scene.Dir, &context.Ephemeris);
   if (!LoadSceneSettings(request.Scene, view)) return 1;
   OffscreenApplication application;
   QImageSurface surface(kSkySurfaceSize, QSize(kSkyPixelsWide, kSkyPixelsHigh), request.Scene.Scale,

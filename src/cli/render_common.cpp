@@ -70,6 +70,7 @@ bool LoadSceneSettings(const RenderScene& scene, MainView& view) {
 
 void StartMainViewAt(const RenderScene& scene, const ZoneClock& now, MainView& view,
                      Surface& surface) {
+  view.Shared().Settings.Method = scene.Method;
   view.ResetControls(surface);
   view.FillClockBoxes(now);
   ZoneClock clock;

@@ -12,9 +12,9 @@
 #include "cli/command_line.h"
 #include "cli/named_target.h"
 #include "devices/camera_frame.h"
-#include "devices/erfa_frames.h"
 #include "devices/indi_link.h"
 #include "devices/snapshot_waiter.h"
+#include "devices/true_frames.h"
 
 namespace kestrava {
 namespace {
@@ -58,8 +58,8 @@ constexpr const char* kUsage =
     "  --latitude DEG     north positive, -90..90 (default for both: from KESTRAV.INI)\n"
     "  --focal-length MM  for the camera's frame when neither camera nor mount gives one\n"
     "  --timeout SECONDS  how long to wait for the mount, 1..3600 (default: 120)\n"
-    "  --dir DIR          where KESTRAV.INI and the name files are (default: the\n"
-    "                     working directory)\n"
+    "  --dir DIR          where KESTRAV.INI, EPHEM.CHB and the name files are\n"
+    "                     (default: the working directory)\n"
     "\n"
     "NAME is any name or designation kestrava-cli find knows (Vega, \"M 31\",\n"
     "\"NGC 224\", \"alpha Lyr\"); the best match is taken.\n"
@@ -207,7 +207,6 @@ std::optional<Request> ReadRequest(std::span<const std::string> args, const Comm
   request.Link.MountName = options.Value("device").value_or("");
   request.Link.CameraName = options.Value("camera").value_or("");
   request.Link.Now = [now = context.Now] { return now; };
-  request.Link.Frames = ErfaFrameConversion();
 
   std::string error;
   const auto bounded = [&](const char* name, double lowest, double highest, double& value) -> bool {
@@ -256,14 +255,19 @@ std::optional<Request> ReadRequest(std::span<const std::string> args, const Comm
     ReportUsageError(context, kCommand, std::string(action->Word) + " takes no --ra or --dec");
     return std::nullopt;
   }
+  CommandMessages messages(context.Err, kCommand);
   if (!options.Has("longitude") || !options.Has("latitude")) {
-    CommandMessages messages(context.Err, kCommand);
     const std::optional<Settings> settings = ReadSettingsFile(dir / kSettingsFileName, messages);
     status = 1;
     if (!settings) return std::nullopt;
     if (!options.Has("longitude")) request.Link.LongitudeDeg = settings->Longitude;
     if (!options.Has("latitude")) request.Link.LatitudeDeg = settings->Latitude;
   }
+  // The mount's places of date come from the same frame as the views' stars.
+  const Ephemeris* ephemeris = context.Ephemeris.In(dir, messages);
+  status = 1;
+  if (!ephemeris) return std::nullopt;
+  request.Link.Frames = TrueFrameConversion(*ephemeris);
   status = 0;
   return request;
 }

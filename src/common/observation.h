@@ -17,10 +17,11 @@ struct Instant {
   double ZoneOffsetDays = 0;  // the reading clock ran this far ahead of UT
 };
 
-// Where the sky is seen from.
+// Where the sky is seen from (WGS84).
 struct Observer {
-  double Longitude = 0;  // degrees, east positive
-  double Latitude = 0;   // degrees, north positive
+  double Longitude = 0;   // degrees, east positive
+  double Latitude = 0;    // degrees, north positive, geodetic
+  double ElevationM = 0;  // above the ellipsoid, metres
 };
 
 }  // namespace kestrava

@@ -16,6 +16,8 @@ struct SharedSettings {
   double ZoomDownFactor = 0;  // 0.5..1, the chart's "+" shrinks the field by it
   double CcdFrameWidth = 0;   // degrees
   float CcdFrameHeight = 0;   // degrees, single precision as stored
+  // From kestrava.conf: how both views compute the sky.
+  SkyMethod Method = SkyMethod::True;
 };
 
 // Display switches handed to the chart window when it opens.

@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "catalog/conf_settings.h"
 #include "catalog/settings_file.h"
 #include "horizon/main_view.h"
 
@@ -20,6 +21,7 @@ bool MainView::LoadSettings() {
   if (!settings) return false;
   StoreSettings(*settings, shared_);
   MarkFileBox = settings->MarkFileName;
+  shared_.Settings.Method = ReadConfFile(workDir_ / kConfFileName, messages_).Method;
   return true;
 }
 

@@ -5,8 +5,12 @@
 namespace kestrava {
 
 MainView::MainView(SharedValues& shared, MessageSink& messages, BusyPointer& busy,
-                   std::filesystem::path workDir)
-    : shared_(shared), messages_(messages), busy_(busy), workDir_(std::move(workDir)) {}
+                   std::filesystem::path workDir, EphemerisFile* ephemeris)
+    : shared_(shared),
+      messages_(messages),
+      busy_(busy),
+      workDir_(std::move(workDir)),
+      ephemeris_(ephemeris) {}
 
 std::filesystem::path MainView::MarkFilePath() const {
   const std::filesystem::path name(MarkFileBox);

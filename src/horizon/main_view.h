@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "astro/ephemeris_file.h"
 #include "astro/time_base.h"
 #include "catalog/star_tables.h"
 #include "common/busy_pointer.h"
@@ -28,8 +29,10 @@ class MainView {
  public:
   // `workDir` holds KESTRAV.INI, the catalogues and NEBULA.MRK; a relative
   // mark file name is found there too.
+  // `ephemeris` serves the true method; without one the view draws the
+  // classic sky whatever the setting.
   MainView(SharedValues& shared, MessageSink& messages, BusyPointer& busy,
-           std::filesystem::path workDir);
+           std::filesystem::path workDir, EphemerisFile* ephemeris = nullptr);
 
   // Start-up up to the first picture: settings, controls and view state, the
   // boxes from `now`, the tables, then RedrawSky. Returns false, with the
@@ -131,6 +134,7 @@ class MainView {
   MessageSink& messages_;
   BusyPointer& busy_;
   std::filesystem::path workDir_;
+  EphemerisFile* ephemeris_;
   // Mark files already reported unreadable; a report is no drawing state.
   mutable std::set<std::string> reportedMarkFiles_;
 };

@@ -16,7 +16,9 @@ std::optional<ViewPoint> VisiblePoint(const SkyFrame& sky, DrawnPlace place) {
 }
 
 std::optional<ViewPoint> VisibleCataloguePoint(const SkyFrame& sky, double raDeg, double decDeg) {
-  return VisiblePoint(sky, sky.Sky.Catalogue.Drawn(J2000Place{raDeg, decDeg}));
+  const HorizontalPosition p = CatalogueHorizontalOf(sky.Sky, J2000Place{raDeg, decDeg});
+  if (!(p.Altitude > 0)) return std::nullopt;
+  return ProjectToView(sky.View, p.Altitude, p.Azimuth);
 }
 
 ViewPoint WholePoint(ViewPoint p) {

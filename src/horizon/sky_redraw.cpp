@@ -26,8 +26,11 @@ constexpr double kZoomedLimit = 5;
 void MainView::RedrawSky(Surface& surface) {
   BusyScope busy(busy_);
   ReadDateTimeBoxes(Boxes(), Time, Clock, messages_);
-  Sky = ComputeSkySnapshot(SkyMethod::Classic, InstantOfLocalClock(Time),
-                           Observer{shared_.Settings.Longitude, shared_.Settings.Latitude});
+  const SkyMethod method = shared_.Settings.Method;
+  Sky = ComputeSkySnapshot(
+      method, InstantOfLocalClock(Time),
+      Observer{shared_.Settings.Longitude, shared_.Settings.Latitude},
+      method == SkyMethod::True && ephemeris_ ? ephemeris_->In(workDir_, messages_) : nullptr);
   // The chart draws the bodies of the last redraw that showed them, and the
   // mark file this redraw shows.
   if (ShowPlanets) shared_.HandOver.Sky = Sky;

@@ -46,9 +46,10 @@ bool IsEnter(const QKeyEvent* key) {
 }  // namespace
 
 MainWindow::MainWindow(SharedValues& shared, MessageSink& messages, BusyPointer& busy,
-                       std::filesystem::path workDir, MainWindowHooks hooks, QWidget* parent)
+                       std::filesystem::path workDir, MainWindowHooks hooks,
+                       EphemerisFile* ephemeris, QWidget* parent)
     : QWidget(parent),
-      view_(std::make_unique<MainView>(shared, messages, busy, std::move(workDir))),
+      view_(std::make_unique<MainView>(shared, messages, busy, std::move(workDir), ephemeris)),
       messages_(messages),
       hooks_(std::move(hooks)) {
   setObjectName(QStringLiteral("Form1"));

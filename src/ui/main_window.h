@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "astro/ephemeris_file.h"
 #include "common/busy_pointer.h"
 #include "common/messages.h"
 #include "common/shared_values.h"
@@ -47,8 +48,10 @@ class MainWindow : public QWidget {
 
  public:
   // Builds the controls; the window stays empty until Start.
+  // `ephemeris` serves the true method (MainView).
   MainWindow(SharedValues& shared, MessageSink& messages, BusyPointer& busy,
-             std::filesystem::path workDir, MainWindowHooks hooks, QWidget* parent = nullptr);
+             std::filesystem::path workDir, MainWindowHooks hooks,
+             EphemerisFile* ephemeris = nullptr, QWidget* parent = nullptr);
   ~MainWindow() override;
 
   // The start-up: centred on the screen, the settings file, the view state and

@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <utility>
 
+#include "ui/method_choice.h"
 #include "ui/placed_controls.h"
 #include "ui/program_icon.h"
 #include "ui/twips.h"
@@ -58,7 +59,7 @@ SettingsDialog::SettingsDialog(SharedValues& shared, MessageSink& messages,
                                std::function<void(const std::string&)> acceptMarkFile,
                                QWidget* parent)
     : QWidget(parent, Qt::Dialog),
-      form_(shared, messages, std::move(workDir),
+      form_(shared, messages, workDir,
             SettingsFormHooks{std::move(acceptMarkFile), [this] { close(); },
                               [this] { endProgram_(); }}),
       endProgram_([] { QCoreApplication::exit(1); }) {
@@ -68,6 +69,7 @@ SettingsDialog::SettingsDialog(SharedValues& shared, MessageSink& messages,
   setFixedSize(TwipSize(4905, 5505));
   dayPalette_ = palette();
   BuildControls();
+  PlaceMethodChoice(this, TwipRect(2520, 4440, 2295, 390), shared, workDir, messages);
   SetTabOrder();
   Connect();
 }

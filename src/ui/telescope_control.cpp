@@ -1,7 +1,7 @@
 #include "ui/telescope_control.h"
 
 #include "devices/camera_frame.h"
-#include "devices/erfa_frames.h"
+#include "devices/true_frames.h"
 #include "ui/telescope_connection.h"
 
 namespace kestrava {
@@ -31,12 +31,19 @@ bool SameMark(const std::optional<MountMark>& a, const std::optional<MountMark>&
 
 TelescopeControl::TelescopeControl(SharedValues& shared, MessageSink& messages,
                                    std::function<std::chrono::system_clock::time_point()> now,
-                                   QObject* parent)
-    : QObject(parent), shared_(shared), messages_(messages), now_(std::move(now)) {}
+                                   std::function<const Ephemeris*()> ephemeris, QObject* parent)
+    : QObject(parent),
+      shared_(shared),
+      messages_(messages),
+      now_(std::move(now)),
+      ephemeris_(std::move(ephemeris)) {}
 
 TelescopeControl::~TelescopeControl() = default;
 
 void TelescopeControl::Connect(const TelescopeServer& server) {
+  // The mount's places of date come from the same frame as the views' stars.
+  const Ephemeris* ephemeris = ephemeris_();
+  if (!ephemeris) return;
   LinkSettings settings;
   settings.Host = server.Host;
   settings.Port = server.Port;
@@ -46,7 +53,7 @@ void TelescopeControl::Connect(const TelescopeServer& server) {
   settings.LongitudeDeg = shared_.Settings.Longitude;
   settings.ElevationM = server.ElevationM;
   settings.Now = now_;
-  settings.Frames = ErfaFrameConversion();
+  settings.Frames = TrueFrameConversion(*ephemeris);
   connection_ = std::make_unique<TelescopeConnection>(std::move(settings));
   connect(connection_.get(), &TelescopeConnection::Changed, this, &TelescopeControl::OnChanged);
   connect(connection_.get(), &TelescopeConnection::LinkProblem, this,

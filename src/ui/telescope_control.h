@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "astro/ephemeris.h"
 #include "common/messages.h"
 #include "common/shared_values.h"
 #include "devices/device_state.h"
@@ -33,9 +34,11 @@ class TelescopeControl : public QObject {
   Q_OBJECT
 
  public:
+  // `ephemeris` gives the true method's ephemeris (null when it cannot be
+  // read, its message given) for the mount's frame of date.
   TelescopeControl(SharedValues& shared, MessageSink& messages,
                    std::function<std::chrono::system_clock::time_point()> now,
-                   QObject* parent = nullptr);
+                   std::function<const Ephemeris*()> ephemeris, QObject* parent = nullptr);
   ~TelescopeControl() override;
 
   // A new connection to the server, at the shared place of observation.
@@ -74,6 +77,7 @@ class TelescopeControl : public QObject {
   SharedValues& shared_;
   MessageSink& messages_;
   std::function<std::chrono::system_clock::time_point()> now_;
+  std::function<const Ephemeris*()> ephemeris_;
   std::unique_ptr<TelescopeConnection> connection_;
 };
 

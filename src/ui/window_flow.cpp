@@ -38,7 +38,10 @@ std::string ChartWindowText(const QRect& geometry) {
 
 WindowFlow::WindowFlow(std::filesystem::path workDir, std::chrono::system_clock::time_point now,
                        Clock clock)
-    : workDir_(std::move(workDir)), now_(now), telescope_(shared_, messages_, std::move(clock)) {
+    : workDir_(std::move(workDir)),
+      now_(now),
+      telescope_(shared_, messages_, std::move(clock),
+                 [this] { return ephemeris_.In(workDir_, messages_); }) {
   connect(&telescope_, &TelescopeControl::MountMoved, this, [this] {
     if (main_) {
       main_->View().MountMoved(main_->Picture().Surface());
@@ -61,7 +64,8 @@ bool WindowFlow::Start() {
                       },
                       [this](bool night, bool classic) {
                         ChooseStyle({night, classic});
-                      }});
+                      }},
+      &ephemeris_);
   messages_.SetParent(main_.get());
   AddAbortKey(main_.get(), telescope_);
   QMenu* mount = main_->Menu().bar->addMenu(QStringLiteral("&Telescope"));
@@ -160,7 +164,9 @@ bool WindowFlow::PressOnMainView(int button, int modifiers, double x, double y) 
   }
   const ChartCentre centre =
       ChartCentreAt(view.View, x, y, shared_.Settings.Latitude, view.Sky.SiderealDeg);
-  PopTelescopeMenu(main_.get(), QCursor::pos(), telescope_, {centre.Ra, centre.Dec}, false,
+  // The view shows places of its snapshot's frame; the mount takes J2000 ones.
+  PopTelescopeMenu(main_.get(), QCursor::pos(), telescope_,
+                   view.Sky.Catalogue.CatalogueOf({centre.Ra, centre.Dec}), false,
                    [this] { OpenTelescope(); });
   return true;
 }
@@ -168,7 +174,9 @@ bool WindowFlow::PressOnMainView(int button, int modifiers, double x, double y) 
 void WindowFlow::PressOnChart(int button, int modifiers, double x, double y) {
   if (button != kRightButton || modifiers != 0 || !chart_ || !telescope_.LinkUp()) return;
   const ChartTarget target = ChartTargetAt(chart_->View().Frame, chart_->View().PlottedStars, x, y);
-  PopTelescopeMenu(chart_.data(), QCursor::pos(), telescope_, target.Place, target.OnStar,
+  const J2000Place place =
+      shared_.HandOver.Sky.Catalogue.CatalogueOf(DrawnPlace{target.Place.Ra, target.Place.Dec});
+  PopTelescopeMenu(chart_.data(), QCursor::pos(), telescope_, place, target.OnStar,
                    [this] { OpenTelescope(); });
 }
 

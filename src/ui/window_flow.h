@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "astro/ephemeris_file.h"
 #include "common/shared_values.h"
 #include "ui/chart_window.h"
 #include "ui/display_style.h"
@@ -76,6 +77,8 @@ class WindowFlow : public QObject {
   std::filesystem::path workDir_;
   std::chrono::system_clock::time_point now_;
   SharedValues shared_;
+  // Read at the first true redraw, kept for the run.
+  EphemerisFile ephemeris_;
   MessageBoxSink messages_;
   OverrideCursorBusy busy_;
   std::unique_ptr<MainWindow> main_;

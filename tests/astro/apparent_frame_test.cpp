@@ -90,8 +90,8 @@ TEST(StarPlaces, OfDateBackToJ2000MeetsTheStart) {
   const ApparentFrame f = MakeApparentFrame(Mjd(2031, 5, 2, 4), ShippedEphemeris());
   for (double ra = 0.05; ra < 6.28; ra += 0.7) {
     for (double dec = -1.5; dec < 1.55; dec += 0.25) {
-      const J2000Place start{ra, dec};
-      const J2000Place back = ApparentToJ2000(f, J2000ToApparent(f, start));
+      const AstrometricPlace start{ra, dec};
+      const AstrometricPlace back = ApparentToJ2000(f, J2000ToApparent(f, start));
       EXPECT_LT(SeparationArcsec(start.RaRad, start.DecRad, back.RaRad, back.DecRad), 1e-6)
           << ra << " " << dec;
     }
@@ -146,14 +146,14 @@ TEST(TrueBodies, TopocentricMoonAgreesWithErfa) {
     const ApparentFrame f = MakeApparentFrame(c.mjd, ShippedEphemeris());
     const TrueBodies all = ComputeTrueBodies(f, c.where, ShippedEphemeris());
     const TrueBody& moon = all.Bodies[kMoon];
-    const double lon = c.where.LongitudeDeg * ERFA_DD2R, lat = c.where.LatitudeDeg * ERFA_DD2R;
+    const double lon = c.where.Longitude * ERFA_DD2R, lat = c.where.Latitude * ERFA_DD2R;
     double pvCirs[2][3], c2i[3][3], gcrs[3];
     eraPvtob(lon, lat, c.where.ElevationM, 0, 0, 0, eraEra00(ERFA_DJM0, c.mjd), pvCirs);
     eraC2i06a(ERFA_DJM0, f.TtJd - ERFA_DJM0, c2i);
     eraTrxp(c2i, pvCirs[0], gcrs);
     const Vector3 topo = Minus(Scaled(DirectionOf(moon.Astrometric), moon.DistanceAu),
                                Scaled({gcrs[0], gcrs[1], gcrs[2]}, 1 / ERFA_DAU));
-    const J2000Place natural = PlaceOf<J2000Place>(topo);
+    const AstrometricPlace natural = PlaceOf<AstrometricPlace>(topo);
     eraASTROM astrom;
     double eo = 0, ri = 0, di = 0;
     ASSERT_GE(eraApco13(ERFA_DJM0, c.mjd, 0, lon, lat, c.where.ElevationM, 0, 0, 0, 0, 0, 0,

@@ -15,7 +15,7 @@ TEST(ConfSettings, MissingFileAndMissingKeysTakeTheDefaults) {
   EXPECT_EQ(none.PlaceName, "");
   EXPECT_EQ(none.ElevationMetres, 0);
   EXPECT_EQ(none.Zone, "") << "the computer's own zone";
-  EXPECT_EQ(none.Method, PositionMethod::Classic);
+  EXPECT_EQ(none.Method, SkyMethod::True);
   EXPECT_EQ(none.TelescopeHost, "localhost");
   EXPECT_EQ(none.TelescopePort, 7624);
   EXPECT_EQ(none.TelescopeMount, "") << "the first mount of the server";
@@ -28,7 +28,7 @@ TEST(ConfSettings, MissingFileAndMissingKeysTakeTheDefaults) {
 TEST(ConfSettings, ReadsEveryKey) {
   CollectedMessages messages;
   const ConfSettings s = ParseConfText(
-      "place = São Paulo\r\nelevation = 760.5\r\nzone = America/Sao_Paulo\r\nmethod = true\r\n"
+      "place = São Paulo\r\nelevation = 760.5\r\nzone = America/Sao_Paulo\r\nmethod = classic\r\n"
       "telescope_host = 192.168.1.20\ntelescope_port = 7625\ntelescope_mount = EQMod Mount\n"
       "telescope_camera = CCD Simulator\n",
       "kestrava.conf", messages);
@@ -39,7 +39,7 @@ TEST(ConfSettings, ReadsEveryKey) {
   EXPECT_EQ(s.PlaceName, "São Paulo");
   EXPECT_EQ(s.ElevationMetres, 760.5);
   EXPECT_EQ(s.Zone, "America/Sao_Paulo");
-  EXPECT_EQ(s.Method, PositionMethod::True);
+  EXPECT_EQ(s.Method, SkyMethod::Classic);
   EXPECT_TRUE(messages.All().empty());
 }
 
@@ -69,7 +69,7 @@ TEST(ConfSettings, UnreadableValuesAreNamedAndTakeTheDefault) {
     CollectedMessages messages;
     const ConfSettings s = ParseConfText(c.text, "kestrava.conf", messages);
     EXPECT_EQ(s.ElevationMetres, 0);
-    EXPECT_EQ(s.Method, PositionMethod::Classic);
+    EXPECT_EQ(s.Method, SkyMethod::True);
     EXPECT_EQ(s.TelescopePort, 7624);
     ASSERT_EQ(messages.All().size(), 1u) << c.text;
     EXPECT_EQ(messages.All()[0], c.message);
@@ -84,7 +84,7 @@ TEST(ConfSettings, SaveKeepsUnknownKeysAndCommentsAndReadsBack) {
   s.PlaceName = "Reykjavík";
   s.ElevationMetres = -12.25;
   s.Zone = "Atlantic/Reykjavik";
-  s.Method = PositionMethod::True;
+  s.Method = SkyMethod::Classic;
   CollectedMessages messages;
   ASSERT_TRUE(WriteConfFile(file, s, messages));
   const std::string text = ReadBytes(file);
@@ -106,7 +106,7 @@ TEST(ConfSettings, FirstSaveWritesADocumentedFileWithEveryKey) {
   CollectedMessages messages;
   ASSERT_TRUE(WriteConfFile(dir.Path() / kConfFileName, ConfSettings{}, messages));
   const std::string text = ReadBytes(dir.Path() / kConfFileName);
-  for (const char* line : {"\nplace =\n", "\nelevation = 0\n", "\nzone =\n", "\nmethod = classic\n",
+  for (const char* line : {"\nplace =\n", "\nelevation = 0\n", "\nzone =\n", "\nmethod = true\n",
                            "# The place's height above sea level, in metres.\n"}) {
     EXPECT_NE(text.find(line), std::string::npos) << line;
   }

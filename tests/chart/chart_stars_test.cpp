@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "astro/compute_sky.h"
+#include "astro/ephemeris_file.h"
 #include "chart_fixture.h"
 #include "common/palette.h"
 
@@ -68,6 +70,36 @@ TEST_F(ChartTest, AWideFieldNearThePoleLeavesTheBandBeyondItEmpty) {
   EXPECT_EQ(view.PlottedStars[0].Y, std::floor((105 - 89.9f) * 110.0 + 0.5));
   EXPECT_GT(view.PlottedStars[0].Y, (105 - 90) * 110);
   EXPECT_EQ(view.PlottedStars[1].Y, 5445);
+}
+
+TEST_F(ChartTest, TheTrueSkyDrawsEveryStarWhosePlaceOfDateFallsInTheField) {
+  // A grid of stars every half degree around the field 57.5..92.5 by
+  // -3.75..23.75; the sky of 2026, 26 years of precession from the catalogue.
+  std::vector<TestStar> grid;
+  for (float ra = 52.3f; ra <= 98; ra += 0.5f) {
+    for (float dec = -8; dec <= 28; dec += 0.5f) grid.push_back({ra, dec, 3, 2});
+  }
+  WriteStar2(grid);
+  EphemerisFile ephemeris;
+  shared.HandOver.Sky = ComputeSkySnapshot(SkyMethod::True, {61394.5, 0}, {135, 35, 0},
+                                           ephemeris.In(KESTRAVA_DATA_DIR, messages));
+  ASSERT_TRUE(shared.HandOver.Sky.Catalogue.OfDate());
+  OpenAt(75, 10, kExactField);
+  int inside = 0, movedIn = 0;
+  for (const TestStar& star : grid) {
+    const DrawnPlace p = shared.HandOver.Sky.Catalogue.Drawn({star.Ra, star.Dec});
+    if (p.Ra >= 57.5 && p.Ra <= 92.5 && p.Dec >= -3.75 && p.Dec <= 23.75) {
+      ++inside;
+      if (star.Ra < 57.5 || star.Ra > 92.5 || star.Dec < -3.75 || star.Dec > 23.75) ++movedIn;
+    }
+  }
+  EXPECT_GT(movedIn, 0) << "stars of the field's edges of date lie outside it in J2000";
+  EXPECT_EQ(view.PlottedStarCount(), inside);
+  for (const PlottedStar& star : view.PlottedStars) {
+    EXPECT_TRUE(star.Ra >= 57.5 && star.Ra <= 92.5 && star.Dec >= -3.75 && star.Dec <= 23.75)
+        << star.Ra << " " << star.Dec;
+  }
+  EXPECT_TRUE(view.PlottedOfDate);
 }
 
 TEST_F(ChartTest, StarsOnTheEdgesAreDrawnAndRecorded) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -18,8 +19,10 @@ class PositionsCommand : public CliFixture {
   void WriteSettings(const std::string& text) const { temp_.Write("KESTRAV.INI", text); }
 };
 
+// The published values are those of the classic method.
 const std::vector<std::string> kNewYear2000 = {
-    "--date", "2000-01-01", "--time", "12:00:00", "--longitude", "135", "--latitude", "35"};
+    "--method", "classic",     "--date", "2000-01-01", "--time",
+    "12:00:00", "--longitude", "135",    "--latitude", "35"};
 
 // The table line of one body.
 std::string LineOf(const std::string& table, const std::string& name) {
@@ -63,12 +66,13 @@ TEST_F(PositionsCommand, TableShowsThePublishedSun) {
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
   const std::string sun = LineOf(r.out, "Sun");
-  for (const char* field : {"280.121", "-23.113", "359.20", "31.88", "18h 40m 29.1s"}) {
+  // Azimuth from north through east: the Sun stands just east of south.
+  for (const char* field : {"280.121", "-23.113", "179.20", "31.88", "18h 40m 29.1s"}) {
     EXPECT_NE(sun.find(field), std::string::npos) << field << " in " << sun;
   }
   EXPECT_EQ(sun.find("below horizon"), std::string::npos);
   EXPECT_NE(LineOf(r.out, "Jupiter").find("below horizon"), std::string::npos);
-  EXPECT_NE(LineOf(r.out, "Moon").find("64.81"), std::string::npos);
+  EXPECT_NE(LineOf(r.out, "Moon").find("244.81"), std::string::npos);
   EXPECT_NE(r.out.find("51544.125"), std::string::npos);
 }
 
@@ -89,7 +93,7 @@ TEST_F(PositionsCommand, JsonCarriesEveryBodyAtFullPrecision) {
   // Published example values for the Sun (slot 3) and the Moon (slot 10).
   EXPECT_NEAR(std::stod(bodies[2].ra), 280.121, 5e-4);
   EXPECT_NEAR(bodies[2].dec, -23.113, 5e-4);
-  EXPECT_NEAR(bodies[2].azimuth, 359.20, 5e-3);
+  EXPECT_NEAR(bodies[2].azimuth, 179.20, 5e-3);
   EXPECT_NEAR(bodies[2].altitude, 31.88, 5e-3);
   EXPECT_NEAR(std::stod(bodies[9].ra), 218.1066, 5e-5);
   EXPECT_NEAR(bodies[9].dec, -9.4795, 5e-5);
@@ -100,9 +104,10 @@ TEST_F(PositionsCommand, JsonCarriesEveryBodyAtFullPrecision) {
 TEST_F(PositionsCommand, PlaceDefaultsToTheSettingsFile) {
   WriteSettings(" 135\r\n 35\r\n\"markfile.mrk\"\r\n .7\r\n .7\r\n .5\r\n");
   const CliResult explicitPlace = RunCli(kNewYear2000);
-  const CliResult fromWorkingDir = RunCli({"--date", "2000-01-01", "--time", "12:00:00"});
-  const CliResult fromDir =
-      RunCli({"--date", "2000-01-01", "--time", "12:00:00", "--longitude", "135", "--dir", dir_});
+  const CliResult fromWorkingDir =
+      RunCli({"--method", "classic", "--date", "2000-01-01", "--time", "12:00:00"});
+  const CliResult fromDir = RunCli({"--method", "classic", "--date", "2000-01-01", "--time",
+                                    "12:00:00", "--longitude", "135", "--dir", dir_});
   ASSERT_EQ(fromWorkingDir.status, 0) << fromWorkingDir.err;
   EXPECT_EQ(fromWorkingDir.out, explicitPlace.out);
   ASSERT_EQ(fromDir.status, 0) << fromDir.err;
@@ -150,6 +155,140 @@ TEST_F(PositionsCommand, BadArgumentsGetOneLineNamingThem) {
     EXPECT_NE(r.err.find(c.named), std::string::npos) << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
   }
+}
+
+// The text of one "key":value of a JSON line, from the position `from` on.
+std::string ValueOf(const std::string& json, const std::string& key, size_t from = 0) {
+  const size_t at = json.find("\"" + key + "\":", from);
+  if (at == std::string::npos) return {};
+  const size_t start = at + key.size() + 3;
+  return json.substr(start, json.find_first_of(",}", start) - start);
+}
+
+// The JSON lines of one run.
+std::vector<std::string> LinesOf(const std::string& out) {
+  std::vector<std::string> lines;
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+const std::vector<std::string> kTokyoEvening = {
+    "--date",     "2026-01-15", "--time", "21:00:00",        "--longitude", "139.69",
+    "--latitude", "35.69",      "--dir",  KESTRAVA_DATA_DIR, "--json"};
+
+TEST_F(PositionsCommand, TrueIsTheDefaultAndItsJsonCarriesEveryNewKey) {
+  const CliResult r = RunCli(kTokyoEvening);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(ValueOf(r.out, "method"), "\"true\"");
+  EXPECT_EQ(ValueOf(r.out, "utc"), "\"2026-01-15T12:00:00Z\"");
+  EXPECT_NEAR(std::stod(ValueOf(r.out, "delta_t")), 69.2, 1.5);
+  EXPECT_EQ(ValueOf(r.out, "longitude"), "139.69");
+  ASSERT_EQ(BodiesOf(r.out).size(), 10u) << r.out;
+  const char* keys[] = {"ra_j2000",         "dec_j2000",   "ra_topo",   "dec_topo",
+                        "altitude_airless", "distance_au", "magnitude", "illuminated"};
+  for (size_t at = r.out.find("{\"slot\":"); at != std::string::npos;
+       at = r.out.find("{\"slot\":", at + 1)) {
+    for (const char* key : keys) {
+      const std::string value = ValueOf(r.out, key, at);
+      EXPECT_TRUE(std::isfinite(std::stod(value))) << key << " at " << at;
+    }
+  }
+  // The classic method, computed quite otherwise, agrees to within its own
+  // error (its planets on the 1950.0 equinox: under a degree here), and has
+  // none of the new numbers.
+  std::vector<std::string> classicArgs = kTokyoEvening;
+  classicArgs.insert(classicArgs.end(), {"--method", "classic"});
+  const CliResult classic = RunCli(classicArgs);
+  ASSERT_EQ(classic.status, 0) << classic.err;
+  EXPECT_EQ(ValueOf(classic.out, "method"), "\"classic\"");
+  EXPECT_EQ(ValueOf(classic.out, "delta_t"), "null");
+  EXPECT_EQ(ValueOf(classic.out, "ra_j2000"), "null");
+  const std::vector<JsonBody> sky = BodiesOf(r.out), old = BodiesOf(classic.out);
+  ASSERT_EQ(old.size(), 10u);
+  for (size_t i = 0; i < sky.size(); ++i) {
+    EXPECT_NEAR(std::remainder(std::stod(sky[i].ra) - std::stod(old[i].ra), 360), 0, 1.5)
+        << sky[i].name;
+    EXPECT_NEAR(sky[i].dec, old[i].dec, 1.5) << sky[i].name;
+    // On the sky, not in azimuth, which runs fast near the zenith; the Moon
+    // has its parallax of about a degree beside.
+    const double across = std::remainder(sky[i].azimuth - old[i].azimuth, 360) *
+                          std::cos(sky[i].altitude * 3.14159265358979 / 180);
+    EXPECT_LT(std::hypot(across, sky[i].altitude - old[i].altitude), 1.6) << sky[i].name;
+  }
+}
+
+TEST_F(PositionsCommand, ARangeGivesOneJsonLinePerInstantAsSingleRunsDo) {
+  std::vector<std::string> args = {"--from",     "2026-01-15", "21:00:00", "--to",
+                                   "2026-01-15", "22:00:00",   "--step",   "10m"};
+  args.insert(args.end(), kTokyoEvening.begin() + 4, kTokyoEvening.end());
+  const CliResult r = RunCli(args);
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::vector<std::string> lines = LinesOf(r.out);
+  ASSERT_EQ(lines.size(), 7u) << "both ends kept";
+  EXPECT_EQ(ValueOf(lines[0], "utc"), "\"2026-01-15T12:00:00Z\"");
+  EXPECT_EQ(ValueOf(lines[6], "utc"), "\"2026-01-15T13:00:00Z\"");
+  std::vector<std::string> single = kTokyoEvening;
+  single[3] = "21:20:00";
+  const CliResult one = RunCli(single);
+  ASSERT_EQ(one.status, 0) << one.err;
+  EXPECT_EQ(ValueOf(lines[2], "utc"), ValueOf(one.out, "utc"));
+  const std::vector<JsonBody> inRange = BodiesOf(lines[2]), alone = BodiesOf(one.out);
+  ASSERT_EQ(inRange.size(), 10u);
+  for (size_t i = 0; i < inRange.size(); ++i) {
+    EXPECT_NEAR(std::stod(inRange[i].ra), std::stod(alone[i].ra), 1e-9) << inRange[i].name;
+    EXPECT_NEAR(inRange[i].altitude, alone[i].altitude, 1e-9) << inRange[i].name;
+  }
+  // The table form prints one block per instant.
+  args.pop_back();
+  const CliResult table = RunCli(args);
+  ASSERT_EQ(table.status, 0) << table.err;
+  size_t blocks = 0;
+  for (size_t at = table.out.find("Method "); at != std::string::npos;
+       at = table.out.find("Method ", at + 1)) {
+    ++blocks;
+  }
+  EXPECT_EQ(blocks, 7u);
+  EXPECT_NE(table.out.find("\u0394T "), std::string::npos);
+}
+
+TEST_F(PositionsCommand, BadRangesAndMethodsGetOneLineNamingThem) {
+  const struct {
+    std::vector<std::string> args;
+    const char* named;
+  } cases[] = {
+      {{"--method", "exact"}, "--method"},
+      {{"--from", "2026-01-15", "21:00:00", "--step", "10m"}, "--to"},
+      {{"--to", "2026-01-15", "21:00:00"}, "--from"},
+      {{"--from", "2026-01-15", "21:00:00", "--to", "2026-01-14", "21:00:00", "--step", "1h"},
+       "--to"},
+      {{"--from", "2026-01-15", "21:00:00", "--to", "2026-01-16", "21:00:00", "--step", "10x"},
+       "--step"},
+      {{"--from", "2026-01-15", "--to", "2026-01-16", "21:00:00", "--step", "1h"}, "--from"},
+      {{"--from", "2026-01-15", "21:00:00", "--to", "2099-01-16", "21:00:00", "--step", "1m"},
+       "100000"},
+      {{"--date", "2026-01-15", "--from", "2026-01-15", "21:00:00", "--to", "2026-01-16",
+        "21:00:00", "--step", "1h"},
+       "--date"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"--longitude", "135", "--latitude", "35"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const CliResult r = RunCli(args);
+    EXPECT_EQ(r.status, 2) << c.named << ": " << r.err;
+    EXPECT_EQ(r.out, "") << c.named;
+    EXPECT_NE(r.err.find(c.named), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  }
+}
+
+TEST_F(PositionsCommand, AMissingEphemerisIsToldOnceAndEndsWithOne) {
+  const CliResult r = RunCli({"--longitude", "135", "--latitude", "35"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("EPHEM.CHB"), std::string::npos) << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  EXPECT_EQ(r.out, "");
 }
 
 TEST_F(PositionsCommand, HelpPrintsUsage) {

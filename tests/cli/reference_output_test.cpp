@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -45,6 +47,58 @@ class ReferenceOutput : public CliFixture {
   ReferenceOutput() : CliFixture("") {}
 };
 
+// The "key":value pairs of a one-line JSON object in order, values as written
+// (nested objects and arrays are walked through, their keys kept).
+std::vector<std::pair<std::string, std::string>> KeyValues(const std::string& json) {
+  std::vector<std::pair<std::string, std::string>> pairs;
+  for (size_t at = json.find('"'); at != std::string::npos; at = json.find('"', at + 1)) {
+    const size_t close = json.find('"', at + 1);
+    if (close == std::string::npos || close + 1 >= json.size() || json[close + 1] != ':') {
+      at = close;
+      continue;
+    }
+    const size_t start = close + 2;
+    if (json[start] == '{' || json[start] == '[') {
+      pairs.emplace_back(json.substr(at + 1, close - at - 1), "");
+      at = start;
+      continue;
+    }
+    size_t end = start;
+    if (json[start] == '"') {
+      end = json.find('"', start + 1) + 1;
+    } else {
+      end = json.find_first_of(",}]", start);
+    }
+    pairs.emplace_back(json.substr(at + 1, close - at - 1), json.substr(start, end - start));
+    at = end - 1;
+  }
+  return pairs;
+}
+
+std::string SeventeenDigits(double value) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%.17g", value);
+  return text;
+}
+
+// Every key of the reference answer comes again, in order and with the same
+// digits; azimuths, which the reference counts from the south, count from the
+// north now: half a turn on.
+void ExpectKeptKeys(const std::string& reference, const std::string& answer,
+                    const std::string& name) {
+  const auto kept = KeyValues(reference);
+  const auto now = KeyValues(answer);
+  size_t next = 0;
+  for (const auto& [key, value] : kept) {
+    while (next < now.size() && now[next].first != key) ++next;
+    ASSERT_LT(next, now.size()) << name << ": " << key << " is missing";
+    const std::string expected =
+        key == "azimuth" ? SeventeenDigits(std::fmod(std::stod(value) + 180, 360)) : value;
+    EXPECT_EQ(now[next].second, expected) << name << ": " << key;
+    ++next;
+  }
+}
+
 TEST_F(ReferenceOutput, PositionsJsonKeepsEveryBit) {
   const std::vector<ReferenceCase> cases = ReadCases(kReferences / "positions" / "cases.txt");
   ASSERT_GE(cases.size(), 5u);
@@ -52,7 +106,7 @@ TEST_F(ReferenceOutput, PositionsJsonKeepsEveryBit) {
     std::vector<std::string> args = entry.Words;
     args.insert(args.end(), {"--dir", KESTRAVA_DATA_DIR});
     ASSERT_EQ(Run(args), 0) << entry.Name << ": " << err_;
-    EXPECT_EQ(out_, ReadBytes(kReferences / "positions" / (entry.Name + ".json"))) << entry.Name;
+    ExpectKeptKeys(ReadBytes(kReferences / "positions" / (entry.Name + ".json")), out_, entry.Name);
   }
 }
 

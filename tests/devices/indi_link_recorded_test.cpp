@@ -6,7 +6,7 @@
 #include <string>
 
 #include "classical_apparent.h"
-#include "devices/erfa_frames.h"
+#include "devices/erfa_route.h"
 #include "devices/indi_link.h"
 #include "devices/snapshot_waiter.h"
 #include "recorded_server.h"
@@ -103,7 +103,7 @@ class IndiLinkRecorded : public ::testing::Test {
     settings.Now = [] {
       return std::chrono::sys_days{std::chrono::year{2026} / 12 / 20} + std::chrono::hours{22};
     };
-    settings.Frames = ErfaFrameConversion();
+    settings.Frames = testing::ErfaFrameConversion();
     link_ = std::make_unique<IndiLink>(settings, waiter_);
     ASSERT_TRUE(link_->Connect());
   }

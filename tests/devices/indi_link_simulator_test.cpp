@@ -7,7 +7,7 @@
 
 #include "classical_apparent.h"
 #include "devices/camera_frame.h"
-#include "devices/erfa_frames.h"
+#include "devices/erfa_route.h"
 #include "devices/indi_link.h"
 #include "devices/snapshot_waiter.h"
 #include "indi_server.h"
@@ -36,7 +36,7 @@ LinkSettings SettingsFor(int port) {
   settings.LongitudeDeg = -1.9;
   settings.ElevationM = 140;
   settings.Now = [] { return testing::kTestInstant; };
-  settings.Frames = ErfaFrameConversion();
+  settings.Frames = testing::ErfaFrameConversion();
   return settings;
 }
 
@@ -58,7 +58,8 @@ class IndiLinkSimulator : public ::testing::Test {
 
   // Syncs the mount on a place and waits until it reports it.
   void SyncOn(const J2000Position& place) {
-    const OfDatePosition ofDate = ErfaFrameConversion().J2000ToOfDate(place, testing::kTestInstant);
+    const OfDatePosition ofDate =
+        testing::ErfaFrameConversion().J2000ToOfDate(place, testing::kTestInstant);
     ASSERT_TRUE(link_->Sync(place));
     ASSERT_TRUE(waiter_.WaitUntil(
         [&](const DevicesSnapshot& s) { return ArcsecFrom(s.Mount.OfDate, ofDate) < 60; },
@@ -120,7 +121,7 @@ TEST_F(IndiLinkSimulator, AbortStopsASlewMidFlight) {
   const auto stopped = waiter_.WaitForSlewEnd(slews, kPatience);
   ASSERT_TRUE(stopped);
   const OfDatePosition targetOfDate =
-      ErfaFrameConversion().J2000ToOfDate(target, testing::kTestInstant);
+      testing::ErfaFrameConversion().J2000ToOfDate(target, testing::kTestInstant);
   EXPECT_GT(ArcsecFrom(stopped->Mount.OfDate, targetOfDate), 3600);
   EXPECT_GT(ArcsecFrom(stopped->Mount.OfDate, start), 60);
 }

@@ -16,11 +16,13 @@ class TelescopeCli : public CliFixture {
   void SetUp() override { ASSERT_TRUE(server_.Ready()) << server_.Log(); }
   void TearDown() override { EXPECT_TRUE(server_.Stop()) << "a process was left behind"; }
 
-  // The action with the server's port and a place, so no settings file is read.
+  // The action with the server's port and a place, so no settings file is
+  // read, and the shipped ephemeris for the frames of date.
   int RunAction(const std::string& action, std::vector<std::string> more = {}) {
     std::vector<std::string> args{
-        action,       "--host", "127.0.0.1",   "--port", std::to_string(server_.Port()),
-        "--latitude", "52.5",   "--longitude", "-1.9"};
+        action,           "--host", "127.0.0.1",   "--port", std::to_string(server_.Port()),
+        "--latitude",     "52.5",   "--longitude", "-1.9",   "--dir",
+        KESTRAVA_DATA_DIR};
     args.insert(args.end(), more.begin(), more.end());
     return Run(args);
   }
@@ -49,7 +51,7 @@ TEST_F(TelescopeCli, SyncThenGoToPrintsTheMountOnArrival) {
 
 TEST_F(TelescopeCli, GoToByNameSlewsToTheCataloguePlace) {
   ASSERT_EQ(RunAction("sync", {"--ra", "18.5", "--dec", "38.5"}), 0) << err_;
-  ASSERT_EQ(RunAction("goto", {"alpha", "Lyr", "--dir", KESTRAVA_DATA_DIR, "--json"}), 0) << err_;
+  ASSERT_EQ(RunAction("goto", {"alpha", "Lyr", "--json"}), 0) << err_;
   // Vega, J2000 (Hipparcos): 18h36m56.336s +38 47' 01.28".
   EXPECT_NEAR(JsonNumber(out_, "ra_j2000_hours"), 18.615649, 5.0 / 3600 / 15) << out_;
   EXPECT_NEAR(JsonNumber(out_, "dec_j2000_deg"), 38.783689, 5.0 / 3600) << out_;
@@ -72,7 +74,9 @@ TEST_F(TelescopeCli, ASlewThatDoesNotEndInTimeExitsWithTheTimeoutStatus) {
 
 TEST_F(TelescopeCli, AServerThatIsNotThereExitsWithAMessage) {
   const std::string port = std::to_string(testing::FreePort());
-  EXPECT_EQ(Run({"status", "--port", port, "--latitude", "0", "--longitude", "0"}), 1);
+  EXPECT_EQ(Run({"status", "--port", port, "--latitude", "0", "--longitude", "0", "--dir",
+                 KESTRAVA_DATA_DIR}),
+            1);
   EXPECT_NE(err_.find("No INDI server answers at localhost:" + port), std::string::npos) << err_;
   EXPECT_TRUE(out_.empty());
 }

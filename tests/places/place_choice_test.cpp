@@ -22,7 +22,7 @@ TEST(PlaceChoice, FillsThePlaceOfBothSettingsFiles) {
   Settings settings;
   settings.MarkFileName = "markfile.mrk";
   ConfSettings conf;
-  conf.Method = PositionMethod::True;
+  conf.Method = SkyMethod::True;
   ChoosePlace(*list, list->Cities()[0], settings, conf);
   EXPECT_DOUBLE_EQ(settings.Longitude, -21.89541);
   EXPECT_DOUBLE_EQ(settings.Latitude, 64.13548);
@@ -30,7 +30,7 @@ TEST(PlaceChoice, FillsThePlaceOfBothSettingsFiles) {
   EXPECT_EQ(conf.PlaceName, "Reykjavík");
   EXPECT_EQ(conf.ElevationMetres, 37);
   EXPECT_EQ(conf.Zone, "Atlantic/Reykjavik");
-  EXPECT_EQ(conf.Method, PositionMethod::True);
+  EXPECT_EQ(conf.Method, SkyMethod::True);
   ChoosePlace(*list, list->Cities()[1], settings, conf);
   EXPECT_EQ(conf.ElevationMetres, 0) << "no elevation known";
 

@@ -13,7 +13,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <tuple>
 
+#include "catalog/conf_settings.h"
 #include "catalog/settings_file.h"
 #include "common/decimal_comma_locale.h"
 #include "ui/form_controls.h"
@@ -125,11 +127,13 @@ TEST_F(SettingsDialogTest, LaidOutAsTheFormWithFocusOnTheUpperOk) {
   EXPECT_EQ(Find<QListWidget>("File1")->geometry(), QRect(8, 40, 153, 164));
   EXPECT_EQ(Find<QComboBox>("Drive1")->geometry(), QRect(168, 72, 153, 26));
   EXPECT_EQ(Find<QListWidget>("Dir1")->geometry(), QRect(168, 104, 153, 102));
-  // Tab order starts at the upper "OK", then the drive, directory and file lists.
+  // Tab order starts at the upper "OK", then the drive, directory and file
+  // lists; the method choice comes last, beside the latitude.
   const QStringList stops = TabStops(Find<QPushButton>("Command1"));
   EXPECT_EQ(stops.join(' ').toStdString(),
             "Command1 Drive1 Dir1 File1 Text1 Command2 Text2 Text3 Command3 Command4 Command5 "
-            "Command6 Text4 Text5 Command7");
+            "Command6 Text4 Text5 Command7 MethodChoice");
+  EXPECT_EQ(Find<QComboBox>("MethodChoice")->geometry(), QRect(168, 296, 153, 26));
 }
 
 TEST_F(SettingsDialogTest, OpeningShowsTheSharedSettings) {
@@ -140,6 +144,24 @@ TEST_F(SettingsDialogTest, OpeningShowsTheSharedSettings) {
   EXPECT_EQ(Box("Text4"), "0.7");
   EXPECT_EQ(Box("Text5"), "0.5");
   EXPECT_EQ(Find<QLabel>("Label3")->text(), "zoom = x 1.4 / down = x .7");
+}
+
+TEST_F(SettingsDialogTest, MethodChoiceTakesEffectAndIsSavedInTheConfFile) {
+  Open();
+  QComboBox* choice = Find<QComboBox>("MethodChoice");
+  ASSERT_NE(choice, nullptr);
+  EXPECT_EQ(choice->currentText(), "True sky") << "the default";
+  EXPECT_FALSE(choice->geometry().intersects(Find<QLineEdit>("Text3")->geometry()));
+  for (const auto& [row, method, saved] :
+       {std::tuple{1, SkyMethod::Classic, "classic"}, std::tuple{0, SkyMethod::True, "true"}}) {
+    choice->setCurrentIndex(row);
+    emit choice->activated(row);
+    EXPECT_EQ(shared_.Settings.Method, method) << saved;
+    EXPECT_EQ(ReadConfFile(WorkDir() / kConfFileName, messages_).Method, method) << saved;
+  }
+  EXPECT_TRUE(messages_.All().empty());
+  // The settings file keeps its six lines.
+  EXPECT_TRUE(SavedSettings().has_value());
 }
 
 TEST_F(SettingsDialogTest, StoredPathPlacesTheLists) {

@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QThread>
 
-#include "devices/erfa_frames.h"
+#include "devices/erfa_route.h"
 #include "devices/indi_server.h"
 
 namespace kestrava {
@@ -19,7 +19,7 @@ LinkSettings SettingsFor(int port) {
   settings.LatitudeDeg = 52.5;
   settings.LongitudeDeg = -1.9;
   settings.Now = [] { return std::chrono::sys_days{std::chrono::year{2026} / 12 / 20}; };
-  settings.Frames = ErfaFrameConversion();
+  settings.Frames = testing::ErfaFrameConversion();
   return settings;
 }
 

@@ -104,7 +104,10 @@ class TelescopeWindowTest : public ::testing::Test {
     const ChartTarget target =
         ChartTargetAt(chart->View().Frame, chart->View().PlottedStars,
                       presses.at(0).at(2).toDouble(), presses.at(0).at(3).toDouble());
-    return target.Place;
+    // The chart shows the true sky's places of date; the mount is sent the
+    // J2000 place under the press.
+    return flow.Shared().HandOver.Sky.Catalogue.CatalogueOf(
+        DrawnPlace{target.Place.Ra, target.Place.Dec});
   }
 
   const MountState& Mount() { return flow.Telescope().Snapshot().Mount; }

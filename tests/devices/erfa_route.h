@@ -1,12 +1,15 @@
-#include "devices/erfa_frames.h"
+#pragma once
 
 #include <erfa.h>
 #include <erfam.h>
 
+#include <chrono>
 #include <cmath>
 
-namespace kestrava {
-namespace {
+#include "devices/frame_conversion.h"
+
+namespace kestrava::testing {
+namespace erfa_route {
 
 constexpr double kHoursPerRadian = 12.0 / ERFA_DPI;
 
@@ -16,7 +19,7 @@ struct TwoPartDate {
 };
 
 // Terrestrial Time of a UTC instant, as ERFA's two-part Julian date.
-TwoPartDate TerrestrialTime(std::chrono::system_clock::time_point instant) {
+inline TwoPartDate TerrestrialTime(std::chrono::system_clock::time_point instant) {
   const double unixSeconds = std::chrono::duration<double>(instant.time_since_epoch()).count();
   const double unixDays = std::floor(unixSeconds / ERFA_DAYSEC);
   const TwoPartDate utc{2440587.5 + unixDays, (unixSeconds - unixDays * ERFA_DAYSEC) / ERFA_DAYSEC};
@@ -27,7 +30,8 @@ TwoPartDate TerrestrialTime(std::chrono::system_clock::time_point instant) {
   return tt;
 }
 
-OfDatePosition ToOfDate(const J2000Position& j2000, std::chrono::system_clock::time_point instant) {
+inline OfDatePosition ToOfDate(const J2000Position& j2000,
+                               std::chrono::system_clock::time_point instant) {
   // TDB differs from TT by under 2 ms, far below what a mount resolves.
   const TwoPartDate tt = TerrestrialTime(instant);
   double cirsRa = 0;
@@ -38,7 +42,8 @@ OfDatePosition ToOfDate(const J2000Position& j2000, std::chrono::system_clock::t
   return {eraAnp(cirsRa - equationOfOrigins) * kHoursPerRadian, cirsDec * ERFA_DR2D};
 }
 
-J2000Position ToJ2000(const OfDatePosition& ofDate, std::chrono::system_clock::time_point instant) {
+inline J2000Position ToJ2000(const OfDatePosition& ofDate,
+                             std::chrono::system_clock::time_point instant) {
   const TwoPartDate tt = TerrestrialTime(instant);
   // One set-up gives both the equation of origins and the CIRS context.
   eraASTROM context;
@@ -51,10 +56,15 @@ J2000Position ToJ2000(const OfDatePosition& ofDate, std::chrono::system_clock::t
   return {eraAnp(ra) * kHoursPerRadian, dec * ERFA_DR2D};
 }
 
-}  // namespace
+}  // namespace erfa_route
 
-FrameConversion ErfaFrameConversion() {
-  return {ToOfDate, ToJ2000};
+// The independent route the true frames are checked against: J2000 <-> apparent
+// place of date through ERFA, ICRS to CIRS (light deflection, annual
+// aberration, precession-nutation IAU 2006/2000A), then the equation of
+// origins to the true equinox of date. Geocentric; UTC taken to TT with
+// ERFA's leap-second table. Round trip better than 1 milliarcsecond.
+inline FrameConversion ErfaFrameConversion() {
+  return {erfa_route::ToOfDate, erfa_route::ToJ2000};
 }
 
-}  // namespace kestrava
+}  // namespace kestrava::testing

@@ -1,10 +1,12 @@
-#include "devices/erfa_frames.h"
+#include "devices/true_frames.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 
+#include "astro/ephemeris_file.h"
 #include "classical_apparent.h"
+#include "devices/erfa_route.h"
 
 namespace kestrava {
 namespace {
@@ -24,14 +26,29 @@ constexpr Star kStars[] = {
     {"Alpheratz", {0.139791, 29.090431}},
 };
 
-TEST(ErfaFrames, OfDateAgreesWithTheClassicalRouteAndRoundTrips) {
-  const FrameConversion frames = ErfaFrameConversion();
+const Ephemeris& Shipped() {
+  static EphemerisFile file;
+  static CollectedMessages messages;
+  const Ephemeris* ephemeris = file.In(KESTRAVA_DATA_DIR, messages);
+  if (!ephemeris) std::abort();
+  return *ephemeris;
+}
+
+TEST(TrueFrames, OfDateAgreesWithTheClassicalAndTheErfaRoutesAndRoundTrips) {
+  const FrameConversion frames = TrueFrameConversion(Shipped());
+  const FrameConversion erfa = testing::ErfaFrameConversion();
   const auto instant = testing::kTestInstant;
   for (const Star& star : kStars) {
     const OfDatePosition ofDate = frames.J2000ToOfDate(star.Place, instant);
     const OfDatePosition reference =
         ClassicalApparent(star.Place, testing::kTestTtWhole, testing::kTestTtFraction);
+    // IAU 2000B against 2006/2000A, and the table's delta T against the leap
+    // seconds: a few milliarcseconds.
     EXPECT_LT(SeparationArcsec(ofDate.RaHours, ofDate.DecDeg, reference.RaHours, reference.DecDeg),
+              0.05)
+        << star.Name;
+    const OfDatePosition viaErfa = erfa.J2000ToOfDate(star.Place, instant);
+    EXPECT_LT(SeparationArcsec(ofDate.RaHours, ofDate.DecDeg, viaErfa.RaHours, viaErfa.DecDeg),
               0.05)
         << star.Name;
     // Precession since 2000 moves every star by at least 5 arcminutes.

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "astro/chebyshev_ephemeris.h"
+#include "common/messages.h"
+
+namespace kestrava {
+
+// The true method's ephemeris (EPHEM.CHB in a data directory), read at the
+// first use and kept for every snapshot after; one per program, owned by the
+// window flow or the command run.
+class EphemerisFile {
+ public:
+  // Null when the directory's file cannot be read; its message is reported
+  // the first time, and the file is not read again.
+  const Ephemeris* In(const std::filesystem::path& dataDir, MessageSink& messages);
+
+ private:
+  std::filesystem::path dir_;
+  bool tried_ = false;
+  std::optional<ChebyshevEphemeris> ephemeris_;
+};
+
+inline constexpr const char* kEphemerisFileName = "EPHEM.CHB";
+
+}  // namespace kestrava

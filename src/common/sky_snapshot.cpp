@@ -1,0 +1,42 @@
+#include "common/sky_snapshot.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace kestrava {
+namespace {
+
+constexpr double kRadPerDeg = std::numbers::pi / 180;
+
+std::array<double, 3> DirectionOf(double raDeg, double decDeg) {
+  const double ra = raDeg * kRadPerDeg, dec = decDeg * kRadPerDeg;
+  return {std::cos(dec) * std::cos(ra), std::cos(dec) * std::sin(ra), std::sin(dec)};
+}
+
+// Right ascension in [0, 360) and declination of a unit vector, degrees.
+template <typename Place>
+Place PlaceOf(const std::array<double, 3>& v) {
+  double ra = std::atan2(v[1], v[0]) / kRadPerDeg;
+  if (ra < 0) ra += 360;
+  if (ra >= 360) ra -= 360;
+  return {ra, std::atan2(v[2], std::hypot(v[0], v[1])) / kRadPerDeg};
+}
+
+std::array<double, 3> Stepped(const StarStep& step, std::array<double, 3> v) {
+  ApplyStarStep(step, v[0], v[1], v[2]);
+  return v;
+}
+
+}  // namespace
+
+DrawnPlace CatalogueFrame::Drawn(J2000Place place) const {
+  if (!ofDate_) return {place.Ra, place.Dec};
+  return PlaceOf<DrawnPlace>(Stepped(step_, DirectionOf(place.Ra, place.Dec)));
+}
+
+J2000Place CatalogueFrame::CatalogueOf(DrawnPlace place) const {
+  if (!ofDate_) return {place.Ra, place.Dec};
+  return PlaceOf<J2000Place>(InverseStarStep(step_, DirectionOf(place.Ra, place.Dec)));
+}
+
+}  // namespace kestrava

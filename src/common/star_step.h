@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+
+namespace kestrava {
+
+// The numbers of one instant that take a star's catalogue direction (ICRS unit
+// vector, at rest: no proper motion or parallax) to its geocentric apparent
+// direction of date; set up once per instant (astro/star_places.h) so that the
+// step per star stays a few multiplications.
+struct StarStep {
+  std::array<double, 3> SunToEarth{};  // unit vector, ICRS
+  std::array<double, 3> Velocity{};    // the Earth's barycentric velocity over c, ICRS
+  double Schwarzschild = 0;            // the Sun's 2GM/c^2 over its distance from the Earth
+  double InverseLorentz = 1;           // sqrt(1 - v^2)
+  double OverOnePlusInverseLorentz = 0.5;
+  std::array<std::array<double, 3>, 3> IcrsToOfDate{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+};
+
+// Deflection is held at its value this close (1 - cos) to the Sun's centre
+// (ERFA's limit), where the star is behind the Sun anyway.
+inline constexpr double kStarDeflectionLimit = 1e-6;
+
+// Natural direction (ICRS) to the observer's proper direction of date: the
+// Sun's light bending for a source at infinity, the relativistic annual
+// aberration (the formulas of ERFA's eraLd and eraAb), then the rotation.
+// T is double, or a pair of doubles so that a catalogue runs two stars per
+// instruction. Sets x, y, z to the result.
+template <typename T>
+[[gnu::always_inline]] inline void ApplyStarStep(const StarStep& s, T& x, T& y, T& z) {
+  const T pe = x * s.SunToEarth[0] + y * s.SunToEarth[1] + z * s.SunToEarth[2];
+  const T near = 1 + pe;
+  const T bend = s.Schwarzschild / (near > kStarDeflectionLimit ? near : kStarDeflectionLimit);
+  const T dx = x + bend * (s.SunToEarth[0] - pe * x);
+  const T dy = y + bend * (s.SunToEarth[1] - pe * y);
+  const T dz = z + bend * (s.SunToEarth[2] - pe * z);
+  const T dv = dx * s.Velocity[0] + dy * s.Velocity[1] + dz * s.Velocity[2];
+  const T keep = s.InverseLorentz - s.Schwarzschild * dv;
+  const T add = 1 + s.Schwarzschild + dv * s.OverOnePlusInverseLorentz;
+  const T sx = dx * keep + add * s.Velocity[0];
+  const T sy = dy * keep + add * s.Velocity[1];
+  const T sz = dz * keep + add * s.Velocity[2];
+  // |seen| differs from 1 by about v/c: a short series for 1/|seen| keeps the
+  // unit length to 1e-12 and spares the square root.
+  const T excess = sx * sx + sy * sy + sz * sz - 1;
+  const T scale = 1 - excess * (0.5 - 0.375 * excess);
+  const auto& m = s.IcrsToOfDate;
+  x = scale * (m[0][0] * sx + m[0][1] * sy + m[0][2] * sz);
+  y = scale * (m[1][0] * sx + m[1][1] * sy + m[1][2] * sz);
+  z = scale * (m[2][0] * sx + m[2][1] * sy + m[2][2] * sz);
+}
+
+// The natural direction whose step gives `ofDate`, to about a microarcsecond.
+std::array<double, 3> InverseStarStep(const StarStep& s, const std::array<double, 3>& ofDate);
+
+}  // namespace kestrava

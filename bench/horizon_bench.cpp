@@ -45,7 +45,9 @@ class HundredMarks {
 // Moon, 8 days old, high in the south-west, every layer switched on.
 struct EveryLayerView {
   explicit EveryLayerView(Surface& surface) : view(shared, messages, busy, KESTRAVA_DATA_DIR) {
-    ok = view.StartUp(ZoneClock{2026, 1, 26, 21, 0, 0}, surface);
+    // 21:00 on the classic clock, 9 hours ahead of UT.
+    ok = view.StartUp(
+        std::chrono::sys_days{std::chrono::year{2026} / 1 / 26} + std::chrono::hours{12}, surface);
     view.ShowStars = view.ShowNebulae = view.ShowConstellations = view.ShowMarks =
         view.ShowPlanets = view.ShowGrid = 1;
     view.MarkFileBox = marks.File().string();

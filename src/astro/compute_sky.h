@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "astro/horizontal.h"
 #include "astro/time_base.h"
 #include "common/sky_snapshot.h"
@@ -9,6 +11,10 @@ namespace kestrava {
 // The instant the local clock fields of t stand for (the zone of
 // kZoneOffsetDays).
 Instant InstantOfLocalClock(const TimeBase& t);
+
+// The instant a reading of a clock fromUtc ahead of UT stands for: the clock
+// fields of t are that reading.
+Instant InstantOfClockReading(const TimeBase& t, std::chrono::seconds fromUtc);
 
 // The sky of `at` seen by `where`, by `method`.
 SkySnapshot ComputeSkySnapshot(SkyMethod method, const Instant& at, const Observer& where);

@@ -25,6 +25,9 @@ struct TimeBase {
 // changes nothing.
 double LocalClockToMjd(const TimeBase& t);
 
+// The same for the reading of a clock that runs zoneOffsetDays ahead of UT.
+double ClockReadingToMjd(const TimeBase& t, double zoneOffsetDays);
+
 // Local mean sidereal time of the observer.
 // Reads Mjd (days, UT) and Longitude (degrees, east positive).
 // Sets SiderealRad in [0, 2*Pi) and SiderealDeg in [0, 360).

@@ -20,7 +20,10 @@ namespace {
 
 constexpr const char* kCommand = "positions";
 
-constexpr std::array<OptionDefinition, 7> kOptions{{
+constexpr std::array<OptionDefinition, 10> kOptions{{
+    kPlaceOption,
+    kZoneOption,
+    kElevationOption,
     {"date", OptionKind::Value},
     {"time", OptionKind::Value},
     {"longitude", OptionKind::Value},
@@ -39,7 +42,7 @@ constexpr const char* kUsage =
     "\n"
     "  --date YYYY-MM-DD  local date, 1900..2100 (default: today)\n"
     "  --time HH:MM:SS    local clock time (default: now)\n"
-    "                     Both are on the clock of the zone 9 hours ahead of UT.\n"
+    "                     Both are on the clock of --zone (below).\n"
     "  --longitude DEG    east positive, -180..360 (default: from KESTRAV.INI)\n"
     "  --latitude DEG     north positive, -90..90 (default: from KESTRAV.INI)\n"
     "  --dir DIR          where KESTRAV.INI is (default: the working directory)\n"
@@ -90,11 +93,16 @@ std::string RightAligned(const std::string& text, size_t width) {
   return shown >= width ? text : std::string(width - shown, ' ') + text;
 }
 
+// The clock and the place head the table: "Instant    2026-01-15 22:00:00 CET
+// (UTC+1)", "Place      Berlin, longitude 13.4105, latitude 52.5244, 43 m".
 void PrintTable(std::ostream& out, const Positions& p, const LocalClockDate& date,
-                const LocalClockTime& time, double longitude, double latitude) {
-  out << Format("Instant    %04d-%02d-%02d %02d:%02d:%02d (UT+9)\n", date.Year, date.Month,
-                date.Day, time.Hour, time.Minute, time.Second)
-      << Format("Place      longitude %.4f, latitude %.4f\n", longitude, latitude)
+                const LocalClockTime& time, const std::string& zoneLabel,
+                const ObservationOptions& observation, const Observer& where) {
+  const std::string name = observation.PlaceName.empty() ? "" : observation.PlaceName + ", ";
+  out << Format("Instant    %04d-%02d-%02d %02d:%02d:%02d %s\n", date.Year, date.Month, date.Day,
+                time.Hour, time.Minute, time.Second, zoneLabel.c_str())
+      << Format("Place      %slongitude %.4f, latitude %.4f, %.0f m\n", name.c_str(),
+                where.Longitude, where.Latitude, observation.Elevation.value_or(0))
       << Format("MJD        %.6f\n", p.Mjd)
       << Format("Sidereal   %.4f\u00b0 (%s)\n", p.SiderealDeg,
                 RightAscensionText(p.SiderealDeg).c_str())
@@ -132,7 +140,7 @@ int RunPositionsCommand(std::span<const std::string> args, const CommandContext&
   if (!parsed.Ok()) return ReportUsageError(context, kCommand, parsed.Error);
   const ParsedOptions& options = parsed.Options;
   if (options.Has("help")) {
-    context.Out << kUsage;
+    context.Out << kUsage << kPlaceOptionsUsage;
     return 0;
   }
 
@@ -156,7 +164,8 @@ int RunPositionsCommand(std::span<const std::string> args, const CommandContext&
     PrintJson(context.Out, positions);
   } else {
     PrintTable(context.Out, positions, DateAsked(observation, context.Now),
-               TimeAsked(observation, context.Now), where.Longitude, where.Latitude);
+               TimeAsked(observation, context.Now), ZoneLabelAsked(observation, context.Now),
+               observation, where);
   }
   return 0;
 }

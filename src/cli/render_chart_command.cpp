@@ -34,7 +34,10 @@ constexpr const char* kChartCommand = "render chart";
 constexpr int kChartPixelsWide = 467;
 constexpr int kChartPixelsHigh = 367;
 
-constexpr std::array<OptionDefinition, 14> kChartOptions{{
+constexpr std::array<OptionDefinition, 17> kChartOptions{{
+    kPlaceOption,
+    kZoneOption,
+    kElevationOption,
     {"ra", OptionKind::Value},
     {"dec", OptionKind::Value},
     {"field", OptionKind::Value},
@@ -72,7 +75,7 @@ constexpr const char* kChartUsage =
     "                     marks are the mark file named in KESTRAV.INI\n"
     "  --date YYYY-MM-DD  local date of the bodies, 1900..2100 (default: today)\n"
     "  --time HH:MM:SS    local clock time of the bodies (default: now)\n"
-    "                     Both are on the clock of the zone 9 hours ahead of UT.\n"
+    "                     Both are on the clock of --zone (below).\n"
     "  --longitude DEG    east positive, -180..360 (default: from KESTRAV.INI)\n"
     "  --latitude DEG     north positive, -90..90 (default: from KESTRAV.INI)\n"
     "  --scale N          1..10, the picture N times 467 x 367 pixels (default: 1)\n"
@@ -195,7 +198,8 @@ int RenderChart(const ChartRequest& request, const CommandContext& context) {
   const ZoneClock bodiesAt{date.Year, date.Month, date.Day, time.Hour, time.Minute, time.Second};
   context.Out << chart.CentreRaBox << ' ' << chart.CentreDecBox << ',' << chart.FieldSizeLabel
               << ", " << chart.PlottedStarCount() << " stars, bodies at " << DateBoxText(bodiesAt)
-              << ' ' << TimeBoxText(bodiesAt) << " (UT+9)\n";
+              << ' ' << TimeBoxText(bodiesAt) << ' ' << ZoneLabelAsked(request.Scene, context.Now)
+              << '\n';
   return 0;
 }
 
@@ -215,7 +219,7 @@ int RunRenderChartCommand(std::span<const std::string> args, const CommandContex
   const ParseResult parsed = ParseOptions(longArgs, kChartOptions);
   if (!parsed.Ok()) return ReportUsageError(context, kChartCommand, parsed.Error);
   if (parsed.Options.Has("help")) {
-    context.Out << kChartUsage;
+    context.Out << kChartUsage << kPlaceOptionsUsage;
     return 0;
   }
   ChartRequest request;

@@ -1,11 +1,12 @@
 #include <optional>
 
+#include "catalog/conf_settings.h"
 #include "catalog/settings_file.h"
 #include "horizon/main_view.h"
 
 namespace kestrava {
 
-bool MainView::StartUp(const ZoneClock& now, Surface& surface) {
+bool MainView::StartUp(std::chrono::system_clock::time_point now, Surface& surface) {
   if (!LoadSettings()) return false;
   ResetControls(surface);
   FillClockBoxes(now);
@@ -20,6 +21,8 @@ bool MainView::LoadSettings() {
   if (!settings) return false;
   StoreSettings(*settings, shared_);
   MarkFileBox = settings->MarkFileName;
+  StoreConfSettings(ReadConfFile(workDir_ / kConfFileName, messages_), shared_);
+  TakeZoneOfSettings();
   return true;
 }
 
@@ -40,9 +43,8 @@ void MainView::ResetControls(Surface& surface) {
   shared_.Switches.ColourMode = 0;
 }
 
-void MainView::FillClockBoxes(const ZoneClock& now) {
-  DateBox = DateBoxText(now);
-  TimeBox = TimeBoxText(now);
+void MainView::FillClockBoxes(std::chrono::system_clock::time_point now) {
+  ShowInstantInBoxes(std::chrono::floor<std::chrono::seconds>(now), Boxes(), Clocks());
 }
 
 void MainView::LoadTables() {

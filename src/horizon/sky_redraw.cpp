@@ -23,9 +23,11 @@ constexpr double kZoomedLimit = 5;
 
 void MainView::RedrawSky(Surface& surface) {
   BusyScope busy(busy_);
-  ReadDateTimeBoxes(Boxes(), Time, Clock, messages_);
-  Sky = ComputeSkySnapshot(SkyMethod::Classic, InstantOfLocalClock(Time),
+  ReadDateTimeBoxes(Boxes(), Clocks(), messages_);
+  Sky = ComputeSkySnapshot(SkyMethod::Classic, InstantOfClockReading(Time, Shown.FromUtc),
                            Observer{shared_.Settings.Longitude, shared_.Settings.Latitude});
+  ZoneText = ZoneLabel(zone_->OffsetAt(Shown.Utc));
+  PlaceText = shared_.Place.Name;
   // The chart draws the bodies of the last redraw that showed them, and the
   // mark file this redraw shows.
   if (ShowPlanets) shared_.HandOver.Sky = Sky;

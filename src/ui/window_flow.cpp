@@ -39,6 +39,9 @@ void WindowFlow::OpenSettings() {
   dialog_ = new SettingsDialog(shared_, messages_, workDir_, [this](const std::string& path) {
     if (main_) main_->SetMarkFileBox(path);
   });
+  dialog_->SetPlaceChanged([this] {
+    if (main_) main_->PlaceChanged();
+  });
   dialog_->Open();
 }
 

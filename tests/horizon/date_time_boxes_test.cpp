@@ -7,13 +7,21 @@
 namespace kestrava {
 namespace {
 
+// The boxes on the classic clock, 9 hours ahead of UT, unless a test gives
+// another zone.
 struct Boxes {
   std::string date, time;
   TimeBase t;
   ClockFields clock;
   CollectedMessages messages;
+  const ClockZone* zone = &kClassicClock;
+  ShownInstant shown = {};
+  static inline const FixedClockZone kClassicClock{kNineHoursAheadOfUtc};
   DateTimeBoxes Refs() { return {date, time}; }
-  void Read() { ReadDateTimeBoxes(Refs(), t, clock, messages); }
+  BoxClock Clocks() { return {*zone, t, clock, shown}; }
+  void Read() { ReadDateTimeBoxes(Refs(), Clocks(), messages); }
+  void Forward() { StepForward(Refs(), Clocks(), messages); }
+  void Back() { StepBack(Refs(), Clocks(), messages); }
 };
 
 TEST(ReadDateTimeBoxes, ReadsTheFormsUsersTypeAndWritesTheNormalForm) {
@@ -163,9 +171,9 @@ TEST(StepByHalfHours, CarriesWithTrueMonthLengthsAndStopsAtTheRangeEnds) {
     SCOPED_TRACE(c.date + " " + c.time);
     Boxes b{c.date, c.time, {}, {}, {}};
     if (c.direction == kForward) {
-      StepForward(b.Refs(), b.t, b.clock, b.messages);
+      b.Forward();
     } else {
-      StepBack(b.Refs(), b.t, b.clock, b.messages);
+      b.Back();
     }
     EXPECT_EQ(b.date + " " + b.time, c.dateOut + " " + c.timeOut);
     ASSERT_EQ(b.messages.All().size(), c.told ? 1u : 0u);
@@ -182,8 +190,8 @@ TEST(StepByHalfHours, ForwardThenBackReturnsToTheSameBoxes) {
       {"2000-02-29", "23:50:07"}, {"1999-12-31", "23:30:00"}, {"2024-07-01", "00:00:59"}};
   for (const auto& instant : instants) {
     Boxes b{instant[0], instant[1], {}, {}, {}};
-    StepForward(b.Refs(), b.t, b.clock, b.messages);
-    StepBack(b.Refs(), b.t, b.clock, b.messages);
+    b.Forward();
+    b.Back();
     EXPECT_EQ(b.date, instant[0]);
     EXPECT_EQ(b.time, instant[1]);
   }

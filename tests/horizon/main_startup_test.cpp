@@ -34,7 +34,9 @@ class StartUpTest : public MainViewTest {
     dir.Write("STAR1.TBL", "0,90,99,0\n101.2872,-16.7161,-1.44,15\n95.988,-52.6957,-0.62,15\n");
     dir.Write("CONSTLL.TBL", "30.9748,42.3297,17.433,35.6206\n");
   }
-  const ZoneClock now{2026, 1, 15, 21, 0, 0};
+  // 21:00 on the classic clock, 9 hours ahead of UT.
+  const std::chrono::system_clock::time_point now =
+      std::chrono::sys_days{std::chrono::year{2026} / 1 / 15} + std::chrono::hours{12};
 };
 
 TEST_F(StartUpTest, WithoutTheSettingsFileTheProgramEnds) {

@@ -111,7 +111,8 @@ QString CaptionOf(const QWidget* control) {
 TEST_F(MainWindowTest, PlacesEveryControlOfTheTableWithItsCaption) {
   Build();
   EXPECT_EQ(window->windowTitle(), "Kestrava Ver 3.00");
-  EXPECT_EQ(window->size(), TwipSize(9435, 5610));
+  // The form's 5610 twips and a strip under them for the place and the zone.
+  EXPECT_EQ(window->size(), TwipSize(9435, 5610 + 330));
   EXPECT_EQ(window->minimumSize(), window->maximumSize());
   EXPECT_EQ(window->palette().color(QPalette::Window), QColor(224, 224, 224));
   EXPECT_FALSE(window->windowIcon().isNull());

@@ -1,6 +1,7 @@
 #include "cli/local_clock_text.h"
 
 #include "common/date_time_text.h"
+#include "common/number_text.h"
 
 namespace kestrava {
 namespace {
@@ -44,6 +45,18 @@ LocalClockTime LocalTimeAt(const ClockZone& zone, system_clock::time_point now) 
   const std::chrono::hh_mm_ss clock{reading - std::chrono::floor<std::chrono::days>(reading)};
   return {static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
           static_cast<int>(clock.seconds().count())};
+}
+
+std::string ReadingText(LocalSeconds reading) {
+  const std::chrono::local_days day = std::chrono::floor<std::chrono::days>(reading);
+  const std::chrono::year_month_day date{day};
+  const std::chrono::hh_mm_ss<std::chrono::seconds> time{reading - day};
+  return std::to_string(static_cast<int>(date.year())) + "-" +
+         TwoDigitField(static_cast<int>(static_cast<unsigned>(date.month()))) + "-" +
+         TwoDigitField(static_cast<int>(static_cast<unsigned>(date.day()))) + " " +
+         TwoDigitField(static_cast<int>(time.hours().count())) + ":" +
+         TwoDigitField(static_cast<int>(time.minutes().count())) + ":" +
+         TwoDigitField(static_cast<int>(time.seconds().count()));
 }
 
 LocalSeconds ReadingOf(const LocalClockDate& date, const LocalClockTime& time) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "astro/clock_zone.h"
@@ -32,6 +33,9 @@ std::optional<LocalClockTime> ReadTimeText(std::string_view text);
 // The instant now on the zone's clock.
 LocalClockDate LocalDateAt(const ClockZone& zone, std::chrono::system_clock::time_point now);
 LocalClockTime LocalTimeAt(const ClockZone& zone, std::chrono::system_clock::time_point now);
+
+// "2026-01-15 22:00:00".
+std::string ReadingText(LocalSeconds reading);
 
 // The reading of the clock that a date and time name.
 LocalSeconds ReadingOf(const LocalClockDate& date, const LocalClockTime& time);

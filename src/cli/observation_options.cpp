@@ -112,17 +112,12 @@ LocalClockTime TimeAsked(const ObservationOptions& observation,
   return observation.Time ? *observation.Time : LocalTimeAt(*observation.Zone, now);
 }
 
-namespace {
-
-// The clock's reading of the instant asked for, with its offset.
 ClockReading ReadingAsked(const ObservationOptions& observation,
                           std::chrono::system_clock::time_point now) {
   const ClockZone& zone = *observation.Zone;
   const LocalSeconds asked = ReadingOf(DateAsked(observation, now), TimeAsked(observation, now));
   return ReadClock(zone, ResolveReading(zone, asked).Instant);
 }
-
-}  // namespace
 
 Instant InstantAsked(const ObservationOptions& observation,
                      std::chrono::system_clock::time_point now) {
@@ -139,11 +134,6 @@ Instant InstantAsked(const ObservationOptions& observation,
       DayFraction({static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
                    static_cast<int>(time.seconds().count())});
   return InstantOfClockReading(clock, reading.Offset.FromUtc);
-}
-
-std::string ZoneLabelAsked(const ObservationOptions& observation,
-                           std::chrono::system_clock::time_point now) {
-  return ZoneLabel(ReadingAsked(observation, now).Offset);
 }
 
 Observer ObserverAsked(const ObservationOptions& observation, const SharedSettings& settings) {

@@ -69,9 +69,10 @@ LocalClockTime TimeAsked(const ObservationOptions& observation,
 Instant InstantAsked(const ObservationOptions& observation,
                      std::chrono::system_clock::time_point now);
 
-// The zone's label at that instant, "CET (UTC+1)".
-std::string ZoneLabelAsked(const ObservationOptions& observation,
-                           std::chrono::system_clock::time_point now);
+// The zone's clock at that instant: the reading as it was asked for, or moved
+// on past a skipped hour, and the offset ("CET (UTC+1)" by ZoneLabel).
+ClockReading ReadingAsked(const ObservationOptions& observation,
+                          std::chrono::system_clock::time_point now);
 
 // The place asked for, the settings' place for what is left out.
 Observer ObserverAsked(const ObservationOptions& observation, const SharedSettings& settings);

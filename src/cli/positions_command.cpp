@@ -95,12 +95,11 @@ std::string RightAligned(const std::string& text, size_t width) {
 
 // The clock and the place head the table: "Instant    2026-01-15 22:00:00 CET
 // (UTC+1)", "Place      Berlin, longitude 13.4105, latitude 52.5244, 43 m".
-void PrintTable(std::ostream& out, const Positions& p, const LocalClockDate& date,
-                const LocalClockTime& time, const std::string& zoneLabel,
+void PrintTable(std::ostream& out, const Positions& p, const ClockReading& reading,
                 const ObservationOptions& observation, const Observer& where) {
   const std::string name = observation.PlaceName.empty() ? "" : observation.PlaceName + ", ";
-  out << Format("Instant    %04d-%02d-%02d %02d:%02d:%02d %s\n", date.Year, date.Month, date.Day,
-                time.Hour, time.Minute, time.Second, zoneLabel.c_str())
+  out << "Instant    " << ReadingText(reading.Local) << ' ' << ZoneLabel(reading.Offset) << '\n'
+
       << Format("Place      %slongitude %.4f, latitude %.4f, %.0f m\n", name.c_str(),
                 where.Longitude, where.Latitude, observation.Elevation.value_or(0))
       << Format("MJD        %.6f\n", p.Mjd)
@@ -163,9 +162,7 @@ int RunPositionsCommand(std::span<const std::string> args, const CommandContext&
   if (options.Has("json")) {
     PrintJson(context.Out, positions);
   } else {
-    PrintTable(context.Out, positions, DateAsked(observation, context.Now),
-               TimeAsked(observation, context.Now), ZoneLabelAsked(observation, context.Now),
-               observation, where);
+    PrintTable(context.Out, positions, ReadingAsked(observation, context.Now), observation, where);
   }
   return 0;
 }

@@ -193,13 +193,10 @@ int RenderChart(const ChartRequest& request, const CommandContext& context) {
   chart.RedrawChart(surface);
 
   if (!WriteScenePicture(surface.Image(), request.Scene, messages, context.Out)) return 1;
-  const LocalClockDate date = DateAsked(request.Scene, context.Now);
-  const LocalClockTime time = TimeAsked(request.Scene, context.Now);
-  const ZoneClock bodiesAt{date.Year, date.Month, date.Day, time.Hour, time.Minute, time.Second};
+  const ClockReading bodiesAt = ReadingAsked(request.Scene, context.Now);
   context.Out << chart.CentreRaBox << ' ' << chart.CentreDecBox << ',' << chart.FieldSizeLabel
-              << ", " << chart.PlottedStarCount() << " stars, bodies at " << DateBoxText(bodiesAt)
-              << ' ' << TimeBoxText(bodiesAt) << ' ' << ZoneLabelAsked(request.Scene, context.Now)
-              << '\n';
+              << ", " << chart.PlottedStarCount() << " stars, bodies at "
+              << ReadingText(bodiesAt.Local) << ' ' << ZoneLabel(bodiesAt.Offset) << '\n';
   return 0;
 }
 

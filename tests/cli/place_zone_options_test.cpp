@@ -52,6 +52,13 @@ TEST_F(PlaceZoneOptions, ThePlaceGivesCoordinatesElevationAndZoneAndHeadsTheTabl
       << err_;
   EXPECT_NE(FirstLines().find("22:00:00 UTC+0\n"), std::string::npos) << FirstLines();
   EXPECT_NE(FirstLines().find(", 12 m\n"), std::string::npos) << FirstLines();
+  // A skipped time heads the table as the clock showed it.
+  ASSERT_EQ(Run({"--zone", "Europe/Berlin", "--longitude", "13.4", "--latitude", "52.5", "--date",
+                 "2026-03-29", "--time", "02:30"}),
+            0)
+      << err_;
+  EXPECT_NE(FirstLines().find("Instant    2026-03-29 03:30:00 CEST (UTC+2)\n"), std::string::npos)
+      << FirstLines();
 }
 
 TEST_F(PlaceZoneOptions, TheZoneReadsDateAndTimeOnItsClockAcrossItsChanges) {

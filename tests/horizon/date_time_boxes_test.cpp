@@ -197,5 +197,55 @@ TEST(StepByHalfHours, ForwardThenBackReturnsToTheSameBoxes) {
   }
 }
 
+// Central European time of 2026 by its published changes: summer time from
+// 29 March 01:00 UT to 25 October 01:00 UT.
+class SummerTime2026 : public ClockZone {
+ public:
+  std::string Id() const override { return "Europe/Berlin"; }
+  ZoneOffset OffsetAt(UtcSeconds instant) const override {
+    using namespace std::chrono;
+    const bool summer = instant >= sys_days{2026y / March / 29} + 1h &&
+                        instant < sys_days{2026y / October / 25} + 1h;
+    return summer ? ZoneOffset{2h, "CEST"} : ZoneOffset{1h, "CET"};
+  }
+};
+
+TEST(ReadDateTimeBoxes, OnAZoneWithSummerTimeSkippedTimesMoveOnAndRepeatedOnesKeepTheirPass) {
+  using namespace std::chrono;
+  const SummerTime2026 zone;
+  Boxes b{"2026-03-29", "02:15:00", {}, {}, {}, &zone};
+  b.Read();
+  EXPECT_EQ(b.date + " " + b.time, "2026-03-29 03:15:00");
+  EXPECT_EQ(b.shown.Utc, sys_days{2026y / March / 29} + 1h + 15min);
+  ASSERT_EQ(b.messages.All().size(), 1u);
+  EXPECT_NE(b.messages.All()[0].find("02:15:00 does not exist on the clock of Europe/Berlin"),
+            std::string::npos)
+      << b.messages.All()[0];
+  EXPECT_EQ(b.t.CurDayFraction, (3 + 15 / 60.0) / 24);
+
+  // Typed, the repeated 02:15 is the first pass; stepped into the second
+  // pass, reading the unchanged boxes again stays there.
+  b.date = "2026-10-25";
+  b.time = "02:15";
+  b.Read();
+  EXPECT_EQ(b.shown.Utc, sys_days{2026y / October / 25} + 15min);
+  EXPECT_EQ(b.shown.FromUtc, 2h);
+  b.Forward();
+  b.Forward();
+  EXPECT_EQ(b.date + " " + b.time, "2026-10-25 02:15:00");
+  EXPECT_EQ(b.shown.Utc, sys_days{2026y / October / 25} + 1h + 15min);
+  b.Read();
+  EXPECT_EQ(b.shown.Utc, sys_days{2026y / October / 25} + 1h + 15min);
+  // The same reading in another form is still the instant shown; another
+  // reading of the repeated hour is its first pass.
+  b.time = "2:15";
+  b.Read();
+  EXPECT_EQ(b.shown.Utc, sys_days{2026y / October / 25} + 1h + 15min);
+  b.time = "02:16";
+  b.Read();
+  EXPECT_EQ(b.shown.Utc, sys_days{2026y / October / 25} + 16min);
+  EXPECT_EQ(b.messages.All().size(), 1u);
+}
+
 }  // namespace
 }  // namespace kestrava

@@ -4,9 +4,9 @@ namespace kestrava {
 
 // The displayed instant and the time scales derived from it.
 struct TimeBase {
-  // Local clock of the zone 9 hours ahead of UT, as the date and time entry
-  // leaves it: year 1900..2100, month 1..12, day 1..31 (a day past the end of
-  // a short month runs on into the next month).
+  // The reading of the boxes' clock (the classic clock, 9 hours ahead of UT,
+  // unless a zone is given), as the date and time entry leaves it: year 1900..2100, month 1..12,
+  // day 1..31 (a day past the end of a short month runs on into the next month).
   int CurYear = 1900;
   int CurMonth = 1;
   int CurDay = 1;

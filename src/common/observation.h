@@ -4,8 +4,8 @@
 
 namespace kestrava {
 
-// The clock the user sees runs 9 hours ahead of Universal Time, whatever the
-// computer's own zone.
+// The classic clock, 9 hours ahead of Universal Time all year: the setting
+// "UTC+09:00", and the clock of the time base's published examples.
 inline constexpr std::chrono::hours kZoneAheadOfUt{9};
 inline constexpr double kZoneOffsetDays = kZoneAheadOfUt.count() / 24.0;
 

@@ -51,7 +51,6 @@ class MainView {
   // The clock the boxes show and read from now on; the boxes show the
   // displayed instant on it. The window redraws afterwards.
   void SetClockZone(std::shared_ptr<const ClockZone> zone);
-  const ClockZone& Zone() const { return *zone_; }
   // SetClockZone with the zone the shared place names now (the settings
   // dialog changed it).
   void TakeZoneOfSettings() { SetClockZone(ZoneOfSettings()); }

@@ -64,6 +64,7 @@ MainWindow::MainWindow(SharedValues& shared, MessageSink& messages, BusyPointer&
   view_->OnOpenChart = std::move(hooks.openChart);
   view_->OnVariousSetting = std::move(hooks.openSettings);
   view_->MakeZone = MakeClockZone;
+  pressFirst_ = std::move(hooks.pressFirst);
   BuildControls();
   SetTabOrder();
   Connect();
@@ -134,6 +135,7 @@ void MainWindow::Connect() {
   });
   connect(picture1_, &SurfaceWidget::Pressed, this,
           [this](int button, int modifiers, double x, double y) {
+            if (pressFirst_ && pressFirst_(button, modifiers, x, y)) return;
             Run([=](MainView& view, Surface& sky) { view.Press(button, modifiers, x, y, sky); });
           });
   connect(command4_, &QPushButton::clicked, this,

@@ -23,7 +23,7 @@ namespace kestrava {
 namespace {
 
 const QColor kFormBackground(224, 224, 224);
-constexpr int kClockStripHeight = 330;
+constexpr int kClockStripHeight = 600;
 
 // The five lines boxing the check boxes; the "Display" button stands in the
 // gap of the top edge like a group title.
@@ -51,23 +51,27 @@ bool IsEnter(const QKeyEvent* key) {
 MainWindow::MainWindow(SharedValues& shared, MessageSink& messages, BusyPointer& busy,
                        std::filesystem::path workDir, MainWindowHooks hooks, QWidget* parent)
     : QWidget(parent),
-      view_(std::make_unique<MainView>(shared, messages, busy, std::move(workDir))) {
+      view_(std::make_unique<MainView>(shared, messages, busy, std::move(workDir))),
+      messages_(messages),
+      hooks_(std::move(hooks)) {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("Kestrava Ver 3.00"));
+  setWindowTitle(QStringLiteral("Kestrava"));
   setWindowIcon(ProgramIcon());
-  // A strip under the picture and the buttons holds the place and the zone.
-  setFixedSize(TwipSize(9435, 5610 + kClockStripHeight));
-  QPalette background = palette();
-  background.setColor(QPalette::Window, kFormBackground);
-  setPalette(background);
+  dayPalette_ = palette();
+  dayPalette_.setColor(QPalette::Window, kFormBackground);
+  setPalette(dayPalette_);
   setAutoFillBackground(true);
-  view_->OnOpenChart = std::move(hooks.openChart);
-  view_->OnVariousSetting = std::move(hooks.openSettings);
+  view_->OnOpenChart = hooks_.openChart;
+  view_->OnVariousSetting = hooks_.openSettings;
   view_->MakeZone = MakeClockZone;
-  pressFirst_ = std::move(hooks.pressFirst);
+  menu_ = BuildMainMenu(this);
+  pressFirst_ = hooks_.pressFirst;
   BuildControls();
+  // Under the buttons a strip holds the zone and the place.
+  layout_ = new EdgeLayout(this, picture1_, TwipSize(9435, 5610 + kClockStripHeight), menu_.bar);
   SetTabOrder();
   Connect();
+  ConnectMenu();
   picture1_->setFocus();
 }
 
@@ -104,9 +108,10 @@ void MainWindow::BuildControls() {
   text3_ = PlaceBox(this, "Text3", "markfile.mrk", TwipRect(6960, 4680, 2295, 405));
   command2_ = PlaceButton(this, "Command2", "+30 min", TwipRect(6960, 5160, 1095, 375));
   command3_ = PlaceButton(this, "Command3", "-30 min", TwipRect(8160, 5160, 1095, 375));
-  placeLabel_ = PlaceLabel(this, "PlaceName", "", TwipRect(60, 5600, 6735, 270));
   zoneLabel_ = PlaceLabel(this, "ZoneName", "", TwipRect(6960, 5600, 2295, 270));
   zoneLabel_->setAlignment(Qt::AlignCenter);
+  placeLabel_ = PlaceLabel(this, "PlaceName", "", TwipRect(6960, 5880, 2295, 270));
+  placeLabel_->setAlignment(Qt::AlignCenter);
 }
 
 void MainWindow::SetTabOrder() {
@@ -132,6 +137,11 @@ void MainWindow::Connect() {
       view.StepBack();
       view.RedrawSky(sky);
     });
+  });
+  // A grown window draws the same sky again at its new size.
+  connect(picture1_, &SurfaceWidget::Resized, this, [this] {
+    view_->DrawSky(picture1_->Surface());
+    picture1_->update();
   });
   connect(picture1_, &SurfaceWidget::Pressed, this,
           [this](int button, int modifiers, double x, double y) {
@@ -227,7 +237,7 @@ void MainWindow::PlaceChanged() {
 
 void MainWindow::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
-  PaintLines(*this, kGroupLines);
+  PaintLines(*this, kGroupLines, layout_->Shift());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -44,6 +44,9 @@ class SettingsDialog : public QWidget {
   // shows its clock and sky).
   void SetPlaceChanged(std::function<void()> placeChanged);
 
+  // The dialog's own colours by day, for going back from night mode.
+  const QPalette& DayPalette() const { return dayPalette_; }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
@@ -65,6 +68,7 @@ class SettingsDialog : public QWidget {
   MessageSink& messages_;
   PlaceFinder finder_;
   SettingsForm form_;
+  QPalette dayPalette_;
   std::function<void()> endProgram_;
   std::function<void()> placeChanged_;
 

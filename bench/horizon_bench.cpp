@@ -46,11 +46,10 @@ class HundredMarks {
 struct EveryLayerView {
   EveryLayerView(Surface& surface, SkyMethod method)
       : view(shared, messages, busy, KESTRAVA_DATA_DIR, &ephemeris) {
-    ok = view.LoadSettings();
+    // 21:00 on the classic clock, 9 hours ahead of UT.
+    ok = view.StartUp(
+        std::chrono::sys_days{std::chrono::year{2026} / 1 / 26} + std::chrono::hours{12}, surface);
     shared.Settings.Method = method;
-    view.ResetControls(surface);
-    view.FillClockBoxes(ZoneClock{2026, 1, 26, 21, 0, 0});
-    view.LoadTables();
     view.RedrawSky(surface);
     ok = ok && view.Sky.Method == method;
     view.ShowStars = view.ShowNebulae = view.ShowConstellations = view.ShowMarks =

@@ -27,8 +27,11 @@ void CheckDateAndTime(const std::string& date, const std::string& time) {
   std::string dateBox = date, timeBox = time;
   TimeBase base;
   ClockFields clock;
+  ShownInstant shown;
+  const FixedClockZone zone(kNineHoursAheadOfUtc);
+  const BoxClock clocks{zone, base, clock, shown};
   CollectedMessages messages;
-  ReadDateTimeBoxes({dateBox, timeBox}, base, clock, messages);
+  ReadDateTimeBoxes({dateBox, timeBox}, clocks, messages);
   Require(messages.All().size() <= 2, "at most one message a box");
   Require(base.CurYear >= kFirstYear && base.CurYear <= kLastYear, "year in range");
   Require(base.CurDay >= 1 && base.CurDay <= DaysInMonth(base.CurYear, base.CurMonth),
@@ -37,14 +40,14 @@ void CheckDateAndTime(const std::string& date, const std::string& time) {
   const TimeBase first = base;
   const std::string shownDate = dateBox, shownTime = timeBox;
   CollectedMessages again;
-  ReadDateTimeBoxes({dateBox, timeBox}, base, clock, again);
+  ReadDateTimeBoxes({dateBox, timeBox}, clocks, again);
   Require(again.All().empty(), "the normal form reads without a message");
   Require(dateBox == shownDate && timeBox == shownTime, "the normal form reads back as itself");
   Require(base.CurDayFraction == first.CurDayFraction && base.CurDay == first.CurDay,
           "a second reading draws the same instant");
   for (int step = 0; step < 2; ++step) {
     CollectedMessages stepping;
-    (step == 0 ? StepForward : StepBack)({dateBox, timeBox}, base, clock, stepping);
+    (step == 0 ? StepForward : StepBack)({dateBox, timeBox}, clocks, stepping);
     Require(base.CurYear >= kFirstYear && base.CurYear <= kLastYear, "a step stays in range");
   }
 }
@@ -76,6 +79,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   (void)ReadTypedTime(text);
   CheckAngle(ReadRightAscensionText(text));
   CheckAngle(ReadDeclinationText(text));
+  for (const EarthAxis axis : {EarthAxis::Longitude, EarthAxis::Latitude}) {
+    const std::optional<double> coordinate = ReadCoordinateText(text, axis);
+    Require(!coordinate || !std::isnan(*coordinate), "a read coordinate is a number");
+  }
   CheckDateAndTime(first, second);
   CheckCentre(first, second);
   return 0;

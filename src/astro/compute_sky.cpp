@@ -73,7 +73,14 @@ void ComputeTrue(SkySnapshot& sky, const Ephemeris& ephemeris) {
 }  // namespace
 
 Instant InstantOfLocalClock(const TimeBase& t) {
-  return {LocalClockToMjd(t), kZoneOffsetDays};
+  return InstantOfClockReading(t, kZoneAheadOfUt);
+}
+
+Instant InstantOfClockReading(const TimeBase& t, std::chrono::seconds fromUtc) {
+  // Whole seconds over 86400 leave 9 hours as exactly 0.375 days, the
+  // classic clock's offset bit for bit.
+  const double offsetDays = static_cast<double>(fromUtc.count()) / 86400;
+  return {ClockReadingToMjd(t, offsetDays), offsetDays};
 }
 
 SkySnapshot ComputeSkySnapshot(SkyMethod method, const Instant& at, const Observer& where,

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "astro/ephemeris.h"
+#include <chrono>
+
 #include "astro/horizontal.h"
 #include "astro/time_base.h"
 #include "common/sky_snapshot.h"
@@ -10,6 +12,10 @@ namespace kestrava {
 // The instant the local clock fields of t stand for (the zone of
 // kZoneOffsetDays).
 Instant InstantOfLocalClock(const TimeBase& t);
+
+// The instant a reading of a clock fromUtc ahead of UT stands for: the clock
+// fields of t are that reading.
+Instant InstantOfClockReading(const TimeBase& t, std::chrono::seconds fromUtc);
 
 // The sky of `at` seen by `where`, by `method`. The true method takes its
 // bodies from `ephemeris`, which must cover the instant (1900-2100); without

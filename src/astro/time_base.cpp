@@ -7,6 +7,10 @@
 namespace kestrava {
 
 double LocalClockToMjd(const TimeBase& t) {
+  return ClockReadingToMjd(t, kZoneOffsetDays);
+}
+
+double ClockReadingToMjd(const TimeBase& t, double zoneOffsetDays) {
   double year = t.CurYear;
   double month = t.CurMonth;
   // January and February count as months 13 and 14 of the year before.
@@ -16,7 +20,7 @@ double LocalClockToMjd(const TimeBase& t) {
   }
   const double dayNumber = std::floor(365.25 * year) + std::floor(year / 400) -
                            std::floor(year / 100) + std::floor(30.59 * (month - 2)) - 678912;
-  return dayNumber + t.CurDay + t.CurDayFraction - kZoneOffsetDays;
+  return dayNumber + t.CurDay + t.CurDayFraction - zoneOffsetDays;
 }
 
 void ComputeSidereal(TimeBase& t) {

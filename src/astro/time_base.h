@@ -4,9 +4,9 @@ namespace kestrava {
 
 // The displayed instant and the time scales derived from it.
 struct TimeBase {
-  // Local clock of the zone 9 hours ahead of UT, as the date and time entry
-  // leaves it: year 1900..2100, month 1..12, day 1..31 (a day past the end of
-  // a short month runs on into the next month).
+  // The reading of the boxes' clock (the classic clock, 9 hours ahead of UT,
+  // unless a zone is given), as the date and time entry leaves it: year 1900..2100, month 1..12,
+  // day 1..31 (a day past the end of a short month runs on into the next month).
   int CurYear = 1900;
   int CurMonth = 1;
   int CurDay = 1;
@@ -24,6 +24,9 @@ struct TimeBase {
 // Reads CurYear, CurMonth, CurDay and CurDayFraction (local clock, UT + 9 h);
 // changes nothing.
 double LocalClockToMjd(const TimeBase& t);
+
+// The same for the reading of a clock that runs zoneOffsetDays ahead of UT.
+double ClockReadingToMjd(const TimeBase& t, double zoneOffsetDays);
 
 // Local mean sidereal time of the observer.
 // Reads Mjd (days, UT) and Longitude (degrees, east positive).

@@ -98,7 +98,7 @@ constexpr ConfKey kKeys[] = {
     {"place", "The place's name, as the city list or the user names it.",
      kText<&ConfSettings::PlaceName>, kTextOut<&ConfSettings::PlaceName>},
     {"elevation", "The place's height above sea level, in metres.",
-     kNumber<&ConfSettings::ElevationMetres, -500, 9000>,
+     kNumber<&ConfSettings::ElevationMetres, kLowestElevation, kHighestElevation>,
      kNumberOut<&ConfSettings::ElevationMetres>},
     {"zone",
      "The clock's time zone: an IANA name such as Europe/Berlin, a fixed offset such as "
@@ -187,6 +187,17 @@ bool WriteConfFile(const std::filesystem::path& file, const ConfSettings& settin
     return false;
   }
   return true;
+}
+
+void StoreConfSettings(const ConfSettings& settings, SharedValues& shared) {
+  shared.Place = {settings.PlaceName, settings.ElevationMetres, settings.Zone};
+}
+
+ConfSettings WithSharedPlace(ConfSettings settings, const SharedValues& shared) {
+  settings.PlaceName = shared.Place.Name;
+  settings.ElevationMetres = shared.Place.ElevationMetres;
+  settings.Zone = shared.Place.Zone;
+  return settings;
 }
 
 }  // namespace kestrava

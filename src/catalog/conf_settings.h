@@ -5,6 +5,7 @@
 
 #include "common/messages.h"
 #include "common/sky_snapshot.h"
+#include "common/shared_values.h"
 
 namespace kestrava {
 
@@ -12,10 +13,15 @@ namespace kestrava {
 // so that KESTRAV.INI keeps its six lines as every version reads them.
 inline constexpr const char* kConfFileName = "kestrava.conf";
 
+// The elevations a place may have, metres above sea level: the shores of the
+// Dead Sea to the highest summits.
+inline constexpr int kLowestElevation = -500;
+inline constexpr int kHighestElevation = 9000;
+
 // The settings of kestrava.conf, each with the value a missing key takes.
 struct ConfSettings {
   std::string PlaceName;       // the city or site the coordinates belong to; empty: unnamed
-  double ElevationMetres = 0;  // of the place above sea level, -500..9000
+  double ElevationMetres = 0;  // of the place above sea level, kLowestElevation..kHighestElevation
   std::string Zone;            // the clock's zone: IANA id, "UTC+09:00"; empty: the computer's own
   SkyMethod Method = SkyMethod::True;  // how positions are computed
   bool NightMode = false;              // both views and the windows in reds, for the telescope
@@ -49,5 +55,10 @@ bool WriteConfFile(const std::filesystem::path& file, const ConfSettings& settin
 
 // The text that WriteConfFile writes when the file held `existing` before.
 std::string ConfFileText(std::string_view existing, const ConfSettings& settings);
+
+// The place's name, elevation and zone go into the shared values as the
+// windows use them, and back into the settings before a save.
+void StoreConfSettings(const ConfSettings& settings, SharedValues& shared);
+ConfSettings WithSharedPlace(ConfSettings settings, const SharedValues& shared);
 
 }  // namespace kestrava

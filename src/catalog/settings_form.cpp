@@ -8,9 +8,11 @@
 #include <system_error>
 #include <utility>
 
+#include "catalog/conf_settings.h"
 #include "catalog/settings_file.h"
 #include "catalog/single_precision.h"
 #include "common/number_text.h"
+#include "common/sexagesimal_text.h"
 
 namespace kestrava {
 
@@ -33,6 +35,8 @@ std::string BoxNumberText(float x) {
 }
 
 const ChooserFileSystem kRealFileSystem;
+
+constexpr PlaceRange kElevationRange{kLowestElevation, kHighestElevation};
 
 }  // namespace
 
@@ -110,6 +114,9 @@ void SettingsForm::Open() {
   MarkFilePathBox = shared_.Settings.MarkFileName;
   LongitudeBox = BoxNumberText(shared_.Settings.Longitude);
   LatitudeBox = BoxNumberText(shared_.Settings.Latitude);
+  PlaceNameBox = shared_.Place.Name;
+  ElevationBox = BoxNumberText(shared_.Place.ElevationMetres);
+  ZoneBox = shared_.Place.Zone;
   ZoomLabel = ZoomLabelText(shared_.Settings.ZoomDownFactor);
   FrameWidthBox = BoxNumberText(shared_.Settings.CcdFrameWidth);
   FrameHeightBox = BoxNumberText(shared_.Settings.CcdFrameHeight);
@@ -158,25 +165,32 @@ void SettingsForm::SaveSettings() {
     std::string& text;
     const char* name;
     const PlaceRange* range;
-    std::string previous;  // the stored value as the box shows it
+    std::string previous;                          // the stored value as the box shows it
+    std::optional<EarthAxis> axis = std::nullopt;  // a coordinate, also read as "74°0'22\" W"
+    const char* unit = "degrees";
   };
   const Box boxes[] = {
-      {LongitudeBox, "Longitude", &kLongitudeRange, BoxNumberText(shared_.Settings.Longitude)},
-      {LatitudeBox, "Latitude", &kLatitudeRange, BoxNumberText(shared_.Settings.Latitude)},
+      {LongitudeBox, "Longitude", &kLongitudeRange, BoxNumberText(shared_.Settings.Longitude),
+       EarthAxis::Longitude},
+      {LatitudeBox, "Latitude", &kLatitudeRange, BoxNumberText(shared_.Settings.Latitude),
+       EarthAxis::Latitude},
       {FrameWidthBox, "CCD frame width", nullptr, BoxNumberText(shared_.Settings.CcdFrameWidth)},
       {FrameHeightBox, "CCD frame height", nullptr, BoxNumberText(shared_.Settings.CcdFrameHeight)},
+      {ElevationBox, "Elevation", &kElevationRange, BoxNumberText(shared_.Place.ElevationMetres),
+       std::nullopt, "metres"},
   };
   double values[std::size(boxes)];
   bool refused = false;
   for (size_t i = 0; i < std::size(boxes); ++i) {
     const Box& box = boxes[i];
-    const std::optional<double> value = ReadSettingsNumber(box.text);
+    std::optional<double> value = ReadSettingsNumber(box.text);
+    if (!value && box.axis) value = ReadCoordinateText(box.text, *box.axis);
     std::string fault;
     if (!value) {
       fault = "\"" + box.text + "\" is not a number";
     } else if (box.range && !box.range->Holds(*value)) {
       fault = PlainNumberText(*value) + " is outside " + PlainNumberText(box.range->Lowest) + ".." +
-              PlainNumberText(box.range->Highest) + " degrees";
+              PlainNumberText(box.range->Highest) + " " + box.unit;
     }
     if (fault.empty()) {
       values[i] = *value;
@@ -187,11 +201,22 @@ void SettingsForm::SaveSettings() {
     box.text = box.previous;
     refused = true;
   }
+  if (hooks_.knowsZone && !ZoneBox.empty() && !hooks_.knowsZone(ZoneBox)) {
+    messages_.Report("Zone: \"" + ZoneBox +
+                     "\" is neither a time zone such as Europe/Berlin nor an offset such as "
+                     "UTC+09:00; the previous zone \"" +
+                     shared_.Place.Zone + "\" is kept");
+    ZoneBox = shared_.Place.Zone;
+    refused = true;
+  }
   if (refused) return;
   shared_.Settings.Longitude = values[0];
   shared_.Settings.Latitude = values[1];
   shared_.Settings.CcdFrameWidth = values[2];
   shared_.Settings.CcdFrameHeight = ToSingle(values[3]);
+  const SharedPlace before = shared_.Place;
+  shared_.Place = {PlaceNameBox, values[4], ZoneBox};
+  ElevationBox = BoxNumberText(shared_.Place.ElevationMetres);
   LongitudeBox = BoxNumberText(shared_.Settings.Longitude);
   LatitudeBox = BoxNumberText(shared_.Settings.Latitude);
   FrameWidthBox = BoxNumberText(shared_.Settings.CcdFrameWidth);
@@ -203,7 +228,27 @@ void SettingsForm::SaveSettings() {
     if (hooks_.endProgram) hooks_.endProgram();
     return;
   }
+  // kestrava.conf is written only when its place changed, and keeps its
+  // other keys, comments and unknown lines as they are.
+  const bool placeChanged = shared_.Place.Name != before.Name ||
+                            shared_.Place.ElevationMetres != before.ElevationMetres ||
+                            shared_.Place.Zone != before.Zone;
+  if (placeChanged) {
+    const std::filesystem::path conf = workDir_ / kConfFileName;
+    CollectedMessages unread;
+    WriteConfFile(conf, WithSharedPlace(ReadConfFile(conf, unread), shared_), messages_);
+    if (hooks_.placeChanged) hooks_.placeChanged();
+  }
   AcceptMarkFile();
+}
+
+void SettingsForm::FillPlace(const std::string& name, double longitude, double latitude,
+                             double elevation, const std::string& zone) {
+  PlaceNameBox = name;
+  LongitudeBox = BoxNumberText(longitude);
+  LatitudeBox = BoxNumberText(latitude);
+  ElevationBox = BoxNumberText(elevation);
+  ZoneBox = zone;
 }
 
 void SettingsForm::AcceptMarkFile() {

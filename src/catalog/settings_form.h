@@ -31,10 +31,14 @@ class ChooserFileSystem {
 // Where the dialog hands things on: the chosen path to the main window's
 // mark-file box, the closing of the dialog, and the end of the program when
 // the settings file cannot be written.
+// Also the check of a zone's name against the time-zone data (every name
+// passes without it) and the news of a saved place and zone.
 struct SettingsFormHooks {
   std::function<void(const std::string&)> acceptMarkFile;
   std::function<void()> close;
   std::function<void()> endProgram;
+  std::function<bool(const std::string&)> knowsZone = {};
+  std::function<void()> placeChanged = {};
 };
 
 // The label of the zoom step: "zoom = x" and the chart's enlargement per "+"
@@ -61,6 +65,9 @@ class SettingsForm {
   std::string MarkFilePathBox;  // path of the mark file
   std::string LongitudeBox;     // longitude, degrees east
   std::string LatitudeBox;      // latitude, degrees north
+  std::string PlaceNameBox;     // the place's name, also the text of the place search
+  std::string ElevationBox;     // the place's elevation, metres
+  std::string ZoneBox;          // the clock's zone: IANA id, "UTC+09:00"; empty: the computer's
   std::string FrameWidthBox;    // camera frame width, degrees
   std::string FrameHeightBox;   // camera frame height, degrees
   std::string ZoomLabel;
@@ -94,14 +101,20 @@ class SettingsForm {
 
   // Stores the place and frame boxes in the shared settings and writes them
   // back in normal form, writes the settings file with the path box as mark
-  // file, then AcceptMarkFile. A box that is not a number, or a place out of
-  // kLongitudeRange or kLatitudeRange, is refused with a message naming the
-  // box and gets its previous value back; then nothing is stored or saved and
-  // the dialog stays open. When the file cannot be written its message has
-  // been shown and the program ends instead.
-  // A mark file name the settings file cannot hold is refused with a message
-  // before anything changes, and the dialog stays open.
+  // file and the place's name, elevation and zone into kestrava.conf, tells
+  // placeChanged when one of those three changed, then AcceptMarkFile. Longitude and latitude may
+  // also be typed as ReadCoordinateText reads them; the elevation lies in kElevationRange and the
+  // zone is one knowsZone knows. A box that is not a number, or a place out of kLongitudeRange or
+  // kLatitudeRange, is refused with a message naming the box and gets its previous value back; then
+  // nothing is stored or saved and the dialog stays open. When the file cannot be written its
+  // message has been shown and the program ends instead. A mark file name the settings file cannot
+  // hold is refused with a message before anything changes, and the dialog stays open.
   void SaveSettings();
+  // A place picked from the place search: its boxes show it, to be saved
+  // with the others.
+  void FillPlace(const std::string& name, double longitude, double latitude, double elevation,
+                 const std::string& zone);
+
   // Hands the path box to the main window and closes the dialog.
   void AcceptMarkFile();
 

@@ -1,16 +1,15 @@
 #include "cli/local_clock_text.h"
 
 #include "common/date_time_text.h"
-
-#include "common/observation.h"
+#include "common/number_text.h"
 
 namespace kestrava {
 namespace {
 
 using std::chrono::system_clock;
 
-system_clock::time_point ZoneClock(system_clock::time_point now) {
-  return now + kZoneAheadOfUt;
+LocalSeconds ReadingNow(const ClockZone& zone, system_clock::time_point now) {
+  return ReadClock(zone, std::chrono::floor<std::chrono::seconds>(now)).Local;
 }
 
 }  // namespace
@@ -34,18 +33,37 @@ std::optional<LocalClockTime> ReadTimeText(std::string_view text) {
   return time;
 }
 
-LocalClockDate LocalDateAt(system_clock::time_point now) {
-  const std::chrono::year_month_day day{std::chrono::floor<std::chrono::days>(ZoneClock(now))};
+LocalClockDate LocalDateAt(const ClockZone& zone, system_clock::time_point now) {
+  const std::chrono::year_month_day day{
+      std::chrono::floor<std::chrono::days>(ReadingNow(zone, now))};
   return {static_cast<int>(day.year()), static_cast<int>(static_cast<unsigned>(day.month())),
           static_cast<int>(static_cast<unsigned>(day.day()))};
 }
 
-LocalClockTime LocalTimeAt(system_clock::time_point now) {
-  const system_clock::time_point zone = ZoneClock(now);
-  const std::chrono::hh_mm_ss clock{
-      std::chrono::floor<std::chrono::seconds>(zone - std::chrono::floor<std::chrono::days>(zone))};
+LocalClockTime LocalTimeAt(const ClockZone& zone, system_clock::time_point now) {
+  const LocalSeconds reading = ReadingNow(zone, now);
+  const std::chrono::hh_mm_ss clock{reading - std::chrono::floor<std::chrono::days>(reading)};
   return {static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
           static_cast<int>(clock.seconds().count())};
+}
+
+std::string ReadingText(LocalSeconds reading) {
+  const std::chrono::local_days day = std::chrono::floor<std::chrono::days>(reading);
+  const std::chrono::year_month_day date{day};
+  const std::chrono::hh_mm_ss<std::chrono::seconds> time{reading - day};
+  return std::to_string(static_cast<int>(date.year())) + "-" +
+         TwoDigitField(static_cast<int>(static_cast<unsigned>(date.month()))) + "-" +
+         TwoDigitField(static_cast<int>(static_cast<unsigned>(date.day()))) + " " +
+         TwoDigitField(static_cast<int>(time.hours().count())) + ":" +
+         TwoDigitField(static_cast<int>(time.minutes().count())) + ":" +
+         TwoDigitField(static_cast<int>(time.seconds().count()));
+}
+
+LocalSeconds ReadingOf(const LocalClockDate& date, const LocalClockTime& time) {
+  using namespace std::chrono;
+  return local_days{year{date.Year} / month{static_cast<unsigned>(date.Month)} /
+                    day{static_cast<unsigned>(date.Day)}} +
+         hours{time.Hour} + minutes{time.Minute} + seconds{time.Second};
 }
 
 double DayFraction(const LocalClockTime& time) {

@@ -2,11 +2,14 @@
 
 #include <chrono>
 #include <optional>
+#include <string>
 #include <string_view>
+
+#include "astro/clock_zone.h"
 
 namespace kestrava {
 
-// A date and time on the clock the user sees, 9 hours ahead of UT.
+// A date and time on the clock the user sees.
 struct LocalClockDate {
   int Year = 0;
   int Month = 0;  // 1..12
@@ -27,10 +30,15 @@ std::optional<LocalClockDate> ReadDateText(std::string_view text);
 // 23:59:59.
 std::optional<LocalClockTime> ReadTimeText(std::string_view text);
 
-// The instant now on the clock of the zone 9 hours ahead of UT, whatever the
-// computer's own zone is.
-LocalClockDate LocalDateAt(std::chrono::system_clock::time_point now);
-LocalClockTime LocalTimeAt(std::chrono::system_clock::time_point now);
+// The instant now on the zone's clock.
+LocalClockDate LocalDateAt(const ClockZone& zone, std::chrono::system_clock::time_point now);
+LocalClockTime LocalTimeAt(const ClockZone& zone, std::chrono::system_clock::time_point now);
+
+// "2026-01-15 22:00:00".
+std::string ReadingText(LocalSeconds reading);
+
+// The reading of the clock that a date and time name.
+LocalSeconds ReadingOf(const LocalClockDate& date, const LocalClockTime& time);
 
 // (hours + minutes/60 + seconds/3600) / 24.
 double DayFraction(const LocalClockTime& time);

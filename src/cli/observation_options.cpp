@@ -1,6 +1,10 @@
 #include "cli/observation_options.h"
 
 #include "astro/compute_sky.h"
+#include "catalog/conf_settings.h"
+#include "cli/cli_zone.h"
+#include "places/city_list.h"
+#include "places/place_search.h"
 
 namespace kestrava {
 
@@ -8,6 +12,31 @@ namespace {
 
 constexpr int kFirstYear = 1900;
 constexpr int kLastYear = 2100;
+
+// --place: the best match of the city list fills what no other option gives.
+bool ReadPlaceOption(const std::string& text, ObservationOptions& observation,
+                     std::string& zoneSetting, std::string& error) {
+  CollectedMessages messages;
+  const std::optional<CityList> list =
+      CityList::Read(observation.Dir / kCityListFileName, messages);
+  if (!list) {
+    error =
+        "--place: " + (messages.All().empty() ? std::string("no city list") : messages.All()[0]);
+    return false;
+  }
+  const std::vector<size_t> found = PlaceSearch(*list).Find(text, 1);
+  if (found.empty()) {
+    error = "--place: no city of the list matches " + Quoted(text);
+    return false;
+  }
+  const City& city = list->Cities()[found[0]];
+  if (!observation.Longitude) observation.Longitude = city.Longitude;
+  if (!observation.Latitude) observation.Latitude = city.Latitude;
+  if (!observation.Elevation) observation.Elevation = city.ElevationMetres.value_or(0);
+  observation.PlaceName = city.Name;
+  zoneSetting = list->ZoneId(city);
+  return true;
+}
 
 }  // namespace
 
@@ -40,6 +69,11 @@ bool ReadObservationOptions(const ParsedOptions& options, const CommandContext& 
     observation.Latitude = ReadBoundedNumber("latitude", *text, -90, 90, error);
     if (!observation.Latitude) return false;
   }
+  if (const auto text = options.Value("elevation")) {
+    observation.Elevation =
+        ReadBoundedNumber("elevation", *text, kLowestElevation, kHighestElevation, error);
+    if (!observation.Elevation) return false;
+  }
   if (const auto text = options.Value("method")) {
     if (*text == "classic") {
       observation.Method = SkyMethod::Classic;
@@ -52,28 +86,64 @@ bool ReadObservationOptions(const ParsedOptions& options, const CommandContext& 
   }
   observation.Dir = context.WorkingDirectory;
   if (const auto dir = options.Value("dir")) observation.Dir /= *dir;
+
+  // kestrava.conf gives what the options leave out; a faulty line of it is
+  // the windows' to report.
+  CollectedMessages confMessages;
+  const ConfSettings conf = ReadConfFile(observation.Dir / kConfFileName, confMessages);
+  std::string zoneSetting = conf.Zone;
+  std::string zoneFrom = kConfFileName;
+  observation.PlaceName = conf.PlaceName;
+  if (const auto place = options.Value("place")) {
+    if (!ReadPlaceOption(*place, observation, zoneSetting, error)) return false;
+    zoneFrom = "--place";
+  }
+  if (!observation.Elevation) observation.Elevation = conf.ElevationMetres;
+  if (const auto zone = options.Value("zone")) {
+    zoneSetting = *zone;
+    zoneFrom = "--zone";
+  }
+  observation.Zone = MakeCommandZone(zoneSetting);
+  if (!observation.Zone) {
+    error = zoneFrom + ": " + Quoted(zoneSetting) +
+            " is neither a time zone such as Europe/Berlin nor an offset such as UTC+09:00";
+    return false;
+  }
   return true;
 }
 
 LocalClockDate DateAsked(const ObservationOptions& observation,
                          std::chrono::system_clock::time_point now) {
-  return observation.Date ? *observation.Date : LocalDateAt(now);
+  return observation.Date ? *observation.Date : LocalDateAt(*observation.Zone, now);
 }
 
 LocalClockTime TimeAsked(const ObservationOptions& observation,
                          std::chrono::system_clock::time_point now) {
-  return observation.Time ? *observation.Time : LocalTimeAt(now);
+  return observation.Time ? *observation.Time : LocalTimeAt(*observation.Zone, now);
+}
+
+ClockReading ReadingAsked(const ObservationOptions& observation,
+                          std::chrono::system_clock::time_point now) {
+  const ClockZone& zone = *observation.Zone;
+  const LocalSeconds asked = ReadingOf(DateAsked(observation, now), TimeAsked(observation, now));
+  return ReadClock(zone, ResolveReading(zone, asked).Instant);
 }
 
 Instant InstantAsked(const ObservationOptions& observation,
                      std::chrono::system_clock::time_point now) {
-  const LocalClockDate date = DateAsked(observation, now);
+  const ClockReading reading = ReadingAsked(observation, now);
+  const std::chrono::local_days day = std::chrono::floor<std::chrono::days>(reading.Local);
+  const std::chrono::year_month_day date{day};
   TimeBase clock;
-  clock.CurYear = date.Year;
-  clock.CurMonth = date.Month;
-  clock.CurDay = date.Day;
-  clock.CurDayFraction = DayFraction(TimeAsked(observation, now));
-  return InstantOfLocalClock(clock);
+  clock.CurYear = static_cast<int>(date.year());
+  clock.CurMonth = static_cast<int>(static_cast<unsigned>(date.month()));
+  clock.CurDay = static_cast<int>(static_cast<unsigned>(date.day()));
+  const std::chrono::hh_mm_ss<std::chrono::seconds> time{reading.Local - day};
+  // From the fields, as the classic clock's day fraction has always been summed.
+  clock.CurDayFraction =
+      DayFraction({static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                   static_cast<int>(time.seconds().count())});
+  return InstantOfClockReading(clock, reading.Offset.FromUtc);
 }
 
 SkySnapshot SkyAsked(const ObservationOptions& observation, const Observer& where,

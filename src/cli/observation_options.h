@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -19,22 +20,53 @@ struct ObservationOptions {
   std::optional<LocalClockTime> Time;
   std::optional<double> Longitude;
   std::optional<double> Latitude;
-  std::filesystem::path Dir;  // the working directory, or --dir taken from it
+  std::optional<double> Elevation;  // metres
+  std::filesystem::path Dir;        // the working directory, or --dir taken from it
+  // The place's name and the clock --date and --time are read on: from
+  // --place and --zone, else from kestrava.conf in Dir; no zone there is the
+  // computer's own.
+  std::string PlaceName;
+  std::shared_ptr<const ClockZone> Zone;
   SkyMethod Method = SkyMethod::True;
 };
 
+// The options every command of a place and a time takes besides --date,
+// --time, --longitude, --latitude and --dir.
+inline constexpr OptionDefinition kPlaceOption{"place", OptionKind::Value};
+inline constexpr OptionDefinition kZoneOption{"zone", OptionKind::Value};
+inline constexpr OptionDefinition kElevationOption{"elevation", OptionKind::Value};
+
+// The help of those options, printed after a command's own.
+inline constexpr const char* kPlaceOptionsUsage =
+    "\n"
+    "Place and clock:\n"
+    "  --place NAME       the best match of the city list (places.txt in DIR), e.g.\n"
+    "                     \"sao paulo\" or \"paris, us\": its longitude, latitude,\n"
+    "                     elevation and zone, where no other option gives them\n"
+    "  --zone ZONE        the clock of --date and --time: an IANA zone such as\n"
+    "                     Europe/Berlin, or a fixed offset such as UTC+09:00\n"
+    "                     (default: the zone of kestrava.conf, else the computer's)\n"
+    "  --elevation M      metres above sea level, -500..9000 (default: kestrava.conf)\n"
+    "A time the clock skips at a change to summer time moves on by the change; a\n"
+    "time it shows twice is its first occurrence.\n";
+
 // Reads --date (1900..2100), --time, --longitude (-180..360), --latitude
-// (-90..90), --dir and --method (classic or true). False with a one-line message in error.
+// (-90..90), --elevation (metres, -500..9000), --dir, --method (classic or true), then --place (the best
+// match of the city list in Dir, which gives the coordinates, elevation and
+// zone that no option gives) and --zone, and kestrava.conf in Dir for the
+// rest. False with a one-line message in error.
 bool ReadObservationOptions(const ParsedOptions& options, const CommandContext& context,
                             ObservationOptions& observation, std::string& error);
 
-// The local clock reading asked for; `now` for the date or time left out.
+// The local clock reading asked for; `now` on the zone's clock for the date
+// or time left out.
 LocalClockDate DateAsked(const ObservationOptions& observation,
                          std::chrono::system_clock::time_point now);
 LocalClockTime TimeAsked(const ObservationOptions& observation,
                          std::chrono::system_clock::time_point now);
 
-// The instant of that reading.
+// The instant of that reading: a reading the clock skips moves forward by the
+// gap, a repeated one is its first occurrence.
 Instant InstantAsked(const ObservationOptions& observation,
                      std::chrono::system_clock::time_point now);
 
@@ -42,6 +74,11 @@ Instant InstantAsked(const ObservationOptions& observation,
 // true method's ephemeris comes from the context, read from the data directory.
 SkySnapshot SkyAsked(const ObservationOptions& observation, const Observer& where,
                      const CommandContext& context, MessageSink& messages);
+
+// The zone's clock at that instant: the reading as it was asked for, or moved
+// on past a skipped hour, and the offset ("CET (UTC+1)" by ZoneLabel).
+ClockReading ReadingAsked(const ObservationOptions& observation,
+                          std::chrono::system_clock::time_point now);
 
 // The place asked for, the settings' place for what is left out.
 Observer ObserverAsked(const ObservationOptions& observation, const SharedSettings& settings);

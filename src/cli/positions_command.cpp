@@ -24,7 +24,10 @@ namespace {
 
 constexpr const char* kCommand = "positions";
 
-constexpr std::array<OptionDefinition, 11> kOptions{{
+constexpr std::array<OptionDefinition, 14> kOptions{{
+    kPlaceOption,
+    kZoneOption,
+    kElevationOption,
     {"date", OptionKind::Value},
     {"time", OptionKind::Value},
     {"from", OptionKind::Value},
@@ -49,8 +52,8 @@ constexpr const char* kUsage =
     "\n"
     "  --date YYYY-MM-DD  local date, 1900..2100 (default: today)\n"
     "  --time HH:MM:SS    local clock time (default: now)\n"
-    "                     Both are on the clock of the zone 9 hours ahead of UT.\n"
-    "  --from DATE TIME   first instant of a table, on the same clock\n"
+    "                     Both are on the clock of --zone (below).\n"
+    "  --from DATE TIME   first instant of a table, on the clock 9 hours ahead of UT\n"
     "  --to DATE TIME     last instant of the table (kept when a step lands on it)\n"
     "  --step STEP        between instants: 30s, 10m, 2h, 1d\n"
     "  --longitude DEG    east positive, -180..360 (default: from KESTRAV.INI)\n"
@@ -64,7 +67,6 @@ constexpr const char* kUsage =
     "\n"
     "Azimuth counts from the north point through east (90 east, 180 south, 270 west).\n";
 
-constexpr double kMjdOfUnixEpoch = 40587;
 
 // The classic azimuth counts from the south through west; the north-based
 // one is half a turn on.
@@ -138,16 +140,20 @@ std::string RightAligned(const std::string& text, size_t width) {
   return shown >= width ? text : std::string(width - shown, ' ') + text;
 }
 
-void PrintTable(std::ostream& out, const SkySnapshot& sky) {
+// The clock and the place head the table: "Instant    2026-01-15 22:00:00 CET
+// (UTC+1)", "UTC        2026-01-15T21:00:00Z", "Place      Berlin, longitude
+// 13.4105, latitude 52.5244, 43 m".
+void PrintTable(std::ostream& out, const SkySnapshot& sky, const ClockReading& reading,
+                const ObservationOptions& observation) {
   const bool isTrue = sky.Method == SkyMethod::True;
+  const std::string name = observation.PlaceName.empty() ? "" : observation.PlaceName + ", ";
   out << Format("Method     %s\n", isTrue ? "true (apparent places of date, seen from the place, "
                                             "altitude refracted)"
                                           : "classic (each body in its own frame, no refraction)")
-      << Format("Instant    %s (UT+9), %s\n",
-                CalendarText(sky.At.Mjd + sky.At.ZoneOffsetDays, false).c_str(),
-                CalendarText(sky.At.Mjd, true).c_str())
-      << Format("Place      longitude %.4f, latitude %.4f\n", sky.Where.Longitude,
-                sky.Where.Latitude)
+      << "Instant    " << ReadingText(reading.Local) << ' ' << ZoneLabel(reading.Offset) << '\n'
+      << "UTC        " << CalendarText(sky.At.Mjd, true) << '\n'
+      << Format("Place      %slongitude %.4f, latitude %.4f, %.0f m\n", name.c_str(),
+                sky.Where.Longitude, sky.Where.Latitude, sky.Where.ElevationM)
       << Format("MJD        %.6f\n", sky.At.Mjd);
   if (isTrue) out << Format("\u0394T         %.1f s (TT - UT)\n", sky.DeltaTSeconds);
   out << Format("Sidereal   %.4f\u00b0 (%s)\n", sky.SiderealDeg,
@@ -222,7 +228,7 @@ int RunPositionsCommand(std::span<const std::string> args, const CommandContext&
   if (!parsed.Ok()) return ReportUsageError(context, kCommand, parsed.Error);
   const ParsedOptions& options = parsed.Options;
   if (options.Has("help")) {
-    context.Out << kUsage;
+    context.Out << kUsage << kPlaceOptionsUsage;
     return 0;
   }
 
@@ -257,7 +263,11 @@ int RunPositionsCommand(std::span<const std::string> args, const CommandContext&
       PrintJson(context.Out, sky);
     } else {
       if (i > 0) context.Out << '\n';
-      PrintTable(context.Out, sky);
+      const auto utc = std::chrono::sys_seconds(std::chrono::seconds(
+          std::llround((instants[i].Mjd - kMjdOfUnixEpoch) * 86400)));
+      PrintTable(context.Out, sky, range ? ReadClock(*observation.Zone, utc)
+                                         : ReadingAsked(observation, context.Now),
+                 observation);
     }
   }
   return 0;

@@ -9,7 +9,8 @@ namespace kestrava {
 
 // kestrava-cli positions: the Sun, Moon and planets for one instant and place,
 // as an aligned table or, with --json, one JSON object. Without --date or
-// --time that part comes from context.Now on the clock 9 hours ahead of UT;
+// --time that part comes from context.Now on the clock of --zone (or
+// kestrava.conf's zone, or the computer's);
 // without --longitude or --latitude it comes from KESTRAV.INI in the working
 // directory or --dir. Returns 0, 1 when the settings file cannot be read, or
 // kUsageExitStatus for arguments that cannot be used.

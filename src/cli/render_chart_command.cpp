@@ -37,7 +37,10 @@ constexpr const char* kChartCommand = "render chart";
 constexpr int kChartPixelsWide = 467;
 constexpr int kChartPixelsHigh = 367;
 
-constexpr std::array<OptionDefinition, 15> kChartOptions{{
+constexpr std::array<OptionDefinition, 18> kChartOptions{{
+    kPlaceOption,
+    kZoneOption,
+    kElevationOption,
     {"ra", OptionKind::Value},
     {"dec", OptionKind::Value},
     {"field", OptionKind::Value},
@@ -76,7 +79,7 @@ constexpr const char* kChartUsage =
     "                     marks are the mark file named in KESTRAV.INI\n"
     "  --date YYYY-MM-DD  local date of the bodies, 1900..2100 (default: today)\n"
     "  --time HH:MM:SS    local clock time of the bodies (default: now)\n"
-    "                     Both are on the clock of the zone 9 hours ahead of UT.\n"
+    "                     Both are on the clock of --zone (below).\n"
     "  --longitude DEG    east positive, -180..360 (default: from KESTRAV.INI)\n"
     "  --latitude DEG     north positive, -90..90 (default: from KESTRAV.INI)\n"
     "  --scale N          1..10, the picture N times 467 x 367 pixels (default: 1)\n"
@@ -200,12 +203,10 @@ int RenderChart(const ChartRequest& request, const CommandContext& context) {
   page.draw = [&chart](Surface& paper) { chart.Draw(paper); };
   page.title = ChartTitleBlock(chart, shared);
   if (!WriteScenePage(surface.Image(), page, request.Scene, messages, context.Out)) return 1;
-  const LocalClockDate date = DateAsked(request.Scene, context.Now);
-  const LocalClockTime time = TimeAsked(request.Scene, context.Now);
-  const ZoneClock bodiesAt{date.Year, date.Month, date.Day, time.Hour, time.Minute, time.Second};
+  const ClockReading bodiesAt = ReadingAsked(request.Scene, context.Now);
   context.Out << chart.CentreRaBox << ' ' << chart.CentreDecBox << ',' << chart.FieldSizeLabel
-              << ", " << chart.PlottedStarCount() << " stars, bodies at " << DateBoxText(bodiesAt)
-              << ' ' << TimeBoxText(bodiesAt) << " (UT+9)\n";
+              << ", " << chart.PlottedStarCount() << " stars, bodies at "
+              << ReadingText(bodiesAt.Local) << ' ' << ZoneLabel(bodiesAt.Offset) << '\n';
   return 0;
 }
 
@@ -225,7 +226,7 @@ int RunRenderChartCommand(std::span<const std::string> args, const CommandContex
   const ParseResult parsed = ParseOptions(longArgs, JoinedOptions(kChartOptions, kPictureOptions));
   if (!parsed.Ok()) return ReportUsageError(context, kChartCommand, parsed.Error);
   if (parsed.Options.Has("help")) {
-    context.Out << kChartUsage;
+    context.Out << kChartUsage << kPlaceOptionsUsage;
     return 0;
   }
   ChartRequest request;

@@ -36,7 +36,10 @@ constexpr const char* kSkyCommand = "render sky";
 constexpr int kSkyPixelsWide = 455;
 constexpr int kSkyPixelsHigh = 367;
 
-constexpr std::array<OptionDefinition, 13> kSkyOptions{{
+constexpr std::array<OptionDefinition, 16> kSkyOptions{{
+    kPlaceOption,
+    kZoneOption,
+    kElevationOption,
     {"date", OptionKind::Value},
     {"time", OptionKind::Value},
     {"longitude", OptionKind::Value},
@@ -64,7 +67,7 @@ constexpr const char* kSkyUsage =
     "  -o, --output FILE  the picture to write\n"
     "  --date YYYY-MM-DD  local date, 1900..2100 (default: today)\n"
     "  --time HH:MM:SS    local clock time (default: now)\n"
-    "                     Both are on the clock of the zone 9 hours ahead of UT.\n"
+    "                     Both are on the clock of --zone (below).\n"
     "  --longitude DEG    east positive, -180..360 (default: from KESTRAV.INI)\n"
     "  --latitude DEG     north positive, -90..90 (default: from KESTRAV.INI)\n"
     "  --layers LIST      comma list of star, constellation, planet, nebula, marks,\n"
@@ -149,7 +152,7 @@ int RenderSky(const SkyRequest& request, const CommandContext& context) {
   OffscreenApplication application;
   QImageSurface surface(kSkySurfaceSize, QSize(kSkyPixelsWide, kSkyPixelsHigh), request.Scene.Scale,
                         SceneColours(request.Scene));
-  StartMainViewAt(request.Scene, ZoneClockAt(context.Now), view, surface);
+  StartMainViewAt(request.Scene, context.Now, view, surface);
   view.LoadTables();
   ApplyRequest(request, view);
   view.RedrawSky(surface);
@@ -162,7 +165,7 @@ int RenderSky(const SkyRequest& request, const CommandContext& context) {
   page.draw = [&view](Surface& paper) { view.DrawSky(paper); };
   page.title = SkyTitleBlock(view.Sky);
   if (!WriteScenePage(surface.Image(), page, request.Scene, messages, context.Out)) return 1;
-  context.Out << view.DateBox << ' ' << view.TimeBox << " (UT+9)\n";
+  context.Out << view.DateBox << ' ' << view.TimeBox << ' ' << view.ZoneText << '\n';
   return 0;
 }
 
@@ -182,7 +185,7 @@ int RunRenderSkyCommand(std::span<const std::string> args, const CommandContext&
   const ParseResult parsed = ParseOptions(longArgs, JoinedOptions(kSkyOptions, kPictureOptions));
   if (!parsed.Ok()) return ReportUsageError(context, kSkyCommand, parsed.Error);
   if (parsed.Options.Has("help")) {
-    context.Out << kSkyUsage;
+    context.Out << kSkyUsage << kPlaceOptionsUsage;
     return 0;
   }
   SkyRequest request;

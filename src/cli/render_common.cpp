@@ -4,6 +4,7 @@
 
 #include "catalog/replace_file.h"
 #include "catalog/settings_file.h"
+#include "cli/cli_zone.h"
 #include "common/number_text.h"
 
 #if KESTRAVA_WITH_UI
@@ -65,13 +66,16 @@ bool LoadSceneSettings(const RenderScene& scene, MainView& view) {
   // Without a settings file both place options are needed, like the positions command.
   const bool placeGiven = scene.Longitude && scene.Latitude;
   if (placeGiven && !std::filesystem::exists(scene.Dir / kSettingsFileName)) return true;
+  view.MakeZone = MakeCommandZone;
   return view.LoadSettings();
 }
 
-void StartMainViewAt(const RenderScene& scene, const ZoneClock& now, MainView& view,
-                     Surface& surface) {
+void StartMainViewAt(const RenderScene& scene, std::chrono::system_clock::time_point now,
+                     MainView& view, Surface& surface) {
   view.Shared().Settings.Method = scene.Method;
   view.ResetControls(surface);
+  view.SetClockZone(scene.Zone);
+  view.Shared().Place.Name = scene.PlaceName;
   view.FillClockBoxes(now);
   ZoneClock clock;
   if (scene.Date) {

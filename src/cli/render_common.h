@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -61,8 +62,8 @@ bool LoadSceneSettings(const RenderScene& scene, MainView& view);
 
 // The rest of the main window's start-up up to its first redraw, at the
 // scene's instant (the clock `now` for what is left out) and place.
-void StartMainViewAt(const RenderScene& scene, const ZoneClock& now, MainView& view,
-                     Surface& surface);
+void StartMainViewAt(const RenderScene& scene, std::chrono::system_clock::time_point now,
+                     MainView& view, Surface& surface);
 
 #if KESTRAVA_WITH_UI
 // Text needs a GUI application; the offscreen platform needs no display.

@@ -10,12 +10,10 @@ namespace kestrava {
 
 namespace {
 
-// Modified Julian Date of the Unix epoch, 1970-01-01 0h UT.
-constexpr double kUnixEpochMjd = 40587;
 
 std::string MinuteText(double mjd) {
   using namespace std::chrono;
-  const auto minutes = static_cast<long long>(std::floor((mjd - kUnixEpochMjd) * 1440 + 0.5));
+  const auto minutes = static_cast<long long>(std::floor((mjd - kMjdOfUnixEpoch) * 1440 + 0.5));
   const sys_time<std::chrono::minutes> at{std::chrono::minutes{minutes}};
   const sys_days day = floor<days>(at);
   const year_month_day date{day};

@@ -4,10 +4,14 @@
 
 namespace kestrava {
 
-// The clock the user sees runs 9 hours ahead of Universal Time, whatever the
-// computer's own zone.
+// The classic clock, 9 hours ahead of Universal Time all year: the setting
+// "UTC+09:00", and the clock of the time base's published examples.
 inline constexpr std::chrono::hours kZoneAheadOfUt{9};
 inline constexpr double kZoneOffsetDays = kZoneAheadOfUt.count() / 24.0;
+
+// Modified Julian Date of 1970-01-01 0h UT, where the computer's clock
+// counts from.
+inline constexpr double kMjdOfUnixEpoch = 40587;
 
 // One instant of observation: Universal Time as a Modified Julian Date, and
 // the offset of the clock it was read from, so that it can be shown again on

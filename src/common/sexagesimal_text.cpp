@@ -135,4 +135,27 @@ std::optional<SexagesimalValue> ReadDeclinationText(std::string_view text) {
   return value;
 }
 
+std::optional<double> ReadCoordinateText(std::string_view text, EarthAxis axis) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  if (text.empty()) return std::nullopt;
+  const char* const letters = axis == EarthAxis::Longitude ? "EeWw" : "NnSs";
+  const auto letterAt = [&](char c) { return std::string_view(letters).find(c); };
+  std::optional<bool> towardsNegative;  // W or S
+  if (const size_t at = letterAt(text.back()); at != std::string_view::npos) {
+    towardsNegative = at >= 2;
+    text.remove_suffix(1);
+  } else if (const size_t first = letterAt(text.front()); first != std::string_view::npos) {
+    towardsNegative = first >= 2;
+    text.remove_prefix(1);
+  }
+  const std::optional<SexagesimalValue> value = ReadDeclinationText(text);
+  if (!value) return std::nullopt;
+  if (!towardsNegative) return value->Total();
+  // The letter gives the sign; a sign beside it would say it twice.
+  if (text.find_first_of("+-") != std::string_view::npos) return std::nullopt;
+  return *towardsNegative ? -value->Total() : value->Total();
+}
+
 }  // namespace kestrava

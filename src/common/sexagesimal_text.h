@@ -28,4 +28,14 @@ std::optional<SexagesimalValue> ReadRightAscensionText(std::string_view text);
 // other text.
 std::optional<SexagesimalValue> ReadDeclinationText(std::string_view text);
 
+// The two coordinates of a place on the Earth.
+enum class EarthAxis { Longitude, Latitude };
+
+// Reads a longitude (east positive) or latitude (north positive) in degrees,
+// in any of the forms of ReadDeclinationText or with a compass letter before
+// or after it instead of the sign: "-74.006", "74°0'22\" W", "40 42 46 N",
+// "N 40.7", "139.69E". E and W go with longitudes, N and S with latitudes,
+// in either case. Nothing for any other text, a sign with a letter included.
+std::optional<double> ReadCoordinateText(std::string_view text, EarthAxis axis);
+
 }  // namespace kestrava

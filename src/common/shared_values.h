@@ -20,6 +20,14 @@ struct SharedSettings {
   SkyMethod Method = SkyMethod::True;
 };
 
+// The place's name and elevation and the clock's zone, as kestrava.conf holds
+// them; the coordinates stay in SharedSettings.
+struct SharedPlace {
+  std::string Name;            // empty: an unnamed place
+  double ElevationMetres = 0;  // above sea level
+  std::string Zone;            // IANA id or "UTC+09:00"; empty: the computer's own zone
+};
+
 // Display switches handed to the chart window when it opens.
 struct DisplaySwitches {
   int ShowPlanets = 0;
@@ -42,6 +50,7 @@ struct ChartHandOver {
 // are zero or empty until first written.
 struct SharedValues {
   SharedSettings Settings;
+  SharedPlace Place;
   DisplaySwitches Switches;
   ChartHandOver HandOver;
   // Where the telescope points, once it has reported a real position.

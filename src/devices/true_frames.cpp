@@ -10,7 +10,6 @@ namespace {
 
 constexpr double kHoursPerRadian = 12 / 3.14159265358979323846;
 constexpr double kDegreesPerRadian = 180 / 3.14159265358979323846;
-constexpr double kMjdOfUnixEpoch = 40587;
 
 ApparentFrame FrameAt(const Ephemeris& ephemeris, std::chrono::system_clock::time_point instant) {
   const double unixSeconds = std::chrono::duration<double>(instant.time_since_epoch()).count();

@@ -14,7 +14,6 @@ namespace {
 namespace chrono = std::chrono;
 
 constexpr long long kSecondsPerDay = 86400;
-constexpr long long kStepSeconds = 30 * 60;
 
 // Seconds of the box clock from 1900-01-01 00:00:00; fields beyond their
 // month or day carry over.
@@ -61,50 +60,106 @@ long long TypedSeconds(DateTimeBoxes boxes, const TimeBase& time, const ClockFie
                           std::clamp(date.Month, 1, 12), std::clamp(date.Day, 1, 31), secondOfDay);
 }
 
-// Puts the instant into the time base, the clock fields and both boxes.
-void ShowInstant(long long seconds, DateTimeBoxes boxes, TimeBase& time, ClockFields& clock) {
+// The reading of the clock at a count of seconds from 1900-01-01 00:00:00.
+LocalSeconds ReadingAt(long long seconds) {
+  return chrono::local_days(chrono::year(kFirstYear) / 1 / 1) + chrono::seconds(seconds);
+}
+
+long long SecondsOfReading(LocalSeconds reading) {
+  return (reading - ReadingAt(0)).count();
+}
+
+// Puts the clock's reading of an instant into the time base, the clock
+// fields, the shown instant and both boxes.
+void ShowReading(const ClockReading& reading, DateTimeBoxes boxes, BoxClock clock) {
+  const long long seconds = SecondsOfReading(reading.Local);
   const long long days = seconds / kSecondsPerDay;
   const long long secondOfDay = seconds % kSecondsPerDay;
   const chrono::year_month_day date{chrono::sys_days(chrono::year(kFirstYear) / 1 / 1) +
                                     chrono::days(days)};
+  TimeBase& time = clock.Time;
   time.CurYear = static_cast<int>(date.year());
   time.CurMonth = static_cast<int>(static_cast<unsigned>(date.month()));
   time.CurDay = static_cast<int>(static_cast<unsigned>(date.day()));
   time.CurDayFraction = static_cast<double>(secondOfDay) / kSecondsPerDay;
-  clock.CurHour = static_cast<int>(secondOfDay / 3600);
-  clock.CurMinute = static_cast<int>(secondOfDay / 60 % 60);
-  clock.CurSecond = static_cast<int>(secondOfDay % 60);
+  clock.Clock.CurHour = static_cast<int>(secondOfDay / 3600);
+  clock.Clock.CurMinute = static_cast<int>(secondOfDay / 60 % 60);
+  clock.Clock.CurSecond = static_cast<int>(secondOfDay % 60);
+  clock.Shown = {reading.Instant, reading.Offset.FromUtc, true};
   boxes.Date = DateText(time.CurYear, time.CurMonth, time.CurDay);
-  boxes.Time = TimeText(clock.CurHour, clock.CurMinute, clock.CurSecond);
+  boxes.Time = TimeText(clock.Clock.CurHour, clock.Clock.CurMinute, clock.Clock.CurSecond);
+}
+
+// The time of day of a count of seconds from 1900-01-01 00:00:00.
+std::string TimeOfDayText(long long seconds) {
+  const long long secondOfDay = seconds % kSecondsPerDay;
+  return TimeText(static_cast<int>(secondOfDay / 3600), static_cast<int>(secondOfDay / 60 % 60),
+                  static_cast<int>(secondOfDay % 60));
+}
+
+// "1 hour", "30 minutes", "1 hour 30 minutes".
+std::string SpanText(chrono::seconds span) {
+  const long long minutes = span.count() / 60;
+  const auto part = [](long long n, const char* unit) {
+    return std::to_string(n) + " " + unit + (n == 1 ? "" : "s");
+  };
+  if (minutes % 60 == 0) return part(minutes / 60, "hour");
+  if (minutes < 60) return part(minutes, "minute");
+  return part(minutes / 60, "hour") + " " + part(minutes % 60, "minute");
+}
+
+// The instant of a reading of the boxes' clock; the shown instant stays when
+// the boxes still show its reading, so a repeated hour keeps its pass.
+UtcSeconds InstantOfReading(long long seconds, BoxClock clock, MessageSink& messages) {
+  const LocalSeconds reading = ReadingAt(seconds);
+  const ShownInstant& shown = clock.Shown;
+  if (shown.Known && shown.Utc + shown.FromUtc == chrono::sys_seconds(reading.time_since_epoch())) {
+    return shown.Utc;
+  }
+  const ResolvedReading resolved = ResolveReading(clock.Zone, reading);
+  if (resolved.Kind == ReadingKind::Skipped) {
+    const ClockReading shownReading = ReadClock(clock.Zone, resolved.Instant);
+    messages.Report("Time box: " + TimeOfDayText(seconds) + " does not exist on the clock of " +
+                    clock.Zone.Id() + " that day: the clock goes forward " +
+                    SpanText(resolved.Shift) + " there; the sky is drawn for " +
+                    TimeOfDayText(SecondsOfReading(shownReading.Local)));
+  }
+  return resolved.Instant;
 }
 
 // Reads, normalises and shows the boxes' instant; returns it.
-long long ReadInstant(DateTimeBoxes boxes, TimeBase& time, ClockFields& clock,
-                      MessageSink& messages) {
+UtcSeconds ReadInstant(DateTimeBoxes boxes, BoxClock clock, MessageSink& messages) {
   const long long seconds =
-      std::clamp(TypedSeconds(boxes, time, clock, messages), 0LL, kLastSecond);
-  ShowInstant(seconds, boxes, time, clock);
-  return seconds;
+      std::clamp(TypedSeconds(boxes, clock.Time, clock.Clock, messages), 0LL, kLastSecond);
+  const UtcSeconds instant = InstantOfReading(seconds, clock, messages);
+  ShowReading(ReadClock(clock.Zone, instant), boxes, clock);
+  return instant;
 }
 
-void Step(long long change, const char* button, DateTimeBoxes boxes, TimeBase& time,
-          ClockFields& clock, MessageSink& messages) {
-  const long long stepped = ReadInstant(boxes, time, clock, messages) + change;
-  if (stepped < 0 || stepped > kLastSecond) {
-    ShowInstant(stepped < 0 ? 0 : kLastSecond, boxes, time, clock);
+void Step(chrono::seconds change, const char* button, DateTimeBoxes boxes, BoxClock clock,
+          MessageSink& messages) {
+  const ClockReading stepped = StepClock(clock.Zone, ReadInstant(boxes, clock, messages), change);
+  const long long seconds = SecondsOfReading(stepped.Local);
+  if (seconds < 0 || seconds > kLastSecond) {
+    const ResolvedReading end =
+        ResolveReading(clock.Zone, ReadingAt(seconds < 0 ? 0 : kLastSecond));
+    ShowReading(ReadClock(clock.Zone, end.Instant), boxes, clock);
     messages.Report(std::string(button) + ": the boxes reach from " + DateText(kFirstYear, 1, 1) +
                     " 00:00:00 to " + DateText(kLastYear, 12, 31) +
                     " 23:59:59; the step stops at " + boxes.Date + " " + boxes.Time);
     return;
   }
-  ShowInstant(stepped, boxes, time, clock);
+  ShowReading(stepped, boxes, clock);
 }
 
 }  // namespace
 
-void ReadDateTimeBoxes(DateTimeBoxes boxes, TimeBase& time, ClockFields& clock,
-                       MessageSink& messages) {
-  ReadInstant(boxes, time, clock, messages);
+void ReadDateTimeBoxes(DateTimeBoxes boxes, BoxClock clock, MessageSink& messages) {
+  ReadInstant(boxes, clock, messages);
+}
+
+void ShowInstantInBoxes(UtcSeconds instant, DateTimeBoxes boxes, BoxClock clock) {
+  ShowReading(ReadClock(clock.Zone, instant), boxes, clock);
 }
 
 int DaysInMonth(int year, int month) {
@@ -114,12 +169,12 @@ int DaysInMonth(int year, int month) {
   return static_cast<int>(static_cast<unsigned>(last.day()));
 }
 
-void StepForward(DateTimeBoxes boxes, TimeBase& time, ClockFields& clock, MessageSink& messages) {
-  Step(kStepSeconds, "+30 min", boxes, time, clock, messages);
+void StepForward(DateTimeBoxes boxes, BoxClock clock, MessageSink& messages) {
+  Step(kClockStep, "+30 min", boxes, clock, messages);
 }
 
-void StepBack(DateTimeBoxes boxes, TimeBase& time, ClockFields& clock, MessageSink& messages) {
-  Step(-kStepSeconds, "-30 min", boxes, time, clock, messages);
+void StepBack(DateTimeBoxes boxes, BoxClock clock, MessageSink& messages) {
+  Step(-kClockStep, "-30 min", boxes, clock, messages);
 }
 
 }  // namespace kestrava

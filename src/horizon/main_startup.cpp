@@ -6,7 +6,7 @@
 
 namespace kestrava {
 
-bool MainView::StartUp(const ZoneClock& now, Surface& surface) {
+bool MainView::StartUp(std::chrono::system_clock::time_point now, Surface& surface) {
   if (!LoadSettings()) return false;
   ResetControls(surface);
   FillClockBoxes(now);
@@ -21,7 +21,10 @@ bool MainView::LoadSettings() {
   if (!settings) return false;
   StoreSettings(*settings, shared_);
   MarkFileBox = settings->MarkFileName;
-  shared_.Settings.Method = ReadConfFile(workDir_ / kConfFileName, messages_).Method;
+  const ConfSettings conf = ReadConfFile(workDir_ / kConfFileName, messages_);
+  StoreConfSettings(conf, shared_);
+  shared_.Settings.Method = conf.Method;
+  TakeZoneOfSettings();
   return true;
 }
 
@@ -42,9 +45,8 @@ void MainView::ResetControls(Surface& surface) {
   shared_.Switches.ColourMode = 0;
 }
 
-void MainView::FillClockBoxes(const ZoneClock& now) {
-  DateBox = DateBoxText(now);
-  TimeBox = TimeBoxText(now);
+void MainView::FillClockBoxes(std::chrono::system_clock::time_point now) {
+  ShowInstantInBoxes(std::chrono::floor<std::chrono::seconds>(now), Boxes(), Clocks());
 }
 
 void MainView::LoadTables() {

@@ -2,15 +2,39 @@
 
 #include <utility>
 
+#include "catalog/conf_settings.h"
+
 namespace kestrava {
 
 MainView::MainView(SharedValues& shared, MessageSink& messages, BusyPointer& busy,
                    std::filesystem::path workDir, EphemerisFile* ephemeris)
-    : shared_(shared),
+    : MakeZone(MakeFixedZone),
+      shared_(shared),
       messages_(messages),
       busy_(busy),
       workDir_(std::move(workDir)),
-      ephemeris_(ephemeris) {}
+      ephemeris_(ephemeris),
+      zone_(std::make_unique<FixedClockZone>(kNineHoursAheadOfUtc)) {}
+
+std::unique_ptr<ClockZone> MainView::MakeFixedZone(std::string_view setting) {
+  if (setting.empty()) return std::make_unique<FixedClockZone>(kNineHoursAheadOfUtc);
+  const auto offset = ReadFixedOffsetText(setting);
+  if (!offset) return nullptr;
+  return std::make_unique<FixedClockZone>(*offset);
+}
+
+void MainView::SetClockZone(std::shared_ptr<const ClockZone> zone) {
+  zone_ = std::move(zone);
+  if (Shown.Known) ShowInstantInBoxes(Shown.Utc, Boxes(), Clocks());
+}
+
+std::unique_ptr<ClockZone> MainView::ZoneOfSettings() {
+  const std::string& setting = shared_.Place.Zone;
+  if (auto zone = MakeZone(setting)) return zone;
+  messages_.Report(std::string(kConfFileName) + ": the zone \"" + setting +
+                   "\" is not known to the time-zone data; the computer's own zone is used");
+  return MakeZone("");
+}
 
 std::filesystem::path MainView::MarkFilePath() const {
   const std::filesystem::path name(MarkFileBox);
@@ -18,11 +42,11 @@ std::filesystem::path MainView::MarkFilePath() const {
 }
 
 void MainView::StepForward() {
-  kestrava::StepForward(Boxes(), Time, Clock, messages_);
+  kestrava::StepForward(Boxes(), Clocks(), messages_);
 }
 
 void MainView::StepBack() {
-  kestrava::StepBack(Boxes(), Time, Clock, messages_);
+  kestrava::StepBack(Boxes(), Clocks(), messages_);
 }
 
 void MainView::ClickNebula() {

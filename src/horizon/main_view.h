@@ -2,11 +2,13 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "astro/ephemeris_file.h"
+#include "astro/clock_zone.h"
 #include "astro/time_base.h"
 #include "catalog/star_tables.h"
 #include "common/busy_pointer.h"
@@ -16,7 +18,6 @@
 #include "common/surface.h"
 #include "horizon/date_time_boxes.h"
 #include "horizon/view_projection.h"
-#include "horizon/zone_clock.h"
 
 namespace kestrava {
 
@@ -37,13 +38,25 @@ class MainView {
   // Start-up up to the first picture: settings, controls and view state, the
   // boxes from `now`, the tables, then RedrawSky. Returns false, with the
   // message shown, when the settings file cannot be read: the program ends.
-  bool StartUp(const ZoneClock& now, Surface& surface);
+  bool StartUp(std::chrono::system_clock::time_point now, Surface& surface);
   // The pieces of StartUp in their order, for callers that change the record
-  // between them.
+  // between them. LoadSettings reads kestrava.conf too and takes its zone.
   bool LoadSettings();
   void ResetControls(Surface& surface);
-  void FillClockBoxes(const ZoneClock& now);
+  void FillClockBoxes(std::chrono::system_clock::time_point now);
   void LoadTables();
+
+  // Makes the clock zone that a setting of kestrava.conf names; nothing for an
+  // id it does not know. The window puts in the one of the system's
+  // time-zone data; without it only fixed offsets are known and the
+  // computer's own zone ("") stands as the classic clock, 9 hours ahead of UT.
+  std::function<std::unique_ptr<ClockZone>(std::string_view)> MakeZone;
+  // The clock the boxes show and read from now on; the boxes show the
+  // displayed instant on it. The window redraws afterwards.
+  void SetClockZone(std::shared_ptr<const ClockZone> zone);
+  // SetClockZone with the zone the shared place names now (the settings
+  // dialog changed it).
+  void TakeZoneOfSettings() { SetClockZone(ZoneOfSettings()); }
 
   // Reads the boxes, computes the sky of their instant and the shared place
   // (handed to the chart when the planets are on) and paints it, as the check
@@ -109,7 +122,13 @@ class MainView {
   // the sky computed for it and the shared place.
   TimeBase Time;
   ClockFields Clock;
+  ShownInstant Shown;
   SkySnapshot Sky;
+  // What the window shows under the boxes after each redraw: the zone's
+  // abbreviation and offset at the displayed instant ("CET (UTC+1)") and the
+  // place's name (empty for an unnamed place).
+  std::string ZoneText;
+  std::string PlaceText;
   // Faintest magnitude drawn: 4 in the whole-sky view, 5 zoomed.
   double MagnitudeLimit = 4;
 
@@ -122,6 +141,12 @@ class MainView {
 
  private:
   DateTimeBoxes Boxes() { return {DateBox, TimeBox}; }
+  BoxClock Clocks() { return {*zone_, Time, Clock, Shown}; }
+  // The zone that shared_.Place.Zone names, the computer's own zone with a
+  // message when it names none that is known.
+  std::unique_ptr<ClockZone> ZoneOfSettings();
+  // The zones known without time-zone data: fixed offsets.
+  static std::unique_ptr<ClockZone> MakeFixedZone(std::string_view setting);
   // The mark file box names the current mark file, for the chart and the
   // settings as much as for this view.
   void HandOnMarkFile() { shared_.Settings.MarkFileName = MarkFileBox; }
@@ -135,6 +160,7 @@ class MainView {
   BusyPointer& busy_;
   std::filesystem::path workDir_;
   EphemerisFile* ephemeris_;
+  std::shared_ptr<const ClockZone> zone_;
   // Mark files already reported unreadable; a report is no drawing state.
   mutable std::set<std::string> reportedMarkFiles_;
 };

@@ -25,12 +25,15 @@ constexpr double kZoomedLimit = 5;
 
 void MainView::RedrawSky(Surface& surface) {
   BusyScope busy(busy_);
-  ReadDateTimeBoxes(Boxes(), Time, Clock, messages_);
+  ReadDateTimeBoxes(Boxes(), Clocks(), messages_);
   const SkyMethod method = shared_.Settings.Method;
   Sky = ComputeSkySnapshot(
-      method, InstantOfLocalClock(Time),
-      Observer{shared_.Settings.Longitude, shared_.Settings.Latitude},
+      method, InstantOfClockReading(Time, Shown.FromUtc),
+      Observer{shared_.Settings.Longitude, shared_.Settings.Latitude,
+               shared_.Place.ElevationMetres},
       method == SkyMethod::True && ephemeris_ ? ephemeris_->In(workDir_, messages_) : nullptr);
+  ZoneText = ZoneLabel(zone_->OffsetAt(Shown.Utc));
+  PlaceText = shared_.Place.Name;
   // The chart draws the bodies of the last redraw that showed them, and the
   // mark file this redraw shows.
   if (ShowPlanets) shared_.HandOver.Sky = Sky;

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <chrono>
 #include <string>
 
 namespace kestrava {
 
-// A reading of the clock the user sees: local standard time of the fixed zone
-// 9 hours ahead of Universal Time, whatever the computer's own zone.
+// A reading of the clock the user sees, as the date and time boxes write it.
 struct ZoneClock {
   int Year = 1900;
   int Month = 1;
@@ -15,9 +13,6 @@ struct ZoneClock {
   int Minute = 0;
   int Second = 0;
 };
-
-// The zone's clock at an instant given in UTC (Gregorian calendar, seconds cut).
-ZoneClock ZoneClockAt(std::chrono::system_clock::time_point utc);
 
 // The date box text "yyyy-mm-dd" and the time box text "hh:mm:ss" (24-hour
 // clock) of a reading.

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,6 +15,7 @@
 #include "horizon/main_view.h"
 #include "ui/placed_controls.h"
 #include "ui/program_icon.h"
+#include "ui/qt_clock_zone.h"
 #include "ui/surface_widget.h"
 #include "ui/twips.h"
 
@@ -21,6 +23,7 @@ namespace kestrava {
 namespace {
 
 const QColor kFormBackground(224, 224, 224);
+constexpr int kClockStripHeight = 600;
 
 // The five lines boxing the check boxes; the "Display" button stands in the
 // gap of the top edge like a group title.
@@ -61,10 +64,12 @@ MainWindow::MainWindow(SharedValues& shared, MessageSink& messages, BusyPointer&
   setAutoFillBackground(true);
   view_->OnOpenChart = hooks_.openChart;
   view_->OnVariousSetting = hooks_.openSettings;
+  view_->MakeZone = MakeClockZone;
   menu_ = BuildMainMenu(this);
   pressFirst_ = hooks_.pressFirst;
   BuildControls();
-  layout_ = new EdgeLayout(this, picture1_, TwipSize(9435, 5610), menu_.bar);
+  // Under the buttons a strip holds the zone and the place.
+  layout_ = new EdgeLayout(this, picture1_, TwipSize(9435, 5610 + kClockStripHeight), menu_.bar);
   SetTabOrder();
   Connect();
   ConnectMenu();
@@ -104,6 +109,10 @@ void MainWindow::BuildControls() {
   text3_ = PlaceBox(this, "Text3", "markfile.mrk", TwipRect(6960, 4680, 2295, 405));
   command2_ = PlaceButton(this, "Command2", "+30 min", TwipRect(6960, 5160, 1095, 375));
   command3_ = PlaceButton(this, "Command3", "-30 min", TwipRect(8160, 5160, 1095, 375));
+  zoneLabel_ = PlaceLabel(this, "ZoneName", "", TwipRect(6960, 5600, 2295, 270));
+  zoneLabel_->setAlignment(Qt::AlignCenter);
+  placeLabel_ = PlaceLabel(this, "PlaceName", "", TwipRect(6960, 5880, 2295, 270));
+  placeLabel_->setAlignment(Qt::AlignCenter);
 }
 
 void MainWindow::SetTabOrder() {
@@ -156,7 +165,7 @@ void MainWindow::Connect() {
 
 bool MainWindow::Start(std::chrono::system_clock::time_point now) {
   CentreOnScreen();
-  if (!view_->StartUp(ZoneClockAt(now), picture1_->Surface())) return false;
+  if (!view_->StartUp(now, picture1_->Surface())) return false;
   ShowRecord();
   picture1_->update();
   return true;
@@ -205,6 +214,8 @@ void MainWindow::ShowRecord() {
   for (const auto& [check, on] : fields.Switches) check->setChecked(view.*on);
   // Choosing one option clears the other.
   (view.Colour ? option1_ : option2_)->setChecked(true);
+  zoneLabel_->setText(QString::fromStdString(view.ZoneText));
+  placeLabel_->setText(QString::fromStdString(view.PlaceText));
 }
 
 void MainWindow::CentreOnScreen() {
@@ -216,6 +227,13 @@ void MainWindow::CentreOnScreen() {
 
 void MainWindow::SetMarkFileBox(const std::string& path) {
   ShowText(text3_, path);
+}
+
+void MainWindow::PlaceChanged() {
+  Run([](MainView& view, Surface& sky) {
+    view.TakeZoneOfSettings();
+    view.RedrawSky(sky);
+  });
 }
 
 void MainWindow::paintEvent(QPaintEvent* event) {

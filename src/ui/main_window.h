@@ -18,6 +18,7 @@
 #include "ui/picture_export.h"
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -55,13 +56,16 @@ class MainWindow : public QWidget {
   ~MainWindow() override;
 
   // The start-up: centred on the screen, the settings file, the view state and
-  // check boxes, the date and time of `now` on the clock 9 hours ahead of UT,
+  // check boxes, the date and time of `now` on the clock of kestrava.conf's zone,
   // the catalogues and the first picture. False when the settings file could
   // not be read (its message has been shown): the program then ends.
   bool Start(std::chrono::system_clock::time_point now);
 
   // The settings dialog's confirmed mark file goes into the mark-file box.
   void SetMarkFileBox(const std::string& path);
+  // The settings dialog changed the place or the zone: the boxes show the
+  // displayed instant on the zone's clock and the sky is drawn again.
+  void PlaceChanged();
 
   SurfaceWidget& Picture() { return *picture1_; }
   // The menu bar, for the parts of the program that add menus of their own.
@@ -130,6 +134,8 @@ class MainWindow : public QWidget {
   QLineEdit* text3_ = nullptr;
   QPushButton* command2_ = nullptr;
   QPushButton* command3_ = nullptr;
+  QLabel* placeLabel_ = nullptr;
+  QLabel* zoneLabel_ = nullptr;
 };
 
 }  // namespace kestrava

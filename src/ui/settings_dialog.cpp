@@ -13,6 +13,7 @@
 #include "ui/method_choice.h"
 #include "ui/placed_controls.h"
 #include "ui/program_icon.h"
+#include "ui/qt_clock_zone.h"
 #include "ui/twips.h"
 
 namespace kestrava {
@@ -59,14 +60,20 @@ SettingsDialog::SettingsDialog(SharedValues& shared, MessageSink& messages,
                                std::function<void(const std::string&)> acceptMarkFile,
                                QWidget* parent)
     : QWidget(parent, Qt::Dialog),
+      messages_(messages),
+      finder_(workDir / kCityListFileName),
       form_(shared, messages, workDir,
-            SettingsFormHooks{std::move(acceptMarkFile), [this] { close(); },
-                              [this] { endProgram_(); }}),
+            SettingsFormHooks{
+                std::move(acceptMarkFile), [this] { close(); }, [this] { endProgram_(); },
+                [](const std::string& zone) { return MakeClockZone(zone) != nullptr; },
+                [this] {
+                  if (placeChanged_) placeChanged_();
+                }}),
       endProgram_([] { QCoreApplication::exit(1); }) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Kestrava \u2013 Settings"));
   setWindowIcon(ProgramIcon());
-  setFixedSize(TwipSize(4905, 5505));
+  setFixedSize(TwipSize(4905, 7845));
   dayPalette_ = palette();
   BuildControls();
   PlaceMethodChoice(this, TwipRect(2520, 4440, 2295, 390), shared, workDir, messages);
@@ -76,6 +83,10 @@ SettingsDialog::SettingsDialog(SharedValues& shared, MessageSink& messages,
 
 void SettingsDialog::SetEndProgram(std::function<void()> endProgram) {
   endProgram_ = std::move(endProgram);
+}
+
+void SettingsDialog::SetPlaceChanged(std::function<void()> placeChanged) {
+  placeChanged_ = std::move(placeChanged);
 }
 
 void SettingsDialog::BuildControls() {
@@ -102,12 +113,22 @@ void SettingsDialog::BuildControls() {
   PlaceLabel(this, "Label5", "x", TwipRect(2880, 5040, 135, 255));
   text5_ = PlaceBox(this, "Text5", "0.5", TwipRect(3120, 5040, 735, 405));
   command7_ = PlaceButton(this, "Command7", "OK", TwipRect(3960, 5040, 855, 375));
+  PlaceLabel(this, "PlaceLabel", "Place", TwipRect(120, 5680, 1095, 375));
+  placeBox_ = PlaceBox(this, "PlaceBox", "", TwipRect(1200, 5600, 3615, 405));
+  placeBox_->setPlaceholderText(QStringLiteral("type a city to search"));
+  placeMatches_ = PlaceControl<QListWidget>(this, "PlaceMatches", TwipRect(120, 6080, 4695, 1140));
+  PlaceLabel(this, "ElevationLabel", "Elevation", TwipRect(120, 7400, 1095, 375));
+  elevationBox_ = PlaceBox(this, "ElevationBox", "0", TwipRect(1200, 7320, 1095, 405));
+  PlaceLabel(this, "ZoneLabel", "Zone", TwipRect(2520, 7400, 615, 375));
+  zoneBox_ = PlaceBox(this, "ZoneBox", "", TwipRect(3120, 7320, 1695, 405));
+  zoneBox_->setPlaceholderText(QStringLiteral("the computer's"));
 }
 
 void SettingsDialog::SetTabOrder() {
-  QWidget* const order[] = {command1_, drive1_,   dir1_,  file1_,    text1_,
-                            command2_, text2_,    text3_, command3_, command4_,
-                            command5_, command6_, text4_, text5_,    command7_};
+  QWidget* const order[] = {command1_, drive1_,       dir1_,         file1_,    text1_,
+                            command2_, text2_,        text3_,        command3_, command4_,
+                            command5_, command6_,     text4_,        text5_,    command7_,
+                            placeBox_, placeMatches_, elevationBox_, zoneBox_};
   for (size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
@@ -142,6 +163,21 @@ void SettingsDialog::Connect() {
           [this] { Run(&SettingsForm::AcceptMarkFile); });
   command1_->installEventFilter(this);
   file1_->installEventFilter(this);
+
+  connect(placeBox_, &QLineEdit::textEdited, this, &SettingsDialog::SearchPlaces);
+  connect(placeMatches_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+    const size_t index = static_cast<size_t>(placeMatches_->row(item));
+    Run([this, index](SettingsForm& form) { finder_.Pick(index, form); });
+  });
+  connect(placeMatches_, &QListWidget::itemClicked, placeMatches_, &QListWidget::itemActivated);
+}
+
+void SettingsDialog::SearchPlaces() {
+  const QSignalBlocker quiet(placeMatches_);
+  placeMatches_->clear();
+  for (const std::string& label : finder_.Find(FromQt(placeBox_->text()), messages_)) {
+    placeMatches_->addItem(ToQt(label));
+  }
 }
 
 bool SettingsDialog::eventFilter(QObject* watched, QEvent* event) {
@@ -171,6 +207,9 @@ void SettingsDialog::Run(const std::function<void(SettingsForm&)>& handler) {
   form_.LatitudeBox = FromQt(text3_->text());
   form_.FrameWidthBox = FromQt(text4_->text());
   form_.FrameHeightBox = FromQt(text5_->text());
+  form_.PlaceNameBox = FromQt(placeBox_->text());
+  form_.ElevationBox = FromQt(elevationBox_->text());
+  form_.ZoneBox = FromQt(zoneBox_->text());
   handler(form_);
   ShowRecord();
 }
@@ -182,6 +221,9 @@ void SettingsDialog::ShowRecord() {
   text4_->setText(ToQt(form_.FrameWidthBox));
   text5_->setText(ToQt(form_.FrameHeightBox));
   label3_->setText(ToQt(form_.ZoomLabel));
+  placeBox_->setText(ToQt(form_.PlaceNameBox));
+  elevationBox_->setText(ToQt(form_.ElevationBox));
+  zoneBox_->setText(ToQt(form_.ZoneBox));
 }
 
 void SettingsDialog::ShowChooser() {
@@ -239,7 +281,7 @@ void SettingsDialog::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
   // Below the chooser, below the zoom row, above the camera frame row.
   PaintLines(*this, {TwipLine(120, 3240, 4800, 3240), TwipLine(120, 3840, 4800, 3840),
-                     TwipLine(120, 4920, 4800, 4920)});
+                     TwipLine(120, 4920, 4800, 4920), TwipLine(120, 5520, 4800, 5520)});
 }
 
 }  // namespace kestrava

@@ -8,6 +8,7 @@
 #include "catalog/settings_form.h"
 #include "common/messages.h"
 #include "common/shared_values.h"
+#include "places/place_finder.h"
 
 class QComboBox;
 class QLabel;
@@ -20,9 +21,9 @@ namespace kestrava {
 
 // The settings dialog (Form2, "Mark file"): the mark file chooser with drive,
 // directory and file lists, the chart's zoom step, the observing place and the
-// camera frame. It is not modal and deletes itself when it closes. Its
-// controls carry their window-local names as object names ("Text1",
-// "Command1", "File1", ...).
+// camera frame, and under them the place search with the elevation and zone. It is not modal and
+// deletes itself when it closes. Its controls carry their window-local names as object names
+// ("Text1", "Command1", "File1", ...).
 class SettingsDialog : public QWidget {
   Q_OBJECT
 
@@ -39,6 +40,9 @@ class SettingsDialog : public QWidget {
   // How the program ends when the settings file cannot be written; by
   // default the application's event loop is left with status 1.
   void SetEndProgram(std::function<void()> endProgram);
+  // Told when a save changed the place or the zone (the main window then
+  // shows its clock and sky).
+  void SetPlaceChanged(std::function<void()> placeChanged);
 
   // The dialog's own colours by day, for going back from night mode.
   const QPalette& DayPalette() const { return dayPalette_; }
@@ -58,10 +62,15 @@ class SettingsDialog : public QWidget {
   void ShowChooser();
   void FillDirectoryList();
   void FillFileList();
+  // The place box changed: the best matches of the city list fill the list.
+  void SearchPlaces();
 
+  MessageSink& messages_;
+  PlaceFinder finder_;
   SettingsForm form_;
   QPalette dayPalette_;
   std::function<void()> endProgram_;
+  std::function<void()> placeChanged_;
 
   QLineEdit* text1_ = nullptr;
   QListWidget* file1_ = nullptr;
@@ -79,6 +88,10 @@ class SettingsDialog : public QWidget {
   QLineEdit* text4_ = nullptr;
   QLineEdit* text5_ = nullptr;
   QPushButton* command7_ = nullptr;
+  QLineEdit* placeBox_ = nullptr;
+  QListWidget* placeMatches_ = nullptr;
+  QLineEdit* elevationBox_ = nullptr;
+  QLineEdit* zoneBox_ = nullptr;
 };
 
 }  // namespace kestrava

@@ -121,6 +121,9 @@ void WindowFlow::OpenSettings() {
   dialog_ = new SettingsDialog(shared_, messages_, workDir_, [this](const std::string& path) {
     if (main_) main_->SetMarkFileBox(path);
   });
+  dialog_->SetPlaceChanged([this] {
+    if (main_) main_->PlaceChanged();
+  });
   StyleWindow(dialog_, style_, dialog_->DayPalette());
   dialog_->Open();
 }

@@ -292,8 +292,11 @@ TEST(SettingsFormTest, SavingRefusesABoxThatIsNoNumberOrOutOfRange) {
       {&SettingsForm::LongitudeBox, "", "Longitude: \"\" is not a number", "140"},
       {&SettingsForm::LatitudeBox, "90.1", "Latitude: 90.1 is outside -90..90 degrees", "35"},
       {&SettingsForm::LatitudeBox, "-100", "Latitude: -100 is outside", "35"},
-      {&SettingsForm::LatitudeBox, "35 N", "Latitude: \"35 N\" is not a number", "35"},
-      {&SettingsForm::FrameWidthBox, "0.7deg", "CCD frame width: \"0.7deg\" is not a number", "0.7"},
+      // Compass letters of the other axis.
+      {&SettingsForm::LatitudeBox, "35 E", "Latitude: \"35 E\" is not a number", "35"},
+      {&SettingsForm::LongitudeBox, "74 S", "Longitude: \"74 S\" is not a number", "140"},
+      {&SettingsForm::FrameWidthBox, "0.7deg", "CCD frame width: \"0.7deg\" is not a number",
+       "0.7"},
       {&SettingsForm::FrameHeightBox, "x", "CCD frame height: \"x\" is not a number", "0.5"},
   };
   for (const auto& c : cases) {

@@ -33,13 +33,17 @@ inline std::pair<std::uint32_t, std::uint32_t> PngSize(const std::string& bytes)
 }
 
 // Runs one sub-command of kestrava-cli in a temporary directory of its own,
-// which is also where a test puts KESTRAV.INI and the pictures land.
+// which is also where a test puts KESTRAV.INI and the pictures land. The
+// computer's zone of these runs is Tokyo's, 9 hours ahead of UT all year
+// since 1952, so that a run without --zone reads the clock of the published
+// examples; a test may give another.
 class CliFixture : public ::testing::Test {
  protected:
   explicit CliFixture(std::string words) : words_(std::move(words)) {}
 
   CliResult RunCli(const std::vector<std::string>& args) const {
-    std::string command = "cd '" + dir_.string() + "' && '" KESTRAVA_CLI "' " + words_;
+    std::string command =
+        "cd '" + dir_.string() + "' && TZ='" + zone_ + "' '" KESTRAVA_CLI "' " + words_;
     for (const std::string& arg : args) command += " '" + arg + "'";
     command += " >out.txt 2>err.txt";
     const int raw = std::system(command.c_str());
@@ -59,6 +63,7 @@ class CliFixture : public ::testing::Test {
   const std::filesystem::path dir_ = temp_.Path();
   std::string out_;
   std::string err_;
+  std::string zone_ = "Asia/Tokyo";
 
  private:
   std::string words_;

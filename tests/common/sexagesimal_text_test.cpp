@@ -73,5 +73,52 @@ TEST(ReadAngleTexts, RefuseEveryOtherText) {
   }
 }
 
+// New York City Hall, 40°42'46" N 74°0'22" W, and Tokyo, in the forms of
+// atlases, maps and the settings file.
+TEST(ReadCoordinateText, ReadsSignsCompassLettersAndSexagesimalForms) {
+  constexpr double kNewYorkLongitude = -(74 + 22 / 3600.0);
+  constexpr double kNewYorkLatitude = 40 + 42 / 60.0 + 46 / 3600.0;
+  struct Case {
+    const char* text;
+    EarthAxis axis;
+    double degrees;
+  } cases[] = {
+      {"-74.006", EarthAxis::Longitude, -74.006},
+      {"286", EarthAxis::Longitude, 286},
+      {"74°0'22\" W", EarthAxis::Longitude, kNewYorkLongitude},
+      {"74\u00b00\u203222\u2033W", EarthAxis::Longitude, kNewYorkLongitude},
+      {"w 74 0 22", EarthAxis::Longitude, kNewYorkLongitude},
+      {"-74:00:22", EarthAxis::Longitude, kNewYorkLongitude},
+      {"139.69E", EarthAxis::Longitude, 139.69},
+      {"40 42 46 N", EarthAxis::Latitude, kNewYorkLatitude},
+      {" 40°42'46\"n ", EarthAxis::Latitude, kNewYorkLatitude},
+      {"33 52 S", EarthAxis::Latitude, -(33 + 52 / 60.0)},
+      {"S 33.87", EarthAxis::Latitude, -33.87},
+      {"2E-06", EarthAxis::Latitude, 2e-6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::optional<double> read = ReadCoordinateText(c.text, c.axis);
+    ASSERT_TRUE(read);
+    EXPECT_NEAR(*read, c.degrees, 1e-12);
+  }
+}
+
+TEST(ReadCoordinateText, RefusesLettersOfTheOtherAxisTwoSignsAndOtherText) {
+  struct Case {
+    const char* text;
+    EarthAxis axis;
+  } cases[] = {
+      {"40 N", EarthAxis::Longitude},  {"74 W", EarthAxis::Latitude},
+      {"-74 W", EarthAxis::Longitude}, {"+40 N", EarthAxis::Latitude},
+      {"N", EarthAxis::Latitude},      {"", EarthAxis::Latitude},
+      {"74 WW", EarthAxis::Longitude}, {"north", EarthAxis::Latitude},
+      {"N 40 S", EarthAxis::Latitude},
+  };
+  for (const Case& c : cases) {
+    EXPECT_FALSE(ReadCoordinateText(c.text, c.axis)) << c.text;
+  }
+}
+
 }  // namespace
 }  // namespace kestrava

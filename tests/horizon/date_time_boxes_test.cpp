@@ -7,13 +7,21 @@
 namespace kestrava {
 namespace {
 
+// The boxes on the classic clock, 9 hours ahead of UT, unless a test gives
+// another zone.
 struct Boxes {
   std::string date, time;
   TimeBase t;
   ClockFields clock;
   CollectedMessages messages;
+  const ClockZone* zone = &kClassicClock;
+  ShownInstant shown = {};
+  static inline const FixedClockZone kClassicClock{kNineHoursAheadOfUtc};
   DateTimeBoxes Refs() { return {date, time}; }
-  void Read() { ReadDateTimeBoxes(Refs(), t, clock, messages); }
+  BoxClock Clocks() { return {*zone, t, clock, shown}; }
+  void Read() { ReadDateTimeBoxes(Refs(), Clocks(), messages); }
+  void Forward() { StepForward(Refs(), Clocks(), messages); }
+  void Back() { StepBack(Refs(), Clocks(), messages); }
 };
 
 TEST(ReadDateTimeBoxes, ReadsTheFormsUsersTypeAndWritesTheNormalForm) {
@@ -163,9 +171,9 @@ TEST(StepByHalfHours, CarriesWithTrueMonthLengthsAndStopsAtTheRangeEnds) {
     SCOPED_TRACE(c.date + " " + c.time);
     Boxes b{c.date, c.time, {}, {}, {}};
     if (c.direction == kForward) {
-      StepForward(b.Refs(), b.t, b.clock, b.messages);
+      b.Forward();
     } else {
-      StepBack(b.Refs(), b.t, b.clock, b.messages);
+      b.Back();
     }
     EXPECT_EQ(b.date + " " + b.time, c.dateOut + " " + c.timeOut);
     ASSERT_EQ(b.messages.All().size(), c.told ? 1u : 0u);
@@ -182,11 +190,61 @@ TEST(StepByHalfHours, ForwardThenBackReturnsToTheSameBoxes) {
       {"2000-02-29", "23:50:07"}, {"1999-12-31", "23:30:00"}, {"2024-07-01", "00:00:59"}};
   for (const auto& instant : instants) {
     Boxes b{instant[0], instant[1], {}, {}, {}};
-    StepForward(b.Refs(), b.t, b.clock, b.messages);
-    StepBack(b.Refs(), b.t, b.clock, b.messages);
+    b.Forward();
+    b.Back();
     EXPECT_EQ(b.date, instant[0]);
     EXPECT_EQ(b.time, instant[1]);
   }
+}
+
+// Central European time of 2026 by its published changes: summer time from
+// 29 March 01:00 UT to 25 October 01:00 UT.
+class SummerTime2026 : public ClockZone {
+ public:
+  std::string Id() const override { return "Europe/Berlin"; }
+  ZoneOffset OffsetAt(UtcSeconds instant) const override {
+    using namespace std::chrono;
+    const bool summer = instant >= sys_days{2026y / March / 29} + 1h &&
+                        instant < sys_days{2026y / October / 25} + 1h;
+    return summer ? ZoneOffset{2h, "CEST"} : ZoneOffset{1h, "CET"};
+  }
+};
+
+TEST(ReadDateTimeBoxes, OnAZoneWithSummerTimeSkippedTimesMoveOnAndRepeatedOnesKeepTheirPass) {
+  using namespace std::chrono;
+  const SummerTime2026 zone;
+  Boxes b{"2026-03-29", "02:15:00", {}, {}, {}, &zone};
+  b.Read();
+  EXPECT_EQ(b.date + " " + b.time, "2026-03-29 03:15:00");
+  EXPECT_EQ(b.shown.Utc, sys_days{2026y / March / 29} + 1h + 15min);
+  ASSERT_EQ(b.messages.All().size(), 1u);
+  EXPECT_NE(b.messages.All()[0].find("02:15:00 does not exist on the clock of Europe/Berlin"),
+            std::string::npos)
+      << b.messages.All()[0];
+  EXPECT_EQ(b.t.CurDayFraction, (3 + 15 / 60.0) / 24);
+
+  // Typed, the repeated 02:15 is the first pass; stepped into the second
+  // pass, reading the unchanged boxes again stays there.
+  b.date = "2026-10-25";
+  b.time = "02:15";
+  b.Read();
+  EXPECT_EQ(b.shown.Utc, sys_days{2026y / October / 25} + 15min);
+  EXPECT_EQ(b.shown.FromUtc, 2h);
+  b.Forward();
+  b.Forward();
+  EXPECT_EQ(b.date + " " + b.time, "2026-10-25 02:15:00");
+  EXPECT_EQ(b.shown.Utc, sys_days{2026y / October / 25} + 1h + 15min);
+  b.Read();
+  EXPECT_EQ(b.shown.Utc, sys_days{2026y / October / 25} + 1h + 15min);
+  // The same reading in another form is still the instant shown; another
+  // reading of the repeated hour is its first pass.
+  b.time = "2:15";
+  b.Read();
+  EXPECT_EQ(b.shown.Utc, sys_days{2026y / October / 25} + 1h + 15min);
+  b.time = "02:16";
+  b.Read();
+  EXPECT_EQ(b.shown.Utc, sys_days{2026y / October / 25} + 16min);
+  EXPECT_EQ(b.messages.All().size(), 1u);
 }
 
 }  // namespace

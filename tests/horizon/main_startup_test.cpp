@@ -2,30 +2,10 @@
 
 #include <chrono>
 
-#include "horizon/zone_clock.h"
 #include "main_view_fixture.h"
 
 namespace kestrava {
 namespace {
-
-TEST(ZoneClockAt, NineHoursAheadOfUniversalTime) {
-  using namespace std::chrono;
-  struct Case {
-    sys_seconds utc;
-    const char* date;
-    const char* time;
-  } cases[] = {
-      {sys_days{2026y / January / 15} + 12h, "2026-01-15", "21:00:00"},
-      {sys_days{2025y / December / 31} + 15h + 30min + 5s, "2026-01-01", "00:30:05"},
-      {sys_days{2024y / February / 28} + 20h + 59min + 59s, "2024-02-29", "05:59:59"},
-      {sys_days{1999y / December / 31} + 14h + 59min + 59s, "1999-12-31", "23:59:59"},
-  };
-  for (const Case& c : cases) {
-    const ZoneClock clock = ZoneClockAt(c.utc + milliseconds(700));
-    EXPECT_EQ(DateBoxText(clock), c.date);
-    EXPECT_EQ(TimeBoxText(clock), c.time);
-  }
-}
 
 class StartUpTest : public MainViewTest {
  protected:
@@ -34,7 +14,9 @@ class StartUpTest : public MainViewTest {
     dir.Write("STAR1.TBL", "0,90,99,0\n101.2872,-16.7161,-1.44,15\n95.988,-52.6957,-0.62,15\n");
     dir.Write("CONSTLL.TBL", "30.9748,42.3297,17.433,35.6206\n");
   }
-  const ZoneClock now{2026, 1, 15, 21, 0, 0};
+  // 21:00 on the classic clock, 9 hours ahead of UT.
+  const std::chrono::system_clock::time_point now =
+      std::chrono::sys_days{std::chrono::year{2026} / 1 / 15} + std::chrono::hours{12};
 };
 
 TEST_F(StartUpTest, WithoutTheSettingsFileTheProgramEnds) {

@@ -11,14 +11,18 @@
 namespace kestrava {
 
 // A temporary working directory holding copies of the shipped data files, as
-// the program finds them where it is started.
+// the program finds them where it is started, and a kestrava.conf that sets
+// the classic clock, 9 hours ahead of UT, whatever the computer's zone is
+// (ZoneFree leaves it out: the computer's zone is then the clock).
 class ShippedWorkDir : public TempDir {
  public:
-  ShippedWorkDir() {
+  enum Clock { ClassicClock, ZoneFree };
+  explicit ShippedWorkDir(Clock clock = ClassicClock) {
     for (const auto& entry : std::filesystem::directory_iterator(KESTRAVA_DATA_DIR)) {
       if (entry.path().filename() == "README.md") continue;
       std::filesystem::copy_file(entry.path(), Path() / entry.path().filename());
     }
+    if (clock == ClassicClock) Write("kestrava.conf", "zone = UTC+09:00\n");
   }
 };
 

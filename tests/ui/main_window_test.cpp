@@ -122,7 +122,8 @@ TEST_F(MainWindowTest, PlacesEveryControlOfTheTableWithItsCaption) {
   const int bar = MenuBarHeight(*window);
   EXPECT_GT(bar, 10);
   EXPECT_EQ(window->windowTitle(), "Kestrava");
-  EXPECT_EQ(window->size(), TwipSize(9435, 5610) + QSize(0, bar));
+  // The form's 5610 twips and a strip under them for the zone and the place.
+  EXPECT_EQ(window->size(), TwipSize(9435, 5610 + 600) + QSize(0, bar));
   EXPECT_EQ(window->minimumSize(), window->size());
   EXPECT_EQ(window->palette().color(QPalette::Window), QColor(224, 224, 224));
   EXPECT_FALSE(window->windowIcon().isNull());
@@ -191,7 +192,7 @@ TEST_F(MainWindowTest, TheSkyGrowsWithTheWindowAndTheControlsKeepToTheRightEdge)
   const QRect picture = window->Picture().geometry();
   EXPECT_EQ(picture.topLeft(), QPoint(0, bar));
   EXPECT_EQ(picture.height(),
-            900 - bar - (TwipSize(9435, 5610).height() - TwipSize(6855, 5535).height()));
+            900 - bar - (TwipSize(9435, 5610 + 600).height() - TwipSize(6855, 5535).height()));
   const QSize pixels = window->Picture().Surface().PixelSize();
   EXPECT_GT(pixels.width(), 900);
   EXPECT_NEAR(pixels.width() * 367.0 / pixels.height(), 455, 2);

@@ -104,7 +104,8 @@ class SettingsDialogTest : public ::testing::Test {
 TEST_F(SettingsDialogTest, LaidOutAsTheFormWithFocusOnTheUpperOk) {
   SettingsDialog& dialog = Open();
   EXPECT_EQ(dialog.windowTitle(), "Kestrava \u2013 Settings");
-  EXPECT_EQ(dialog.size(), QSize(327, 367));
+  // The form's 367 pixels and the place search, elevation and zone under them.
+  EXPECT_EQ(dialog.size(), QSize(327, 523));
   EXPECT_FALSE(dialog.isModal());
   EXPECT_EQ(dialog.focusWidget(), Find<QPushButton>("Command1"));
   const struct {
@@ -132,7 +133,8 @@ TEST_F(SettingsDialogTest, LaidOutAsTheFormWithFocusOnTheUpperOk) {
   const QStringList stops = TabStops(Find<QPushButton>("Command1"));
   EXPECT_EQ(stops.join(' ').toStdString(),
             "Command1 Drive1 Dir1 File1 Text1 Command2 Text2 Text3 Command3 Command4 Command5 "
-            "Command6 Text4 Text5 Command7 MethodChoice");
+            "Command6 Text4 Text5 Command7 PlaceBox PlaceMatches ElevationBox ZoneBox "
+            "MethodChoice");
   EXPECT_EQ(Find<QComboBox>("MethodChoice")->geometry(), QRect(168, 296, 153, 26));
 }
 

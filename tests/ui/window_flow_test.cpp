@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -124,6 +125,28 @@ TEST_F(WindowFlowTest, ConfirmedDialogFillsTheMarkFileBoxAndRedrawsNothing) {
   // The new place shows at the next redraw.
   QTest::mouseClick(Button(Main(), "Command1"), Qt::LeftButton);
   EXPECT_NE(Picture(), first);
+}
+
+// A new zone saved in the dialog shows the displayed instant on its clock at
+// once, the same sky: 01:30 on the classic clock is 16:30 UT, 11:30 in New York.
+TEST_F(WindowFlowTest, ASavedZoneShowsTheSameInstantOnItsClockAtOnce) {
+  Start();
+  const double mjd = Main()->View().Sky.At.Mjd;
+  QTest::mouseClick(Button(Main(), "Command4"), Qt::LeftButton);
+  SettingsDialog* dialog = flow.Dialog();
+  ASSERT_NE(dialog, nullptr);
+  Box(dialog, "PlaceBox")->setText("New York");
+  Box(dialog, "ZoneBox")->setText("America/New_York");
+  QTest::mouseClick(Button(dialog, "Command3"), Qt::LeftButton);  // "Change"
+  RunDeferredDeletes();
+
+  EXPECT_EQ(Box(Main(), "Text1")->text(), "2024-01-15");
+  EXPECT_EQ(Box(Main(), "Text2")->text(), "11:30:00");
+  EXPECT_EQ(FindControl<QLabel>(Main(), "ZoneName")->text(), "EST (UTC-5)");
+  EXPECT_EQ(FindControl<QLabel>(Main(), "PlaceName")->text(), "New York");
+  EXPECT_NEAR(Main()->View().Sky.At.Mjd, mjd, 1e-9);
+  EXPECT_NE(ReadBytes(dir.Path() / "kestrava.conf").find("zone = America/New_York"),
+            std::string::npos);
 }
 
 TEST_F(WindowFlowTest, SecondChartOpeningReplacesTheFirst) {

@@ -1,0 +1,133 @@
+// --place, --zone and --elevation, read once for every command of a place and
+// a time, and kestrava.conf and the computer's zone for what they leave out.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cli/cli_fixture.h"
+
+namespace kestrava {
+namespace {
+
+using namespace std::chrono;
+
+// MJD 40587 is 1970 January 1, 0h UT.
+double MjdOf(sys_seconds utc) {
+  return 40587.0 + static_cast<double>(utc.time_since_epoch().count()) / 86400.0;
+}
+
+class PlaceZoneOptions : public CliFixture {
+ protected:
+  PlaceZoneOptions() : CliFixture("positions") {
+    std::filesystem::copy_file(std::filesystem::path(KESTRAVA_DATA_DIR) / "places.txt",
+                               dir_ / "places.txt");
+    // The true sky's ephemeris, as the working directory has it.
+    std::filesystem::create_symlink(std::filesystem::path(KESTRAVA_DATA_DIR) / "EPHEM.CHB",
+                                    dir_ / "EPHEM.CHB");
+  }
+  // The instant the JSON output was computed for.
+  double MjdOfRun(std::vector<std::string> args) {
+    // The clock is what is tried here; the classic sky needs no ephemeris file.
+    args.insert(args.end(), {"--json", "--method", "classic"});
+    EXPECT_EQ(Run(args), 0) << err_;
+    const size_t at = out_.find("\"mjd\":");
+    return at == std::string::npos ? 0 : std::strtod(out_.c_str() + at + 6, nullptr);
+  }
+  std::string FirstLines() { return out_.substr(0, out_.find("MJD")); }
+};
+
+TEST_F(PlaceZoneOptions, ThePlaceGivesCoordinatesElevationAndZoneAndHeadsTheTable) {
+  ASSERT_EQ(Run({"--place", "sao paulo", "--date", "2026-01-15", "--time", "22:00", "--method",
+                 "classic"}),
+            0)
+      << err_;
+  EXPECT_NE(FirstLines().find("Instant    2026-01-15 22:00:00 UTC-3\n"), std::string::npos)
+      << FirstLines();
+  EXPECT_NE(FirstLines().find("Place      São Paulo, longitude -46.6"), std::string::npos)
+      << FirstLines();
+  EXPECT_NEAR(MjdOfRun({"--place", "sao paulo", "--date", "2026-01-15", "--time", "22:00"}),
+              MjdOf(sys_days{2026y / January / 16} + 1h), 1e-9);
+  // An option given beside the place wins over the city's value.
+  ASSERT_EQ(Run({"--place", "São Paulo", "--zone", "UTC", "--elevation", "12", "--date",
+                 "2026-01-15", "--time", "22:00"}),
+            0)
+      << err_;
+  EXPECT_NE(FirstLines().find("22:00:00 UTC+0\n"), std::string::npos) << FirstLines();
+  EXPECT_NE(FirstLines().find(", 12 m\n"), std::string::npos) << FirstLines();
+  // A skipped time heads the table as the clock showed it.
+  ASSERT_EQ(Run({"--zone", "Europe/Berlin", "--longitude", "13.4", "--latitude", "52.5", "--date",
+                 "2026-03-29", "--time", "02:30"}),
+            0)
+      << err_;
+  EXPECT_NE(FirstLines().find("Instant    2026-03-29 03:30:00 CEST (UTC+2)\n"), std::string::npos)
+      << FirstLines();
+}
+
+TEST_F(PlaceZoneOptions, TheZoneReadsDateAndTimeOnItsClockAcrossItsChanges) {
+  const std::vector<std::string> place = {"--longitude", "13.4", "--latitude", "52.5"};
+  const struct {
+    const char* zone;
+    const char* date;
+    const char* time;
+    sys_seconds utc;
+  } cases[] = {
+      {"Europe/Berlin", "2026-01-15", "22:00", sys_days{2026y / January / 15} + 21h},
+      {"Europe/Berlin", "2026-07-15", "22:00", sys_days{2026y / July / 15} + 20h},
+      // Skipped: on to 03:30 summer time; repeated: the first pass.
+      {"Europe/Berlin", "2026-03-29", "02:30", sys_days{2026y / March / 29} + 1h + 30min},
+      {"Europe/Berlin", "2026-10-25", "02:30", sys_days{2026y / October / 25} + 30min},
+      {"America/New_York", "2026-03-08", "02:30", sys_days{2026y / March / 8} + 7h + 30min},
+      {"America/New_York", "2026-11-01", "01:30", sys_days{2026y / November / 1} + 5h + 30min},
+      // Half an hour of summer time on an offset of ten and a half hours.
+      {"Australia/Lord_Howe", "2026-01-15", "22:00", sys_days{2026y / January / 15} + 11h},
+      {"Australia/Lord_Howe", "2026-07-15", "22:00", sys_days{2026y / July / 15} + 11h + 30min},
+      {"Australia/Sydney", "2026-01-15", "22:00", sys_days{2026y / January / 15} + 11h},
+      {"UTC+09:00", "2026-01-15", "21:00", sys_days{2026y / January / 15} + 12h},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.zone) + " " + c.date + " " + c.time);
+    std::vector<std::string> args = place;
+    args.insert(args.end(), {"--zone", c.zone, "--date", c.date, "--time", c.time});
+    EXPECT_NEAR(MjdOfRun(args), MjdOf(c.utc), 1e-9);
+  }
+}
+
+TEST_F(PlaceZoneOptions, KestravaConfThenTheComputersZoneGiveTheClockLeftOut) {
+  const std::vector<std::string> asked = {"--longitude", "13.4",       "--latitude", "52.5",
+                                          "--date",      "2026-01-15", "--time",     "22:00"};
+  zone_ = "Europe/Berlin";
+  EXPECT_NEAR(MjdOfRun(asked), MjdOf(sys_days{2026y / January / 15} + 21h), 1e-9);
+  temp_.Write("kestrava.conf", "place = Lord Howe\nzone = Australia/Lord_Howe\nelevation = 3\n");
+  EXPECT_NEAR(MjdOfRun(asked), MjdOf(sys_days{2026y / January / 15} + 11h), 1e-9);
+  ASSERT_EQ(Run(asked), 0) << err_;
+  EXPECT_NE(FirstLines().find("22:00:00 UTC+11\n"), std::string::npos) << FirstLines();
+  EXPECT_NE(FirstLines().find("Place      Lord Howe, longitude 13.4000, latitude 52.5000, 3 m"),
+            std::string::npos)
+      << FirstLines();
+}
+
+TEST_F(PlaceZoneOptions, AnUnknownZoneOrPlaceGetsOneLineAndStatusTwo) {
+  const struct {
+    std::vector<std::string> args;
+    const char* message;
+  } cases[] = {
+      {{"--zone", "Mars/Olympus_Mons"}, "--zone: 'Mars/Olympus_Mons' is neither a time zone"},
+      {{"--zone", "UTC+15"}, "--zone: 'UTC+15'"},
+      {{"--place", "qqxqzz"}, "--place: no city of the list matches 'qqxqzz'"},
+      {{"--elevation", "9001", "--longitude", "0", "--latitude", "0"}, "--elevation"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    EXPECT_EQ(Run(c.args), 2);
+    EXPECT_NE(err_.find(c.message), std::string::npos) << err_;
+    EXPECT_EQ(std::count(err_.begin(), err_.end(), '\n'), 1) << err_;
+  }
+}
+
+}  // namespace
+}  // namespace kestrava

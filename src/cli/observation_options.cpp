@@ -155,7 +155,7 @@ SkySnapshot SkyAsked(const ObservationOptions& observation, const Observer& wher
 
 Observer ObserverAsked(const ObservationOptions& observation, const SharedSettings& settings) {
   return {observation.Longitude.value_or(settings.Longitude),
-          observation.Latitude.value_or(settings.Latitude)};
+          observation.Latitude.value_or(settings.Latitude), observation.Elevation.value_or(0)};
 }
 
 }  // namespace kestrava

@@ -1,7 +1,6 @@
 #include "cli/local_clock_text.h"
 
 #include "common/date_time_text.h"
-
 #include "common/observation.h"
 
 namespace kestrava {

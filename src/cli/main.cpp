@@ -10,8 +10,8 @@
 
 #include "cli/command_context.h"
 #include "cli/command_line.h"
-#include "cli/places_command.h"
 #include "cli/find_command.h"
+#include "cli/places_command.h"
 #include "cli/positions_command.h"
 #include "cli/render_chart_command.h"
 #include "cli/render_command.h"

@@ -12,6 +12,7 @@
 #include "cli/command_line.h"
 #include "cli/find_command.h"
 #include "cli/places_command.h"
+#include "cli/plot_command.h"
 #include "cli/positions_command.h"
 #include "cli/render_chart_command.h"
 #include "cli/render_command.h"
@@ -36,6 +37,8 @@ constexpr std::array kSubCommands{
                RunTelescopeCommand},
     SubCommand{"find", "stars, deep-sky objects and bodies by name", RunFindCommand},
     SubCommand{"tonight", "what is up during tonight's darkness", RunTonightCommand},
+    SubCommand{"plot altitude", "objects' altitude through the night as a PNG",
+               RunPlotAltitudeCommand},
 };
 
 // How many leading arguments spell the command's words, or 0 when they do not.

@@ -50,8 +50,7 @@ double Wrapped(double degrees) {
 
 // The time and height of the highest of the samples, refined by the parabola
 // through it and its neighbours.
-void Highest(const std::vector<double>& altitudes, double start, double end,
-             TonightEntry& entry) {
+void Highest(const std::vector<double>& altitudes, double start, double end, TonightEntry& entry) {
   const size_t i = std::max_element(altitudes.begin(), altitudes.end()) - altitudes.begin();
   double shift = 0;
   if (i > 0 && i + 1 < altitudes.size()) {

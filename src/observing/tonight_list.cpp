@@ -35,12 +35,16 @@ std::optional<NightSpan> NightAfterNoon(const LookMoment& moment, const BodySamp
   return NightSpan{dusk->MjdUt, dawn == crossings.end() ? noon + 1 : dawn->MjdUt};
 }
 
+// Whether the type has the word, whole ("planet" is not in "planetary
+// nebula"), in any case.
 bool HasWord(const std::string& type, const std::string& word) {
+  if (word.empty()) return true;
   const auto lower = [](std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
   };
-  return word.empty() || lower(type).find(lower(word)) != std::string::npos;
+  const std::string text = " " + lower(type) + " ";
+  return text.find(" " + lower(word) + " ") != std::string::npos;
 }
 
 // Signed difference of two angles, degrees in [-180, 180).

@@ -9,9 +9,11 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "horizon/main_view.h"
+#include "horizon/view_press.h"
 #include "ui/placed_controls.h"
 #include "ui/program_icon.h"
 #include "ui/surface_widget.h"
@@ -200,6 +202,13 @@ void MainWindow::CentreOnScreen() {
   if (screen == nullptr) return;
   const QRect area = screen->geometry();
   move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
+}
+
+void MainWindow::TurnTowards(double azimuthDeg) {
+  Run([azimuthDeg](MainView& view, Surface& sky) {
+    FaceAzimuth(view.View, azimuthDeg);
+    view.RedrawSky(sky);
+  });
 }
 
 void MainWindow::SetMarkFileBox(const std::string& path) {

@@ -52,6 +52,10 @@ class MainWindow : public QWidget {
   // The settings dialog's confirmed mark file goes into the mark-file box.
   void SetMarkFileBox(const std::string& path);
 
+  // Turns to the zoomed horizon view facing the azimuth (degrees from
+  // north), and redraws.
+  void TurnTowards(double azimuthDeg);
+
   SurfaceWidget& Picture() { return *picture1_; }
   // The window's record as the last handler left it.
   const MainView& View() const { return *view_; }

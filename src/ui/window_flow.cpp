@@ -24,6 +24,9 @@ bool WindowFlow::Start() {
     main_.reset();
     return false;
   }
+  planning_ =
+      std::make_unique<PlanningWindows>(shared_, messages_, workDir_, [this] { OpenChart(); });
+  planning_->Attach(*main_);
   main_->show();
   return true;
 }

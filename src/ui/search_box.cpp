@@ -27,9 +27,9 @@ SearchBox::SearchBox(SkyFinder& finder, std::function<void(ObjectRef)> chosen, Q
   connect(completer_, qOverload<const QModelIndex&>(&QCompleter::activated), this,
           [this](const QModelIndex& index) { Choose(index.row()); });
   connect(this, &QLineEdit::returnPressed, this, [this] {
-    if (completer_->popup()->isVisible()) return;  // the popup's own Enter chooses
-    Update(text());
-    Choose(0);
+    // The line picked in the list, else the best match.
+    const QModelIndex picked = completer_->popup()->currentIndex();
+    Choose(completer_->popup()->isVisible() && picked.isValid() ? picked.row() : 0);
   });
 }
 

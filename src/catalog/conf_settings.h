@@ -21,6 +21,12 @@ struct ConfSettings {
   double ElevationMetres = 0;  // of the place above sea level, -500..9000
   std::string Zone;            // the clock's zone: IANA id, "UTC+09:00"; empty: the computer's own
   PositionMethod Method = PositionMethod::Classic;
+  // The INDI server of the telescope, and the devices chosen on it (empty:
+  // the first mount and the first camera the server has).
+  std::string TelescopeHost = "localhost";
+  int TelescopePort = 7624;  // 1..65535
+  std::string TelescopeMount;
+  std::string TelescopeCamera;
 };
 
 // Reads kestrava.conf: one "key = value" per line, "#" comment lines, any line

@@ -6,6 +6,7 @@
 
 #include "catalog/settings_file.h"
 #include "catalog/star_files.h"
+#include "chart/chart_frame.h"
 #include "chart/recentre.h"
 #include "chart/star_readout.h"
 #include "common/press_codes.h"
@@ -110,6 +111,19 @@ void ChartView::Press(int button, int modifiers, double x, double y, Surface& su
   BusyScope busy(busy_);
   RecentreOn(x, y, Frame.ChartScale, Centre, CentreRaBox, CentreDecBox);
   RedrawChart(surface);
+}
+
+void ChartView::MountMoved(bool follow, Surface& surface) {
+  if (follow && shared_.Mount) {
+    const DrawnPlace drawn = shared_.HandOver.Sky.Catalogue.Drawn(shared_.Mount->Place);
+    RecentreOn(ChartX(Frame, drawn.Ra), ChartY(Frame, drawn.Dec), Frame.ChartScale, Centre,
+               CentreRaBox, CentreDecBox);
+    RedrawChart(surface);
+    return;
+  }
+  Plotted plotted = DrawChart(surface);
+  PlottedStars = std::move(plotted.Stars);
+  LastRedrawRecordsRead = plotted.RecordsRead;
 }
 
 void ChartView::ClickColour() {

@@ -90,6 +90,11 @@ class ChartView {
   // nearest star, any other press recentres on the point and redraws.
   void Press(int button, int modifiers, double x, double y, Surface& surface);
 
+  // The telescope has moved: the chart is centred on it and redrawn when it
+  // follows the mount, else painted again on the frame of the last redraw
+  // without reading the boxes.
+  void MountMoved(bool follow, Surface& surface);
+
   // The switches write the shared values; the chart changes at the next redraw.
   void ClickPlanet() { shared_.Switches.ShowPlanets = ShowPlanets; }
   void ClickNebula() { shared_.Switches.ShowNebulae = ShowNebulae; }

@@ -84,6 +84,16 @@ std::string WriteMethod(const ConfSettings& s) {
   return std::string(s.Method == PositionMethod::True ? kTrue : kClassic);
 }
 
+template <bool ConfSettings::*Field>
+constexpr auto kYesNo = [](std::string_view value, ConfSettings& s) -> std::optional<std::string> {
+  if (value != "yes" && value != "no") return "is neither yes nor no";
+  s.*Field = value == "yes";
+  return std::nullopt;
+};
+template <bool ConfSettings::*Field>
+constexpr auto kYesNoOut =
+    [](const ConfSettings& s) { return std::string(s.*Field ? "yes" : "no"); };
+
 constexpr ConfKey kKeys[] = {
     {"place", "The place's name, as the city list or the user names it.",
      kText<&ConfSettings::PlaceName>, kTextOut<&ConfSettings::PlaceName>},
@@ -95,6 +105,12 @@ constexpr ConfKey kKeys[] = {
      "UTC+09:00, or empty for the computer's own zone.",
      kText<&ConfSettings::Zone>, kTextOut<&ConfSettings::Zone>},
     {"method", "How positions are computed: classic or true.", ReadMethod, WriteMethod},
+    {"night_mode", "Reds only on black, for use at the telescope: yes or no.",
+     kYesNo<&ConfSettings::NightMode>, kYesNoOut<&ConfSettings::NightMode>},
+    {"classic_colours", "The first version's label colours instead of legible ones: yes or no.",
+     kYesNo<&ConfSettings::ClassicColours>, kYesNoOut<&ConfSettings::ClassicColours>},
+    {"chart_window", "The chart window's place and size: x y width height, in pixels.",
+     kText<&ConfSettings::ChartWindow>, kTextOut<&ConfSettings::ChartWindow>},
     {"telescope_host", "The INDI server that drives the telescope.",
      kText<&ConfSettings::TelescopeHost>, kTextOut<&ConfSettings::TelescopeHost>},
     {"telescope_port", "Its TCP port.", kWhole<&ConfSettings::TelescopePort, 1, 65535>,

@@ -21,6 +21,9 @@ struct ConfSettings {
   double ElevationMetres = 0;  // of the place above sea level, -500..9000
   std::string Zone;            // the clock's zone: IANA id, "UTC+09:00"; empty: the computer's own
   PositionMethod Method = PositionMethod::Classic;
+  bool NightMode = false;       // both views and the windows in reds, for the telescope
+  bool ClassicColours = false;  // the palette's own label colours instead of legible ones
+  std::string ChartWindow;      // the chart window's last place and size, "x y width height"
   // The INDI server of the telescope, and the devices chosen on it (empty:
   // the first mount and the first camera the server has).
   std::string TelescopeHost = "localhost";

@@ -7,19 +7,15 @@
 #include "chart/chart_bodies.h"
 #include "chart/chart_colours.h"
 #include "chart/chart_marks.h"
+#include "chart/chart_pen.h"
 #include "chart/chart_mount.h"
 #include "chart/chart_view.h"
+#include "common/label_surface.h"
 #include "common/number_text.h"
 
 namespace kestrava {
 
 namespace {
-
-// Below a field of 10 degrees the faint file is read and every star is drawn
-// three pixels wider.
-constexpr double kFaintField = 10;
-constexpr int kWideFieldBaseWidth = 8;
-constexpr int kNarrowFieldBaseWidth = 11;
 
 // " 50.9 x 40deg": the field's width, cut to 0.1 degree, and its height.
 std::string FieldSizeText(double fieldHeight) {
@@ -53,14 +49,22 @@ ChartView::Plotted ChartView::DrawChart(Surface& surface) const {
     surface.DrawBox(kChartCentreX - halfWidth, kChartCentreY - halfHeight,
                     kChartCentreX + halfWidth, kChartCentreY + halfHeight, kCameraFrameColour);
   }
-  for (const ChartFrame& pass : ChartPasses(Frame)) PlotChartPass(pass, surface, plotted);
+  // The labels of both passes are placed together at the end, so that none
+  // covers another: bodies before nebulae before marks.
+  LabelSurface layers(surface, kLabelOffset);
+  for (const ChartFrame& pass : ChartPasses(Frame)) PlotChartPass(pass, layers, plotted);
+  layers.Flush();
   return plotted;
 }
 
-void ChartView::PlotChartPass(const ChartFrame& pass, Surface& surface, Plotted& plotted) const {
+void ChartView::PlotChartPass(const ChartFrame& pass, LabelSurface& surface,
+                              Plotted& plotted) const {
   PlotStars(pass, surface, plotted);
+  surface.SetRank(LabelRank::kBody);
   if (ShowPlanets) PlotChartBodies(pass, shared_.HandOver.Sky, surface);
+  surface.SetRank(LabelRank::kNebula);
   if (ShowNebulae) PlotMarkFile(workingDirectory_ / kNebulaFileName, kNebulaColour, pass, surface);
+  surface.SetRank(LabelRank::kMark);
   if (ShowMarks) {
     const std::filesystem::path named(shared_.Settings.MarkFileName);
     PlotMarkFile(named.is_absolute() ? named : workingDirectory_ / named, kUserMarkColour, pass,

@@ -18,6 +18,8 @@
 
 namespace kestrava {
 
+class LabelSurface;
+
 // Records read from each star file by one redraw.
 struct StarRecordsRead {
   std::int64_t Star2 = 0;
@@ -102,6 +104,10 @@ class ChartView {
   void ClickColour();
   void ClickBlackAndWhite();
 
+  // Paints the chart as the last redraw framed it, computing nothing: for a
+  // window grown to a new size, a print or an export.
+  void Draw(Surface& surface) const { DrawChart(surface); }
+
  private:
   // What one drawing of the chart plotted, for the readout.
   struct Plotted {
@@ -110,7 +116,7 @@ class ChartView {
   };
   // Paints the chart of Frame from the switches and the handed-over sky.
   Plotted DrawChart(Surface& surface) const;
-  void PlotChartPass(const ChartFrame& pass, Surface& surface, Plotted& plotted) const;
+  void PlotChartPass(const ChartFrame& pass, LabelSurface& surface, Plotted& plotted) const;
   void PlotStars(const ChartFrame& pass, Surface& surface, Plotted& plotted) const;
   void PlotMarkFile(const std::filesystem::path& file, int colour, const ChartFrame& pass,
                     Surface& surface) const;

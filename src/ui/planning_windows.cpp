@@ -1,12 +1,15 @@
 #include "ui/planning_windows.h"
 
+#include <QAction>
+#include <QHBoxLayout>
 #include <QKeySequence>
-#include <QPushButton>
-#include <QShortcut>
+#include <QMenu>
+#include <QMenuBar>
 
 #include "horizon/main_view.h"
 #include "observing/altitude_plot.h"
 #include "ui/altitude_plot_window.h"
+#include "ui/main_menu.h"
 #include "ui/main_window.h"
 #include "ui/object_card_window.h"
 #include "ui/search_box.h"
@@ -16,8 +19,7 @@ namespace kestrava {
 
 namespace {
 
-constexpr int kBarHeight = 30;
-constexpr int kTonightWidth = 90;
+constexpr int kSearchWidth = 240;
 
 }  // namespace
 
@@ -39,21 +41,27 @@ AltitudePlotWindow* PlanningWindows::PlotWindow() const {
 
 void PlanningWindows::Attach(MainWindow& main) {
   main_ = &main;
-  const int top = main.height();
-  main.setFixedSize(main.width(), top + kBarHeight);
+  const MainMenu& menu = main.Menu();
+  // The search box at the right end of the menu bar, where the growing
+  // window's layout leaves it alone.
+  auto* corner = new QWidget(menu.bar);
+  auto* row = new QHBoxLayout(corner);
+  row->setContentsMargins(0, 1, 2, 1);
   search_ = new SearchBox(
-      finder_, [this](ObjectRef object) { ShowCard(object); }, &main);
+      finder_, [this](ObjectRef object) { ShowCard(object); }, corner);
   search_->setObjectName(QStringLiteral("SearchBox"));
-  search_->setGeometry(4, top + 3, main.width() - kTonightWidth - 12, kBarHeight - 6);
-  auto* tonight = new QPushButton(QStringLiteral("Tonight…"), &main);
-  tonight->setObjectName(QStringLiteral("TonightButton"));
-  tonight->setGeometry(main.width() - kTonightWidth - 4, top + 2, kTonightWidth, kBarHeight - 4);
-  QObject::connect(tonight, &QPushButton::clicked, &main, [this] { ShowTonight(); });
-  auto* find = new QShortcut(QKeySequence::Find, &main);
-  QObject::connect(find, &QShortcut::activated, &main, [this] {
+  search_->setMinimumWidth(kSearchWidth);
+  row->addWidget(search_);
+  menu.bar->setCornerWidget(corner, Qt::TopRightCorner);
+  QAction* find = menu.sky->addAction(QStringLiteral("&Find\u2026"));
+  find->setShortcut(QKeySequence::Find);
+  QObject::connect(find, &QAction::triggered, &main, [this] {
     search_->setFocus(Qt::ShortcutFocusReason);
     search_->selectAll();
   });
+  QAction* tonight = menu.sky->addAction(QStringLiteral("&Tonight\u2026"));
+  tonight->setObjectName(QStringLiteral("TonightAction"));
+  QObject::connect(tonight, &QAction::triggered, &main, [this] { ShowTonight(); });
 }
 
 LookMoment PlanningWindows::Moment() const {

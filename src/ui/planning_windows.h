@@ -19,14 +19,15 @@ class SearchBox;
 class TonightWindow;
 
 // Finding by name and planning the night from the main window: the search
-// bar along its foot (Ctrl+F), an object's card, tonight's list and the
-// altitude plot, all for the main view's last instant and the shared place.
+// box in its menu bar (Sky, Find: Ctrl+F), an object's card, tonight's list
+// (Sky, Tonight) and the altitude plot, all for the main view's last instant
+// and the shared place.
 class PlanningWindows {
  public:
   PlanningWindows(SharedValues& shared, MessageSink& messages, std::filesystem::path workDir,
                   std::function<void()> openChart);
 
-  // Grows the main window by the search bar and puts it there.
+  // Puts the search box and the Sky menu's entries into the main window.
   void Attach(MainWindow& main);
 
   void ShowCard(ObjectRef object);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -106,7 +107,9 @@ TEST_F(PlanningWindowsTest, TheCardTurnsTheViewAndCentresTheChart) {
 }
 
 TEST_F(PlanningWindowsTest, TonightListsAndPlotsTheChosenObjects) {
-  Click(flow.Main(), "TonightButton");
+  auto* action = flow.Main()->findChild<QAction*>("TonightAction");
+  ASSERT_NE(action, nullptr);
+  action->trigger();
   TonightWindow* tonight = Planning().Tonight();
   ASSERT_NE(tonight, nullptr);
   QTableWidget& table = tonight->Table();

@@ -2,6 +2,7 @@
 
 #include "common/date_time_text.h"
 #include "common/number_text.h"
+#include "common/observation.h"
 
 namespace kestrava {
 namespace {

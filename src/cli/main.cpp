@@ -12,10 +12,12 @@
 #include "cli/command_line.h"
 #include "cli/find_command.h"
 #include "cli/places_command.h"
+#include "cli/plot_command.h"
 #include "cli/positions_command.h"
 #include "cli/render_chart_command.h"
 #include "cli/render_command.h"
 #include "cli/telescope_command.h"
+#include "cli/tonight_command.h"
 
 namespace kestrava {
 namespace {
@@ -34,6 +36,9 @@ constexpr std::array kSubCommands{
     SubCommand{"telescope", "drive an INDI mount: status, goto, sync, abort, park",
                RunTelescopeCommand},
     SubCommand{"find", "stars, deep-sky objects and bodies by name", RunFindCommand},
+    SubCommand{"tonight", "what is up during tonight's darkness", RunTonightCommand},
+    SubCommand{"plot altitude", "objects' altitude through the night as a PNG",
+               RunPlotAltitudeCommand},
 };
 
 // How many leading arguments spell the command's words, or 0 when they do not.

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "cli/command_line.h"
+#include "cli/json_text.h"
 #include "places/city_list.h"
 #include "places/place_search.h"
 
@@ -54,23 +55,6 @@ std::string Degrees(double value) {
   char text[32];
   std::snprintf(text, sizeof text, "%.5f", value);
   return text;
-}
-
-std::string JsonString(std::string_view text) {
-  std::string quoted = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') {
-      quoted += '\\';
-      quoted += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-      quoted += escaped;
-    } else {
-      quoted += c;
-    }
-  }
-  return quoted + "\"";
 }
 
 // One line of the table: name, country and region left-aligned, the

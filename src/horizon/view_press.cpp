@@ -32,6 +32,16 @@ void TurnByPress(ViewState& view, double direction) {
 
 }  // namespace
 
+void FaceAzimuth(ViewState& view, double azimuthFromNorthDeg) {
+  view.ZoomMode = 1;
+  view.ViewRadius = kZoomedRadius;
+  view.ViewCentreX = kZoomedCentreX;
+  view.ViewCentreY = kZoomedCentreY;
+  // The view's azimuths count from south through west.
+  view.ClickDirection = std::fmod(azimuthFromNorthDeg + 180, 360);
+  view.ViewRotation = static_cast<int>(std::floor(view.ClickDirection + 0.5)) % 360;
+}
+
 void ApplyPressToView(ViewState& view, double x, double y) {
   if (view.ZoomMode == 0) {
     // Seen from the whole-sky centre, before the zenith moves to the top edge.

@@ -12,6 +12,10 @@ namespace kestrava {
 // one inside it turns the view by the pressed direction from the zenith.
 void ApplyPressToView(ViewState& view, double x, double y);
 
+// The zoomed horizon view facing an azimuth (degrees from north through
+// east): that direction at the bottom, as a press on it would turn it.
+void FaceAzimuth(ViewState& view, double azimuthFromNorthDeg);
+
 // The sky position under a press, for the chart's centre.
 struct ChartCentre {
   double Ra = 0;   // degrees, 0..360

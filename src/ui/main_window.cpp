@@ -10,9 +10,11 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "horizon/main_view.h"
+#include "horizon/view_press.h"
 #include "ui/placed_controls.h"
 #include "ui/program_icon.h"
 #include "ui/qt_clock_zone.h"
@@ -223,6 +225,13 @@ void MainWindow::CentreOnScreen() {
   if (screen == nullptr) return;
   const QRect area = screen->geometry();
   move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
+}
+
+void MainWindow::TurnTowards(double azimuthDeg) {
+  Run([azimuthDeg](MainView& view, Surface& sky) {
+    FaceAzimuth(view.View, azimuthDeg);
+    view.RedrawSky(sky);
+  });
 }
 
 void MainWindow::SetMarkFileBox(const std::string& path) {

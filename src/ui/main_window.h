@@ -67,6 +67,10 @@ class MainWindow : public QWidget {
   // displayed instant on the zone's clock and the sky is drawn again.
   void PlaceChanged();
 
+  // Turns to the zoomed horizon view facing the azimuth (degrees from
+  // north), and redraws.
+  void TurnTowards(double azimuthDeg);
+
   SurfaceWidget& Picture() { return *picture1_; }
   // The menu bar, for the parts of the program that add menus of their own.
   const MainMenu& Menu() const { return menu_; }

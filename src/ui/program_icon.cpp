@@ -19,8 +19,10 @@ QImage ProgramIconImage(int size) {
   const struct {
     double x, y, r;
     QColor colour;
-  } stars[] = {{20, 22, 2.6, QColor(255, 255, 255)}, {40, 16, 1.8, QColor(255, 255, 0)},
-               {44, 40, 2.2, QColor(255, 0, 0)},     {24, 44, 1.6, QColor(0, 255, 255)},
+  } stars[] = {{20, 22, 2.6, QColor(255, 255, 255)},
+               {40, 16, 1.8, QColor(255, 255, 0)},
+               {44, 40, 2.2, QColor(255, 0, 0)},
+               {24, 44, 1.6, QColor(0, 255, 255)},
                {33, 30, 1.3, QColor(255, 255, 255)}};
   p.setPen(Qt::NoPen);
   for (const auto& s : stars) {
@@ -39,7 +41,8 @@ QImage ProgramIconImage(int size) {
 
 QIcon ProgramIcon() {
   QIcon icon;
-  for (int size : {16, 24, 32, 48, 64, 128, 256}) icon.addPixmap(QPixmap::fromImage(ProgramIconImage(size)));
+  for (int size : {16, 24, 32, 48, 64, 128, 256})
+    icon.addPixmap(QPixmap::fromImage(ProgramIconImage(size)));
   return icon;
 }
 

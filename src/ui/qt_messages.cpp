@@ -15,8 +15,12 @@ void MessageBoxSink::Report(std::string_view message) {
                        QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
 }
 
-void OverrideCursorBusy::Show() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+void OverrideCursorBusy::Show() {
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
 
-void OverrideCursorBusy::Restore() { QGuiApplication::restoreOverrideCursor(); }
+void OverrideCursorBusy::Restore() {
+  QGuiApplication::restoreOverrideCursor();
+}
 
 }  // namespace kestrava

@@ -84,6 +84,9 @@ bool WindowFlow::Start() {
   const ConfSettings conf = ReadConfFile(workDir_ / kConfFileName, messages_);
   style_ = {conf.NightMode, conf.ClassicColours};
   main_->ApplyStyle(style_);
+  planning_ =
+      std::make_unique<PlanningWindows>(shared_, messages_, workDir_, [this] { OpenChart(); });
+  planning_->Attach(*main_);
   main_->show();
   return true;
 }

@@ -12,6 +12,7 @@
 #include "ui/chart_window.h"
 #include "ui/display_style.h"
 #include "ui/main_window.h"
+#include "ui/planning_windows.h"
 #include "ui/qt_messages.h"
 #include "ui/settings_dialog.h"
 #include "ui/telescope_control.h"
@@ -57,6 +58,7 @@ class WindowFlow : public QObject {
   MainWindow* Main() const { return main_.get(); }
   SettingsDialog* Dialog() const { return dialog_.data(); }
   ChartWindow* Chart() const { return chart_.data(); }
+  PlanningWindows* Planning() const { return planning_.get(); }
 
  signals:
   // The main window has been closed with the others; the program ends.
@@ -81,6 +83,8 @@ class WindowFlow : public QObject {
   EphemerisFile ephemeris_;
   MessageBoxSink messages_;
   OverrideCursorBusy busy_;
+  // Before the main window, whose search bar uses it to the end.
+  std::unique_ptr<PlanningWindows> planning_;
   std::unique_ptr<MainWindow> main_;
   QPointer<SettingsDialog> dialog_;
   QPointer<ChartWindow> chart_;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -13,30 +16,50 @@ class FindCommand : public CliFixture {
  protected:
   FindCommand() : CliFixture("find") {}
 
-  // Finds in the shipped name files.
+  // Finds in the shipped name files, at Tokyo on the evening of 2026-01-15
+  // unless the arguments say otherwise.
   int Find(std::vector<std::string> args) {
+    args.insert(args.begin(), kTokyoEvening.begin(), kTokyoEvening.end());
     args.insert(args.end(), {"--dir", KESTRAVA_DATA_DIR});
     return Run(args);
   }
+
+  static constexpr std::array<const char*, 8> kTokyoEvening = {
+      "--date", "2026-01-15", "--time", "21:00:00", "--longitude", "139.7", "--latitude", "35"};
 };
 
 TEST_F(FindCommand, PrintsTheCardOfTheBestMatch) {
   ASSERT_EQ(Find({"M", "31"}), 0) << err_;
   EXPECT_TRUE(out_.starts_with("Andromeda Galaxy\n")) << out_;
-  EXPECT_NE(out_.find("  designations   M 31, NGC 224\n"), std::string::npos) << out_;
-  EXPECT_NE(out_.find("  type           spiral galaxy\n"), std::string::npos);
-  EXPECT_NE(out_.find("  constellation  Andromeda\n"), std::string::npos);
-  EXPECT_NE(out_.find("  size           189.1′ × 61.7′\n"), std::string::npos);
-  EXPECT_NE(out_.find("  RA, Dec J2000  00h 42m 44.3s  +41° 16′ 08″\n"), std::string::npos);
+  for (const char* line : {
+           "  Designations          M 31, NGC 224\n",
+           "  Type                  spiral galaxy\n",
+           "  Constellation         Andromeda\n",
+           "  Size                  189.1′ × 61.7′\n",
+           "  RA, Dec J2000         00h 42m 44.3s  +41° 16′ 08″\n",
+           // Precessed by 26 years: 3.29 s a year in RA, 20.0″ cos(RA) in Dec,
+           // and the nutation and aberration of the day.
+           "  RA, Dec of date       00h 44m 09.7s  +41° 24′ 5",
+           "  Rise                  ",
+           "  Transit               ",
+       }) {
+    EXPECT_NE(out_.find(line), std::string::npos) << line << "\n" << out_;
+  }
   EXPECT_TRUE(err_.empty());
 }
 
 TEST_F(FindCommand, JsonListsTheMatchesBestFirst) {
   ASSERT_EQ(Find({"α Lyr", "--json", "--limit", "1"}), 0) << err_;
-  EXPECT_EQ(out_,
-            "[{\"name\":\"Vega\", \"designations\":[\"α Lyr\", \"3 Lyr\", \"HIP 91262\", "
-            "\"HD 172167\"], \"type\":\"star\", \"constellation\":\"Lyra\", \"magnitude\":0.03, "
-            "\"size\":null, \"ra_j2000\":279.2347, \"dec_j2000\":38.7837}]\n");
+  EXPECT_TRUE(out_.starts_with(
+      "[{\"name\":\"Vega\", \"designations\":[\"α Lyr\", \"3 Lyr\", \"HIP 91262\", "
+      "\"HD 172167\"], \"type\":\"star\", \"constellation\":\"Lyra\", \"magnitude\":0.03, "
+      "\"size\":null, \"ra_j2000\":279.2347, \"dec_j2000\":38.7837, \"ra\":"))
+      << out_;
+  for (const char* field : {"\"dec\":", "\"azimuth\":", "\"altitude\":", "\"rise\":\"2026-01-15T",
+                            "\"transit\":\"2026-01-15T", "\"set\":\"2026-01-15T"}) {
+    EXPECT_NE(out_.find(field), std::string::npos) << field << "\n" << out_;
+  }
+  EXPECT_EQ(out_.find("civil_dusk"), std::string::npos);
   ASSERT_EQ(Find({"m3", "--json", "--limit", "3"}), 0) << err_;
   EXPECT_TRUE(out_.starts_with("[{\"name\":\"M 3\"")) << out_;
   EXPECT_EQ(std::count(out_.begin(), out_.end(), '{'), 3);
@@ -68,8 +91,75 @@ TEST_F(FindCommand, ArgumentsThatCannotBeUsed) {
     EXPECT_NE(err_.find(c.error), std::string::npos) << err_;
   }
   // Without the name files there is nothing to search.
-  EXPECT_EQ(Run({"Vega"}), 1);
+  EXPECT_EQ(Run({"Vega", "--longitude", "0", "--latitude", "0", "--date", "2026-01-15"}), 1);
   EXPECT_NE(err_.find("STARNAME.TBL: cannot be read"), std::string::npos) << err_;
+}
+
+// The value of a JSON field holding an ISO time: seconds since the clock's
+// midnight of 2026-01-15 and the offset as written; NaN when it is null.
+double SecondsOfField(const std::string& json, const std::string& field, std::string& offset) {
+  const size_t at = json.find("\"" + field + "\":");
+  if (at == std::string::npos) return NAN;
+  const std::string value = json.substr(at + field.size() + 3, 26);
+  if (value.starts_with("null")) return NAN;
+  int y, mo, d, h, mi, s;
+  char sign;
+  int oh, om;
+  if (std::sscanf(value.c_str(), "\"%d-%d-%dT%d:%d:%d%c%d:%d", &y, &mo, &d, &h, &mi, &s, &sign, &oh,
+                  &om) != 9)
+    return NAN;
+  offset = value.substr(20, 6);
+  return (d - 15) * 86400.0 + h * 3600 + mi * 60 + s;
+}
+
+// The Sun at Tokyo on 2026-01-15 against tools/reference_rise_set.py (PyEphem),
+// on the clock 9 hours ahead of UT: set 07:52:21 UT, the dusks 08:19:52,
+// 08:50:58 and 09:21:24 UT.
+TEST_F(FindCommand, TheSunsEventsAgreeWithTheReference) {
+  ASSERT_EQ(Find({"Sun", "--json", "--limit", "1"}), 0) << err_;
+  const struct {
+    const char* field;
+    double seconds;  // after the clock's midnight
+  } expected[] = {
+      {"set", (16 * 60 + 52) * 60 + 21},
+      {"civil_dusk", (17 * 60 + 19) * 60 + 52},
+      {"nautical_dusk", (17 * 60 + 50) * 60 + 58},
+      {"astronomical_dusk", (18 * 60 + 21) * 60 + 24},
+  };
+  for (const auto& e : expected) {
+    SCOPED_TRACE(e.field);
+    std::string offset;
+    const double found = SecondsOfField(out_, e.field, offset);
+    ASSERT_FALSE(std::isnan(found)) << out_;
+    EXPECT_LT(std::fabs(found - e.seconds), 60);
+    EXPECT_EQ(offset, "+09:00");
+  }
+  for (const char* field : {"rise", "transit", "civil_dawn", "nautical_dawn", "astronomical_dawn"})
+    EXPECT_NE(out_.find(std::string("\"") + field + "\":\"2026-01-15T"), std::string::npos)
+        << field;
+}
+
+// Beyond the polar circle at midsummer the Sun neither rises nor sets, and
+// the card says so.
+TEST_F(FindCommand, TheMidnightSunHasNoRiseAndNoSet) {
+  const std::vector<std::string> tromso = {
+      "Sun", "--limit",     "1",    "--date", "2026-06-21",     "--latitude",
+      "69",  "--longitude", "18.9", "--dir",  KESTRAVA_DATA_DIR};
+  std::vector<std::string> json = tromso;
+  json.push_back("--json");
+  ASSERT_EQ(Run(json), 0) << err_;
+  for (const char* field : {"rise", "set", "civil_dusk", "astronomical_dawn"})
+    EXPECT_NE(out_.find(std::string("\"") + field + "\":null"), std::string::npos) << field << out_;
+  ASSERT_EQ(Run(tromso), 0) << err_;
+  EXPECT_NE(out_.find("circumpolar"), std::string::npos) << out_;
+}
+
+TEST_F(FindCommand, ABodyBelowTheHorizonSaysWhenItRises) {
+  // The Moon is near new and stands below Tokyo's horizon in the evening.
+  ASSERT_EQ(Find({"Moon", "--limit", "1"}), 0) << err_;
+  EXPECT_NE(out_.find("below the horizon, rises 2026-01-16 "), std::string::npos) << out_;
+  EXPECT_NE(out_.find("% lit"), std::string::npos) << out_;
+  EXPECT_NE(out_.find(" km\n"), std::string::npos) << out_;
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
-// Sun and Moon events on real bodies against PyEphem. The bodies come from
-// ERFA (erfa_sun_moon.h), standing in for the program's true-sky engine; the
-// solver is what is measured.
+// Sun and Moon events by the program's true-sky engine (the shipped Chebyshev
+// ephemeris) and the solver, against PyEphem.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,8 +8,10 @@
 #include <string>
 #include <tuple>
 
-#include "erfa_sun_moon.h"
+#include "astro/shipped_ephemeris.h"
+#include "common/body_slots.h"
 #include "planning/horizon_events.h"
+#include "planning/true_samplers.h"
 
 namespace kestrava {
 namespace {
@@ -164,7 +165,8 @@ const SolvedDay& Solve(const ReferenceEvent& r, SolvedDays& solved) {
   if (const auto found = solved.find(key); found != solved.end()) return found->second;
   const ObserverPlace place{r.longitude, r.latitude, 0};
   const double day = DayMjd(r.day);
-  const BodySampler sampler = std::string(r.body) == "sun" ? ErfaSun(place) : ErfaMoon(place);
+  const BodySampler sampler =
+      TrueBodySampler(std::string(r.body) == "sun" ? kSun : kMoon, place, ShippedEphemeris());
   SolvedDay d;
   d.horizon = FindHorizonEvents(sampler, day, 0);
   if (std::string(r.body) == "sun") {

@@ -1,0 +1,58 @@
+#include "cli/planning_scene.h"
+
+#include "catalog/settings_file.h"
+#include "cli/observation_options.h"
+
+namespace kestrava {
+
+WordsAndOptions SplitWords(std::span<const std::string> args,
+                           std::span<const OptionDefinition> definitions) {
+  WordsAndOptions split;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (!args[i].starts_with("--")) {
+      split.Words.push_back(args[i]);
+      continue;
+    }
+    split.Options.push_back(args[i]);
+    const std::string name = args[i].substr(2);
+    for (const OptionDefinition& d : definitions) {
+      if (d.Kind != OptionKind::Flag && name == d.Name && i + 1 < args.size())
+        split.Options.push_back(args[++i]);
+    }
+  }
+  return split;
+}
+
+std::optional<PlanningScene> ReadPlanningScene(const ParsedOptions& options,
+                                               const CommandContext& context, const char* command,
+                                               int& exitStatus) {
+  ObservationOptions observation;
+  std::string error;
+  if (!ReadObservationOptions(options, context, observation, error)) {
+    exitStatus = ReportUsageError(context, command, error);
+    return std::nullopt;
+  }
+  exitStatus = 1;
+  CommandMessages messages(context.Err, command);
+  SharedValues shared;
+  if (!observation.Longitude || !observation.Latitude) {
+    const std::optional<Settings> settings =
+        ReadSettingsFile(observation.Dir / kSettingsFileName, messages);
+    if (!settings) return std::nullopt;
+    StoreSettings(*settings, shared);
+  }
+  const Observer where = ObserverAsked(observation, shared.Settings);
+  const Instant at = InstantAsked(observation, context.Now);
+
+  PlanningScene scene;
+  scene.Moment = {at.Mjd, at.ZoneOffsetDays};
+  scene.Place = {where.Longitude, where.Latitude, 0};
+  CollectedMessages faults;
+  scene.Sky = LoadSkyCatalogue(observation.Dir, faults);
+  scene.Ephemeris = ChebyshevEphemeris::Read(observation.Dir / kEphemerisFileName, faults);
+  for (const std::string& fault : faults.All()) messages.Report(fault);
+  if (!faults.All().empty()) return std::nullopt;
+  return scene;
+}
+
+}  // namespace kestrava

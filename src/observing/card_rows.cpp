@@ -1,0 +1,109 @@
+#include "observing/card_rows.h"
+
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+#include "observing/clock_text.h"
+
+namespace kestrava {
+
+namespace {
+
+std::string Fixed(const char* format, double value) {
+  char text[48];
+  std::snprintf(text, sizeof text, format, value);
+  return text;
+}
+
+std::string EventText(const std::optional<double>& mjd, double offsetDays) {
+  return mjd ? ClockTimeText(*mjd, offsetDays) : "—";
+}
+
+std::string TwilightText(const TwilightEvents& t, double offsetDays) {
+  if (!t.Dawn && !t.Dusk) return "none today";
+  return EventText(t.Dawn, offsetDays) + " – " + EventText(t.Dusk, offsetDays);
+}
+
+// The Moon's phase in words from its age in days.
+std::string PhaseName(double ageDays) {
+  constexpr const char* kNames[] = {"new",  "waxing crescent", "first quarter", "waxing gibbous",
+                                    "full", "waning gibbous",  "last quarter",  "waning crescent"};
+  const double month = 29.530589;
+  const int eighth = static_cast<int>(std::floor(ageDays / month * 8 + 0.5)) % 8;
+  return kNames[eighth];
+}
+
+}  // namespace
+
+std::string HoursText(double degrees) {
+  const double hours = std::fmod(std::fmod(degrees, 360) + 360, 360) / 15;
+  long tenths = std::lround(hours * 36000) % (24 * 36000);
+  char text[32];
+  std::snprintf(text, sizeof text, "%02ldh %02ldm %04.1fs", tenths / 36000, tenths / 600 % 60,
+                (tenths % 600) / 10.0);
+  return text;
+}
+
+std::string DegreesText(double degrees) {
+  const long seconds = std::lround(std::fabs(degrees) * 3600);
+  char text[40];
+  std::snprintf(text, sizeof text, "%c%02ld° %02ld′ %02ld″", degrees < 0 ? '-' : '+',
+                seconds / 3600, seconds / 60 % 60, seconds % 60);
+  return text;
+}
+
+std::vector<CardRow> CardRows(const ObjectCard& card, const ObjectNow& now, double offsetDays) {
+  std::vector<CardRow> rows;
+  const auto add = [&rows](std::string label, std::string value) {
+    if (!value.empty()) rows.push_back({std::move(label), std::move(value)});
+  };
+  std::string designations;
+  for (const std::string& d : card.Designations)
+    designations += (designations.empty() ? "" : ", ") + d;
+  add("Designations", designations);
+  add("Type", card.Type);
+  add("Constellation", card.Constellation);
+  if (card.Magnitude) add("Magnitude", Fixed("%.2f", *card.Magnitude));
+  if (now.BodyMagnitude) add("Magnitude", Fixed("%.1f", *now.BodyMagnitude));
+  add("Size", SizeText(card));
+  if (card.RaJ2000Deg && card.DecJ2000Deg)
+    add("RA, Dec J2000", HoursText(*card.RaJ2000Deg) + "  " + DegreesText(*card.DecJ2000Deg));
+  add("RA, Dec of date", HoursText(now.RaOfDateDeg) + "  " + DegreesText(now.DecOfDateDeg));
+  add("Azimuth", Fixed("%.1f°", now.AzimuthDeg));
+  add("Altitude", Fixed("%.1f°", now.AltitudeDeg));
+  if (now.AltitudeDeg < 0) {
+    add("Now", now.NextRise
+                   ? "below the horizon, rises " + ClockDateTimeText(*now.NextRise, offsetDays)
+                   : "below the horizon");
+  }
+  switch (now.Events.Kind) {
+    case DayKind::AlwaysUp:
+      add("Rise, set", "circumpolar (up all day)");
+      break;
+    case DayKind::AlwaysDown:
+      add("Rise, set", "never rises today");
+      break;
+    case DayKind::RisesOrSets:
+      add("Rise", EventText(now.Events.Rise, offsetDays));
+      add("Set", EventText(now.Events.Set, offsetDays));
+      break;
+  }
+  if (now.Events.Transit) add("Transit", EventText(now.Events.Transit, offsetDays));
+  if (now.SunTwilights) {
+    add("Civil twilight", TwilightText(now.SunTwilights->Civil, offsetDays));
+    add("Nautical twilight", TwilightText(now.SunTwilights->Nautical, offsetDays));
+    add("Astronomical twilight", TwilightText(now.SunTwilights->Astronomical, offsetDays));
+  }
+  if (now.MoonIlluminated && now.MoonAgeDays) {
+    add("Phase", PhaseName(*now.MoonAgeDays) + Fixed(", %.0f%% lit", *now.MoonIlluminated * 100) +
+                     Fixed(", %.1f days old", *now.MoonAgeDays));
+  }
+  if (now.DistanceAu) {
+    add("Distance", now.MoonIlluminated ? Fixed("%.0f km", *now.DistanceAu * 149597870.7)
+                                        : Fixed("%.3f au", *now.DistanceAu));
+  }
+  return rows;
+}
+
+}  // namespace kestrava

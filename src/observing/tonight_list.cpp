@@ -1,0 +1,204 @@
+#include "observing/tonight_list.h"
+
+#include <erfa.h>
+#include <erfam.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "astro/apparent_frame.h"
+#include "astro/star_places.h"
+#include "astro/true_bodies.h"
+#include "common/body_slots.h"
+#include "planning/true_samplers.h"
+#include "search/object_card.h"
+
+namespace kestrava {
+
+namespace {
+
+constexpr double kStepDays = 10.0 / 1440;
+constexpr double kSiderealDegPerDay = 360.98564736629;
+
+// The night after the noon of the moment's clock day: the first crossing
+// downwards of the altitude and the next one upwards.
+std::optional<NightSpan> NightAfterNoon(const LookMoment& moment, const BodySampler& sun,
+                                        const std::function<double(const BodySample&)>& at) {
+  const double noon = moment.DayStartMjd() + 0.5;
+  const auto crossings = FindAltitudeCrossings(sun, at, noon, 1);
+  const auto dusk = std::find_if(crossings.begin(), crossings.end(),
+                                 [](const AltitudeCrossing& c) { return !c.Rising; });
+  if (dusk == crossings.end()) return std::nullopt;
+  const auto dawn =
+      std::find_if(dusk, crossings.end(), [](const AltitudeCrossing& c) { return c.Rising; });
+  return NightSpan{dusk->MjdUt, dawn == crossings.end() ? noon + 1 : dawn->MjdUt};
+}
+
+// Whether the type has the word, whole ("planet" is not in "planetary
+// nebula"), in any case.
+bool HasWord(const std::string& type, const std::string& word) {
+  if (word.empty()) return true;
+  const auto lower = [](std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+  };
+  const std::string text = " " + lower(type) + " ";
+  return text.find(" " + lower(word) + " ") != std::string::npos;
+}
+
+// Signed difference of two angles, degrees in [-180, 180).
+double Wrapped(double degrees) {
+  return degrees - 360 * std::floor((degrees + 180) / 360);
+}
+
+// The time and height of the highest of the samples, refined by the parabola
+// through it and its neighbours.
+void Highest(const std::vector<double>& altitudes, double start, double end, TonightEntry& entry) {
+  const size_t i = std::max_element(altitudes.begin(), altitudes.end()) - altitudes.begin();
+  double shift = 0;
+  if (i > 0 && i + 1 < altitudes.size()) {
+    const double a = altitudes[i - 1], b = altitudes[i], c = altitudes[i + 1];
+    const double curve = a - 2 * b + c;
+    if (curve < 0) shift = std::clamp(0.5 * (a - c) / curve, -0.5, 0.5);
+  }
+  entry.BestMjd = std::min(end, start + (i + shift) * kStepDays);
+  entry.BestAltitudeDeg = altitudes[i];
+}
+
+// Fills the entry from altitudes sampled every step from start; false when
+// it never reaches the altitude.
+bool FromAltitudes(const std::vector<double>& altitudes, double start, double end,
+                   double minAltitude, TonightEntry& entry) {
+  const auto up = [minAltitude](double a) { return a >= minAltitude; };
+  const auto first = std::find_if(altitudes.begin(), altitudes.end(), up);
+  if (first == altitudes.end()) return false;
+  const auto last = std::find_if(altitudes.rbegin(), altitudes.rend(), up);
+  entry.UpFromMjd = start + (first - altitudes.begin()) * kStepDays;
+  entry.UpToMjd = std::min(end, start + (altitudes.rend() - last - 1) * kStepDays);
+  Highest(altitudes, start, end, entry);
+  return true;
+}
+
+struct SkyGrid {
+  std::vector<double> Mjd;
+  std::vector<double> LocalSiderealDeg;  // apparent
+};
+
+SkyGrid GridOf(const NightSpan& span, const ObserverPlace& place, const Ephemeris& ephemeris) {
+  SkyGrid grid;
+  const int steps = static_cast<int>(std::ceil((span.EndMjd - span.StartMjd) / kStepDays));
+  const ApparentFrame first = MakeApparentFrame(span.StartMjd, ephemeris);
+  for (int i = 0; i <= steps; ++i) {
+    const double t = std::min(span.EndMjd, span.StartMjd + i * kStepDays);
+    grid.Mjd.push_back(t);
+    grid.LocalSiderealDeg.push_back(first.ApparentSiderealRad * ERFA_DR2D + place.LongitudeDeg +
+                                    kSiderealDegPerDay * (t - span.StartMjd));
+  }
+  return grid;
+}
+
+}  // namespace
+
+std::optional<NightSpan> NightBelow(const LookMoment& moment, const ObserverPlace& place,
+                                    const Ephemeris& ephemeris, double sunAltitudeDeg) {
+  return NightAfterNoon(moment, TrueBodySampler(kSun, place, ephemeris),
+                        [sunAltitudeDeg](const BodySample&) { return sunAltitudeDeg; });
+}
+
+std::optional<NightSpan> SunsetToSunrise(const LookMoment& moment, const ObserverPlace& place,
+                                         const Ephemeris& ephemeris) {
+  const double elevation = place.ElevationMetres;
+  return NightAfterNoon(
+      moment, TrueBodySampler(kSun, place, ephemeris),
+      [elevation](const BodySample& s) { return RiseSetAltitudeDeg(s, elevation); });
+}
+
+std::vector<TonightEntry> ListTonight(const SkyCatalogue& sky, const NightSpan& span,
+                                      const ObserverPlace& place, const Ephemeris& ephemeris,
+                                      const TonightFilter& filter, TonightOrder order,
+                                      size_t limit) {
+  const SkyGrid grid = GridOf(span, place, ephemeris);
+  const double middle = 0.5 * (span.StartMjd + span.EndMjd);
+  const ApparentFrame frame = MakeApparentFrame(middle, ephemeris);
+  const double middleSidereal = frame.ApparentSiderealRad * ERFA_DR2D + place.LongitudeDeg;
+  const double sinLat = std::sin(place.LatitudeDeg * ERFA_DD2R);
+  const double cosLat = std::cos(place.LatitudeDeg * ERFA_DD2R);
+  std::vector<TonightEntry> entries;
+  std::vector<double> altitudes(grid.Mjd.size());
+
+  // A place at rest on the sky: its apparent place at the middle of the span
+  // serves the whole night.
+  const auto addFixed = [&](ObjectRef object, double raJ2000, double decJ2000, double magnitude) {
+    const ApparentPlace ofDate =
+        J2000ToApparent(frame, AstrometricPlace{raJ2000 * ERFA_DD2R, decJ2000 * ERFA_DD2R});
+    const double ra = ofDate.RaRad * ERFA_DR2D;
+    const double sinDec = std::sin(ofDate.DecRad), cosDec = std::cos(ofDate.DecRad);
+    // Never that high anywhere in the sky: no need to sample.
+    if (90 - std::fabs(place.LatitudeDeg - ofDate.DecRad * ERFA_DR2D) < filter.MinAltitudeDeg)
+      return;
+    for (size_t i = 0; i < grid.Mjd.size(); ++i) {
+      const double h = (grid.LocalSiderealDeg[i] - ra) * ERFA_DD2R;
+      altitudes[i] =
+          std::asin(std::clamp(sinLat * sinDec + cosLat * cosDec * std::cos(h), -1.0, 1.0)) *
+          ERFA_DR2D;
+    }
+    TonightEntry entry;
+    entry.Object = object;
+    entry.Magnitude = magnitude;
+    if (!FromAltitudes(altitudes, span.StartMjd, span.EndMjd, filter.MinAltitudeDeg, entry)) return;
+    entry.TransitMjd = middle - Wrapped(middleSidereal - ra) / kSiderealDegPerDay;
+    entries.push_back(entry);
+  };
+
+  for (uint32_t i = 0; i < sky.Stars.size(); ++i) {
+    const NamedStar& s = sky.Stars[i];
+    if (s.Magnitude > filter.MagnitudeLimit || !HasWord("star", filter.TypeWord)) continue;
+    addFixed({ObjectKind::Star, i}, s.RaJ2000, s.DecJ2000, s.Magnitude);
+  }
+  for (uint32_t i = 0; i < sky.DeepSky.size(); ++i) {
+    const DeepSkyObject& d = sky.DeepSky[i];
+    if (!d.Magnitude || *d.Magnitude > filter.MagnitudeLimit) continue;
+    // A dark nebula's number is its opacity, not a brightness: listed only
+    // when asked for by type.
+    const std::string type(DeepSkyTypeName(d.Type));
+    if (!HasWord(type, filter.TypeWord) || (d.Type == "dn" && filter.TypeWord.empty())) continue;
+    addFixed({ObjectKind::DeepSky, i}, d.RaJ2000, d.DecJ2000, *d.Magnitude);
+  }
+
+  // The Moon and the planets move: each sampled by the true method.
+  const Observer observer{place.LongitudeDeg, place.LatitudeDeg, place.ElevationMetres};
+  const TrueBodies atMiddle = ComputeTrueBodies(frame, observer, ephemeris);
+  for (int slot = kFirstBody; slot <= kBodyCount; ++slot) {
+    if (slot == kSun || atMiddle.Bodies[slot].Magnitude > filter.MagnitudeLimit) continue;
+    const ObjectRef object{ObjectKind::Body, static_cast<uint32_t>(slot)};
+    if (!HasWord(MakeObjectCard(sky, object).Type, filter.TypeWord)) continue;
+    const BodySampler body = TrueBodySampler(slot, place, ephemeris);
+    std::vector<BodySample> samples;
+    for (size_t i = 0; i < grid.Mjd.size(); ++i) {
+      samples.push_back(body(grid.Mjd[i]));
+      altitudes[i] = samples.back().AltitudeDeg;
+    }
+    TonightEntry entry;
+    entry.Object = object;
+    entry.Magnitude = atMiddle.Bodies[slot].Magnitude;
+    if (!FromAltitudes(altitudes, span.StartMjd, span.EndMjd, filter.MinAltitudeDeg, entry))
+      continue;
+    // The hour angle at the middle, once refined where the body has moved.
+    double transit = middle - Wrapped(body(middle).HourAngleDeg) / kSiderealDegPerDay;
+    transit -= Wrapped(body(transit).HourAngleDeg) / kSiderealDegPerDay;
+    entry.TransitMjd = transit;
+    entries.push_back(entry);
+  }
+
+  const auto before = [order](const TonightEntry& a, const TonightEntry& b) {
+    return order == TonightOrder::Transit ? a.TransitMjd < b.TransitMjd
+                                          : a.BestAltitudeDeg > b.BestAltitudeDeg;
+  };
+  const size_t kept = std::min(limit, entries.size());
+  std::partial_sort(entries.begin(), entries.begin() + kept, entries.end(), before);
+  entries.resize(kept);
+  return entries;
+}
+
+}  // namespace kestrava

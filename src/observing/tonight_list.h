@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "observing/object_now.h"
+
+namespace kestrava {
+
+// A span of the night, MJD (UT).
+struct NightSpan {
+  double StartMjd = 0;
+  double EndMjd = 0;
+};
+
+// The night that follows the clock's day of the moment, from the Sun's
+// centre going down through altitudeDeg after the day's noon to its coming
+// up again; none when the Sun does not go that low (the white nights).
+std::optional<NightSpan> NightBelow(const LookMoment& moment, const ObserverPlace& place,
+                                    const Ephemeris& ephemeris, double sunAltitudeDeg);
+
+// From sunset (upper limb on the refracted horizon) to sunrise.
+std::optional<NightSpan> SunsetToSunrise(const LookMoment& moment, const ObserverPlace& place,
+                                         const Ephemeris& ephemeris);
+
+// Which objects the list takes.
+struct TonightFilter {
+  double MinAltitudeDeg = 30;
+  double MagnitudeLimit = 6;
+  // A word of the type ("galaxy", "cluster", "nebula", "star", "planet");
+  // empty for every type. Constellations and the Sun are never listed.
+  std::string TypeWord;
+};
+
+enum class TonightOrder { Transit, Altitude };
+
+struct TonightEntry {
+  ObjectRef Object;
+  double BestMjd = 0;  // when it stands highest within the span
+  double BestAltitudeDeg = 0;
+  double UpFromMjd = 0;  // the first and last moment of the span above the altitude
+  double UpToMjd = 0;
+  double TransitMjd = 0;  // the culmination nearest the middle of the span
+  double Magnitude = 0;
+};
+
+// What is above the filter's altitude at some time of the span, of the types
+// and magnitudes it takes, sorted as asked, at most limit entries.
+std::vector<TonightEntry> ListTonight(const SkyCatalogue& sky, const NightSpan& span,
+                                      const ObserverPlace& place, const Ephemeris& ephemeris,
+                                      const TonightFilter& filter, TonightOrder order,
+                                      size_t limit);
+
+}  // namespace kestrava

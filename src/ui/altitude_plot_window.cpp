@@ -1,0 +1,36 @@
+#include "ui/altitude_plot_window.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QVBoxLayout>
+
+#include "ui/qimage_surface.h"
+
+namespace kestrava {
+
+namespace {
+
+constexpr SurfaceSize kPlotSize{800, 450};
+
+}  // namespace
+
+AltitudePlotWindow::AltitudePlotWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
+  setObjectName(QStringLiteral("AltitudePlot"));
+  setWindowTitle(QStringLiteral("Altitude through the night"));
+  auto* layout = new QVBoxLayout(this);
+  label_ = new QLabel(this);
+  layout->addWidget(label_);
+}
+
+void AltitudePlotWindow::ShowPlot(const AltitudePlot& plot) {
+  QImageSurface surface(
+      kPlotSize, QSize(static_cast<int>(kPlotSize.width), static_cast<int>(kPlotSize.height)));
+  DrawAltitudePlot(plot, surface);
+  picture_ = surface.Image();
+  label_->setPixmap(QPixmap::fromImage(picture_));
+  adjustSize();
+  show();
+  raise();
+}
+
+}  // namespace kestrava

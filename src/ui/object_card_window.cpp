@@ -1,0 +1,77 @@
+#include "ui/object_card_window.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "observing/card_rows.h"
+
+namespace kestrava {
+
+ObjectCardWindow::ObjectCardWindow(CardHooks hooks, QWidget* parent)
+    : QWidget(parent, Qt::Tool), hooks_(std::move(hooks)) {
+  setObjectName(QStringLiteral("ObjectCard"));
+  setWindowTitle(QStringLiteral("Object"));
+  setMinimumWidth(360);
+  auto* layout = new QVBoxLayout(this);
+  title_ = new QLabel(this);
+  title_->setObjectName(QStringLiteral("CardTitle"));
+  QFont big = title_->font();
+  big.setPointSizeF(big.pointSizeF() * 1.5);
+  big.setBold(true);
+  title_->setFont(big);
+  layout->addWidget(title_);
+  rows_ = new QWidget(this);
+  form_ = new QFormLayout(rows_);
+  form_->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(rows_);
+  auto* buttons = new QHBoxLayout;
+  chart_ = new QPushButton(QStringLiteral("Chart centred on it"), this);
+  chart_->setObjectName(QStringLiteral("CardChart"));
+  turn_ = new QPushButton(QStringLiteral("Turn the view to it"), this);
+  turn_->setObjectName(QStringLiteral("CardTurn"));
+  buttons->addWidget(chart_);
+  buttons->addWidget(turn_);
+  layout->addLayout(buttons);
+  connect(chart_, &QPushButton::clicked, this, [this] {
+    if (hooks_.centreChart) hooks_.centreChart(centreRa_, centreDec_);
+  });
+  connect(turn_, &QPushButton::clicked, this, [this] {
+    if (hooks_.turnView) hooks_.turnView(azimuth_);
+  });
+}
+
+void ObjectCardWindow::ShowCard(const ObjectCard& card, const ObjectNow& now, double offsetDays) {
+  setWindowTitle(QString::fromStdString(card.Name));
+  title_->setText(QString::fromStdString(card.Name));
+  while (form_->rowCount() > 0) form_->removeRow(0);
+  for (const CardRow& row : CardRows(card, now, offsetDays)) {
+    auto* value = new QLabel(QString::fromStdString(row.Value), rows_);
+    value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    form_->addRow(QString::fromStdString(row.Label), value);
+  }
+  // The chart is drawn on the catalogue's places; a body has only its place of date.
+  centreRa_ = card.RaJ2000Deg.value_or(now.RaOfDateDeg);
+  centreDec_ = card.DecJ2000Deg.value_or(now.DecOfDateDeg);
+  azimuth_ = now.AzimuthDeg;
+  adjustSize();
+  show();
+  raise();
+}
+
+QString ObjectCardWindow::Title() const {
+  return title_->text();
+}
+
+QString ObjectCardWindow::Value(const QString& label) const {
+  for (int i = 0; i < form_->rowCount(); ++i) {
+    const auto* name = qobject_cast<QLabel*>(form_->itemAt(i, QFormLayout::LabelRole)->widget());
+    const auto* value = qobject_cast<QLabel*>(form_->itemAt(i, QFormLayout::FieldRole)->widget());
+    if (name && value && name->text() == label) return value->text();
+  }
+  return {};
+}
+
+}  // namespace kestrava

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#include "observing/object_now.h"
+#include "search/object_card.h"
+
+class QFormLayout;
+class QLabel;
+class QPushButton;
+
+namespace kestrava {
+
+// What the card's buttons ask the other windows to do.
+struct CardHooks {
+  std::function<void(double raDeg, double decDeg)> centreChart;  // catalogue place
+  std::function<void(double azimuthDeg)> turnView;               // from north
+};
+
+// An object's card in a small window of its own: its name and every line of
+// CardRows, with buttons to open the chart centred on it and to turn the
+// horizon view towards it.
+class ObjectCardWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit ObjectCardWindow(CardHooks hooks, QWidget* parent = nullptr);
+
+  void ShowCard(const ObjectCard& card, const ObjectNow& now, double offsetDays);
+
+  QString Title() const;
+  // The value shown on the line of a label ("Rise"), empty when there is none.
+  QString Value(const QString& label) const;
+
+ private:
+  CardHooks hooks_;
+  QLabel* title_ = nullptr;
+  QWidget* rows_ = nullptr;
+  QFormLayout* form_ = nullptr;
+  QPushButton* chart_ = nullptr;
+  QPushButton* turn_ = nullptr;
+  double centreRa_ = 0, centreDec_ = 0, azimuth_ = 0;
+};
+
+}  // namespace kestrava

@@ -1,0 +1,112 @@
+#include "ui/planning_windows.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "horizon/main_view.h"
+#include "observing/altitude_plot.h"
+#include "ui/altitude_plot_window.h"
+#include "ui/main_menu.h"
+#include "ui/main_window.h"
+#include "ui/object_card_window.h"
+#include "ui/search_box.h"
+#include "ui/tonight_window.h"
+
+namespace kestrava {
+
+namespace {
+
+constexpr int kSearchWidth = 240;
+
+}  // namespace
+
+PlanningWindows::PlanningWindows(SharedValues& shared, MessageSink& messages,
+                                 std::filesystem::path workDir, std::function<void()> openChart)
+    : shared_(shared), finder_(std::move(workDir), messages), openChart_(std::move(openChart)) {}
+
+ObjectCardWindow* PlanningWindows::Card() const {
+  return card_.data();
+}
+
+TonightWindow* PlanningWindows::Tonight() const {
+  return tonight_.data();
+}
+
+AltitudePlotWindow* PlanningWindows::PlotWindow() const {
+  return plot_.data();
+}
+
+void PlanningWindows::Attach(MainWindow& main) {
+  main_ = &main;
+  const MainMenu& menu = main.Menu();
+  // The search box at the right end of the menu bar, where the growing
+  // window's layout leaves it alone.
+  auto* corner = new QWidget(menu.bar);
+  auto* row = new QHBoxLayout(corner);
+  row->setContentsMargins(0, 1, 2, 1);
+  search_ = new SearchBox(
+      finder_, [this](ObjectRef object) { ShowCard(object); }, corner);
+  search_->setObjectName(QStringLiteral("SearchBox"));
+  search_->setMinimumWidth(kSearchWidth);
+  row->addWidget(search_);
+  menu.bar->setCornerWidget(corner, Qt::TopRightCorner);
+  QAction* find = menu.sky->addAction(QStringLiteral("&Find\u2026"));
+  find->setShortcut(QKeySequence::Find);
+  QObject::connect(find, &QAction::triggered, &main, [this] {
+    search_->setFocus(Qt::ShortcutFocusReason);
+    search_->selectAll();
+  });
+  QAction* tonight = menu.sky->addAction(QStringLiteral("&Tonight\u2026"));
+  tonight->setObjectName(QStringLiteral("TonightAction"));
+  QObject::connect(tonight, &QAction::triggered, &main, [this] { ShowTonight(); });
+}
+
+LookMoment PlanningWindows::Moment() const {
+  const Instant& at = main_->View().Sky.At;
+  return {at.Mjd, at.ZoneOffsetDays};
+}
+
+ObserverPlace PlanningWindows::Place() const {
+  return {shared_.Settings.Longitude, shared_.Settings.Latitude, 0};
+}
+
+void PlanningWindows::ShowCard(ObjectRef object) {
+  if (!finder_.Ready()) return;
+  if (!card_) {
+    card_ = new ObjectCardWindow(CardHooks{[this](double ra, double dec) {
+                                             shared_.HandOver.CentreRa = ra;
+                                             shared_.HandOver.CentreDec = dec;
+                                             openChart_();
+                                           },
+                                           [this](double azimuth) { main_->TurnTowards(azimuth); }},
+                                 main_);
+  }
+  const LookMoment moment = Moment();
+  card_->ShowCard(MakeObjectCard(finder_.Sky(), object),
+                  ComputeObjectNow(finder_.Sky(), object, moment, Place(), finder_.TrueEphemeris()),
+                  moment.ZoneOffsetDays);
+}
+
+void PlanningWindows::ShowTonight() {
+  if (!tonight_) {
+    tonight_ = new TonightWindow(
+        finder_, PlanningWhere{[this] { return Moment(); }, [this] { return Place(); }},
+        [this](ObjectRef object) { ShowCard(object); },
+        [this](const std::vector<ObjectRef>& objects) { Plot(objects); }, main_);
+  }
+  tonight_->show();
+  tonight_->raise();
+  tonight_->List();
+}
+
+void PlanningWindows::Plot(const std::vector<ObjectRef>& objects) {
+  if (!finder_.Ready()) return;
+  if (!plot_) plot_ = new AltitudePlotWindow(main_);
+  plot_->ShowPlot(
+      MakeAltitudePlot(finder_.Sky(), objects, Moment(), Place(), finder_.TrueEphemeris()));
+}
+
+}  // namespace kestrava

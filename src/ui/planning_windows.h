@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QPointer>
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include "common/messages.h"
+#include "common/shared_values.h"
+#include "search/sky_catalogue.h"
+#include "ui/sky_finder.h"
+
+namespace kestrava {
+
+class AltitudePlotWindow;
+class MainWindow;
+class ObjectCardWindow;
+class SearchBox;
+class TonightWindow;
+
+// Finding by name and planning the night from the main window: the search
+// box in its menu bar (Sky, Find: Ctrl+F), an object's card, tonight's list
+// (Sky, Tonight) and the altitude plot, all for the main view's last instant
+// and the shared place.
+class PlanningWindows {
+ public:
+  PlanningWindows(SharedValues& shared, MessageSink& messages, std::filesystem::path workDir,
+                  std::function<void()> openChart);
+
+  // Puts the search box and the Sky menu's entries into the main window.
+  void Attach(MainWindow& main);
+
+  void ShowCard(ObjectRef object);
+  void ShowTonight();
+  void Plot(const std::vector<ObjectRef>& objects);
+
+  SearchBox* Search() const { return search_; }
+  ObjectCardWindow* Card() const;
+  TonightWindow* Tonight() const;
+  AltitudePlotWindow* PlotWindow() const;
+
+ private:
+  LookMoment Moment() const;
+  ObserverPlace Place() const;
+
+  SharedValues& shared_;
+  SkyFinder finder_;
+  std::function<void()> openChart_;
+  MainWindow* main_ = nullptr;
+  SearchBox* search_ = nullptr;
+  QPointer<ObjectCardWindow> card_;
+  QPointer<TonightWindow> tonight_;
+  QPointer<AltitudePlotWindow> plot_;
+};
+
+}  // namespace kestrava

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "astro/chebyshev_ephemeris.h"
+#include "common/messages.h"
+#include "observing/object_now.h"
+#include "search/name_index.h"
+#include "search/sky_catalogue.h"
+
+namespace kestrava {
+
+// The names, their index and the true method's ephemeris, read from the
+// working directory the first time a window asks for them.
+class SkyFinder {
+ public:
+  SkyFinder(std::filesystem::path workDir, MessageSink& messages);
+
+  // Reads the files on the first call; false when one of them cannot be read
+  // (its message has been given; the next call tries again).
+  bool Ready();
+
+  const SkyCatalogue& Sky() const { return *sky_; }
+  const NameIndex& Index() const { return *index_; }
+  const Ephemeris& TrueEphemeris() const { return *ephemeris_; }
+
+ private:
+  std::filesystem::path workDir_;
+  MessageSink& messages_;
+  std::unique_ptr<SkyCatalogue> sky_;
+  std::unique_ptr<NameIndex> index_;
+  std::optional<ChebyshevEphemeris> ephemeris_;
+};
+
+}  // namespace kestrava

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "cli/cli_fixture.h"
+
+namespace kestrava {
+namespace {
+
+// Tokyo on the night after 2026-01-15, the shipped data.
+std::vector<std::string> AtTokyo(std::vector<std::string> args) {
+  for (const char* a : {"--date", "2026-01-15", "--longitude", "139.7", "--latitude", "35", "--dir",
+                        KESTRAVA_DATA_DIR})
+    args.push_back(a);
+  return args;
+}
+
+class TonightCommand : public CliFixture {
+ protected:
+  TonightCommand() : CliFixture("tonight") {}
+};
+
+TEST_F(TonightCommand, ListsWhatIsUpDuringTheDarkness) {
+  ASSERT_EQ(Run(AtTokyo({"--type", "galaxy", "--magnitude", "8", "--altitude", "40"})), 0) << err_;
+  // Astronomical dusk 09:21:24 UT and dawn 20:19:37 UT (the PyEphem table).
+  EXPECT_TRUE(out_.starts_with("From 2026-01-15 18:21 to 2026-01-16 05:20\n")) << out_;
+  EXPECT_NE(out_.find("Andromeda Galaxy"), std::string::npos) << out_;
+  EXPECT_EQ(out_.find(" star "), std::string::npos) << out_;
+  // The Large Magellanic Cloud never climbs above Tokyo's horizon.
+  EXPECT_EQ(out_.find("Magellanic"), std::string::npos) << out_;
+}
+
+TEST_F(TonightCommand, JsonAndTheOrders) {
+  ASSERT_EQ(Run(AtTokyo({"--json", "--sort", "altitude", "--limit", "5", "--type", "planet"})), 0)
+      << err_;
+  EXPECT_TRUE(out_.starts_with("{\"start\":\"2026-01-15T18:21:2")) << out_;
+  EXPECT_NE(out_.find("\"end\":\"2026-01-16T05:19:"), std::string::npos) << out_;
+  EXPECT_LE(std::count(out_.begin(), out_.end(), '{'), 6);
+  // Highest first: Jupiter, near opposition at +21 deg, culminates at about 76 deg.
+  EXPECT_NE(out_.find("\"objects\":[{\"name\":\"Jupiter\""), std::string::npos) << out_;
+  ASSERT_EQ(Run(AtTokyo({"--from", "20:00", "--to", "22:00", "--magnitude", "1"})), 0) << err_;
+  EXPECT_TRUE(out_.starts_with("From 2026-01-15 20:00 to 2026-01-15 22:00\n")) << out_;
+}
+
+TEST_F(TonightCommand, ArgumentsThatCannotBeUsed) {
+  const struct {
+    std::vector<std::string> args;
+    const char* error;
+  } cases[] = {
+      {{"--sort", "name"}, "--sort takes transit or altitude"},
+      {{"--from", "20:00"}, "give both --from and --to"},
+      {{"--altitude", "95"}, "altitude"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.error);
+    EXPECT_EQ(Run(AtTokyo(c.args)), 2);
+    EXPECT_NE(err_.find(c.error), std::string::npos) << err_;
+  }
+  // No darkness at 69 N in midsummer.
+  EXPECT_EQ(Run({"--date", "2026-06-21", "--longitude", "18.9", "--latitude", "69", "--dir",
+                 KESTRAVA_DATA_DIR}),
+            1);
+  EXPECT_NE(err_.find("no darkness"), std::string::npos) << err_;
+}
+
+class PlotCommand : public CliFixture {
+ protected:
+  PlotCommand() : CliFixture("plot altitude") {}
+};
+
+TEST_F(PlotCommand, WritesThePictureOfTheNight) {
+  ASSERT_EQ(Run(AtTokyo({"M31", "Jupiter", "-o", "night.png"})), 0) << err_;
+  EXPECT_EQ(out_, (dir_ / "night.png").string() + ": 800 x 450 pixels, 2 objects\n");
+  EXPECT_EQ(PngSize(ReadBytes(dir_ / "night.png")), std::make_pair(800u, 450u));
+  EXPECT_EQ(Run(AtTokyo({"Xyzzy", "-o", "other.png"})), 1);
+  EXPECT_NE(err_.find("\"Xyzzy\" not found"), std::string::npos) << err_;
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "other.png"));
+  EXPECT_EQ(Run(AtTokyo({"M31"})), 2);
+  EXPECT_NE(err_.find("-o FILE.png"), std::string::npos) << err_;
+}
+
+}  // namespace
+}  // namespace kestrava

@@ -1,0 +1,140 @@
+#include "observing/object_now.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "astro/refraction.h"
+#include "astro/shipped_ephemeris.h"
+#include "common/body_slots.h"
+#include "erfa_reference.h"
+#include "observing/card_rows.h"
+#include "search/object_card.h"
+
+namespace kestrava {
+namespace {
+
+// Two stars and a galaxy, as the name files hold them.
+SkyCatalogue SmallSky() {
+  SkyCatalogue sky;
+  NamedStar vega;
+  vega.RaJ2000 = 279.2347;
+  vega.DecJ2000 = 38.7837;
+  vega.ProperName = "Vega";
+  NamedStar canopus;
+  canopus.RaJ2000 = 95.9880;
+  canopus.DecJ2000 = -52.6957;
+  canopus.ProperName = "Canopus";
+  sky.Stars = {vega, canopus};
+  DeepSkyObject m31;
+  m31.Id = "NGC 224";
+  m31.RaJ2000 = 10.6847;
+  m31.DecJ2000 = 41.2690;
+  sky.DeepSky = {m31};
+  return sky;
+}
+
+constexpr ObserverPlace kTokyo{139.7, 35, 0};
+constexpr ObserverPlace kTromso{18.9, 69, 0};
+// 2026-01-15 21:00 on the clock 9 hours ahead of UT.
+constexpr LookMoment kEvening{61055.5, 9.0 / 24};
+
+TEST(ObjectNow, FixedPlacesAgreeWithErfa) {
+  const SkyCatalogue sky = SmallSky();
+  const ObjectRef objects[] = {
+      {ObjectKind::Star, 0}, {ObjectKind::Star, 1}, {ObjectKind::DeepSky, 0}};
+  for (const ObjectRef object : objects) {
+    const auto j2000 = FixedJ2000Place(sky, object);
+    ASSERT_TRUE(j2000);
+    SCOPED_TRACE(j2000->RaDeg);
+    const ObjectNow now = ComputeObjectNow(sky, object, kEvening, kTokyo, ShippedEphemeris());
+    const ErfaPlace ref = ErfaStarPlace(j2000->RaDeg, j2000->DecDeg, kEvening.MjdUt,
+                                        kTokyo.LongitudeDeg, kTokyo.LatitudeDeg);
+    EXPECT_NEAR(now.RaOfDateDeg, ref.RaOfDateDeg, 1.0 / 3600);
+    EXPECT_NEAR(now.DecOfDateDeg, ref.DecOfDateDeg, 1.0 / 3600);
+    EXPECT_NEAR(now.AzimuthDeg, ref.AzimuthDeg, 0.01);
+    EXPECT_NEAR(now.AltitudeDeg, RefractedAltitudeDeg(ref.AirlessAltitudeDeg), 0.01);
+    EXPECT_FALSE(now.SunTwilights || now.MoonIlluminated || now.DistanceAu);
+    // Below the horizon it says when it comes up, and it is up then.
+    EXPECT_EQ(now.NextRise.has_value(), now.AltitudeDeg < 0 && object.Index != 1);
+    if (now.NextRise) {
+      const ErfaPlace then = ErfaStarPlace(j2000->RaDeg, j2000->DecDeg, *now.NextRise,
+                                           kTokyo.LongitudeDeg, kTokyo.LatitudeDeg);
+      EXPECT_NEAR(then.AirlessAltitudeDeg, -kHorizonRefractionDeg, 0.02);
+    }
+  }
+}
+
+TEST(ObjectNow, HowTheDayGoesForEachKindOfObject) {
+  const SkyCatalogue sky = SmallSky();
+  const struct {
+    ObjectRef object;
+    ObserverPlace place;
+    DayKind kind;
+    LookMoment moment = kEvening;
+  } cases[] = {
+      {{ObjectKind::Star, 0}, kTokyo, DayKind::RisesOrSets},
+      {{ObjectKind::Star, 0}, kTromso, DayKind::AlwaysUp},    // Vega is circumpolar at 69 N
+      {{ObjectKind::Star, 1}, kTromso, DayKind::AlwaysDown},  // Canopus never rises there
+      // The polar night on 2025-12-20, the midnight Sun on 2026-06-21.
+      {{ObjectKind::Body, kSun}, kTromso, DayKind::AlwaysDown, {61029.5, 9.0 / 24}},
+      {{ObjectKind::Body, kSun}, kTromso, DayKind::AlwaysUp, {61212.5, 9.0 / 24}},
+      {{ObjectKind::Body, kMoon}, kTokyo, DayKind::RisesOrSets},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(ObjectName(sky, c.object));
+    const ObjectNow now = ComputeObjectNow(sky, c.object, c.moment, c.place, ShippedEphemeris());
+    EXPECT_EQ(now.Events.Kind, c.kind);
+    EXPECT_TRUE(now.Events.Transit);
+    EXPECT_EQ(now.Events.Rise.has_value(), c.kind == DayKind::RisesOrSets);
+  }
+}
+
+TEST(ObjectNow, BodiesCarryWhatTheCardShowsOfThem) {
+  const SkyCatalogue sky = SmallSky();
+  const ObjectNow sun =
+      ComputeObjectNow(sky, {ObjectKind::Body, kSun}, kEvening, kTokyo, ShippedEphemeris());
+  ASSERT_TRUE(sun.SunTwilights);
+  // The evening's dusks come in order after sunset.
+  ASSERT_TRUE(sun.Events.Set && sun.SunTwilights->Astronomical.Dusk);
+  EXPECT_LT(*sun.Events.Set, *sun.SunTwilights->Civil.Dusk);
+  EXPECT_LT(*sun.SunTwilights->Civil.Dusk, *sun.SunTwilights->Nautical.Dusk);
+  EXPECT_LT(*sun.SunTwilights->Nautical.Dusk, *sun.SunTwilights->Astronomical.Dusk);
+  EXPECT_FALSE(sun.DistanceAu);
+
+  const ObjectNow moon =
+      ComputeObjectNow(sky, {ObjectKind::Body, kMoon}, kEvening, kTokyo, ShippedEphemeris());
+  ASSERT_TRUE(moon.MoonIlluminated && moon.MoonAgeDays && moon.DistanceAu);
+  // New Moon of 2026-01-18 19:52 UT: a thin crescent 26.5 days old.
+  EXPECT_NEAR(*moon.MoonAgeDays, 26.6, 0.3);
+  EXPECT_LT(*moon.MoonIlluminated, 0.15);
+  EXPECT_NEAR(*moon.DistanceAu * 149597870.7, 404000, 3000);
+
+  const ObjectNow jupiter =
+      ComputeObjectNow(sky, {ObjectKind::Body, kJupiter}, kEvening, kTokyo, ShippedEphemeris());
+  ASSERT_TRUE(jupiter.DistanceAu && jupiter.BodyMagnitude);
+  // Opposition on 2026-01-10: 4.2 au from the Sun, 4.24 au from the Earth... about 4.25.
+  EXPECT_NEAR(*jupiter.DistanceAu, 4.25, 0.1);
+  EXPECT_NEAR(*jupiter.BodyMagnitude, -2.7, 0.3);
+}
+
+TEST(CardRows, SayWhatTheMomentIs) {
+  const SkyCatalogue sky = SmallSky();
+  const ObjectRef canopus{ObjectKind::Star, 1};
+  const ObjectNow now = ComputeObjectNow(sky, canopus, kEvening, kTromso, ShippedEphemeris());
+  const std::vector<CardRow> rows = CardRows(MakeObjectCard(sky, canopus), now, 9.0 / 24);
+  const auto value = [&rows](const std::string& label) {
+    for (const CardRow& r : rows)
+      if (r.Label == label) return r.Value;
+    return std::string("(none)");
+  };
+  EXPECT_EQ(value("Rise, set"), "never rises today");
+  EXPECT_EQ(value("Now"), "below the horizon");
+  EXPECT_EQ(value("RA, Dec J2000"), "06h 23m 57.1s  -52° 41′ 45″");
+  EXPECT_EQ(value("Rise"), "(none)");
+  EXPECT_EQ(HoursText(359.99999), "00h 00m 00.0s");
+  EXPECT_EQ(DegreesText(-0.5), "-00° 30′ 00″");
+}
+
+}  // namespace
+}  // namespace kestrava

@@ -1,0 +1,136 @@
+#include "ui/planning_windows.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <cmath>
+
+#include "horizon/main_view.h"
+#include "ui/altitude_plot_window.h"
+#include "ui/main_window_support.h"
+#include "ui/object_card_window.h"
+#include "ui/search_box.h"
+#include "ui/tonight_window.h"
+#include "ui/window_flow.h"
+
+namespace kestrava {
+namespace {
+
+// The program on the shipped data at the fixed instant, with the search bar.
+class PlanningWindowsTest : public ::testing::Test {
+ protected:
+  PlanningWindowsTest() { flow.Messages().SetQuiet(true); }
+
+  void SetUp() override {
+    ASSERT_TRUE(flow.Start());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(flow.Main()));
+  }
+  PlanningWindows& Planning() { return *flow.Planning(); }
+  SearchBox& Search() { return *Planning().Search(); }
+  // Types the text key by key; a letter beyond ASCII (which the test's key
+  // events cannot spell) is entered as an input method would.
+  void Type(const char* text) {
+    Search().clear();
+    const QString typed = QString::fromUtf8(text);
+    for (const QChar c : typed) {
+      if (c.unicode() < 128) {
+        QTest::keyClick(&Search(), c.toLatin1());
+      } else {
+        Search().insert(c);
+        emit Search().textEdited(Search().text());
+      }
+    }
+  }
+  static void Click(QWidget* window, const char* name) {
+    auto* button = window->findChild<QPushButton*>(QString::fromUtf8(name));
+    ASSERT_NE(button, nullptr) << name;
+    QTest::mouseClick(button, Qt::LeftButton);
+  }
+
+  ShippedWorkDir dir;
+  WindowFlow flow{dir.Path(), FixedInstant()};
+};
+
+TEST_F(PlanningWindowsTest, TypingShowsTheBestMatchesAndEnterShowsTheCard) {
+  const struct {
+    const char* typed;
+    const char* first;
+  } cases[] = {
+      {"vega", "Vega"},
+      {"M 31", "M 31 — Andromeda Galaxy"},
+      {"α Lyr", "α Lyr — Vega"},
+      {"jupi", "Jupiter"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Type(c.typed);
+    ASSERT_FALSE(Search().Matches().isEmpty());
+    EXPECT_EQ(Search().Matches().front(), QString::fromUtf8(c.first));
+  }
+  Type("xyzzy");
+  ASSERT_EQ(Search().Matches().size(), 1);
+  EXPECT_TRUE(Search().Matches().front().startsWith("\"xyzzy\" not found; did you mean "))
+      << Search().Matches().front().toStdString();
+
+  Type("vega");
+  QTest::keyClick(&Search(), Qt::Key_Return);
+  ObjectCardWindow* card = Planning().Card();
+  ASSERT_NE(card, nullptr);
+  EXPECT_TRUE(card->isVisible());
+  EXPECT_EQ(card->Title(), "Vega");
+  EXPECT_EQ(card->Value("Type"), "star");
+  EXPECT_EQ(card->Value("Designations"), QString::fromUtf8("α Lyr, 3 Lyr, HIP 91262, HD 172167"));
+  EXPECT_FALSE(card->Value("Transit").isEmpty());
+  EXPECT_FALSE(card->Value("Altitude").isEmpty());
+}
+
+TEST_F(PlanningWindowsTest, TheCardTurnsTheViewAndCentresTheChart) {
+  Type("Vega");
+  QTest::keyClick(&Search(), Qt::Key_Return);
+  ObjectCardWindow* card = Planning().Card();
+  ASSERT_NE(card, nullptr);
+  const double azimuth = card->Value("Azimuth").chopped(1).toDouble();
+  const QImage before = flow.Main()->Picture().Picture().copy();
+  Click(card, "CardTurn");
+  const ViewState& view = flow.Main()->View().View;
+  EXPECT_EQ(view.ZoomMode, 1);
+  EXPECT_EQ(view.ViewRotation, static_cast<int>(std::lround(azimuth + 180)) % 360);
+  EXPECT_NE(flow.Main()->Picture().Picture(), before);  // redrawn, zoomed and turned
+
+  Click(card, "CardChart");
+  ASSERT_NE(flow.Chart(), nullptr);
+  EXPECT_NEAR(flow.Shared().HandOver.CentreRa, 279.2347, 1e-9);
+  EXPECT_NEAR(flow.Shared().HandOver.CentreDec, 38.7837, 1e-9);
+}
+
+TEST_F(PlanningWindowsTest, TonightListsAndPlotsTheChosenObjects) {
+  auto* action = flow.Main()->findChild<QAction*>("TonightAction");
+  ASSERT_NE(action, nullptr);
+  action->trigger();
+  TonightWindow* tonight = Planning().Tonight();
+  ASSERT_NE(tonight, nullptr);
+  QTableWidget& table = tonight->Table();
+  ASSERT_GT(table.rowCount(), 10);
+  EXPECT_EQ(static_cast<size_t>(table.rowCount()), tonight->Entries().size());
+  for (size_t i = 1; i < tonight->Entries().size(); ++i)
+    EXPECT_LE(tonight->Entries()[i - 1].TransitMjd, tonight->Entries()[i].TransitMjd);
+
+  table.selectRow(0);
+  Click(tonight, "TonightPlot");
+  AltitudePlotWindow* plot = Planning().PlotWindow();
+  ASSERT_NE(plot, nullptr);
+  EXPECT_EQ(plot->Picture().size(), QSize(800, 450));
+  // The night's black, the twilights' blues and a curve drawn over them.
+  EXPECT_EQ(plot->Picture().pixelColor(400, 200), QColor(0, 0, 0));
+
+  // A double click on a line shows its card.
+  table.cellDoubleClicked(1, 0);
+  ASSERT_NE(Planning().Card(), nullptr);
+  EXPECT_EQ(Planning().Card()->Title(), table.item(1, 0)->text());
+}
+
+}  // namespace
+}  // namespace kestrava

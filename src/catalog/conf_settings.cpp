@@ -52,6 +52,16 @@ constexpr auto kNumberOut = [](const ConfSettings& s) {
   return std::string(text.data(), error == std::errc() ? end : text.data());
 };
 
+// "yes" or "no".
+template <bool ConfSettings::*Field>
+constexpr auto kSwitch = [](std::string_view value, ConfSettings& s) -> std::optional<std::string> {
+  if (value != "yes" && value != "no") return "is neither yes nor no";
+  s.*Field = value == "yes";
+  return std::nullopt;
+};
+template <bool ConfSettings::*Field>
+constexpr auto kSwitchOut = [](const ConfSettings& s) { return std::string(s.*Field ? "yes" : "no"); };
+
 constexpr std::string_view kClassic = "classic";
 constexpr std::string_view kTrue = "true";
 
@@ -80,6 +90,43 @@ constexpr ConfKey kKeys[] = {
      "UTC+09:00, or empty for the computer's own zone.",
      kText<&ConfSettings::Zone>, kTextOut<&ConfSettings::Zone>},
     {"method", "How positions are computed: classic or true.", ReadMethod, WriteMethod},
+    {"telescope_focal_mm", "The telescope's focal length in mm, 0 when not known.",
+     kNumber<&ConfSettings::TelescopeFocalMm, 0, 100000>,
+     kNumberOut<&ConfSettings::TelescopeFocalMm>},
+    {"telescope_aperture_mm", "The telescope's aperture in mm.",
+     kNumber<&ConfSettings::TelescopeApertureMm, 0, 10000>,
+     kNumberOut<&ConfSettings::TelescopeApertureMm>},
+    {"focal_factor", "A focal reducer (below 1) or Barlow lens (above 1); 1 for neither.",
+     kNumber<&ConfSettings::FocalFactor, 0, 10>, kNumberOut<&ConfSettings::FocalFactor>},
+    {"sensor_width_mm", "The camera sensor's width in mm; 0 to take pixels times pixel size.",
+     kNumber<&ConfSettings::SensorWidthMm, 0, 1000>, kNumberOut<&ConfSettings::SensorWidthMm>},
+    {"sensor_height_mm", "The camera sensor's height in mm.",
+     kNumber<&ConfSettings::SensorHeightMm, 0, 1000>,
+     kNumberOut<&ConfSettings::SensorHeightMm>},
+    {"sensor_pixels_wide", "The sensor's width in pixels.",
+     kNumber<&ConfSettings::SensorPixelsWide, 0, 100000>,
+     kNumberOut<&ConfSettings::SensorPixelsWide>},
+    {"sensor_pixels_high", "The sensor's height in pixels.",
+     kNumber<&ConfSettings::SensorPixelsHigh, 0, 100000>,
+     kNumberOut<&ConfSettings::SensorPixelsHigh>},
+    {"pixel_size_um", "The size of one pixel in micrometres.",
+     kNumber<&ConfSettings::PixelSizeUm, 0, 100>, kNumberOut<&ConfSettings::PixelSizeUm>},
+    {"frame_rotation_deg", "The camera frame's position angle, degrees east of north.",
+     kNumber<&ConfSettings::FrameRotationDeg, -360, 360>,
+     kNumberOut<&ConfSettings::FrameRotationDeg>},
+    {"eyepiece_focal_mm", "The eyepiece's (or finder's) focal length in mm.",
+     kNumber<&ConfSettings::EyepieceFocalMm, 0, 1000>,
+     kNumberOut<&ConfSettings::EyepieceFocalMm>},
+    {"eyepiece_field_deg", "The eyepiece's apparent field in degrees.",
+     kNumber<&ConfSettings::EyepieceApparentFieldDeg, 0, 180>,
+     kNumberOut<&ConfSettings::EyepieceApparentFieldDeg>},
+    {"eyepiece_stop_mm", "The eyepiece's field stop in mm; 0 to use the apparent field.",
+     kNumber<&ConfSettings::EyepieceFieldStopMm, 0, 100>,
+     kNumberOut<&ConfSettings::EyepieceFieldStopMm>},
+    {"show_camera_frame", "Draw the camera's rectangle on the chart: yes or no.",
+     kSwitch<&ConfSettings::ShowCameraRectangle>, kSwitchOut<&ConfSettings::ShowCameraRectangle>},
+    {"show_eyepiece_circle", "Draw the eyepiece's circle on the chart: yes or no.",
+     kSwitch<&ConfSettings::ShowEyepieceCircle>, kSwitchOut<&ConfSettings::ShowEyepieceCircle>},
 };
 
 constexpr std::string_view kHeading =

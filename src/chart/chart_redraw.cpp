@@ -14,12 +14,6 @@ namespace kestrava {
 
 namespace {
 
-// Below a field of 10 degrees the faint file is read and every star is drawn
-// three pixels wider.
-constexpr double kFaintField = 10;
-constexpr int kWideFieldBaseWidth = 8;
-constexpr int kNarrowFieldBaseWidth = 11;
-
 // " 50.9 x 40deg": the field's width, cut to 0.1 degree, and its height.
 std::string FieldSizeText(double fieldHeight) {
   const double width = std::floor(fieldHeight * 700 / 55) / 10;
@@ -31,10 +25,20 @@ std::string FieldSizeText(double fieldHeight) {
 void ChartView::RedrawChart(Surface& surface) {
   BusyScope busy(busy_);
   FieldSizeLabel = FieldSizeText(FieldHeight);
+  // The true chart's readout names a turned frame's position angle.
+  if (Projection == ChartProjection::True && ShowCameraFrame && Optics.PositionAngleDeg != 0) {
+    FieldSizeLabel += " PA" + GeneralNumberText(Optics.PositionAngleDeg);
+  }
   ReadCentreBoxes(CentreRaBox, CentreDecBox, Centre, messages_);
   Frame = MakeChartFrame(CentreRaDegrees(Centre), Centre.CentreDec, FieldHeight);
-  RefreshZoneIndex();
-  Plotted plotted = DrawChart(surface);
+  TrueChart = MakeGnomonicChart({CentreRaDegrees(Centre), Centre.CentreDec}, FieldHeight);
+  Plotted plotted;
+  if (Projection == ChartProjection::True) {
+    plotted = DrawTrueChart(surface);
+  } else {
+    RefreshZoneIndex();
+    plotted = DrawChart(surface);
+  }
   PlottedStars = std::move(plotted.Stars);
   LastRedrawRecordsRead = plotted.RecordsRead;
 }

@@ -25,6 +25,7 @@ ChartView::ChartView(SharedValues& shared, MessageSink& messages, BusyPointer& b
                      std::filesystem::path workingDirectory)
     // A frame from the start, so that a press before the first redraw has a scale.
     : Frame(MakeChartFrame(0, 0, kOpeningChartField)),
+      TrueChart(MakeGnomonicChart({0, 0}, kOpeningChartField)),
       shared_(shared),
       messages_(messages),
       busy_(busy),
@@ -44,7 +45,9 @@ void ChartView::Open(Surface& surface) {
   CentreRaBox = OpeningRaBoxText(shared_.HandOver.CentreRa);
   Centre.CentreDec = RoundedDeclination(shared_.HandOver.CentreDec);
   CentreDecBox = DeclinationBoxText(Centre.CentreDec);
-  LoadZoneIndex();
+  // The true chart reads the sky indexes instead; a change to classic builds
+  // the zone index at its first redraw.
+  if (Projection == ChartProjection::Classic) LoadZoneIndex();
   RedrawChart(surface);
 }
 
@@ -108,7 +111,12 @@ void ChartView::Press(int button, int modifiers, double x, double y, Surface& su
     return;
   }
   BusyScope busy(busy_);
-  RecentreOn(x, y, Frame.ChartScale, Centre, CentreRaBox, CentreDecBox);
+  if (Projection == ChartProjection::True) {
+    const SkyPosition place = ChartToSky(TrueChart, {x, y});
+    RecentreAt(place.Ra, place.Dec, Centre, CentreRaBox, CentreDecBox);
+  } else {
+    RecentreOn(x, y, Frame.ChartScale, Centre, CentreRaBox, CentreDecBox);
+  }
   RedrawChart(surface);
 }
 

@@ -6,7 +6,8 @@
 namespace kestrava {
 
 StarPassResult PlotTrueChartStars(const SkyStarIndex& index, const GnomonicChart& chart,
-                                  int baseWidth, bool colour, Surface& surface,
+                                  const CatalogueFrame& catalogue, int baseWidth, bool colour,
+                                  Surface& surface,
                                   std::vector<PlottedStar>& plotted,
                                   std::vector<ChartStar>& stars) {
   StarPassResult result;
@@ -16,12 +17,16 @@ StarPassResult PlotTrueChartStars(const SkyStarIndex& index, const GnomonicChart
   result.RecordsRead =
       index.Select({centre.Ra, centre.Dec, ChartFieldRadius(chart)}, stars).RecordsRead;
   for (const ChartStar& star : stars) {
-    const auto point = SkyToChart(chart, {star.Ra, star.Dec});
+    const DrawnPlace place = catalogue.Drawn(J2000Place{star.Ra, star.Dec});
+    const auto point = SkyToChart(chart, {place.Ra, place.Dec});
     if (!point) continue;
     const double x = MakeWhole(point->X);
     const double y = MakeWhole(point->Y);
     if (!OnChart(x, y)) continue;
-    PlotChartStar(star, x, y, baseWidth, colour, surface, plotted);
+    ChartStar drawn = star;
+    drawn.Ra = place.Ra;
+    drawn.Dec = place.Dec;
+    PlotChartStar(drawn, x, y, baseWidth, colour, surface, plotted);
   }
   return result;
 }

@@ -40,6 +40,11 @@ class ChartWindow : public QWidget {
   // The chart's record as the last handler left it.
   const ChartView& View() const { return view_; }
 
+  // The sky indexes the true chart reads, kept by the program across openings.
+  void ShareStarIndexCache(StarIndexCache& cache) { view_.ShareStarIndexCache(cache); }
+  // The camera and eyepiece the true chart frames with.
+  void SetOptics(const FrameOptics& optics) { view_.Optics = optics; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
@@ -70,6 +75,7 @@ class ChartWindow : public QWidget {
   QCheckBox* check2_ = nullptr;
   QCheckBox* check3_ = nullptr;
   QCheckBox* check4_ = nullptr;
+  QCheckBox* check5_ = nullptr;  // the true projection, else the classic one
   QPushButton* command4_ = nullptr;
   QPushButton* command3_ = nullptr;
   QLabel* label4_ = nullptr;

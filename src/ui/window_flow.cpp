@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "catalog/conf_settings.h"
+#include "chart/frame_optics.h"
+
 namespace kestrava {
 
 WindowFlow::WindowFlow(std::filesystem::path workDir, std::chrono::system_clock::time_point now)
@@ -45,6 +48,8 @@ void WindowFlow::OpenSettings() {
 void WindowFlow::OpenChart() {
   delete chart_.data();
   chart_ = new ChartWindow(shared_, messages_, busy_, workDir_);
+  chart_->ShareStarIndexCache(starIndexes_);
+  chart_->SetOptics(FrameOpticsOf(ReadConfFile(workDir_ / kConfFileName, messages_)));
   chart_->Open();
 }
 

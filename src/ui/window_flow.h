@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "catalog/star_index_cache.h"
 #include "common/shared_values.h"
 #include "ui/chart_window.h"
 #include "ui/main_window.h"
@@ -60,6 +61,8 @@ class WindowFlow : public QObject {
   std::unique_ptr<MainWindow> main_;
   QPointer<SettingsDialog> dialog_;
   QPointer<ChartWindow> chart_;
+  // The chart's sky indexes, built at the first opening and kept for the next.
+  StarIndexCache starIndexes_;
 };
 
 }  // namespace kestrava

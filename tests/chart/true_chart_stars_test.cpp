@@ -99,7 +99,8 @@ TEST(TrueChartStars, APolarChartDrawsItsStarsAroundThePoleAtTheirPlacesInOnePass
   std::vector<PlottedStar> plotted;
   std::vector<ChartStar> scratch;
   const StarPassResult result =
-      PlotTrueChartStars(index, chart, 11, true, surface, plotted, scratch);
+      PlotTrueChartStars(index, chart, CatalogueFrame(SkyMethod::Classic), 11, true, surface,
+                         plotted, scratch);
   EXPECT_TRUE(result.Opened);
   ASSERT_EQ(plotted.size(), 5u);
   const std::vector<DrawOp> dots = surface.OpsOf(DrawOp::Kind::kPoint);

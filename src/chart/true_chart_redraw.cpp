@@ -1,5 +1,4 @@
 #include <cmath>
-#include <cstdio>
 
 #include "catalog/mark_file.h"
 #include "catalog/star_files.h"
@@ -17,21 +16,21 @@ namespace kestrava {
 
 namespace {
 
-// The frame's size is written this far above its top left corner.
-constexpr double kFrameLabelOffset = 120;
+// The frame's size is written this far below its bottom left corner.
+constexpr double kFrameLabelOffset = 40;
 
-// "1.87 x 1.40deg 1.05"/px PA 30": the camera's frame, its resolution when the
+// A value to 0.01, the same under every locale.
+std::string Hundredths(double value) {
+  return PlainNumberText(MakeWhole(value * 100) / 100);
+}
+
+// "1.87 x 1.41deg 1.05"/px PA 30": the camera's frame, its resolution when the
 // pixels are known, and its turn when it has one.
 std::string FrameText(const CameraField& field, double positionAngle) {
-  char text[96];
-  std::snprintf(text, sizeof text, "%.2f x %.2fdeg", field.WidthDeg, field.HeightDeg);
-  std::string result = text;
-  if (field.ArcsecPerPixel) {
-    std::snprintf(text, sizeof text, " %.2f\"/px", *field.ArcsecPerPixel);
-    result += text;
-  }
-  if (positionAngle != 0) result += " PA " + GeneralNumberText(positionAngle);
-  return result;
+  std::string text = Hundredths(field.WidthDeg) + " x " + Hundredths(field.HeightDeg) + "deg";
+  if (field.ArcsecPerPixel) text += " " + Hundredths(*field.ArcsecPerPixel) + "\"/px";
+  if (positionAngle != 0) text += " PA " + PlainNumberText(positionAngle);
+  return text;
 }
 
 std::optional<ChartPoint> WholePoint(const GnomonicChart& chart, const DrawnPlace& place) {
@@ -75,9 +74,9 @@ void ChartView::PlotTrueFrames(Surface& surface) const {
     const auto corners =
         FrameCorners(centre, field.WidthDeg, field.HeightDeg, Optics.PositionAngleDeg);
     DrawSkyRing(TrueChart, corners, kCameraFrameColour, surface);
-    // The frame's size is written above its top left corner.
-    if (const auto corner = SkyToChart(TrueChart, corners[0])) {
-      surface.DrawText(corner->X, corner->Y - kFrameLabelOffset,
+    // The frame's size is written below its bottom left corner.
+    if (const auto corner = SkyToChart(TrueChart, corners[3])) {
+      surface.DrawText(corner->X, corner->Y + kFrameLabelOffset,
                        FrameText(field, Optics.PositionAngleDeg), kLabelColour);
     }
   }
@@ -97,10 +96,11 @@ void ChartView::PlotTrueStars(Surface& surface, Plotted& plotted) {
     if (!index->Opened()) {
       ReportOnce(file.string(), "Cannot open the star file \"" + file.string() +
                                     "\": the chart is drawn without its stars.");
-    } else if (!index->WholeFile()) {
-      ReportOnce(file.string(), "The star file \"" + file.string() +
-                                    "\" ends inside a record, so it has been cut short: the "
-                                    "chart may miss some of its stars.");
+    } else if (!index->WholeFile() || index->LeftOut() > 0) {
+      const char* fault = !index->WholeFile() ? "ends inside a record, so it has been cut short"
+                                              : "holds records that are no place on the sky";
+      ReportOnce(file.string(), "The star file \"" + file.string() + "\" " + fault +
+                                    ": the chart may miss some of its stars.");
     }
     return PlotTrueChartStars(*index, TrueChart, shared_.HandOver.Sky.Catalogue, baseWidth,
                               Colour, surface, plotted.Stars, selectedStars_)

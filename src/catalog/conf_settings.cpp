@@ -60,7 +60,8 @@ constexpr auto kSwitch = [](std::string_view value, ConfSettings& s) -> std::opt
   return std::nullopt;
 };
 template <bool ConfSettings::*Field>
-constexpr auto kSwitchOut = [](const ConfSettings& s) { return std::string(s.*Field ? "yes" : "no"); };
+constexpr auto kSwitchOut =
+    [](const ConfSettings& s) { return std::string(s.*Field ? "yes" : "no"); };
 
 constexpr std::string_view kClassic = "classic";
 constexpr std::string_view kTrue = "true";
@@ -101,8 +102,7 @@ constexpr ConfKey kKeys[] = {
     {"sensor_width_mm", "The camera sensor's width in mm; 0 to take pixels times pixel size.",
      kNumber<&ConfSettings::SensorWidthMm, 0, 1000>, kNumberOut<&ConfSettings::SensorWidthMm>},
     {"sensor_height_mm", "The camera sensor's height in mm.",
-     kNumber<&ConfSettings::SensorHeightMm, 0, 1000>,
-     kNumberOut<&ConfSettings::SensorHeightMm>},
+     kNumber<&ConfSettings::SensorHeightMm, 0, 1000>, kNumberOut<&ConfSettings::SensorHeightMm>},
     {"sensor_pixels_wide", "The sensor's width in pixels.",
      kNumber<&ConfSettings::SensorPixelsWide, 0, 100000>,
      kNumberOut<&ConfSettings::SensorPixelsWide>},
@@ -115,8 +115,7 @@ constexpr ConfKey kKeys[] = {
      kNumber<&ConfSettings::FrameRotationDeg, -360, 360>,
      kNumberOut<&ConfSettings::FrameRotationDeg>},
     {"eyepiece_focal_mm", "The eyepiece's (or finder's) focal length in mm.",
-     kNumber<&ConfSettings::EyepieceFocalMm, 0, 1000>,
-     kNumberOut<&ConfSettings::EyepieceFocalMm>},
+     kNumber<&ConfSettings::EyepieceFocalMm, 0, 1000>, kNumberOut<&ConfSettings::EyepieceFocalMm>},
     {"eyepiece_field_deg", "The eyepiece's apparent field in degrees.",
      kNumber<&ConfSettings::EyepieceApparentFieldDeg, 0, 180>,
      kNumberOut<&ConfSettings::EyepieceApparentFieldDeg>},

@@ -24,7 +24,7 @@ struct ConfSettings {
   // The optics the chart frames a shot with; 0 where not known.
   double TelescopeFocalMm = 0;
   double TelescopeApertureMm = 0;
-  double FocalFactor = 1;  // a reducer below 1, a Barlow above 1
+  double FocalFactor = 1;    // a reducer below 1, a Barlow above 1
   double SensorWidthMm = 0;  // or, when 0, pixels times the pixel size
   double SensorHeightMm = 0;
   double SensorPixelsWide = 0;

@@ -50,8 +50,9 @@ ChartView::Plotted ChartView::DrawChart(Surface& surface) const {
 
   if (ShowCameraFrame) {
     // The camera's field at the chart's scale, centred on the chart.
-    const double halfWidth = shared_.Settings.CcdFrameWidth / FieldHeight * kChartHeight / 2;
-    const double halfHeight = shared_.Settings.CcdFrameHeight / FieldHeight * kChartHeight / 2;
+    const CameraField field = ChartCameraField(Optics, shared_.Settings);
+    const double halfWidth = field.WidthDeg / FieldHeight * kChartHeight / 2;
+    const double halfHeight = field.HeightDeg / FieldHeight * kChartHeight / 2;
     surface.SetPenWidth(1);
     surface.DrawBox(kChartCentreX - halfWidth, kChartCentreY - halfHeight,
                     kChartCentreX + halfWidth, kChartCentreY + halfHeight, kCameraFrameColour);

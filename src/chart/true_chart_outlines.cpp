@@ -1,5 +1,6 @@
 #include "chart/true_chart_outlines.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "chart/chart_colours.h"
@@ -19,6 +20,12 @@ constexpr double kLabelOffset = 5;
 // Points farther out than this from the chart are not joined: the plane runs
 // off towards infinity near 90 degrees from the centre.
 constexpr double kFarthestPoint = 1e6;
+// A ring gets a side for about every this many drawing units across.
+constexpr double kUnitsPerSide = 20;
+constexpr int kFewestPoints = 12;
+// The most a catalogue place moves to its drawn place between 1900 and 2100,
+// degrees: precession, nutation and aberration.
+constexpr double kCatalogueDrift = 2;
 
 bool Near(const ChartPoint& point) {
   return std::fabs(point.X) < kFarthestPoint && std::fabs(point.Y) < kFarthestPoint;
@@ -39,11 +46,17 @@ void DrawSkyRing(const GnomonicChart& chart, std::span<const SkyPosition> ring, 
 
 void PlotDeepSkyOutlines(std::span<const DeepSkyObject> objects, const GnomonicChart& chart,
                          const CatalogueFrame& catalogue, Surface& surface) {
+  const double centreDec = chart.Plane.Centre().Dec;
+  const double fieldRadius = ChartFieldRadius(chart);
   for (const DeepSkyObject& object : objects) {
     if (!object.MajorArcmin) continue;
     const double diameter = *object.MajorArcmin / 60;
     const double across = diameter * chart.Scale;
     if (across < kSmallestOutline) continue;
+    // Most of the catalogue lies outside the chart's band of declination.
+    if (std::fabs(object.DecJ2000 - centreDec) > fieldRadius + diameter + kCatalogueDrift) {
+      continue;
+    }
     const DrawnPlace place = catalogue.Drawn(J2000Place{object.RaJ2000, object.DecJ2000});
     const auto centre = SkyToChart(chart, {place.Ra, place.Dec});
     if (!centre) continue;
@@ -53,7 +66,10 @@ void PlotDeepSkyOutlines(std::span<const DeepSkyObject> objects, const GnomonicC
         centre->Y > kChartHeight + reach) {
       continue;
     }
-    DrawSkyRing(chart, SkyCircle({place.Ra, place.Dec}, diameter), kNebulaColour, surface);
+    // Enough points for a smooth ring at its drawn size, and no more.
+    const int points =
+        std::clamp(static_cast<int>(across / kUnitsPerSide), kFewestPoints, kOutlinePoints);
+    DrawSkyRing(chart, SkyCircle({place.Ra, place.Dec}, diameter, points), kNebulaColour, surface);
     if (across >= kLabelledOutline) {
       const std::string& name = object.OtherId.empty() ? object.Id : object.OtherId;
       surface.DrawText(centre->X + reach + kLabelOffset, centre->Y, name, kLabelColour);

@@ -102,8 +102,8 @@ void ChartView::PlotTrueStars(Surface& surface, Plotted& plotted) {
       ReportOnce(file.string(), "The star file \"" + file.string() + "\" " + fault +
                                     ": the chart may miss some of its stars.");
     }
-    return PlotTrueChartStars(*index, TrueChart, shared_.HandOver.Sky.Catalogue, baseWidth,
-                              Colour, surface, plotted.Stars, selectedStars_)
+    return PlotTrueChartStars(*index, TrueChart, shared_.HandOver.Sky.Catalogue, baseWidth, Colour,
+                              surface, plotted.Stars, selectedStars_)
         .RecordsRead;
   };
   plotted.RecordsRead.Star2 +=

@@ -7,8 +7,7 @@ namespace kestrava {
 
 StarPassResult PlotTrueChartStars(const SkyStarIndex& index, const GnomonicChart& chart,
                                   const CatalogueFrame& catalogue, int baseWidth, bool colour,
-                                  Surface& surface,
-                                  std::vector<PlottedStar>& plotted,
+                                  Surface& surface, std::vector<PlottedStar>& plotted,
                                   std::vector<ChartStar>& stars) {
   StarPassResult result;
   result.Opened = index.Opened();

@@ -76,8 +76,8 @@ TEST_F(TrueChartTest, AChartAtThePoleReadsAndDrawsEveryStarOfItsField) {
 
 TEST_F(TrueChartTest, DrawsInOnePieceAcrossZeroHoursAndAtTheSouthPole) {
   // Stars on both sides of 0 h near the equator, and about the south pole.
-  const std::vector<TestStar> stars = {{359.5f, 1, 3, 3}, {0.5f, -1, 3, 3}, {90, -89.5f, 3, 3},
-                                       {270, -89.5f, 3, 3}};
+  const std::vector<TestStar> stars = {
+      {359.5f, 1, 3, 3}, {0.5f, -1, 3, 3}, {90, -89.5f, 3, 3}, {270, -89.5f, 3, 3}};
   WriteStarFiles(stars, {});
   const struct {
     double ra, dec;
@@ -175,9 +175,10 @@ TEST_F(TrueChartTest, DeepSkyObjectsAreDrawnAtTheirSizeWithANameWhenLargeEnough)
             "NGC 1\t\ts\t13\t\t\t1.8\t27.7\tPeg\t\n");
   shared.Switches.ShowNebulae = 1;
   OpenAt(10.68, 41.27, 5);
-  // M 31 as a ring 190' across; M 32 drawn small without a name; NGC 1 has no size.
+  // M 31 as a ring 190' across; M 32 drawn small, in fewer sides and without
+  // a name; NGC 1 has no size.
   const std::vector<DrawOp> lines = surface.OpsOf(DrawOp::Kind::kLine);
-  ASSERT_EQ(lines.size(), 2u * 72u);
+  ASSERT_EQ(lines.size(), 72u + 12u);
   double left = 7000, right = 0;
   for (size_t i = 0; i < 72; ++i) {
     left = std::min(left, lines[i].x1);

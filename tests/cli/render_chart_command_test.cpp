@@ -99,10 +99,10 @@ TEST_F(RenderChartCommand, ProjectionAndFrameFlagsChangeThePicture) {
                             "turned.png"));
 
   const auto stars = [this](const char* ra, const char* dec, const char* projection) {
-    EXPECT_EQ(Run({"--dir", KESTRAVA_DATA_DIR, "--date", "2026-01-15", "--time", "21:00:00",
-                   "--ra", ra, "--dec", dec, "--field", "9.6", "--projection", projection,
-                   "-o", "stars.png"}),
-              0)
+    EXPECT_EQ(
+        Run({"--dir", KESTRAVA_DATA_DIR, "--date", "2026-01-15", "--time", "21:00:00", "--ra", ra,
+             "--dec", dec, "--field", "9.6", "--projection", projection, "-o", "stars.png"}),
+        0)
         << err_;
     return StarsDrawn(out_);
   };

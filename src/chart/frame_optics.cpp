@@ -1,5 +1,10 @@
 #include "chart/frame_optics.h"
 
+#include <array>
+#include <charconv>
+
+#include "common/number_text.h"
+
 namespace kestrava {
 
 FrameOptics FrameOpticsOf(const ConfSettings& conf) {
@@ -33,6 +38,25 @@ std::optional<double> ChartEyepieceField(const FrameOptics& optics) {
   const bool byApparentField = ocular.FocalLengthMm > 0 && ocular.ApparentFieldDeg > 0;
   if (!byStop && !byApparentField) return std::nullopt;
   return TrueField(optics.Scope, ocular);
+}
+
+namespace {
+
+// A value to 0.01 with its zeros ("0.70"), the same under every locale.
+std::string Hundredths(double value) {
+  std::array<char, 32> text{};
+  const auto [end, error] =
+      std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, 2);
+  return std::string(text.data(), error == std::errc() ? end : text.data());
+}
+
+}  // namespace
+
+std::string FrameText(const CameraField& field, double positionAngleDeg) {
+  std::string text = Hundredths(field.WidthDeg) + " x " + Hundredths(field.HeightDeg) + "deg";
+  if (field.ArcsecPerPixel) text += " " + Hundredths(*field.ArcsecPerPixel) + "\"/px";
+  if (positionAngleDeg != 0) text += " PA " + PlainNumberText(positionAngleDeg);
+  return text;
 }
 
 }  // namespace kestrava

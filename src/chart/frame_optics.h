@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "catalog/conf_settings.h"
 #include "chart/optics.h"
 #include "common/shared_values.h"
@@ -29,5 +32,10 @@ CameraField ChartCameraField(const FrameOptics& optics, const SharedSettings& se
 // The eyepiece's true field in degrees; nothing when the telescope or the
 // eyepiece is not known well enough to give one.
 std::optional<double> ChartEyepieceField(const FrameOptics& optics);
+
+// "1.87 x 1.41deg 1.05"/px PA 30": the frame's size to 0.01 degree, its
+// resolution when the pixels are known, and its turn when it has one; the
+// same under every locale.
+std::string FrameText(const CameraField& field, double positionAngleDeg);
 
 }  // namespace kestrava

@@ -19,20 +19,6 @@ namespace {
 // The frame's size is written this far below its bottom left corner.
 constexpr double kFrameLabelOffset = 40;
 
-// A value to 0.01, the same under every locale.
-std::string Hundredths(double value) {
-  return PlainNumberText(MakeWhole(value * 100) / 100);
-}
-
-// "1.87 x 1.41deg 1.05"/px PA 30": the camera's frame, its resolution when the
-// pixels are known, and its turn when it has one.
-std::string FrameText(const CameraField& field, double positionAngle) {
-  std::string text = Hundredths(field.WidthDeg) + " x " + Hundredths(field.HeightDeg) + "deg";
-  if (field.ArcsecPerPixel) text += " " + Hundredths(*field.ArcsecPerPixel) + "\"/px";
-  if (positionAngle != 0) text += " PA " + PlainNumberText(positionAngle);
-  return text;
-}
-
 std::optional<ChartPoint> WholePoint(const GnomonicChart& chart, const DrawnPlace& place) {
   const auto point = SkyToChart(chart, {place.Ra, place.Dec});
   if (!point) return std::nullopt;

@@ -56,7 +56,7 @@ void ChartWindow::BuildControls() {
   option1_ = PlaceSwitch<QRadioButton>(this, "Option1", "Color", TwipRect(7680, 1920, 855, 270));
   option2_ = PlaceSwitch<QRadioButton>(this, "Option2", "B/W", TwipRect(7680, 2280, 855, 270));
   option2_->setChecked(true);
-  check5_ = PlaceSwitch<QCheckBox>(this, "Check5", "true", TwipRect(8520, 2100, 600, 270));
+  check5_ = PlaceSwitch<QCheckBox>(this, "Check5", "true", TwipRect(8535, 2100, 735, 270));
   check5_->setChecked(view_.Projection == ChartProjection::True);
   check5_->setToolTip(QStringLiteral("The sky as a camera records it; off: the classic grid"));
   check1_ = PlaceSwitch<QCheckBox>(this, "Check1", "Planet", TwipRect(7560, 2640, 1335, 270));

@@ -18,6 +18,9 @@ namespace kestrava {
 
 namespace {
 
+// The optics group's column beside the form, twips.
+constexpr int kOpticsColumnWidth = 3900;
+
 QString ToQt(const std::string& text) {
   return QString::fromStdString(text);
 }
@@ -58,15 +61,19 @@ SettingsDialog::SettingsDialog(SharedValues& shared, MessageSink& messages,
                                std::function<void(const std::string&)> acceptMarkFile,
                                QWidget* parent)
     : QWidget(parent, Qt::Dialog),
-      form_(shared, messages, std::move(workDir),
+      form_(shared, messages, workDir,
             SettingsFormHooks{std::move(acceptMarkFile), [this] { close(); },
                               [this] { endProgram_(); }}),
       endProgram_([] { QCoreApplication::exit(1); }) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Mark file"));
   setWindowIcon(ProgramIcon());
-  setFixedSize(TwipSize(4905, 5505));
+  // The form's controls, and the optics in a column of their own on the right.
+  setFixedSize(TwipSize(4905 + kOpticsColumnWidth, 5505));
   BuildControls();
+  optics_ = new OpticsGroup(shared.Settings, messages, std::move(workDir), this);
+  optics_->setObjectName(QStringLiteral("Optics"));
+  optics_->setGeometry(TwipRect(4905, 60, kOpticsColumnWidth - 90, 5385));
   SetTabOrder();
   Connect();
 }
@@ -155,6 +162,7 @@ void SettingsDialog::Open() {
   move(screen()->geometry().center() - rect().center());
   form_.Drives = MountedRoots();
   form_.Open();
+  optics_->Load();
   ShowRecord();
   ShowChooser();
   show();

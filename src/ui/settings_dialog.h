@@ -8,6 +8,7 @@
 #include "catalog/settings_form.h"
 #include "common/messages.h"
 #include "common/shared_values.h"
+#include "ui/optics_group.h"
 
 class QComboBox;
 class QLabel;
@@ -75,6 +76,7 @@ class SettingsDialog : public QWidget {
   QLineEdit* text4_ = nullptr;
   QLineEdit* text5_ = nullptr;
   QPushButton* command7_ = nullptr;
+  OpticsGroup* optics_ = nullptr;
 };
 
 }  // namespace kestrava

@@ -23,8 +23,8 @@ class OpticsGroup : public QGroupBox {
   Q_OBJECT
 
  public:
-  OpticsGroup(const SharedSettings& settings, MessageSink& messages,
-              std::filesystem::path workDir, QWidget* parent);
+  OpticsGroup(const SharedSettings& settings, MessageSink& messages, std::filesystem::path workDir,
+              QWidget* parent);
 
   // Fills the boxes from kestrava.conf.
   void Load();

@@ -31,6 +31,21 @@ bool Near(const ChartPoint& point) {
   return std::fabs(point.X) < kFarthestPoint && std::fabs(point.Y) < kFarthestPoint;
 }
 
+// The faintest object drawn: magnitude 10 on the widest chart, 14 on the
+// narrowest, between them evenly in the logarithm of the field.
+double FaintestShown(double fieldHeight) {
+  return 10 + 4 * std::log(kWidestChartField / fieldHeight) /
+                  std::log(kWidestChartField / kNarrowestChartField);
+}
+
+// An object without a magnitude (most dark and faint bright nebulae) is drawn
+// only when it has a second designation or a common name, as the well-known
+// ones have; the rest would cover the Milky Way in rings.
+bool Shown(const DeepSkyObject& object, double faintest) {
+  if (!object.Magnitude) return !object.OtherId.empty() || !object.CommonName.empty();
+  return *object.Magnitude <= faintest;
+}
+
 }  // namespace
 
 void DrawSkyRing(const GnomonicChart& chart, std::span<const SkyPosition> ring, int colour,
@@ -48,8 +63,9 @@ void PlotDeepSkyOutlines(std::span<const DeepSkyObject> objects, const GnomonicC
                          const CatalogueFrame& catalogue, Surface& surface) {
   const double centreDec = chart.Plane.Centre().Dec;
   const double fieldRadius = ChartFieldRadius(chart);
+  const double faintest = FaintestShown(kChartHeight / chart.Scale);
   for (const DeepSkyObject& object : objects) {
-    if (!object.MajorArcmin) continue;
+    if (!object.MajorArcmin || !Shown(object, faintest)) continue;
     const double diameter = *object.MajorArcmin / 60;
     const double across = diameter * chart.Scale;
     if (across < kSmallestOutline) continue;

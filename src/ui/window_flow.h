@@ -45,6 +45,7 @@ class WindowFlow : public QObject {
   MainWindow* Main() const { return main_.get(); }
   SettingsDialog* Dialog() const { return dialog_.data(); }
   ChartWindow* Chart() const { return chart_.data(); }
+  const StarIndexCache& StarIndexes() const { return starIndexes_; }
 
  signals:
   // The main window has been closed with the others; the program ends.

@@ -62,6 +62,20 @@ constexpr auto kSwitch = [](std::string_view value, ConfSettings& s) -> std::opt
 template <bool ConfSettings::*Field>
 constexpr auto kSwitchOut =
     [](const ConfSettings& s) { return std::string(s.*Field ? "yes" : "no"); };
+// A whole number in plain decimal form.
+template <int ConfSettings::*Field, int Lowest, int Highest>
+constexpr auto kWhole = [](std::string_view value, ConfSettings& s) -> std::optional<std::string> {
+  int number = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+  if (error != std::errc() || end != value.data() + value.size()) return "is not a whole number";
+  if (number < Lowest || number > Highest) {
+    return "lies outside " + std::to_string(Lowest) + " to " + std::to_string(Highest);
+  }
+  s.*Field = number;
+  return std::nullopt;
+};
+template <int ConfSettings::*Field>
+constexpr auto kWholeOut = [](const ConfSettings& s) { return std::to_string(s.*Field); };
 
 constexpr std::string_view kClassic = "classic";
 constexpr std::string_view kTrue = "true";
@@ -126,6 +140,14 @@ constexpr ConfKey kKeys[] = {
      kSwitch<&ConfSettings::ShowCameraRectangle>, kSwitchOut<&ConfSettings::ShowCameraRectangle>},
     {"show_eyepiece_circle", "Draw the eyepiece's circle on the chart: yes or no.",
      kSwitch<&ConfSettings::ShowEyepieceCircle>, kSwitchOut<&ConfSettings::ShowEyepieceCircle>},
+    {"telescope_host", "The INDI server that drives the telescope.",
+     kText<&ConfSettings::TelescopeHost>, kTextOut<&ConfSettings::TelescopeHost>},
+    {"telescope_port", "Its TCP port.", kWhole<&ConfSettings::TelescopePort, 1, 65535>,
+     kWholeOut<&ConfSettings::TelescopePort>},
+    {"telescope_mount", "The mount's device name; empty for the first mount of the server.",
+     kText<&ConfSettings::TelescopeMount>, kTextOut<&ConfSettings::TelescopeMount>},
+    {"telescope_camera", "The camera's device name; empty for the first camera of the server.",
+     kText<&ConfSettings::TelescopeCamera>, kTextOut<&ConfSettings::TelescopeCamera>},
 };
 
 constexpr std::string_view kHeading =

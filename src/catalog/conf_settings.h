@@ -36,6 +36,12 @@ struct ConfSettings {
   double EyepieceFieldStopMm = 0;
   bool ShowCameraRectangle = true;
   bool ShowEyepieceCircle = false;
+  // The INDI server of the telescope, and the devices chosen on it (empty:
+  // the first mount and the first camera the server has).
+  std::string TelescopeHost = "localhost";
+  int TelescopePort = 7624;  // 1..65535
+  std::string TelescopeMount;
+  std::string TelescopeCamera;
 };
 
 // Reads kestrava.conf: one "key = value" per line, "#" comment lines, any line

@@ -7,6 +7,7 @@
 #include "chart/chart_bodies.h"
 #include "chart/chart_colours.h"
 #include "chart/chart_marks.h"
+#include "chart/chart_mount.h"
 #include "chart/chart_view.h"
 #include "common/number_text.h"
 
@@ -70,6 +71,7 @@ void ChartView::PlotChartPass(const ChartFrame& pass, Surface& surface, Plotted&
     PlotMarkFile(named.is_absolute() ? named : workingDirectory_ / named, kUserMarkColour, pass,
                  surface);
   }
+  if (shared_.Mount) PlotChartMount(*shared_.Mount, pass, shared_.HandOver.Sky.Catalogue, surface);
   surface.SetPenWidth(1);
 }
 

@@ -6,6 +6,7 @@
 
 #include "catalog/settings_file.h"
 #include "catalog/star_files.h"
+#include "chart/chart_frame.h"
 #include "chart/recentre.h"
 #include "chart/star_readout.h"
 #include "common/press_codes.h"
@@ -118,6 +119,29 @@ void ChartView::Press(int button, int modifiers, double x, double y, Surface& su
     RecentreOn(x, y, Frame.ChartScale, Centre, CentreRaBox, CentreDecBox);
   }
   RedrawChart(surface);
+}
+
+void ChartView::MountMoved(bool follow, Surface& surface) {
+  if (follow && shared_.Mount) {
+    const DrawnPlace drawn = shared_.HandOver.Sky.Catalogue.Drawn(shared_.Mount->Place);
+    if (Projection == ChartProjection::True) {
+      RecentreAt(drawn.Ra, drawn.Dec, Centre, CentreRaBox, CentreDecBox);
+    } else {
+      RecentreOn(ChartX(Frame, drawn.Ra), ChartY(Frame, drawn.Dec), Frame.ChartScale, Centre,
+                 CentreRaBox, CentreDecBox);
+    }
+    RedrawChart(surface);
+    return;
+  }
+  Plotted plotted =
+      Projection == ChartProjection::True ? DrawTrueChart(surface) : DrawChart(surface);
+  PlottedStars = std::move(plotted.Stars);
+  LastRedrawRecordsRead = plotted.RecordsRead;
+}
+
+ChartTarget ChartView::TargetAt(double x, double y) const {
+  if (Projection == ChartProjection::True) return TrueChartTargetAt(TrueChart, PlottedStars, x, y);
+  return ChartTargetAt(Frame, PlottedStars, x, y);
 }
 
 void ChartView::ClickColour() {

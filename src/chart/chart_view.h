@@ -13,6 +13,7 @@
 #include "catalog/star_index_cache.h"
 #include "chart/centre_boxes.h"
 #include "chart/chart_frame.h"
+#include "chart/chart_pointing.h"
 #include "chart/chart_projection.h"
 #include "chart/chart_stars.h"
 #include "chart/frame_optics.h"
@@ -105,6 +106,14 @@ class ChartView {
   // Ctrl 2, Alt 4 added): the right button or any modifier identifies the
   // nearest star, any other press recentres on the point and redraws.
   void Press(int button, int modifiers, double x, double y, Surface& surface);
+
+  // The telescope has moved: the chart is centred on it and redrawn when it
+  // follows the mount, else painted again on the frame of the last redraw
+  // without reading the boxes.
+  void MountMoved(bool follow, Surface& surface);
+
+  // What a press at (x, y) on the last redraw points a telescope at.
+  ChartTarget TargetAt(double x, double y) const;
 
   // The switches write the shared values; the chart changes at the next redraw.
   void ClickPlanet() { shared_.Switches.ShowPlanets = ShowPlanets; }

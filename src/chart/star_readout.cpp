@@ -59,8 +59,7 @@ std::string_view SpectralClassName(long code) {
   }
 }
 
-std::optional<StarReadout> IdentifyStar(const std::vector<PlottedStar>& plotted, double x,
-                                        double y) {
+const PlottedStar* StarUnder(const std::vector<PlottedStar>& plotted, double x, double y) {
   const auto px = static_cast<long>(MakeWhole(x));
   const auto py = static_cast<long>(MakeWhole(y));
   const PlottedStar* nearest = nullptr;
@@ -75,6 +74,12 @@ std::optional<StarReadout> IdentifyStar(const std::vector<PlottedStar>& plotted,
       nearestSquare = square;
     }
   }
+  return nearest;
+}
+
+std::optional<StarReadout> IdentifyStar(const std::vector<PlottedStar>& plotted, double x,
+                                        double y) {
+  const PlottedStar* nearest = StarUnder(plotted, x, y);
   if (nearest == nullptr) return std::nullopt;
   return StarReadout{PositionText(*nearest), MagnitudeAndClassText(*nearest)};
 }

@@ -15,6 +15,11 @@ struct StarReadout {
   std::string StarMagnitudeLabel;  // magnitude and class, e.g. "5.4 F" or "8.5 M etc"
 };
 
+// The plotted star nearest to the pressed point (drawing units) among those
+// less than 50 units from it on both axes, the first drawn on a tie; null
+// when no star is that close.
+const PlottedStar* StarUnder(const std::vector<PlottedStar>& plotted, double x, double y);
+
 // Looks for the plotted star nearest to the pressed point (drawing units) among
 // those less than 50 units from it on both axes; on a tie the first drawn.
 // Nothing when no star is that close.

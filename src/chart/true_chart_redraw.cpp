@@ -6,6 +6,7 @@
 #include "chart/chart_bodies.h"
 #include "chart/chart_colours.h"
 #include "chart/chart_marks.h"
+#include "chart/chart_mount.h"
 #include "chart/chart_view.h"
 #include "chart/sky_outline.h"
 #include "chart/true_chart_outlines.h"
@@ -49,6 +50,7 @@ ChartView::Plotted ChartView::DrawTrueChart(Surface& surface) {
     const std::filesystem::path named(shared_.Settings.MarkFileName);
     PlotTrueMarkFile(named.is_absolute() ? named : workingDirectory_ / named, surface);
   }
+  if (shared_.Mount) PlotTrueChartMount(*shared_.Mount, TrueChart, sky.Catalogue, surface);
   surface.SetPenWidth(1);
   return plotted;
 }

@@ -1,5 +1,6 @@
 #include "cli/telescope_command.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include "catalog/settings_file.h"
 #include "cli/angle_text.h"
 #include "cli/command_line.h"
+#include "cli/named_target.h"
 #include "devices/camera_frame.h"
 #include "devices/erfa_frames.h"
 #include "devices/indi_link.h"
@@ -36,13 +38,13 @@ constexpr std::array<OptionDefinition, 13> kOptions{{
 }};
 
 constexpr const char* kUsage =
-    "usage: kestrava-cli telescope status|goto|sync|abort|park|unpark [OPTIONS]\n"
+    "usage: kestrava-cli telescope status|goto|sync|abort|park|unpark [NAME] [OPTIONS]\n"
     "\n"
     "Drives the mount of an INDI server and prints where it points when it has done.\n"
     "\n"
     "  status             the mount's position and state (and the camera's frame)\n"
-    "  goto               slew to --ra/--dec with tracking on, and wait to arrive\n"
-    "  sync               tell the mount it points at --ra/--dec\n"
+    "  goto               slew to NAME or --ra/--dec with tracking on, and wait to arrive\n"
+    "  sync               tell the mount it points at NAME or --ra/--dec\n"
     "  abort              stop any motion\n"
     "  park, unpark       park the mount or make it ready again\n"
     "\n"
@@ -56,7 +58,11 @@ constexpr const char* kUsage =
     "  --latitude DEG     north positive, -90..90 (default for both: from KESTRAV.INI)\n"
     "  --focal-length MM  for the camera's frame when neither camera nor mount gives one\n"
     "  --timeout SECONDS  how long to wait for the mount, 1..3600 (default: 120)\n"
-    "  --dir DIR          where KESTRAV.INI is (default: the working directory)\n"
+    "  --dir DIR          where KESTRAV.INI and the name files are (default: the\n"
+    "                     working directory)\n"
+    "\n"
+    "NAME is any name or designation kestrava-cli find knows (Vega, \"M 31\",\n"
+    "\"NGC 224\", \"alpha Lyr\"); the best match is taken.\n"
     "  --json             one JSON object instead of the table\n"
     "\n"
     "Exits 1 when the server, the mount or the request fails, 3 when the mount has\n"
@@ -77,6 +83,9 @@ constexpr std::array kActions{
 };
 
 constexpr std::chrono::milliseconds kCameraPatience{3000};
+// How long a camera may take to announce itself after the mount, on a busy
+// machine: a server's drivers start side by side.
+constexpr std::chrono::milliseconds kCameraAnnouncement{1000};
 
 // A sync has taken, or a slew arrived, when the mount reports the place
 // within an arcminute.
@@ -166,7 +175,21 @@ std::optional<Request> ReadRequest(std::span<const std::string> args, const Comm
     context.Err << kUsage;
     return std::nullopt;
   }
-  const ParseResult parsed = ParseOptions(args.subspan(1), kOptions);
+  // The name is every word that is no option and no option's value.
+  std::string name;
+  std::vector<std::string> optionArgs;
+  for (size_t i = 1; i < args.size(); ++i) {
+    if (!args[i].starts_with("--")) {
+      name += (name.empty() ? "" : " ") + args[i];
+      continue;
+    }
+    optionArgs.push_back(args[i]);
+    const bool takesValue = std::ranges::any_of(kOptions, [&](const OptionDefinition& option) {
+      return option.Kind == OptionKind::Value && args[i] == "--" + std::string(option.Name);
+    });
+    if (takesValue && i + 1 < args.size()) optionArgs.push_back(args[++i]);
+  }
+  const ParseResult parsed = ParseOptions(optionArgs, kOptions);
   if (!parsed.Ok()) {
     ReportUsageError(context, kCommand, parsed.Error);
     return std::nullopt;
@@ -208,20 +231,32 @@ std::optional<Request> ReadRequest(std::span<const std::string> args, const Comm
   }
   request.Link.Port = static_cast<int>(port);
   request.Timeout = std::chrono::milliseconds(static_cast<long long>(timeoutSeconds * 1000));
-  if (action->TakesTarget) {
+  const std::filesystem::path dir =
+      options.Has("dir") ? std::filesystem::path(*options.Value("dir")) : context.WorkingDirectory;
+  const bool placeGiven = options.Has("ra") || options.Has("dec");
+  if (!name.empty() && (!action->TakesTarget || placeGiven)) {
+    ReportUsageError(context, kCommand,
+                     std::string(action->Word) + " takes no name" +
+                         (action->TakesTarget ? " with --ra or --dec" : ""));
+    return std::nullopt;
+  }
+  if (action->TakesTarget && !name.empty()) {
+    CommandMessages messages(context.Err, kCommand);
+    request.Target = NamedTarget(name, dir, messages);
+    status = 1;
+    if (!request.Target) return std::nullopt;
+  } else if (action->TakesTarget) {
     if (!options.Has("ra") || !options.Has("dec")) {
-      ReportUsageError(context, kCommand, std::string(action->Word) + " needs --ra and --dec");
+      ReportUsageError(context, kCommand,
+                       std::string(action->Word) + " needs a name or --ra and --dec");
       return std::nullopt;
     }
     request.Target = J2000Position{ra, dec};
-  } else if (options.Has("ra") || options.Has("dec")) {
+  } else if (placeGiven) {
     ReportUsageError(context, kCommand, std::string(action->Word) + " takes no --ra or --dec");
     return std::nullopt;
   }
   if (!options.Has("longitude") || !options.Has("latitude")) {
-    const std::filesystem::path dir = options.Has("dir")
-                                          ? std::filesystem::path(*options.Value("dir"))
-                                          : context.WorkingDirectory;
     CommandMessages messages(context.Err, kCommand);
     const std::optional<Settings> settings = ReadSettingsFile(dir / kSettingsFileName, messages);
     status = 1;
@@ -248,9 +283,17 @@ std::optional<DevicesSnapshot> Perform(const Request& request, IndiLink& link,
   std::optional<DevicesSnapshot> done;
   switch (request.What) {
     case Action::Status:
-      // The camera's sensor comes a moment after the mount, if there is one.
+      // The camera, its sensor and a focal length come a moment after the
+      // mount, if there is a camera.
+      waiter.WaitUntil([](const DevicesSnapshot& s) { return !s.Camera.Device.empty(); },
+                       kCameraAnnouncement);
       done = waiter.WaitUntil(
-          [](const DevicesSnapshot& s) { return s.Camera.Device.empty() || s.Camera.Sensor; },
+          [&request](const DevicesSnapshot& s) {
+            return s.Camera.Device.empty() ||
+                   (s.Camera.Sensor &&
+                    ChooseFocalLength(s.Camera.FocalLengthMm, s.Mount.FocalLengthMm,
+                                      request.FocalLengthMm));
+          },
           kCameraPatience);
       status = 0;
       return done ? done : waiter.Latest();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "common/mount_mark.h"
 #include "common/sky_snapshot.h"
 
 namespace kestrava {
@@ -40,6 +42,8 @@ struct SharedValues {
   SharedSettings Settings;
   DisplaySwitches Switches;
   ChartHandOver HandOver;
+  // Where the telescope points, once it has reported a real position.
+  std::optional<MountMark> Mount;
 };
 
 }  // namespace kestrava

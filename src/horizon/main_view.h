@@ -47,6 +47,10 @@ class MainView {
   // boxes and options choose.
   void RedrawSky(Surface& surface);
 
+  // The telescope has moved: paints the sky of the last redraw again with its
+  // reticle, reading no box.
+  void MountMoved(Surface& surface) const { DrawSky(surface); }
+
   // "+30 min" and "-30 min"; the window redraws afterwards.
   void StepForward();
   void StepBack();

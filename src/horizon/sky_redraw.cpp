@@ -8,6 +8,7 @@
 #include "horizon/body_layer.h"
 #include "horizon/main_view.h"
 #include "horizon/mark_plot.h"
+#include "horizon/mount_layer.h"
 #include "horizon/sky_grid.h"
 #include "horizon/sky_layers.h"
 
@@ -46,6 +47,7 @@ void MainView::DrawSky(Surface& surface) const {
   if (ShowNebulae) PlotMarksFrom(kNebulaFileName, workDir_ / kNebulaFileName, kYellow, surface);
   if (ShowMarks) PlotMarksFrom(MarkFileBox, MarkFilePath(), kLightMagenta, surface);
   if (ShowPlanets) DrawBodies(sky, surface);
+  if (shared_.Mount) DrawMountMark(sky, *shared_.Mount, surface);
 }
 
 void MainView::PlotMarksFrom(const std::string& name, const std::filesystem::path& file, int colour,

@@ -109,6 +109,10 @@ void ChartWindow::Open() {
   picture1_->setFocus();
 }
 
+void ChartWindow::MountMoved(bool follow) {
+  Run([follow](ChartView& view, Surface& surface) { view.MountMoved(follow, surface); });
+}
+
 void ChartWindow::Run(const std::function<void(ChartView&, Surface&)>& handler) {
   CopyControlsIn();
   handler(view_, picture1_->Surface());

@@ -39,6 +39,11 @@ class ChartWindow : public QWidget {
 
   // The chart's record as the last handler left it.
   const ChartView& View() const { return view_; }
+  SurfaceWidget& Picture() { return *picture1_; }
+
+  // Paints the telescope's reticle anew, centring the chart on it when it
+  // follows the mount.
+  void MountMoved(bool follow);
 
   // The sky indexes the true chart reads, kept by the program across openings.
   void ShareStarIndexCache(StarIndexCache& cache) { view_.ShareStarIndexCache(cache); }

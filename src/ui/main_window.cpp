@@ -59,6 +59,7 @@ MainWindow::MainWindow(SharedValues& shared, MessageSink& messages, BusyPointer&
   setAutoFillBackground(true);
   view_->OnOpenChart = std::move(hooks.openChart);
   view_->OnVariousSetting = std::move(hooks.openSettings);
+  pressFirst_ = std::move(hooks.pressFirst);
   BuildControls();
   SetTabOrder();
   Connect();
@@ -126,6 +127,7 @@ void MainWindow::Connect() {
   });
   connect(picture1_, &SurfaceWidget::Pressed, this,
           [this](int button, int modifiers, double x, double y) {
+            if (pressFirst_ && pressFirst_(button, modifiers, x, y)) return;
             Run([=](MainView& view, Surface& sky) { view.Press(button, modifiers, x, y, sky); });
           });
   connect(command4_, &QPushButton::clicked, this,

@@ -27,6 +27,8 @@ class SurfaceWidget;
 struct MainWindowHooks {
   std::function<void()> openSettings;
   std::function<void()> openChart;
+  // Sees a press on the view first; true when it took it (the telescope's menu).
+  std::function<bool(int button, int modifiers, double x, double y)> pressFirst;
 };
 
 // The main window (Form1): the horizon view on the left and the column of
@@ -83,6 +85,7 @@ class MainWindow : public QWidget {
   Fields FieldsOfControls() const;
 
   std::unique_ptr<MainView> view_;
+  std::function<bool(int, int, double, double)> pressFirst_;
 
   SurfaceWidget* picture1_ = nullptr;
   QLineEdit* text1_ = nullptr;

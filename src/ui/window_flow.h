@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "catalog/star_index_cache.h"
@@ -12,6 +13,8 @@
 #include "ui/main_window.h"
 #include "ui/qt_messages.h"
 #include "ui/settings_dialog.h"
+#include "ui/telescope_control.h"
+#include "ui/telescope_window.h"
 
 namespace kestrava {
 
@@ -24,8 +27,11 @@ class WindowFlow : public QObject {
 
  public:
   // `workDir` holds the fixed-name files; `now` is the instant the date and
-  // time boxes start from.
-  WindowFlow(std::filesystem::path workDir, std::chrono::system_clock::time_point now);
+  // time boxes start from; `clock` tells the real instant a mount is
+  // pointed for.
+  using Clock = std::function<std::chrono::system_clock::time_point()>;
+  WindowFlow(std::filesystem::path workDir, std::chrono::system_clock::time_point now,
+             Clock clock = std::chrono::system_clock::now);
   ~WindowFlow() override;
 
   // Builds the main window, runs its start-up with the first picture and only
@@ -40,7 +46,12 @@ class WindowFlow : public QObject {
   // one opened from the shared values.
   void OpenChart();
 
+  // The telescope window: opened, or brought to the front.
+  void OpenTelescope();
+
   SharedValues& Shared() { return shared_; }
+  TelescopeControl& Telescope() { return telescope_; }
+  TelescopeWindow* TelescopeWin() const { return telescopeWindow_.data(); }
   MessageBoxSink& Messages() { return messages_; }
   MainWindow* Main() const { return main_.get(); }
   SettingsDialog* Dialog() const { return dialog_.data(); }
@@ -53,6 +64,10 @@ class WindowFlow : public QObject {
 
  private:
   void CloseOthers();
+  // Wires the telescope to the views: its menus, Esc and the live reticle.
+  void ConnectTelescope();
+  bool PressOnMainView(int button, int modifiers, double x, double y);
+  void PressOnChart(int button, int modifiers, double x, double y);
 
   std::filesystem::path workDir_;
   std::chrono::system_clock::time_point now_;
@@ -64,6 +79,8 @@ class WindowFlow : public QObject {
   QPointer<ChartWindow> chart_;
   // The chart's sky indexes, built at the first opening and kept for the next.
   StarIndexCache starIndexes_;
+  TelescopeControl telescope_;
+  QPointer<TelescopeWindow> telescopeWindow_;
 };
 
 }  // namespace kestrava

@@ -16,6 +16,9 @@ TEST(ConfSettings, MissingFileAndMissingKeysTakeTheDefaults) {
   EXPECT_EQ(none.ElevationMetres, 0);
   EXPECT_EQ(none.Zone, "") << "the computer's own zone";
   EXPECT_EQ(none.Method, PositionMethod::Classic);
+  EXPECT_EQ(none.TelescopeHost, "localhost");
+  EXPECT_EQ(none.TelescopePort, 7624);
+  EXPECT_EQ(none.TelescopeMount, "") << "the first mount of the server";
   const ConfSettings some = ReadConfFile(dir.Write(kConfFileName, "zone = UTC+09:00\n"), messages);
   EXPECT_EQ(some.Zone, "UTC+09:00");
   EXPECT_EQ(some.PlaceName, "");
@@ -25,8 +28,14 @@ TEST(ConfSettings, MissingFileAndMissingKeysTakeTheDefaults) {
 TEST(ConfSettings, ReadsEveryKey) {
   CollectedMessages messages;
   const ConfSettings s = ParseConfText(
-      "place = São Paulo\r\nelevation = 760.5\r\nzone = America/Sao_Paulo\r\nmethod = true\r\n",
+      "place = São Paulo\r\nelevation = 760.5\r\nzone = America/Sao_Paulo\r\nmethod = true\r\n"
+      "telescope_host = 192.168.1.20\ntelescope_port = 7625\ntelescope_mount = EQMod Mount\n"
+      "telescope_camera = CCD Simulator\n",
       "kestrava.conf", messages);
+  EXPECT_EQ(s.TelescopeHost, "192.168.1.20");
+  EXPECT_EQ(s.TelescopePort, 7625);
+  EXPECT_EQ(s.TelescopeMount, "EQMod Mount");
+  EXPECT_EQ(s.TelescopeCamera, "CCD Simulator");
   EXPECT_EQ(s.PlaceName, "São Paulo");
   EXPECT_EQ(s.ElevationMetres, 760.5);
   EXPECT_EQ(s.Zone, "America/Sao_Paulo");
@@ -50,6 +59,10 @@ TEST(ConfSettings, UnreadableValuesAreNamedAndTakeTheDefault) {
        "kestrava.conf: the elevation \"9001\" lies outside -500 to 9000; the default is used"},
       {"method = TRUE",
        "kestrava.conf: the method \"TRUE\" is neither classic nor true; the default is used"},
+      {"telescope_port = 7624.5",
+       "kestrava.conf: the telescope_port \"7624.5\" is not a whole number; the default is used"},
+      {"telescope_port = 0",
+       "kestrava.conf: the telescope_port \"0\" lies outside 1 to 65535; the default is used"},
       {"\nplace Berlin", "kestrava.conf: line 2 is not of the form \"key = value\" and is ignored"},
   };
   for (const Case& c : cases) {
@@ -57,6 +70,7 @@ TEST(ConfSettings, UnreadableValuesAreNamedAndTakeTheDefault) {
     const ConfSettings s = ParseConfText(c.text, "kestrava.conf", messages);
     EXPECT_EQ(s.ElevationMetres, 0);
     EXPECT_EQ(s.Method, PositionMethod::Classic);
+    EXPECT_EQ(s.TelescopePort, 7624);
     ASSERT_EQ(messages.All().size(), 1u) << c.text;
     EXPECT_EQ(messages.All()[0], c.message);
   }

@@ -17,7 +17,9 @@ TEST_F(TelescopeCommand, ArgumentsThatCannotBeUsedAreNamedWithoutReachingAServer
   };
   const Case cases[] = {
       {{"point"}, "unknown action 'point'"},
-      {{"goto", "--ra", "5"}, "goto needs --ra and --dec"},
+      {{"goto", "--ra", "5"}, "goto needs a name or --ra and --dec"},
+      {{"goto", "Vega", "--ra", "5", "--dec", "1"}, "goto takes no name with --ra or --dec"},
+      {{"status", "Vega"}, "status takes no name"},
       {{"status", "--ra", "5"}, "status takes no --ra or --dec"},
       {{"goto", "--ra", "25", "--dec", "0"}, "--ra"},
       {{"sync", "--ra", "1", "--dec", "91"}, "--dec"},
@@ -39,6 +41,20 @@ TEST_F(TelescopeCommand, HelpNamesEveryAction) {
     for (const char* action : {"status", "goto", "sync", "abort", "park", "unpark"}) {
       EXPECT_NE(out_.find(action), std::string::npos) << action;
     }
+  }
+}
+
+TEST_F(TelescopeCommand, ANameThatFindsNoFixedPlaceFailsWithoutReachingAServer) {
+  struct Case {
+    const char* Name;
+    std::string Message;
+  } cases[] = {
+      {"Xyzzyq", "not found"},
+      {"Jupiter", "Jupiter moves across the sky and has no fixed place to slew to"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Run({"goto", c.Name, "--port", "1", "--dir", KESTRAVA_DATA_DIR}), 1) << c.Name;
+    EXPECT_NE(err_.find(c.Message), std::string::npos) << err_;
   }
 }
 

@@ -47,6 +47,14 @@ TEST_F(TelescopeCli, SyncThenGoToPrintsTheMountOnArrival) {
   EXPECT_NEAR(JsonNumber(out_, "frame_width_deg"), 0.4237, 5e-5) << out_;
 }
 
+TEST_F(TelescopeCli, GoToByNameSlewsToTheCataloguePlace) {
+  ASSERT_EQ(RunAction("sync", {"--ra", "18.5", "--dec", "38.5"}), 0) << err_;
+  ASSERT_EQ(RunAction("goto", {"alpha", "Lyr", "--dir", KESTRAVA_DATA_DIR, "--json"}), 0) << err_;
+  // Vega, J2000 (Hipparcos): 18h36m56.336s +38 47' 01.28".
+  EXPECT_NEAR(JsonNumber(out_, "ra_j2000_hours"), 18.615649, 5.0 / 3600 / 15) << out_;
+  EXPECT_NEAR(JsonNumber(out_, "dec_j2000_deg"), 38.783689, 5.0 / 3600) << out_;
+}
+
 TEST_F(TelescopeCli, StatusPrintsPositionStateAndTheCamerasFrame) {
   ASSERT_EQ(RunAction("status"), 0) << err_;
   EXPECT_NE(out_.find("Mount        Telescope Simulator"), std::string::npos) << out_;

@@ -37,7 +37,7 @@ class MainWindowTest : public ::testing::Test {
   void Build() {
     window = std::make_unique<MainWindow>(
         shared, messages, busy, dir.Path(),
-        MainWindowHooks{[this] { ++settingsOpened; }, [this] { ++chartsOpened; }});
+        MainWindowHooks{[this] { ++settingsOpened; }, [this] { ++chartsOpened; }, {}});
   }
   void StartAndShow() {
     Build();

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "chart/chart_frame.h"
+#include "chart/chart_stars.h"
+#include "chart/gnomonic_chart.h"
+#include "common/sky_snapshot.h"
+
+namespace kestrava {
+
+// What a press on the chart points a telescope at: the star under the
+// pointer when one is there, else the point of the sky itself.
+struct ChartTarget {
+  J2000Place Place;  // degrees
+  bool OnStar = false;
+};
+
+// The place under (x, y) on a chart of `frame` (drawing units), or the star
+// that the readout identifies there. The chart draws catalogue places as
+// they stand, so its places are J2000.
+ChartTarget ChartTargetAt(const ChartFrame& frame, const std::vector<PlottedStar>& plotted,
+                          double x, double y);
+
+// The same on the true chart: the star under (x, y), else the place drawn there.
+ChartTarget TrueChartTargetAt(const GnomonicChart& chart, const std::vector<PlottedStar>& plotted,
+                              double x, double y);
+
+}  // namespace kestrava

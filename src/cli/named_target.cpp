@@ -1,0 +1,29 @@
+#include "cli/named_target.h"
+
+#include "search/name_index.h"
+#include "search/object_card.h"
+
+namespace kestrava {
+
+std::optional<J2000Position> NamedTarget(const std::string& typed, const std::filesystem::path& dir,
+                                         MessageSink& messages) {
+  CollectedMessages faults;
+  const SkyCatalogue sky = LoadSkyCatalogue(dir, faults);
+  for (const std::string& fault : faults.All()) messages.Report(fault);
+  if (!faults.All().empty()) return std::nullopt;
+  const NameIndex index(sky);
+  const SearchAnswer answer = index.Find(typed, 1);
+  if (answer.Matches.empty()) {
+    messages.Report(NotFoundText(typed, answer));
+    return std::nullopt;
+  }
+  const ObjectCard card = MakeObjectCard(sky, answer.Matches[0].Object);
+  if (!card.RaJ2000Deg || !card.DecJ2000Deg) {
+    messages.Report(card.Name + " moves across the sky and has no fixed place to slew to; " +
+                    "give --ra and --dec");
+    return std::nullopt;
+  }
+  return J2000Position{*card.RaJ2000Deg / 15, *card.DecJ2000Deg};
+}
+
+}  // namespace kestrava

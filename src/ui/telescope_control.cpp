@@ -1,0 +1,127 @@
+#include "ui/telescope_control.h"
+
+#include "devices/camera_frame.h"
+#include "devices/erfa_frames.h"
+#include "ui/telescope_connection.h"
+
+namespace kestrava {
+
+namespace {
+
+// A tracking mount reports its place every poll with changes far below what
+// a view can show: the views are painted again for a step of an arcsecond.
+constexpr double kVisibleStepDeg = 1.0 / 3600;
+
+J2000Position PositionOf(J2000Place place) {
+  return {place.Ra / 15, place.Dec};
+}
+
+bool SameMark(const std::optional<MountMark>& a, const std::optional<MountMark>& b) {
+  if (a.has_value() != b.has_value()) return false;
+  if (!a) return true;
+  const auto frame = [](const MountMark& m) {
+    return m.CameraFrame ? std::pair(m.CameraFrame->WidthDeg, m.CameraFrame->HeightDeg)
+                         : std::pair(0.0, 0.0);
+  };
+  return SeparationDeg(PositionOf(a->Place), PositionOf(b->Place)) < kVisibleStepDeg &&
+         a->Slewing == b->Slewing && frame(*a) == frame(*b);
+}
+
+}  // namespace
+
+TelescopeControl::TelescopeControl(SharedValues& shared, MessageSink& messages,
+                                   std::function<std::chrono::system_clock::time_point()> now,
+                                   QObject* parent)
+    : QObject(parent), shared_(shared), messages_(messages), now_(std::move(now)) {}
+
+TelescopeControl::~TelescopeControl() = default;
+
+void TelescopeControl::Connect(const TelescopeServer& server) {
+  LinkSettings settings;
+  settings.Host = server.Host;
+  settings.Port = server.Port;
+  settings.MountName = server.Mount;
+  settings.CameraName = server.Camera;
+  settings.LatitudeDeg = shared_.Settings.Latitude;
+  settings.LongitudeDeg = shared_.Settings.Longitude;
+  settings.ElevationM = server.ElevationM;
+  settings.Now = now_;
+  settings.Frames = ErfaFrameConversion();
+  connection_ = std::make_unique<TelescopeConnection>(std::move(settings));
+  connect(connection_.get(), &TelescopeConnection::Changed, this, &TelescopeControl::OnChanged);
+  connect(connection_.get(), &TelescopeConnection::LinkProblem, this,
+          [this](const QString& message) { messages_.Report(message.toStdString()); });
+  connect(connection_.get(), &TelescopeConnection::DeviceMessage, this,
+          &TelescopeControl::DeviceMessage);
+  connection_->Connect();
+  emit Changed();
+}
+
+void TelescopeControl::Disconnect() {
+  if (connection_) connection_->Disconnect();
+}
+
+void TelescopeControl::SlewTo(J2000Place target) {
+  if (!connection_) {
+    messages_.Report("The telescope is not connected: connect it in the telescope window first.");
+    return;
+  }
+  connection_->GoTo(PositionOf(target));
+}
+
+void TelescopeControl::SyncTo(J2000Place place) {
+  if (!connection_) {
+    messages_.Report("The telescope is not connected: connect it in the telescope window first.");
+    return;
+  }
+  connection_->Sync(PositionOf(place));
+}
+
+void TelescopeControl::Abort() {
+  if (connection_) connection_->Abort();
+}
+
+void TelescopeControl::SetTracking(bool on) {
+  if (connection_) connection_->SetTracking(on);
+}
+
+void TelescopeControl::Park(bool park) {
+  if (connection_) connection_->Park(park);
+}
+
+const DevicesSnapshot& TelescopeControl::Snapshot() const {
+  static const DevicesSnapshot kNone;
+  return connection_ ? connection_->Snapshot() : kNone;
+}
+
+std::optional<MountMark> TelescopeControl::MarkOf(const DevicesSnapshot& snapshot) const {
+  const MountState& mount = snapshot.Mount;
+  if (snapshot.Link != LinkStatus::Connected || !mount.Connected || !mount.HasPosition) {
+    return std::nullopt;
+  }
+  MountMark mark;
+  mark.Place = {mount.J2000.RaHours * 15, mount.J2000.DecDeg};
+  mark.Slewing = mount.Slewing;
+  const CameraState& camera = snapshot.Camera;
+  const std::optional<double> focal =
+      ChooseFocalLength(camera.FocalLengthMm, mount.FocalLengthMm, 0);
+  if (camera.Sensor && focal) {
+    if (const std::optional<CameraFrame> frame = FrameOfSensor(*camera.Sensor, *focal)) {
+      mark.CameraFrame = FrameSize{frame->WidthDeg, frame->HeightDeg};
+    }
+  } else if (shared_.Settings.CcdFrameWidth > 0 && shared_.Settings.CcdFrameHeight > 0) {
+    // Without a camera that tells its sensor, the frame of the settings.
+    mark.CameraFrame = FrameSize{shared_.Settings.CcdFrameWidth, shared_.Settings.CcdFrameHeight};
+  }
+  return mark;
+}
+
+void TelescopeControl::OnChanged() {
+  std::optional<MountMark> mark = MarkOf(Snapshot());
+  const bool moved = !SameMark(mark, shared_.Mount);
+  if (moved) shared_.Mount = std::move(mark);
+  emit Changed();
+  if (moved) emit MountMoved();
+}
+
+}  // namespace kestrava

@@ -1,0 +1,202 @@
+#include "ui/telescope_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <cmath>
+#include <utility>
+
+#include "catalog/conf_settings.h"
+#include "ui/program_icon.h"
+
+namespace kestrava {
+
+namespace {
+
+// Lines of drivers' messages kept in the log.
+constexpr int kLogLines = 200;
+
+// "05h35m17.3s +22°00′52″": a place to a tenth of a second of time and a
+// whole second of arc.
+QString PlaceText(double raHours, double decDeg) {
+  const double tenths = std::round(raHours * 36000);
+  const long raTenths = static_cast<long>(std::fmod(tenths, 24 * 36000.0));
+  const long decSeconds = std::lround(std::fabs(decDeg) * 3600);
+  return QString::asprintf("%02ldh%02ldm%04.1fs  %c%02ld°%02ld′%02ld″", raTenths / 36000,
+                           raTenths / 600 % 60, (raTenths % 600) / 10.0, decDeg < 0 ? '-' : '+',
+                           decSeconds / 3600, decSeconds / 60 % 60, decSeconds % 60);
+}
+
+QString LinkText(LinkStatus link) {
+  switch (link) {
+    case LinkStatus::Connected:
+      return QStringLiteral("connected");
+    case LinkStatus::Lost:
+      return QStringLiteral("lost: the server went away");
+    case LinkStatus::Disconnected:
+      break;
+  }
+  return QStringLiteral("not connected");
+}
+
+QString StateText(const MountState& mount) {
+  if (mount.Device.empty()) return QStringLiteral("no mount");
+  if (!mount.Connected) return QStringLiteral("%1: not connected").arg(mount.Device.c_str());
+  QStringList state;
+  state << (mount.Slewing ? QStringLiteral("slewing") : QStringLiteral("still"));
+  state << (mount.Tracking ? QStringLiteral("tracking") : QStringLiteral("not tracking"));
+  if (mount.Parked) state << QStringLiteral("parked");
+  if (mount.Refused) state << QStringLiteral("last request refused");
+  return QString::fromStdString(mount.Device) + ": " + state.join(QStringLiteral(", "));
+}
+
+template <typename Control>
+Control* Named(Control* control, const char* name) {
+  control->setObjectName(QString::fromLatin1(name));
+  return control;
+}
+
+}  // namespace
+
+TelescopeWindow::TelescopeWindow(TelescopeControl& control, MessageSink& messages,
+                                 std::filesystem::path workDir, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      control_(control),
+      messages_(messages),
+      confFile_(std::move(workDir) / kConfFileName) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setObjectName(QStringLiteral("TelescopeWindow"));
+  setWindowTitle(QStringLiteral("Telescope"));
+  setWindowIcon(ProgramIcon());
+  BuildControls();
+  Connect();
+  ShowSnapshot();
+}
+
+void TelescopeWindow::BuildControls() {
+  const ConfSettings conf = ReadConfFile(confFile_, messages_);
+  host_ = Named(new QLineEdit(QString::fromStdString(conf.TelescopeHost)), "TelescopeHost");
+  port_ = Named(new QSpinBox, "TelescopePort");
+  port_->setRange(1, 65535);
+  port_->setValue(conf.TelescopePort);
+  mount_ = Named(new QComboBox, "TelescopeMount");
+  camera_ = Named(new QComboBox, "TelescopeCamera");
+  FillDevices(mount_, kMountInterface, conf.TelescopeMount);
+  FillDevices(camera_, kCameraInterface, conf.TelescopeCamera);
+  connect_ = Named(new QPushButton(QStringLiteral("Connect")), "TelescopeConnect");
+  disconnect_ = Named(new QPushButton(QStringLiteral("Disconnect")), "TelescopeDisconnect");
+  link_ = Named(new QLabel, "TelescopeLink");
+  j2000_ = Named(new QLabel, "TelescopeJ2000");
+  ofDate_ = Named(new QLabel, "TelescopeOfDate");
+  state_ = Named(new QLabel, "TelescopeState");
+  frame_ = Named(new QLabel, "TelescopeFrame");
+  tracking_ = Named(new QCheckBox(QStringLiteral("Tracking")), "TelescopeTracking");
+  park_ = Named(new QPushButton(QStringLiteral("Park")), "TelescopePark");
+  unpark_ = Named(new QPushButton(QStringLiteral("Unpark")), "TelescopeUnpark");
+  abort_ = Named(new QPushButton(QStringLiteral("Abort (Esc)")), "TelescopeAbort");
+  follow_ = Named(new QCheckBox(QStringLiteral("The chart follows the mount")), "TelescopeFollow");
+  follow_->setChecked(control_.ChartFollows);
+  log_ = Named(new QPlainTextEdit, "TelescopeLog");
+  log_->setReadOnly(true);
+  log_->setMaximumBlockCount(kLogLines);
+
+  auto* form = new QFormLayout;
+  form->addRow(QStringLiteral("Server"), host_);
+  form->addRow(QStringLiteral("Port"), port_);
+  form->addRow(QStringLiteral("Mount"), mount_);
+  form->addRow(QStringLiteral("Camera"), camera_);
+  auto* linkButtons = new QHBoxLayout;
+  linkButtons->addWidget(connect_);
+  linkButtons->addWidget(disconnect_);
+  form->addRow(linkButtons);
+  form->addRow(QStringLiteral("Link"), link_);
+  form->addRow(QStringLiteral("J2000"), j2000_);
+  form->addRow(QStringLiteral("Of date"), ofDate_);
+  form->addRow(QStringLiteral("State"), state_);
+  form->addRow(QStringLiteral("Camera frame"), frame_);
+  auto* mountButtons = new QHBoxLayout;
+  mountButtons->addWidget(tracking_);
+  mountButtons->addWidget(park_);
+  mountButtons->addWidget(unpark_);
+  mountButtons->addWidget(abort_);
+  form->addRow(mountButtons);
+  form->addRow(follow_);
+  auto* column = new QVBoxLayout(this);
+  column->addLayout(form);
+  column->addWidget(log_);
+}
+
+void TelescopeWindow::Connect() {
+  connect(connect_, &QPushButton::clicked, this, &TelescopeWindow::ConnectToServer);
+  connect(disconnect_, &QPushButton::clicked, this, [this] { control_.Disconnect(); });
+  connect(tracking_, &QCheckBox::clicked, this, [this](bool on) { control_.SetTracking(on); });
+  connect(park_, &QPushButton::clicked, this, [this] { control_.Park(true); });
+  connect(unpark_, &QPushButton::clicked, this, [this] { control_.Park(false); });
+  connect(abort_, &QPushButton::clicked, this, [this] { control_.Abort(); });
+  connect(follow_, &QCheckBox::toggled, this, [this](bool on) { control_.ChartFollows = on; });
+  connect(&control_, &TelescopeControl::Changed, this, &TelescopeWindow::ShowSnapshot);
+  connect(&control_, &TelescopeControl::DeviceMessage, this,
+          [this](const QString& device, const QString& text) {
+            log_->appendPlainText(device + ": " + text);
+          });
+}
+
+void TelescopeWindow::ConnectToServer() {
+  ConfSettings conf = ReadConfFile(confFile_, messages_);
+  conf.TelescopeHost = host_->text().trimmed().toStdString();
+  conf.TelescopePort = port_->value();
+  conf.TelescopeMount = mount_->currentData().toString().toStdString();
+  conf.TelescopeCamera = camera_->currentData().toString().toStdString();
+  WriteConfFile(confFile_, conf, messages_);
+  control_.Connect({conf.TelescopeHost, conf.TelescopePort, conf.TelescopeMount,
+                    conf.TelescopeCamera, conf.ElevationMetres});
+}
+
+void TelescopeWindow::FillDevices(QComboBox* box, unsigned interface, const std::string& chosen) {
+  const QString kept =
+      box->count() > 0 ? box->currentData().toString() : QString::fromStdString(chosen);
+  box->clear();
+  box->addItem(QStringLiteral("(the first of the server)"), QString());
+  for (const DeviceInfo& device : control_.Snapshot().Devices) {
+    if ((device.Interfaces & interface) == 0) continue;
+    const QString name = QString::fromStdString(device.Name);
+    box->addItem(name, name);
+  }
+  // A device chosen before stays chosen while its server is away.
+  if (!kept.isEmpty() && box->findData(kept) < 0) box->addItem(kept, kept);
+  box->setCurrentIndex(std::max(0, box->findData(kept)));
+}
+
+void TelescopeWindow::ShowSnapshot() {
+  const DevicesSnapshot& snapshot = control_.Snapshot();
+  FillDevices(mount_, kMountInterface, {});
+  FillDevices(camera_, kCameraInterface, {});
+  link_->setText(LinkText(snapshot.Link));
+  const MountState& mount = snapshot.Mount;
+  const bool known = mount.Connected && mount.HasPosition;
+  j2000_->setText(known ? PlaceText(mount.J2000.RaHours, mount.J2000.DecDeg) : QStringLiteral("-"));
+  ofDate_->setText(known ? PlaceText(mount.OfDate.RaHours, mount.OfDate.DecDeg)
+                         : QStringLiteral("-"));
+  state_->setText(StateText(mount));
+  tracking_->setChecked(mount.Tracking);
+  const bool linked = snapshot.Link == LinkStatus::Connected;
+  for (QWidget* control : {static_cast<QWidget*>(tracking_), static_cast<QWidget*>(park_),
+                           static_cast<QWidget*>(unpark_), static_cast<QWidget*>(abort_)}) {
+    control->setEnabled(linked && mount.Connected);
+  }
+  disconnect_->setEnabled(linked);
+  const std::optional<MountMark>& mark = control_.Mark();
+  frame_->setText(mark && mark->CameraFrame
+                      ? QString::asprintf("%.4f° × %.4f°", mark->CameraFrame->WidthDeg,
+                                          mark->CameraFrame->HeightDeg)
+                      : QStringLiteral("-"));
+}
+
+}  // namespace kestrava

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QWidget>
+#include <filesystem>
+
+#include "common/messages.h"
+#include "ui/telescope_control.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+
+namespace kestrava {
+
+// The telescope window: the server and the devices to use (kept in
+// kestrava.conf), connect and disconnect, the mount's place (J2000 and of
+// date) and state, tracking, park and unpark, abort, and the drivers'
+// messages. Every request returns at once; the window shows what the server
+// answers as it comes. Controls carry object names ("TelescopeHost",
+// "TelescopeConnect", ...) for the tests.
+class TelescopeWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // kestrava.conf is read from and saved to `workDir`.
+  TelescopeWindow(TelescopeControl& control, MessageSink& messages, std::filesystem::path workDir,
+                  QWidget* parent = nullptr);
+
+ private:
+  void BuildControls();
+  void Connect();
+  void ConnectToServer();
+  void ShowSnapshot();
+  void FillDevices(QComboBox* box, unsigned interface, const std::string& chosen);
+
+  TelescopeControl& control_;
+  MessageSink& messages_;
+  std::filesystem::path confFile_;
+
+  QLineEdit* host_ = nullptr;
+  QSpinBox* port_ = nullptr;
+  QComboBox* mount_ = nullptr;
+  QComboBox* camera_ = nullptr;
+  QPushButton* connect_ = nullptr;
+  QPushButton* disconnect_ = nullptr;
+  QLabel* link_ = nullptr;
+  QLabel* j2000_ = nullptr;
+  QLabel* ofDate_ = nullptr;
+  QLabel* state_ = nullptr;
+  QLabel* frame_ = nullptr;
+  QCheckBox* tracking_ = nullptr;
+  QPushButton* park_ = nullptr;
+  QPushButton* unpark_ = nullptr;
+  QPushButton* abort_ = nullptr;
+  QCheckBox* follow_ = nullptr;
+  QPlainTextEdit* log_ = nullptr;
+};
+
+}  // namespace kestrava

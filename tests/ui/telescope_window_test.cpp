@@ -1,0 +1,220 @@
+// The telescope driven from the windows against indiserver's simulators:
+// each test starts its own server and stops it, with its drivers, even when
+// it fails.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTest>
+#include <string>
+
+#include "catalog/conf_settings.h"
+#include "chart/chart_pointing.h"
+#include "common/palette.h"
+#include "devices/indi_server.h"
+#include "horizon/main_view.h"
+#include "ui/main_window_support.h"
+#include "ui/window_flow.h"
+
+namespace kestrava {
+namespace {
+
+// The mount is pointed for this instant; any will do, as the place sent and
+// the place reported go through the frame of the same one.
+std::chrono::system_clock::time_point MountClock() {
+  return std::chrono::sys_days{std::chrono::year{2026} / 12 / 20};
+}
+
+// Pixels of the reticle's colours in a picture, at rest and while slewing.
+int ReticlePixels(const QImage& picture) {
+  const auto colour = [](int index) {
+    const Rgb rgb = PaletteColour(index);
+    return QColor(rgb.red, rgb.green, rgb.blue);
+  };
+  const QColor still = colour(kLightRed), slewing = colour(kLightGreen);
+  int count = 0;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      const QColor c = picture.pixelColor(x, y);
+      if (c == still || c == slewing) ++count;
+    }
+  }
+  return count;
+}
+
+// The telescope's menu that a press has just popped up.
+QMenu* OpenMenu() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->objectName() == "TelescopeMenu" && widget->isVisible()) {
+      return static_cast<QMenu*>(widget);
+    }
+  }
+  return nullptr;
+}
+
+class TelescopeWindowTest : public ::testing::Test {
+ protected:
+  TelescopeWindowTest() { flow.Messages().SetQuiet(true); }
+
+  void Start() {
+    ASSERT_TRUE(flow.Start());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(flow.Main()));
+  }
+
+  // Opens the telescope window and connects it to a port of the loopback.
+  void ConnectTo(int port) {
+    flow.OpenTelescope();
+    TelescopeWindow* window = flow.TelescopeWin();
+    ASSERT_NE(window, nullptr);
+    FindControl<QLineEdit>(window, "TelescopeHost")->setText("127.0.0.1");
+    FindControl<QSpinBox>(window, "TelescopePort")->setValue(port);
+    FindControl<QAbstractButton>(window, "TelescopeConnect")->click();
+  }
+
+  // The chart opened on a centre of the sky, 40 degrees high.
+  ChartWindow* OpenChartAt(double ra, double dec) {
+    flow.Shared().HandOver.CentreRa = ra;
+    flow.Shared().HandOver.CentreDec = dec;
+    flow.OpenChart();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(flow.Chart()));
+    return flow.Chart();
+  }
+
+  // Right-presses the chart at (x, y) units and picks an entry of the menu
+  // that comes up; returns where the press pointed the telescope.
+  J2000Place PickOnChart(double x, double y, const char* entry) {
+    ChartWindow* chart = flow.Chart();
+    QSignalSpy presses(&chart->Picture(), &SurfaceWidget::Pressed);
+    PressSurface(chart->Picture(), x, y, Qt::RightButton);
+    EXPECT_EQ(presses.count(), 1);
+    QMenu* menu = OpenMenu();
+    EXPECT_NE(menu, nullptr);
+    if (presses.count() != 1 || menu == nullptr) return {};
+    auto* action = menu->findChild<QAction*>(QString::fromLatin1(entry));
+    EXPECT_NE(action, nullptr) << entry;
+    EXPECT_TRUE(action != nullptr && action->isEnabled()) << entry;
+    if (action != nullptr) action->trigger();
+    menu->close();
+    const ChartTarget target =
+        chart->View().TargetAt(presses.at(0).at(2).toDouble(), presses.at(0).at(3).toDouble());
+    return target.Place;
+  }
+
+  const MountState& Mount() { return flow.Telescope().Snapshot().Mount; }
+  double ArcsecFrom(J2000Place place) {
+    return SeparationDeg(Mount().J2000, {place.Ra / 15, place.Dec}) * 3600;
+  }
+
+  ShippedWorkDir dir;
+  WindowFlow flow{dir.Path(), FixedInstant(), MountClock};
+};
+
+TEST_F(TelescopeWindowTest, SlewHereFromTheChartMovesTheMountAndItsReticleThenEscAborts) {
+  testing::IndiServer server({"indi_simulator_telescope", "indi_simulator_ccd"});
+  ASSERT_TRUE(server.Ready()) << server.Log();
+  Start();
+  const int mainBefore = ReticlePixels(flow.Main()->Picture().Picture());
+  ConnectTo(server.Port());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flow.Telescope().Ready(); }, 10000)) << server.Log();
+  ChartWindow* chart = OpenChartAt(83.8, 5);
+  // A 40 degree chart: 137.5 units a degree.
+  const J2000Place synced = PickOnChart(3500 + 3 * 137.5, 2750, "SyncHere");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ArcsecFrom(synced) < 5; }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flow.Shared().Mount.has_value(); }, 5000));
+  const int before = ReticlePixels(chart->Picture().Picture());
+  EXPECT_GT(before, 0) << "the reticle at the synced place";
+
+  const J2000Place target = PickOnChart(3500, 2750 - 2 * 137.5, "SlewHere");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Mount().Slewing; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !Mount().Slewing && ArcsecFrom(target) < 5; }, 15000))
+      << ArcsecFrom(target);
+  EXPECT_TRUE(Mount().Tracking) << "tracking is turned on before a slew";
+  // The reticle is drawn at the mount's place on the chart: it moved there.
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        return flow.Shared().Mount &&
+               SeparationDeg({flow.Shared().Mount->Place.Ra / 15, flow.Shared().Mount->Place.Dec},
+                             {target.Ra / 15, target.Dec}) *
+                       3600 <
+                   5;
+      },
+      5000));
+  const QImage picture = chart->Picture().Picture();
+  const QPoint at(static_cast<int>(3500.0 * picture.width() / 7000),
+                  static_cast<int>((2750 - 2 * 137.5) * picture.height() / 5500));
+  EXPECT_GT(ReticlePixels(picture.copy(at.x() - 25, at.y() - 25, 50, 50)), 20);
+  // The camera's frame comes from the simulator's sensor and focal length.
+  ASSERT_TRUE(flow.Shared().Mount->CameraFrame.has_value());
+  EXPECT_GT(flow.Shared().Mount->CameraFrame->WidthDeg, 0);
+  EXPECT_NE(FindControl<QLabel>(flow.TelescopeWin(), "TelescopeJ2000")->text(), "-");
+  // The main view draws it too: Orion stands in the west at its instant.
+  EXPECT_GT(ReticlePixels(flow.Main()->Picture().Picture()), mainBefore + 20);
+
+  // A long slew, stopped by Esc on the chart.
+  flow.Telescope().SlewTo({target.Ra + 40, target.Dec});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Mount().Slewing; }, 5000));
+  chart->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(chart));
+  QTest::keyClick(chart, Qt::Key_Escape);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !Mount().Slewing; }, 5000));
+  EXPECT_GT(ArcsecFrom({target.Ra + 40, target.Dec}), 3600);
+  EXPECT_TRUE(flow.Messages().Shown().empty()) << flow.Messages().Shown().front();
+  EXPECT_TRUE(server.Stop());
+}
+
+TEST_F(TelescopeWindowTest, ShiftRightOnTheViewOffersTheTelescopeAndItsWindowKeepsTheServer) {
+  Start();
+  PressSurface(flow.Main()->Picture(), 600, 500, Qt::RightButton, Qt::ShiftModifier);
+  QMenu* menu = OpenMenu();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(flow.Main()->View().View.ZoomMode, 0) << "the press did not zoom";
+  EXPECT_FALSE(menu->findChild<QAction*>("SlewHere")->isEnabled()) << "no mount yet";
+  menu->findChild<QAction*>("OpenTelescope")->trigger();
+  menu->close();
+  ASSERT_NE(flow.TelescopeWin(), nullptr);
+  EXPECT_EQ(FindControl<QSpinBox>(flow.TelescopeWin(), "TelescopePort")->value(), 7624);
+
+  const int port = testing::FreePort();
+  ConnectTo(port);
+  CollectedMessages unused;
+  const ConfSettings conf = ReadConfFile(dir.Path() / kConfFileName, unused);
+  EXPECT_EQ(conf.TelescopeHost, "127.0.0.1");
+  EXPECT_EQ(conf.TelescopePort, port);
+}
+
+TEST_F(TelescopeWindowTest, AServerKilledOrNotThereIsAMessageAndTheProgramGoesOn) {
+  Start();
+  ConnectTo(testing::FreePort());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !flow.Messages().Shown().empty(); }, 5000));
+  EXPECT_TRUE(flow.Messages().Shown()[0].starts_with("No INDI server answers"))
+      << flow.Messages().Shown()[0];
+  flow.Messages().ClearShown();
+
+  testing::IndiServer server({"indi_simulator_telescope"});
+  ASSERT_TRUE(server.Ready()) << server.Log();
+  ConnectTo(server.Port());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flow.Telescope().Ready(); }, 10000)) << server.Log();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flow.Shared().Mount.has_value(); }, 5000));
+  flow.Telescope().SlewTo({Mount().J2000.RaHours * 15 + 30, Mount().J2000.DecDeg});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Mount().Slewing; }, 5000));
+  server.Kill();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !flow.Messages().Shown().empty(); }, 5000));
+  EXPECT_NE(flow.Messages().Shown()[0].find("INDI server"), std::string::npos)
+      << flow.Messages().Shown()[0];
+  // The reticle goes with the link; the windows go on drawing.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !flow.Shared().Mount.has_value(); }, 5000));
+  EXPECT_EQ(FindControl<QLabel>(flow.TelescopeWin(), "TelescopeLink")->text(),
+            "lost: the server went away");
+  FindControl<QAbstractButton>(flow.Main(), "Command1")->click();
+  EXPECT_TRUE(ShowsSky(flow.Main()->Picture().Picture()));
+  EXPECT_TRUE(server.Stop()) << "no process of the server is left";
+}
+
+}  // namespace
+}  // namespace kestrava

@@ -7,6 +7,8 @@
 
 #include "chart/chart_fixture.h"
 #include "chart/sky_reference.h"
+#include "common/mount_mark.h"
+#include "common/palette.h"
 #include "common/press_codes.h"
 
 namespace kestrava {
@@ -189,6 +191,35 @@ TEST_F(TrueChartTest, DeepSkyObjectsAreDrawnAtTheirSizeWithANameWhenLargeEnough)
   for (const DrawOp& text : surface.OpsOf(DrawOp::Kind::kText)) names.push_back(text.text);
   EXPECT_EQ(names, std::vector<std::string>{"M 31"});
   EXPECT_TRUE(messages.All().empty());
+}
+
+// The telescope's reticle stands at its projected place, its frame about it,
+// and a press off the stars points the telescope at the place drawn there.
+TEST_F(TrueChartTest, TheMountsReticleAndAPressTargetFollowTheProjection) {
+  WriteStarFiles({}, {});
+  OpenAt(10, 60, 20);
+  shared.Mount = MountMark{{14, 62}, false, FrameSize{1, 0.8}};
+  surface.Clear();
+  view.MountMoved(false, surface);
+  const std::vector<DrawOp> rings = surface.OpsOf(DrawOp::Kind::kCircle);
+  ASSERT_EQ(rings.size(), 1u);
+  const auto [x, y] = ReferencePoint(14, 62, 10, 60, 20);
+  EXPECT_NEAR(rings[0].x1, x, 0.5);
+  EXPECT_NEAR(rings[0].y1, y, 0.5);
+  std::vector<DrawOp> sides = surface.OpsOf(DrawOp::Kind::kLine);
+  std::erase_if(sides, [](const DrawOp& op) { return op.colour != kYellow; });
+  EXPECT_EQ(sides.size(), 4u);
+
+  const ChartTarget target = view.TargetAt(1000, 800);
+  const auto [ra, dec] = ReferencePlace(1000, 800, 10, 60, 20);
+  EXPECT_FALSE(target.OnStar);
+  EXPECT_NEAR(target.Place.Ra, ra, 1e-9);
+  EXPECT_NEAR(target.Place.Dec, dec, 1e-9);
+
+  // Following the mount recentres on it.
+  view.MountMoved(true, surface);
+  EXPECT_NEAR(CentreRaDegrees(view.Centre), 14, 0.025);
+  EXPECT_NEAR(view.Centre.CentreDec, 62, 0.051);
 }
 
 }  // namespace

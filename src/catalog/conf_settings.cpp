@@ -52,16 +52,6 @@ constexpr auto kNumberOut = [](const ConfSettings& s) {
   return std::string(text.data(), error == std::errc() ? end : text.data());
 };
 
-// "yes" or "no".
-template <bool ConfSettings::*Field>
-constexpr auto kSwitch = [](std::string_view value, ConfSettings& s) -> std::optional<std::string> {
-  if (value != "yes" && value != "no") return "is neither yes nor no";
-  s.*Field = value == "yes";
-  return std::nullopt;
-};
-template <bool ConfSettings::*Field>
-constexpr auto kSwitchOut =
-    [](const ConfSettings& s) { return std::string(s.*Field ? "yes" : "no"); };
 // A whole number in plain decimal form.
 template <int ConfSettings::*Field, int Lowest, int Highest>
 constexpr auto kWhole = [](std::string_view value, ConfSettings& s) -> std::optional<std::string> {
@@ -93,6 +83,16 @@ std::optional<std::string> ReadMethod(std::string_view value, ConfSettings& s) {
 std::string WriteMethod(const ConfSettings& s) {
   return std::string(s.Method == PositionMethod::True ? kTrue : kClassic);
 }
+
+template <bool ConfSettings::*Field>
+constexpr auto kYesNo = [](std::string_view value, ConfSettings& s) -> std::optional<std::string> {
+  if (value != "yes" && value != "no") return "is neither yes nor no";
+  s.*Field = value == "yes";
+  return std::nullopt;
+};
+template <bool ConfSettings::*Field>
+constexpr auto kYesNoOut =
+    [](const ConfSettings& s) { return std::string(s.*Field ? "yes" : "no"); };
 
 constexpr ConfKey kKeys[] = {
     {"place", "The place's name, as the city list or the user names it.",
@@ -137,9 +137,15 @@ constexpr ConfKey kKeys[] = {
      kNumber<&ConfSettings::EyepieceFieldStopMm, 0, 100>,
      kNumberOut<&ConfSettings::EyepieceFieldStopMm>},
     {"show_camera_frame", "Draw the camera's rectangle on the chart: yes or no.",
-     kSwitch<&ConfSettings::ShowCameraRectangle>, kSwitchOut<&ConfSettings::ShowCameraRectangle>},
+     kYesNo<&ConfSettings::ShowCameraRectangle>, kYesNoOut<&ConfSettings::ShowCameraRectangle>},
     {"show_eyepiece_circle", "Draw the eyepiece's circle on the chart: yes or no.",
-     kSwitch<&ConfSettings::ShowEyepieceCircle>, kSwitchOut<&ConfSettings::ShowEyepieceCircle>},
+     kYesNo<&ConfSettings::ShowEyepieceCircle>, kYesNoOut<&ConfSettings::ShowEyepieceCircle>},
+    {"night_mode", "Reds only on black, for use at the telescope: yes or no.",
+     kYesNo<&ConfSettings::NightMode>, kYesNoOut<&ConfSettings::NightMode>},
+    {"classic_colours", "The first version's label colours instead of legible ones: yes or no.",
+     kYesNo<&ConfSettings::ClassicColours>, kYesNoOut<&ConfSettings::ClassicColours>},
+    {"chart_window", "The chart window's place and size: x y width height, in pixels.",
+     kText<&ConfSettings::ChartWindow>, kTextOut<&ConfSettings::ChartWindow>},
     {"telescope_host", "The INDI server that drives the telescope.",
      kText<&ConfSettings::TelescopeHost>, kTextOut<&ConfSettings::TelescopeHost>},
     {"telescope_port", "Its TCP port.", kWhole<&ConfSettings::TelescopePort, 1, 65535>,

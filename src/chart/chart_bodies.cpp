@@ -5,6 +5,7 @@
 #include "chart/chart_colours.h"
 #include "chart/chart_pen.h"
 #include "common/body_slots.h"
+#include "common/label_layout.h"
 #include "common/moon_phase_figure.h"
 #include "common/number_text.h"
 
@@ -17,7 +18,6 @@ namespace {
 constexpr double kNarrowField = 10;
 constexpr double kSizeExtent = kChartHeight;
 constexpr int kPlanetDot = 5;
-constexpr double kLabelOffset = 5;
 
 std::string BodyLabel(int slot, double moonAge) {
   return slot == kMoon ? MoonLabel(moonAge) : std::string(BodyName(slot));

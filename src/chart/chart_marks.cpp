@@ -2,6 +2,7 @@
 
 #include "catalog/mark_file.h"
 #include "chart/chart_colours.h"
+#include "common/label_layout.h"
 
 namespace kestrava {
 
@@ -10,7 +11,6 @@ namespace {
 // A mark's circle keeps its size in drawing units at every field: a third of a
 // degree in radius at the widest.
 constexpr double kMarkRadius = 40;
-constexpr double kLabelOffset = 5;
 
 }  // namespace
 

@@ -13,4 +13,16 @@ inline int ChartPenWidth(double pixels) {
   return std::isnan(pixels) ? 1 : static_cast<int>(std::clamp(pixels, 1.0, kWidest));
 }
 
+// Below a field of 10 degrees the faint file is read and every star is drawn
+// three pixels wider.
+inline constexpr double kFaintField = 10;
+inline constexpr int kWideFieldBaseWidth = 8;
+inline constexpr int kNarrowFieldBaseWidth = 11;
+
+// The dot width of a star of `magnitude` on a chart `fieldHeight` degrees high.
+inline int StarDotWidth(double fieldHeight, double magnitude) {
+  const int base = fieldHeight < kFaintField ? kNarrowFieldBaseWidth : kWideFieldBaseWidth;
+  return ChartPenWidth(base - std::floor(magnitude + 0.5));
+}
+
 }  // namespace kestrava

@@ -7,8 +7,10 @@
 #include "chart/chart_bodies.h"
 #include "chart/chart_colours.h"
 #include "chart/chart_marks.h"
+#include "chart/chart_pen.h"
 #include "chart/chart_mount.h"
 #include "chart/chart_view.h"
+#include "common/label_surface.h"
 #include "common/number_text.h"
 
 namespace kestrava {
@@ -58,14 +60,22 @@ ChartView::Plotted ChartView::DrawChart(Surface& surface) const {
     surface.DrawBox(kChartCentreX - halfWidth, kChartCentreY - halfHeight,
                     kChartCentreX + halfWidth, kChartCentreY + halfHeight, kCameraFrameColour);
   }
-  for (const ChartFrame& pass : ChartPasses(Frame)) PlotChartPass(pass, surface, plotted);
+  // The labels of both passes are placed together at the end, so that none
+  // covers another: bodies before nebulae before marks.
+  LabelSurface layers(surface, kLabelOffset);
+  for (const ChartFrame& pass : ChartPasses(Frame)) PlotChartPass(pass, layers, plotted);
+  layers.Flush();
   return plotted;
 }
 
-void ChartView::PlotChartPass(const ChartFrame& pass, Surface& surface, Plotted& plotted) const {
+void ChartView::PlotChartPass(const ChartFrame& pass, LabelSurface& surface,
+                              Plotted& plotted) const {
   PlotStars(pass, surface, plotted);
+  surface.SetRank(LabelRank::kBody);
   if (ShowPlanets) PlotChartBodies(pass, shared_.HandOver.Sky, surface);
+  surface.SetRank(LabelRank::kNebula);
   if (ShowNebulae) PlotMarkFile(workingDirectory_ / kNebulaFileName, kNebulaColour, pass, surface);
+  surface.SetRank(LabelRank::kMark);
   if (ShowMarks) {
     const std::filesystem::path named(shared_.Settings.MarkFileName);
     PlotMarkFile(named.is_absolute() ? named : workingDirectory_ / named, kUserMarkColour, pass,

@@ -25,12 +25,6 @@ struct PlottedStar {
   long ColourCode = 0;
 };
 
-// Below a field of 10 degrees the faint file is read and every star is drawn
-// three pixels wider.
-inline constexpr double kFaintField = 10;
-inline constexpr int kWideFieldBaseWidth = 8;
-inline constexpr int kNarrowFieldBaseWidth = 11;
-
 // One star file as a chart pass reads it.
 struct StarLayer {
   std::filesystem::path File;

@@ -25,6 +25,8 @@
 
 namespace kestrava {
 
+class LabelSurface;
+
 // Records read from each star file by one redraw.
 struct StarRecordsRead {
   std::int64_t Star2 = 0;
@@ -122,6 +124,16 @@ class ChartView {
   void ClickColour();
   void ClickBlackAndWhite();
 
+  // Paints the chart as the last redraw framed it, computing nothing: for a
+  // window grown to a new size, a print or an export.
+  void Draw(Surface& surface) const {
+    if (Projection == ChartProjection::True) {
+      DrawTrueChart(surface);
+    } else {
+      DrawChart(surface);
+    }
+  }
+
  private:
   // What one drawing of the chart plotted, for the readout.
   struct Plotted {
@@ -130,17 +142,17 @@ class ChartView {
   };
   // Paints the chart of Frame from the switches and the handed-over sky.
   Plotted DrawChart(Surface& surface) const;
-  void PlotChartPass(const ChartFrame& pass, Surface& surface, Plotted& plotted) const;
+  void PlotChartPass(const ChartFrame& pass, LabelSurface& surface, Plotted& plotted) const;
   void PlotStars(const ChartFrame& pass, Surface& surface, Plotted& plotted) const;
   void PlotMarkFile(const std::filesystem::path& file, int colour, const ChartFrame& pass,
                     Surface& surface) const;
   // The true chart of TrueChart, in one piece.
-  Plotted DrawTrueChart(Surface& surface);
-  void PlotTrueStars(Surface& surface, Plotted& plotted);
+  Plotted DrawTrueChart(Surface& surface) const;
+  void PlotTrueStars(Surface& surface, Plotted& plotted) const;
   void PlotTrueMarkFile(const std::filesystem::path& file, Surface& surface) const;
   void PlotTrueFrames(Surface& surface) const;
   // The deep-sky catalogue, read at the first true chart with nebulae shown.
-  const std::vector<DeepSkyObject>& DeepSkyObjects();
+  const std::vector<DeepSkyObject>& DeepSkyObjects() const;
   void LoadZoneIndex();
   // Rebuilds the zone index when a star file has changed since it was built.
   void RefreshZoneIndex();
@@ -157,8 +169,9 @@ class ChartView {
   StarIndexCache* starIndexes_ = &ownStarIndexes_;
   // The true chart's scratch list of selected stars, kept so that a redraw
   // allocates nothing.
-  std::vector<ChartStar> selectedStars_;
-  std::optional<std::vector<DeepSkyObject>> deepSky_;
+  mutable std::vector<ChartStar> selectedStars_;
+  // Read once, at the first drawing that needs it; no drawing state.
+  mutable std::optional<std::vector<DeepSkyObject>> deepSky_;
 };
 
 }  // namespace kestrava

@@ -7,6 +7,7 @@
 #include "chart/chart_colours.h"
 #include "chart/chart_marks.h"
 #include "chart/chart_mount.h"
+#include "chart/chart_pen.h"
 #include "chart/chart_view.h"
 #include "chart/sky_outline.h"
 #include "chart/true_chart_outlines.h"
@@ -28,7 +29,7 @@ std::optional<ChartPoint> WholePoint(const GnomonicChart& chart, const DrawnPlac
 
 }  // namespace
 
-ChartView::Plotted ChartView::DrawTrueChart(Surface& surface) {
+ChartView::Plotted ChartView::DrawTrueChart(Surface& surface) const {
   surface.SetFillStyle(FillStyle::kTransparent);
   surface.FillBox(0, 0, kChartWidth, kChartHeight, kChartBackground);
   Plotted plotted;
@@ -75,7 +76,7 @@ void ChartView::PlotTrueFrames(Surface& surface) const {
   }
 }
 
-void ChartView::PlotTrueStars(Surface& surface, Plotted& plotted) {
+void ChartView::PlotTrueStars(Surface& surface, Plotted& plotted) const {
   surface.SetPenWidth(1);
   const bool narrow = FieldHeight < kFaintField;
   auto plot = [&](const char* name, int recordSize, int baseWidth) {
@@ -118,7 +119,7 @@ void ChartView::PlotTrueMarkFile(const std::filesystem::path& file, Surface& sur
   });
 }
 
-const std::vector<DeepSkyObject>& ChartView::DeepSkyObjects() {
+const std::vector<DeepSkyObject>& ChartView::DeepSkyObjects() const {
   if (!deepSky_) deepSky_ = LoadDeepSkyObjects(workingDirectory_ / kDeepSkyFileName, messages_);
   return *deepSky_;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <optional>
@@ -24,6 +25,16 @@ struct OptionDefinition {
   std::string_view Name;  // without the leading "--"
   OptionKind Kind;
 };
+
+// A command's own options followed by options that several commands share.
+template <size_t N, size_t M>
+constexpr std::array<OptionDefinition, N + M> JoinedOptions(
+    const std::array<OptionDefinition, N>& own, const OptionDefinition (&shared)[M]) {
+  std::array<OptionDefinition, N + M> all{};
+  for (size_t i = 0; i < N; ++i) all[i] = own[i];
+  for (size_t i = 0; i < M; ++i) all[N + i] = shared[i];
+  return all;
+}
 
 // The options found on one command line.
 class ParsedOptions {

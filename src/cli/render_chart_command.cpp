@@ -13,6 +13,9 @@
 #include "cli/command_line.h"
 #include "cli/layer_list.h"
 #include "cli/render_common.h"
+#if KESTRAVA_WITH_UI
+#include "ui/title_blocks.h"
+#endif
 #include "common/busy_pointer.h"
 #include "common/number_text.h"
 #include "common/sexagesimal_text.h"
@@ -243,7 +246,7 @@ int RenderChart(const ChartRequest& request, const CommandContext& context) {
 
   OffscreenApplication application;
   QImageSurface surface(kChartSurfaceSize, QSize(kChartPixelsWide, kChartPixelsHigh),
-                        request.Scene.Scale);
+                        request.Scene.Scale, SceneColours(request.Scene));
   ChartView chart(shared, messages, busy, request.Scene.Dir);
   chart.Projection = request.Projection;
   chart.Optics = request.Optics;
@@ -254,7 +257,12 @@ int RenderChart(const ChartRequest& request, const CommandContext& context) {
 
   chart.RedrawChart(surface);
 
-  if (!WriteScenePicture(surface.Image(), request.Scene, messages, context.Out)) return 1;
+  PicturePage page;
+  page.logical = kChartSurfaceSize;
+  page.pixels = QSize(kChartPixelsWide, kChartPixelsHigh) * request.Scene.Scale;
+  page.draw = [&chart](Surface& paper) { chart.Draw(paper); };
+  page.title = ChartTitleBlock(chart, shared);
+  if (!WriteScenePage(surface.Image(), page, request.Scene, messages, context.Out)) return 1;
   const LocalClockDate date = DateAsked(request.Scene, context.Now);
   const LocalClockTime time = TimeAsked(request.Scene, context.Now);
   const ZoneClock bodiesAt{date.Year, date.Month, date.Day, time.Hour, time.Minute, time.Second};
@@ -277,7 +285,7 @@ int RenderChart(const ChartRequest&, const CommandContext& context) {
 
 int RunRenderChartCommand(std::span<const std::string> args, const CommandContext& context) {
   const std::vector<std::string> longArgs = WithLongOutput(args);
-  const ParseResult parsed = ParseOptions(longArgs, kChartOptions);
+  const ParseResult parsed = ParseOptions(longArgs, JoinedOptions(kChartOptions, kPictureOptions));
   if (!parsed.Ok()) return ReportUsageError(context, kChartCommand, parsed.Error);
   if (parsed.Options.Has("help")) {
     context.Out << kChartUsage;

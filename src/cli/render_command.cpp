@@ -11,6 +11,9 @@
 #include "cli/command_line.h"
 #include "cli/layer_list.h"
 #include "cli/render_common.h"
+#if KESTRAVA_WITH_UI
+#include "ui/title_blocks.h"
+#endif
 #include "common/busy_pointer.h"
 #include "common/messages.h"
 #include "common/shared_values.h"
@@ -142,8 +145,8 @@ int RenderSky(const SkyRequest& request, const CommandContext& context) {
   MainView view(shared, messages, busy, request.Scene.Dir);
   if (!LoadSceneSettings(request.Scene, view)) return 1;
   OffscreenApplication application;
-  QImageSurface surface(kSkySurfaceSize, QSize(kSkyPixelsWide, kSkyPixelsHigh),
-                        request.Scene.Scale);
+  QImageSurface surface(kSkySurfaceSize, QSize(kSkyPixelsWide, kSkyPixelsHigh), request.Scene.Scale,
+                        SceneColours(request.Scene));
   StartMainViewAt(request.Scene, ZoneClockAt(context.Now), view, surface);
   view.LoadTables();
   ApplyRequest(request, view);
@@ -151,7 +154,12 @@ int RenderSky(const SkyRequest& request, const CommandContext& context) {
   for (const ViewPoint& click : request.Clicks) {
     view.Press(kLeftButton, 0, click.x, click.y, surface);
   }
-  if (!WriteScenePicture(surface.Image(), request.Scene, messages, context.Out)) return 1;
+  PicturePage page;
+  page.logical = kSkySurfaceSize;
+  page.pixels = QSize(kSkyPixelsWide, kSkyPixelsHigh) * request.Scene.Scale;
+  page.draw = [&view](Surface& paper) { view.DrawSky(paper); };
+  page.title = SkyTitleBlock(view.Sky);
+  if (!WriteScenePage(surface.Image(), page, request.Scene, messages, context.Out)) return 1;
   context.Out << view.DateBox << ' ' << view.TimeBox << " (UT+9)\n";
   return 0;
 }
@@ -169,7 +177,7 @@ int RenderSky(const SkyRequest&, const CommandContext& context) {
 
 int RunRenderSkyCommand(std::span<const std::string> args, const CommandContext& context) {
   const std::vector<std::string> longArgs = WithLongOutput(args);
-  const ParseResult parsed = ParseOptions(longArgs, kSkyOptions);
+  const ParseResult parsed = ParseOptions(longArgs, JoinedOptions(kSkyOptions, kPictureOptions));
   if (!parsed.Ok()) return ReportUsageError(context, kSkyCommand, parsed.Error);
   if (parsed.Options.Has("help")) {
     context.Out << kSkyUsage;

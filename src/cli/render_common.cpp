@@ -41,6 +41,23 @@ bool ReadRenderScene(const ParsedOptions& options, const CommandContext& context
     return false;
   }
   scene.Output = context.WorkingDirectory / *output;
+  const std::string extension = scene.Output.extension().string();
+  if (extension == ".pdf" || extension == ".svg") scene.Format = extension.substr(1);
+  if (const auto format = options.Value("format")) {
+    if (*format != "png" && *format != "pdf" && *format != "svg") {
+      error = "--format \"" + *format + "\" is none of png, pdf and svg";
+      return false;
+    }
+    scene.Format = *format;
+  }
+  scene.Paper = options.Has("paper");
+  if (const auto colours = options.Value("colours")) {
+    if (*colours != "legible" && *colours != "classic") {
+      error = "--colours \"" + *colours + "\" is neither legible nor classic";
+      return false;
+    }
+    scene.ClassicColours = *colours == "classic";
+  }
   return true;
 }
 
@@ -93,6 +110,29 @@ bool WriteScenePicture(const QImage& picture, const RenderScene& scene, MessageS
   }
   out << scene.Output.string() << ": " << picture.width() << " x " << picture.height()
       << " pixels, ";
+  return true;
+}
+ColourStyle SceneColours(const RenderScene& scene) {
+  return scene.ClassicColours ? ClassicColours() : LegibleColours();
+}
+
+bool WriteScenePage(const QImage& screen, PicturePage page, const RenderScene& scene,
+                    MessageSink& messages, std::ostream& out) {
+  if (scene.Format == "png" && !scene.Paper) {
+    return WriteScenePicture(screen, scene, messages, out);
+  }
+  page.style = scene.Paper ? PaperColours(SceneColours(scene)) : SceneColours(scene);
+  if (!scene.Paper) page.title.reset();
+  const PictureFormat format = *PictureFormatNamed(scene.Format);
+  const QByteArray bytes = RenderPicture(page, format);
+  std::string reason = "the picture cannot be drawn";
+  if (bytes.isEmpty() ||
+      !ReplaceFileContents(scene.Output, std::string_view(bytes.constData(), bytes.size()),
+                           reason)) {
+    messages.Report("cannot write the picture " + scene.Output.string() + ": " + reason);
+    return false;
+  }
+  out << scene.Output.string() << ": " << scene.Format << (scene.Paper ? " for paper" : "") << ", ";
   return true;
 }
 #endif

@@ -20,6 +20,8 @@
 #if KESTRAVA_WITH_UI
 #include <QGuiApplication>
 #include <QImage>
+
+#include "ui/picture_export.h"
 #endif
 
 namespace kestrava {
@@ -30,12 +32,23 @@ namespace kestrava {
 struct RenderScene : ObservationOptions {
   double Scale = 1;
   std::filesystem::path Output;
+  // PNG, PDF or SVG: --format, else the output's extension.
+  std::string Format = "png";
+  // White paper with dark stars and a title block, for printing.
+  bool Paper = false;
+  // The first version's label colours instead of legible ones.
+  bool ClassicColours = false;
 };
+
+// The picture options every render command takes besides its own.
+inline constexpr OptionDefinition kPictureOptions[] = {
+    {"format", OptionKind::Value}, {"paper", OptionKind::Flag}, {"colours", OptionKind::Value}};
 
 // "-o FILE" is the one short option; it is read as --output.
 std::vector<std::string> WithLongOutput(std::span<const std::string> args);
 
-// Reads the observation options, --scale (1..10) and -o/--output (required);
+// Reads the observation options, --scale (1..10), -o/--output (required),
+// --format png|pdf|svg, --paper and --colours legible|classic;
 // relative paths are taken from the working directory. False with a one-line
 // message in error.
 bool ReadRenderScene(const ParsedOptions& options, const CommandContext& context,
@@ -70,6 +83,15 @@ class OffscreenApplication {
 // given and any old file is left as it was.
 bool WriteScenePicture(const QImage& picture, const RenderScene& scene, MessageSink& messages,
                        std::ostream& out);
+
+// The colours the scene's pictures are drawn in on the screen.
+ColourStyle SceneColours(const RenderScene& scene);
+
+// Writes the scene's picture: a PNG of `screen` as drawn, unless the scene
+// asks for paper or another format, which draw the page anew. Then begins the
+// line that names it, as WriteScenePicture does.
+bool WriteScenePage(const QImage& screen, PicturePage page, const RenderScene& scene,
+                    MessageSink& messages, std::ostream& out);
 #endif
 
 }  // namespace kestrava

@@ -1,6 +1,7 @@
 #include "horizon/body_layer.h"
 
 #include "common/body_slots.h"
+#include "common/label_layout.h"
 #include "common/moon_phase_figure.h"
 #include "common/palette.h"
 #include "horizon/sky_frame.h"
@@ -11,7 +12,6 @@ namespace {
 
 constexpr int kSunDot = 10;
 constexpr int kPlanetDot = 5;
-constexpr double kLabelOffset = 5;
 // Half the phase figure's height in rows; it spans 27 rows.
 constexpr int kMoonRadius = 13;
 

@@ -46,6 +46,9 @@ class MainView {
   // (handed to the chart when the planets are on) and paints it, as the check
   // boxes and options choose.
   void RedrawSky(Surface& surface);
+  // Paints Sky with the view state and switches as they stand, computing
+  // nothing: for a window grown to a new size, a print or an export.
+  void DrawSky(Surface& surface) const;
 
   // The telescope has moved: paints the sky of the last redraw again with its
   // reticle, reading no box.
@@ -119,8 +122,6 @@ class MainView {
   // The mark file box names the current mark file, for the chart and the
   // settings as much as for this view.
   void HandOnMarkFile() { shared_.Settings.MarkFileName = MarkFileBox; }
-  // Paints Sky with the view state and switches as they stand.
-  void DrawSky(Surface& surface) const;
   // Opens a mark file and plots it; a file that cannot be opened is skipped,
   // with one message the first time for each name.
   void PlotMarksFrom(const std::string& name, const std::filesystem::path& file, int colour,

@@ -1,5 +1,6 @@
 #include "horizon/mark_plot.h"
 
+#include "common/label_layout.h"
 #include "common/palette.h"
 
 namespace kestrava {
@@ -7,7 +8,6 @@ namespace kestrava {
 namespace {
 
 constexpr double kMarkRadius = 5;
-constexpr double kLabelOffset = 5;
 
 }  // namespace
 

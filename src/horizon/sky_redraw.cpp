@@ -3,6 +3,7 @@
 #include "catalog/mark_file.h"
 #include "catalog/text_input.h"
 #include "common/busy_pointer.h"
+#include "common/label_surface.h"
 #include "common/palette.h"
 #include "horizon/backdrop.h"
 #include "horizon/body_layer.h"
@@ -36,17 +37,27 @@ void MainView::RedrawSky(Surface& surface) {
 }
 
 void MainView::DrawSky(Surface& surface) const {
+  // Every circle of the view, the sky disc, grid rings and marks, is filled,
+  // also on a surface made anew for a larger window or a print.
+  surface.SetFillStyle(FillStyle::kSolid);
   DrawBackdropAndCompass(View, surface);
   surface.SetPenWidth(1);
   DrawSkyDisc(View, surface);
 
   const SkyFrame sky{View, Sky};
-  if (ShowGrid) DrawSkyGrid(sky, Colour ? kBlue : kLightBlue, surface);
-  if (ShowConstellations) DrawConstellationLines(sky, ConstellationLines, surface);
-  if (ShowStars) DrawStars(sky, StarTable, MagnitudeLimit, Colour, surface);
-  if (ShowNebulae) PlotMarksFrom(kNebulaFileName, workDir_ / kNebulaFileName, kYellow, surface);
-  if (ShowMarks) PlotMarksFrom(MarkFileBox, MarkFilePath(), kLightMagenta, surface);
-  if (ShowPlanets) DrawBodies(sky, surface);
+  // The labels of every layer are placed together at the end, so that none
+  // covers another: bodies before nebulae before marks.
+  LabelSurface layers(surface, kLabelOffset);
+  if (ShowGrid) DrawSkyGrid(sky, Colour ? kBlue : kLightBlue, layers);
+  if (ShowConstellations) DrawConstellationLines(sky, ConstellationLines, layers);
+  if (ShowStars) DrawStars(sky, StarTable, MagnitudeLimit, Colour, layers);
+  layers.SetRank(LabelRank::kNebula);
+  if (ShowNebulae) PlotMarksFrom(kNebulaFileName, workDir_ / kNebulaFileName, kYellow, layers);
+  layers.SetRank(LabelRank::kMark);
+  if (ShowMarks) PlotMarksFrom(MarkFileBox, MarkFilePath(), kLightMagenta, layers);
+  layers.SetRank(LabelRank::kBody);
+  if (ShowPlanets) DrawBodies(sky, layers);
+  layers.Flush();
   if (shared_.Mount) DrawMountMark(sky, *shared_.Mount, surface);
 }
 

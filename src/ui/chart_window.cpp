@@ -29,18 +29,22 @@ std::string FromQt(const QString& text) {
 
 ChartWindow::ChartWindow(SharedValues& shared, MessageSink& messages, BusyPointer& busy,
                          std::filesystem::path workDir, QWidget* parent)
-    : QWidget(parent, Qt::Window), view_(shared, messages, busy, std::move(workDir)) {
+    : QWidget(parent, Qt::Window),
+      view_(shared, messages, busy, std::move(workDir)),
+      shared_(shared),
+      messages_(messages) {
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QStringLiteral("Kestrava Ver 3.00"));
+  setWindowTitle(QStringLiteral("Kestrava \u2013 Chart"));
   setWindowIcon(ProgramIcon());
-  setFixedSize(TwipSize(9285, 5505));
-  QPalette background = palette();
-  background.setColor(QPalette::Window, QColor(224, 224, 224));
-  setPalette(background);
+  dayPalette_ = palette();
+  dayPalette_.setColor(QPalette::Window, QColor(224, 224, 224));
+  setPalette(dayPalette_);
   setAutoFillBackground(true);
   BuildControls();
+  layout_ = new EdgeLayout(this, picture1_, TwipSize(9285, 5505));
   SetTabOrder();
   Connect();
+  AddPictureActions();
 }
 
 void ChartWindow::BuildControls() {
@@ -93,6 +97,12 @@ void ChartWindow::Connect() {
   connect(option1_, &QRadioButton::clicked, this, noRedraw(&ChartView::ClickColour));
   connect(option2_, &QRadioButton::clicked, this, noRedraw(&ChartView::ClickBlackAndWhite));
   connect(check5_, &QCheckBox::clicked, this, [this] { Run(&ChartView::Display); });
+  // A grown window draws the same chart again at its new size.
+  connect(picture1_, &SurfaceWidget::Resized, this, [this] {
+    if (!isVisible()) return;
+    view_.Draw(picture1_->Surface());
+    picture1_->update();
+  });
   connect(picture1_, &SurfaceWidget::Pressed, this,
           [this](int button, int modifiers, double x, double y) {
             Run([=](ChartView& view, Surface& surface) {
@@ -101,8 +111,13 @@ void ChartWindow::Connect() {
           });
 }
 
-void ChartWindow::Open() {
-  move(screen()->geometry().center() - rect().center());
+void ChartWindow::Open(const QRect& place) {
+  if (place.isEmpty()) {
+    move(screen()->geometry().center() - rect().center());
+  } else {
+    resize(place.size().expandedTo(minimumSize()));
+    move(place.topLeft());
+  }
   Run(&ChartView::Open);
   show();
   activateWindow();
@@ -117,6 +132,7 @@ void ChartWindow::Run(const std::function<void(ChartView&, Surface&)>& handler) 
   CopyControlsIn();
   handler(view_, picture1_->Surface());
   ShowRecord();
+  ShowTitle();
   picture1_->update();
 }
 
@@ -158,9 +174,11 @@ void ChartWindow::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
   // A box around the options, switches and zoom buttons, open at the top
   // where "Display" stands.
-  PaintLines(*this, {TwipLine(7200, 1680, 7200, 4680), TwipLine(7200, 4680, 9120, 4680),
-                     TwipLine(9120, 4680, 9120, 1680), TwipLine(9120, 1680, 9000, 1680),
-                     TwipLine(7200, 1680, 7320, 1680)});
+  PaintLines(*this,
+             {TwipLine(7200, 1680, 7200, 4680), TwipLine(7200, 4680, 9120, 4680),
+              TwipLine(9120, 4680, 9120, 1680), TwipLine(9120, 1680, 9000, 1680),
+              TwipLine(7200, 1680, 7320, 1680)},
+             layout_->Shift());
 }
 
 }  // namespace kestrava

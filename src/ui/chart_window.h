@@ -8,6 +8,9 @@
 #include "common/busy_pointer.h"
 #include "common/messages.h"
 #include "common/shared_values.h"
+#include "ui/display_style.h"
+#include "ui/edge_layout.h"
+#include "ui/picture_export.h"
 
 class QCheckBox;
 class QLabel;
@@ -33,9 +36,13 @@ class ChartWindow : public QWidget {
   ChartWindow(SharedValues& shared, MessageSink& messages, BusyPointer& busy,
               std::filesystem::path workDir, QWidget* parent = nullptr);
 
-  // The opening steps: centred on the screen, the chart opened on the shared
-  // centre and switches and drawn, then the window shown.
-  void Open();
+  // The opening steps: placed at `place` (its client rectangle; centred on
+  // the screen when empty), the chart opened on the shared centre and
+  // switches and drawn, then the window shown.
+  void Open(const QRect& place = {});
+
+  // Draws the chart and the window's controls in the style.
+  void ApplyStyle(const DisplayStyle& style);
 
   // The chart's record as the last handler left it.
   const ChartView& View() const { return view_; }
@@ -49,14 +56,20 @@ class ChartWindow : public QWidget {
   void ShareStarIndexCache(StarIndexCache& cache) { view_.ShareStarIndexCache(cache); }
   // The camera and eyepiece the true chart frames with.
   void SetOptics(const FrameOptics& optics) { view_.Optics = optics; }
+ signals:
+  // The window is closing where the user left it.
+  void Leaving(QRect geometry);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void BuildControls();
   void SetTabOrder();
   void Connect();
+  // Print, export and full screen for this window, as the main window has them.
+  void AddPictureActions();
   // Runs one handler of the chart between copying the controls in and
   // showing the record and the picture after it.
   void Run(const std::function<void(ChartView&, Surface&)>& handler);
@@ -67,7 +80,16 @@ class ChartWindow : public QWidget {
   struct Fields;
   Fields FieldsOfControls();
 
+  // The title names the chart's centre and field as the last redraw left them.
+  void ShowTitle();
+  PicturePage Page(bool paper) const;
+
   ChartView view_;
+  SharedValues& shared_;
+  MessageSink& messages_;
+  EdgeLayout* layout_ = nullptr;
+  DisplayStyle style_;
+  QPalette dayPalette_;
 
   SurfaceWidget* picture1_ = nullptr;
   QLabel* label3_ = nullptr;

@@ -48,21 +48,25 @@ bool IsEnter(const QKeyEvent* key) {
 MainWindow::MainWindow(SharedValues& shared, MessageSink& messages, BusyPointer& busy,
                        std::filesystem::path workDir, MainWindowHooks hooks, QWidget* parent)
     : QWidget(parent),
-      view_(std::make_unique<MainView>(shared, messages, busy, std::move(workDir))) {
+      view_(std::make_unique<MainView>(shared, messages, busy, std::move(workDir))),
+      messages_(messages),
+      hooks_(std::move(hooks)) {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("Kestrava Ver 3.00"));
+  setWindowTitle(QStringLiteral("Kestrava"));
   setWindowIcon(ProgramIcon());
-  setFixedSize(TwipSize(9435, 5610));
-  QPalette background = palette();
-  background.setColor(QPalette::Window, kFormBackground);
-  setPalette(background);
+  dayPalette_ = palette();
+  dayPalette_.setColor(QPalette::Window, kFormBackground);
+  setPalette(dayPalette_);
   setAutoFillBackground(true);
-  view_->OnOpenChart = std::move(hooks.openChart);
-  view_->OnVariousSetting = std::move(hooks.openSettings);
-  pressFirst_ = std::move(hooks.pressFirst);
+  view_->OnOpenChart = hooks_.openChart;
+  view_->OnVariousSetting = hooks_.openSettings;
+  menu_ = BuildMainMenu(this);
+  pressFirst_ = hooks_.pressFirst;
   BuildControls();
+  layout_ = new EdgeLayout(this, picture1_, TwipSize(9435, 5610), menu_.bar);
   SetTabOrder();
   Connect();
+  ConnectMenu();
   picture1_->setFocus();
 }
 
@@ -124,6 +128,11 @@ void MainWindow::Connect() {
       view.StepBack();
       view.RedrawSky(sky);
     });
+  });
+  // A grown window draws the same sky again at its new size.
+  connect(picture1_, &SurfaceWidget::Resized, this, [this] {
+    view_->DrawSky(picture1_->Surface());
+    picture1_->update();
   });
   connect(picture1_, &SurfaceWidget::Pressed, this,
           [this](int button, int modifiers, double x, double y) {
@@ -210,7 +219,7 @@ void MainWindow::SetMarkFileBox(const std::string& path) {
 
 void MainWindow::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
-  PaintLines(*this, kGroupLines);
+  PaintLines(*this, kGroupLines, layout_->Shift());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

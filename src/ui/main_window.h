@@ -11,6 +11,10 @@
 #include "common/messages.h"
 #include "common/shared_values.h"
 #include "common/surface.h"
+#include "ui/display_style.h"
+#include "ui/edge_layout.h"
+#include "ui/main_menu.h"
+#include "ui/picture_export.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -29,6 +33,8 @@ struct MainWindowHooks {
   std::function<void()> openChart;
   // Sees a press on the view first; true when it took it (the telescope's menu).
   std::function<bool(int button, int modifiers, double x, double y)> pressFirst;
+  // Night mode or classic colours chosen in the View menu.
+  std::function<void(bool night, bool classicColours)> styleChosen;
 };
 
 // The main window (Form1): the horizon view on the left and the column of
@@ -55,6 +61,13 @@ class MainWindow : public QWidget {
   void SetMarkFileBox(const std::string& path);
 
   SurfaceWidget& Picture() { return *picture1_; }
+  // The menu bar, for the parts of the program that add menus of their own.
+  const MainMenu& Menu() const { return menu_; }
+  // The column of controls on the screen, which a chart opening beside the
+  // window must leave in view.
+  QRect ControlsOnScreen() const;
+  // Draws the view and the window's controls in the style.
+  void ApplyStyle(const DisplayStyle& style);
   // The window's record as the last handler left it.
   const MainView& View() const { return *view_; }
 
@@ -68,6 +81,11 @@ class MainWindow : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void ConnectMenu();
+  // The view as it stands on paper or on screen, for printing and exporting.
+  PicturePage Page(bool paper) const;
+  void ExportPicture();
+  void PrintPicture();
   void BuildControls();
   void SetTabOrder();
   void Connect();
@@ -85,6 +103,12 @@ class MainWindow : public QWidget {
   Fields FieldsOfControls() const;
 
   std::unique_ptr<MainView> view_;
+  MessageSink& messages_;
+  MainWindowHooks hooks_;
+  MainMenu menu_;
+  EdgeLayout* layout_ = nullptr;
+  DisplayStyle style_;
+  QPalette dayPalette_;
   std::function<bool(int, int, double, double)> pressFirst_;
 
   SurfaceWidget* picture1_ = nullptr;

@@ -53,11 +53,12 @@ Button* PlaceSwitch(QWidget* window, const char* name, const char* caption, QRec
   return button;
 }
 
-// Decorative one-pixel lines in the platform's line colour.
-inline void PaintLines(QWidget& window, std::initializer_list<QLine> lines) {
+// Decorative one-pixel lines in the platform's line colour, moved by `shift`
+// from their table places when the window has grown.
+inline void PaintLines(QWidget& window, std::initializer_list<QLine> lines, QPoint shift = {}) {
   QPainter painter(&window);
   painter.setPen(QPen(window.palette().color(QPalette::WindowText), 0));
-  for (const QLine& line : lines) painter.drawLine(line);
+  for (const QLine& line : lines) painter.drawLine(line.translated(shift));
 }
 
 }  // namespace kestrava

@@ -1,5 +1,6 @@
 #include "ui/qimage_surface.h"
 
+#include <QFontMetricsF>
 #include <QString>
 #include <algorithm>
 #include <cmath>
@@ -22,15 +23,17 @@ QColor PaletteQColor(int index) {
   return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
-QImageSurface::QImageSurface(SurfaceSize logical, QSize pixels, qreal devicePixelRatio)
+QImageSurface::QImageSurface(SurfaceSize logical, QSize pixels, qreal devicePixelRatio,
+                             const ColourStyle& style)
     : logical_(logical),
       pixels_(pixels),
+      style_(style),
       scaleX_(pixels.width() / logical.width),
       scaleY_(pixels.height() / logical.height),
       image_(pixels * devicePixelRatio, QImage::Format_ARGB32_Premultiplied),
       sprites_(devicePixelRatio) {
   image_.setDevicePixelRatio(devicePixelRatio);
-  image_.fill(Qt::black);
+  image_.fill(Shape(kBlack));
   painter_.begin(&image_);
   painter_.setRenderHint(QPainter::Antialiasing, true);
   painter_.setRenderHint(QPainter::TextAntialiasing, true);
@@ -44,11 +47,16 @@ QPointF QImageSurface::ToLogical(QPointF pixel) const {
   return {pixel.x() / scaleX_, pixel.y() / scaleY_};
 }
 
+QColor QImageSurface::Shape(int colour) const {
+  const Rgb rgb = style_.Shape(colour);
+  return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
 void QImageSurface::UsePen(int colour) {
   // Setting a pen costs more than drawing a short line; most lines of a
   // layer share one.
   if (colour == penColour_ && penWidth_ == penSetWidth_) return;
-  QPen pen(PaletteQColor(colour));
+  QPen pen(Shape(colour));
   pen.setWidthF(std::max(1, penWidth_));
   pen.setCapStyle(penWidth_ > 1 ? Qt::RoundCap : Qt::SquareCap);
   painter_.setPen(pen);
@@ -57,11 +65,11 @@ void QImageSurface::UsePen(int colour) {
 }
 
 void QImageSurface::FillAll(int colour) {
-  painter_.fillRect(QRectF(QPointF(0, 0), QSizeF(pixels_)), PaletteQColor(colour));
+  painter_.fillRect(QRectF(QPointF(0, 0), QSizeF(pixels_)), Shape(colour));
 }
 
 void QImageSurface::FillBox(double x1, double y1, double x2, double y2, int colour) {
-  painter_.fillRect(QRectF(ToPixels(x1, y1), ToPixels(x2, y2)).normalized(), PaletteQColor(colour));
+  painter_.fillRect(QRectF(ToPixels(x1, y1), ToPixels(x2, y2)).normalized(), Shape(colour));
 }
 
 bool QImageSurface::FillAxisLine(QPointF from, QPointF to, int colour) {
@@ -75,7 +83,7 @@ bool QImageSurface::FillAxisLine(QPointF from, QPointF to, int colour) {
   const double top = std::floor(std::min(from.y(), to.y()));
   const double right = std::floor(std::max(from.x(), to.x())) + 1;
   const double bottom = std::floor(std::max(from.y(), to.y())) + 1;
-  painter_.fillRect(QRectF(left, top, right - left, bottom - top), PaletteQColor(colour));
+  painter_.fillRect(QRectF(left, top, right - left, bottom - top), Shape(colour));
   return true;
 }
 
@@ -104,8 +112,8 @@ void QImageSurface::DrawCircle(double cx, double cy, double radius, int colour) 
   const double r = radius * scaleX_;
   const bool filled = fillStyle_ == FillStyle::kSolid;
   if (r <= SpriteCache::kMaxRadius) {
-    const QImage& sprite = sprites_.Ring(r, std::max(1, penWidth_), PaletteQColor(colour).rgb(),
-                                         filled, PaletteQColor(fillColour_).rgb());
+    const QImage& sprite = sprites_.Ring(r, std::max(1, penWidth_), Shape(colour).rgb(), filled,
+                                         Shape(fillColour_).rgb());
     painter_.drawImage(sprites_.Corner(sprite, ToPixels(cx, cy)), sprite);
     return;
   }
@@ -123,7 +131,7 @@ void QImageSurface::PaintEllipse(QPointF centre, double rx, double ry, int colou
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setPen(Qt::NoPen);
     penColour_ = -1;
-    painter_.setBrush(PaletteQColor(fillColour_));
+    painter_.setBrush(Shape(fillColour_));
     painter_.drawEllipse(centre, rx, ry);
     painter_.setRenderHint(QPainter::Antialiasing, true);
   }
@@ -134,7 +142,7 @@ void QImageSurface::PaintEllipse(QPointF centre, double rx, double ry, int colou
 
 void QImageSurface::DrawPoint(double x, double y, int colour) {
   const QPointF centre = ToPixels(x, y);
-  const QColor qcolour = PaletteQColor(colour);
+  const QColor qcolour = Shape(colour);
   if (penWidth_ <= 1) {
     painter_.fillRect(QRectF(std::floor(centre.x()), std::floor(centre.y()), 1, 1), qcolour);
     return;
@@ -143,8 +151,17 @@ void QImageSurface::DrawPoint(double x, double y, int colour) {
   painter_.drawImage(sprites_.Corner(sprite, centre), sprite);
 }
 
+SurfaceSize QImageSurface::TextExtent(std::string_view text) const {
+  const QFontMetricsF metrics(painter_.font());
+  const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  return {metrics.horizontalAdvance(s) / scaleX_, metrics.height() / scaleY_};
+}
+
 void QImageSurface::DrawText(double x, double y, std::string_view text, int colour) {
-  UsePen(colour);
+  // Text has colours of its own in a style, so labels can be made legible.
+  const Rgb ink = style_.Text(colour);
+  painter_.setPen(QColor(ink.red, ink.green, ink.blue));
+  penColour_ = -1;
   // Each distinct label is laid out once; names and compass letters repeat
   // from one redraw to the next.
   const QPointF corner = ToPixels(x, y);

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "common/colour_style.h"
 #include "common/surface.h"
 #include "ui/sprite_cache.h"
 
@@ -19,13 +20,20 @@ namespace kestrava {
 // pixel ratio of the screen it is shown on, so pictures stay sharp.
 class QImageSurface : public Surface {
  public:
-  QImageSurface(SurfaceSize logical, QSize pixels, qreal devicePixelRatio = 1.0);
+  QImageSurface(SurfaceSize logical, QSize pixels, qreal devicePixelRatio = 1.0,
+                const ColourStyle& style = ClassicColours());
   ~QImageSurface() override;
   QImageSurface(const QImageSurface&) = delete;
   QImageSurface& operator=(const QImageSurface&) = delete;
 
   // The picture so far, in device pixels with its device pixel ratio set.
   const QImage& Image() const { return image_; }
+  // The colours the palette indices are drawn in from now on.
+  void SetStyle(const ColourStyle& style) {
+    style_ = style;
+    penColour_ = -1;
+  }
+  const ColourStyle& Style() const { return style_; }
   // Size in device-independent pixels.
   QSize PixelSize() const { return pixels_; }
   // A point of the picture (device-independent pixels) in logical units.
@@ -43,10 +51,12 @@ class QImageSurface : public Surface {
   void DrawEllipse(double cx, double cy, double rx, double ry, int colour) override;
   void DrawPoint(double x, double y, int colour) override;
   void DrawText(double x, double y, std::string_view text, int colour) override;
+  SurfaceSize TextExtent(std::string_view text) const override;
 
  private:
   QPointF ToPixels(double x, double y) const { return {x * scaleX_, y * scaleY_}; }
   void UsePen(int colour);
+  QColor Shape(int colour) const;
   // Fills the whole pixels of a line of pen width 1 that runs along an axis;
   // returns false, drawing nothing, for any other line.
   bool FillAxisLine(QPointF from, QPointF to, int colour);
@@ -55,6 +65,7 @@ class QImageSurface : public Surface {
 
   SurfaceSize logical_;
   QSize pixels_;
+  ColourStyle style_;
   double scaleX_;
   double scaleY_;
   QImage image_;

@@ -66,10 +66,11 @@ SettingsDialog::SettingsDialog(SharedValues& shared, MessageSink& messages,
                               [this] { endProgram_(); }}),
       endProgram_([] { QCoreApplication::exit(1); }) {
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QStringLiteral("Mark file"));
+  setWindowTitle(QStringLiteral("Kestrava \u2013 Settings"));
   setWindowIcon(ProgramIcon());
   // The form's controls, and the optics in a column of their own on the right.
   setFixedSize(TwipSize(4905 + kOpticsColumnWidth, 5505));
+  dayPalette_ = palette();
   BuildControls();
   optics_ = new OpticsGroup(shared.Settings, messages, std::move(workDir), this);
   optics_->setObjectName(QStringLiteral("Optics"));
@@ -99,7 +100,7 @@ void SettingsDialog::BuildControls() {
   text2_ = PlaceBox(this, "Text2", "140", TwipRect(1200, 3960, 1095, 405));
   command3_ = PlaceButton(this, "Command3", "Change", TwipRect(2520, 3960, 1095, 375));
   command4_ = PlaceButton(this, "Command4", "Cancel", TwipRect(3720, 3960, 1095, 375));
-  PlaceLabel(this, "Label2", "Latiude", TwipRect(120, 4560, 1215, 375));
+  PlaceLabel(this, "Label2", "Latitude", TwipRect(120, 4560, 1215, 375));
   text3_ = PlaceBox(this, "Text3", "35", TwipRect(1200, 4440, 1095, 405));
   PlaceLabel(this, "Label4", "CCD frame size", TwipRect(120, 5040, 1815, 255));
   text4_ = PlaceBox(this, "Text4", "0.7", TwipRect(2040, 5040, 735, 405));

@@ -41,6 +41,9 @@ class SettingsDialog : public QWidget {
   // default the application's event loop is left with status 1.
   void SetEndProgram(std::function<void()> endProgram);
 
+  // The dialog's own colours by day, for going back from night mode.
+  const QPalette& DayPalette() const { return dayPalette_; }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
@@ -58,6 +61,7 @@ class SettingsDialog : public QWidget {
   void FillFileList();
 
   SettingsForm form_;
+  QPalette dayPalette_;
   std::function<void()> endProgram_;
 
   QLineEdit* text1_ = nullptr;

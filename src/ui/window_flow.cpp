@@ -1,7 +1,11 @@
 #include "ui/window_flow.h"
 
 #include <QCursor>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
 #include <cmath>
+#include <sstream>
 #include <utility>
 
 #include "catalog/conf_settings.h"
@@ -12,8 +16,26 @@
 #include "horizon/view_press.h"
 #include "ui/surface_widget.h"
 #include "ui/telescope_menu.h"
+#include "ui/window_placement.h"
 
 namespace kestrava {
+
+namespace {
+
+// The chart window's place as kestrava.conf keeps it: "x y width height".
+QRect ChartWindowGeometry(const ConfSettings& conf) {
+  std::istringstream in(conf.ChartWindow);
+  int x = 0, y = 0, width = 0, height = 0;
+  if (!(in >> x >> y >> width >> height) || width <= 0 || height <= 0) return {};
+  return QRect(x, y, width, height);
+}
+
+std::string ChartWindowText(const QRect& geometry) {
+  return std::to_string(geometry.x()) + " " + std::to_string(geometry.y()) + " " +
+         std::to_string(geometry.width()) + " " + std::to_string(geometry.height());
+}
+
+}  // namespace
 
 WindowFlow::WindowFlow(std::filesystem::path workDir, std::chrono::system_clock::time_point now,
                        Clock clock)
@@ -37,9 +59,15 @@ bool WindowFlow::Start() {
       MainWindowHooks{[this] { OpenSettings(); }, [this] { OpenChart(); },
                       [this](int button, int modifiers, double x, double y) {
                         return PressOnMainView(button, modifiers, x, y);
+                      },
+                      [this](bool night, bool classic) {
+                        ChooseStyle({night, classic});
                       }});
   messages_.SetParent(main_.get());
   AddAbortKey(main_.get(), telescope_);
+  QMenu* mount = main_->Menu().bar->addMenu(QStringLiteral("&Telescope"));
+  mount->addAction(QStringLiteral("&Telescope\u2026"), this, [this] { OpenTelescope(); });
+  mount->addAction(QStringLiteral("&Abort slew (Esc)"), this, [this] { telescope_.Abort(); });
   connect(main_.get(), &MainWindow::Closed, this, [this] {
     CloseOthers();
     emit Ended();
@@ -48,8 +76,22 @@ bool WindowFlow::Start() {
     main_.reset();
     return false;
   }
+  const ConfSettings conf = ReadConfFile(workDir_ / kConfFileName, messages_);
+  style_ = {conf.NightMode, conf.ClassicColours};
+  main_->ApplyStyle(style_);
   main_->show();
   return true;
+}
+
+void WindowFlow::ChooseStyle(const DisplayStyle& style) {
+  style_ = style;
+  if (main_) main_->ApplyStyle(style_);
+  if (chart_) chart_->ApplyStyle(style_);
+  if (dialog_) StyleWindow(dialog_, style_, dialog_->DayPalette());
+  ConfSettings conf = ReadConfFile(workDir_ / kConfFileName, messages_);
+  conf.NightMode = style.night;
+  conf.ClassicColours = style.classicColours;
+  WriteConfFile(workDir_ / kConfFileName, conf, messages_);
 }
 
 void WindowFlow::OpenSettings() {
@@ -63,10 +105,12 @@ void WindowFlow::OpenSettings() {
   dialog_ = new SettingsDialog(shared_, messages_, workDir_, [this](const std::string& path) {
     if (main_) main_->SetMarkFileBox(path);
   });
+  StyleWindow(dialog_, style_, dialog_->DayPalette());
   dialog_->Open();
 }
 
 void WindowFlow::OpenChart() {
+  if (chart_) chartGeometry_ = chart_->geometry();
   delete chart_.data();
   chart_ = new ChartWindow(shared_, messages_, busy_, workDir_);
   chart_->ShareStarIndexCache(starIndexes_);
@@ -74,7 +118,24 @@ void WindowFlow::OpenChart() {
   AddAbortKey(chart_.data(), telescope_);
   // After the chart's own handler, so the readout names the star first.
   connect(&chart_->Picture(), &SurfaceWidget::Pressed, this, &WindowFlow::PressOnChart);
-  chart_->Open();
+  chart_->ApplyStyle(style_);
+  // Where the user left the last chart, else beside the main window, never
+  // over its controls.
+  if (chartGeometry_.isEmpty()) {
+    chartGeometry_ = ChartWindowGeometry(ReadConfFile(workDir_ / kConfFileName, messages_));
+  }
+  if (chartGeometry_.isEmpty() && main_) {
+    const QRect screen = main_->screen()->availableGeometry();
+    chartGeometry_ = PlaceBeside(screen, main_->frameGeometry(), chart_->frameGeometry().size(),
+                                 main_->ControlsOnScreen());
+  }
+  connect(chart_.data(), &ChartWindow::Leaving, this, [this](QRect geometry) {
+    chartGeometry_ = geometry;
+    ConfSettings conf = ReadConfFile(workDir_ / kConfFileName, messages_);
+    conf.ChartWindow = ChartWindowText(geometry);
+    WriteConfFile(workDir_ / kConfFileName, conf, messages_);
+  });
+  chart_->Open(chartGeometry_);
 }
 
 void WindowFlow::OpenTelescope() {

@@ -10,6 +10,7 @@
 #include "catalog/star_index_cache.h"
 #include "common/shared_values.h"
 #include "ui/chart_window.h"
+#include "ui/display_style.h"
 #include "ui/main_window.h"
 #include "ui/qt_messages.h"
 #include "ui/settings_dialog.h"
@@ -64,6 +65,9 @@ class WindowFlow : public QObject {
 
  private:
   void CloseOthers();
+  // Night mode or the label colours chosen: every window redrawn, and kept
+  // in kestrava.conf for the next start.
+  void ChooseStyle(const DisplayStyle& style);
   // Wires the telescope to the views: its menus, Esc and the live reticle.
   void ConnectTelescope();
   bool PressOnMainView(int button, int modifiers, double x, double y);
@@ -79,6 +83,9 @@ class WindowFlow : public QObject {
   QPointer<ChartWindow> chart_;
   // The chart's sky indexes, built at the first opening and kept for the next.
   StarIndexCache starIndexes_;
+  DisplayStyle style_;
+  // The chart window's frame where the user left it, for the next chart.
+  QRect chartGeometry_;
   TelescopeControl telescope_;
   QPointer<TelescopeWindow> telescopeWindow_;
 };

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "astro/constants.h"
 #include "astro/horizontal.h"
 #include "common/body_slots.h"
+#include "common/label_layout.h"
 #include "common/number_text.h"
 #include "common/palette.h"
 #include "horizon/main_view.h"
@@ -145,6 +147,16 @@ TEST_F(RedrawTest, NightDrawsNoSunButHandsTheChartTheMoonOfItsInstant) {
   EXPECT_NE(shared.HandOver.Sky.Bodies[kMoon].Ra, 0);
 }
 
+// A label stands beside its object at one of the four places the label
+// layout tries: right or left of it, below or above, 5 units away. The
+// recording surface takes 8 units a character and 14 in height.
+bool LabelBeside(const DrawOp& label, double x, double y) {
+  const double width = 8.0 * label.text.size();
+  const bool across = label.x1 == x + 5 || label.x1 == x - 5 - width;
+  const bool down = label.y1 == y + 5 || label.y1 == y - 5 - 14;
+  return across && down;
+}
+
 TEST_F(RedrawTest, BodiesByDayWithLabelsBesideThem) {
   view.ShowPlanets = 1;
   view.TimeBox = "09:00:00";
@@ -156,8 +168,7 @@ TEST_F(RedrawTest, BodiesByDayWithLabelsBesideThem) {
   ASSERT_EQ(sunLabel.size(), 1u);
   const HorizontalPosition sun = ToHorizontal(sky, shared.HandOver.Sky.Bodies[kSun]);
   const ViewPoint p = ProjectToView(view.View, sun.Altitude, sun.Azimuth);
-  EXPECT_DOUBLE_EQ(sunLabel[0].x1, p.x + 5);
-  EXPECT_DOUBLE_EQ(sunLabel[0].y1, p.y + 5);
+  EXPECT_TRUE(LabelBeside(sunLabel[0], p.x, p.y)) << sunLabel[0].x1 << "," << sunLabel[0].y1;
   EXPECT_EQ(sunLabel[0].colour, kLightBlue);
   int sunDots = 0;
   for (const DrawOp& dot : OpsOf(Kind::kPoint, kLightYellow)) {
@@ -165,14 +176,17 @@ TEST_F(RedrawTest, BodiesByDayWithLabelsBesideThem) {
   }
   EXPECT_EQ(sunDots, 1);
 
-  // Every planet up has a 5-pixel dot at the whole point under its label.
+  // Every planet up has a 5-pixel dot at the whole point beside its label.
   for (int slot = kFirstBody; slot <= kLastPlanet; ++slot) {
     if (slot == kSun) continue;
+    const ViewPoint body =
+        ProjectToView(view.View, ToHorizontal(sky, shared.HandOver.Sky.Bodies[slot]).Altitude,
+                      ToHorizontal(sky, shared.HandOver.Sky.Bodies[slot]).Azimuth);
     for (const DrawOp& label : surface.TextsEqual(BodyName(slot))) {
+      EXPECT_TRUE(LabelBeside(label, body.x, body.y)) << BodyName(slot);
       const std::vector<DrawOp> dots = OpsOf(Kind::kPoint, kLightYellow);
       EXPECT_TRUE(std::any_of(dots.begin(), dots.end(), [&](const DrawOp& dot) {
-        return dot.penWidth == 5 && dot.x1 == MakeWhole(label.x1 - 5) &&
-               dot.y1 == MakeWhole(label.y1 - 5);
+        return dot.penWidth == 5 && dot.x1 == MakeWhole(body.x) && dot.y1 == MakeWhole(body.y);
       })) << BodyName(slot);
     }
   }
@@ -276,6 +290,36 @@ TEST_F(RedrawTest, TheEquatorAndThePolesDrawAFiniteSky) {
     }
   }
   EXPECT_TRUE(messages.All().empty());
+}
+
+}  // namespace
+}  // namespace kestrava
+
+namespace kestrava {
+namespace {
+
+// The shipped nebulae on a summer night, with the bodies: a sky crowded with
+// labels (M6 by M7, the Lagoon by the Trifid), none of which may cover another.
+TEST_F(RedrawTest, NoLabelCoversAnotherInACrowdedSky) {
+  std::filesystem::copy_file(std::filesystem::path(KESTRAVA_DATA_DIR) / "NEBULA.MRK",
+                             dir.Path() / "NEBULA.MRK");
+  view.ShowNebulae = 1;
+  view.ShowPlanets = 1;
+  view.DateBox = "2026-08-10";
+  view.TimeBox = "03:30:00";
+  view.RedrawSky(surface);
+  std::vector<PlacedLabel> labels;
+  for (const DrawOp& text : surface.OpsOf(Kind::kText)) {
+    if (text.text.size() == 1) continue;  // the compass letters on the backdrop
+    const SurfaceSize extent = surface.TextExtent(text.text);
+    labels.push_back({text.x1, text.y1, extent.width, extent.height, text.text, text.colour});
+  }
+  ASSERT_GT(labels.size(), 20u);
+  for (size_t i = 0; i < labels.size(); ++i) {
+    for (size_t j = i + 1; j < labels.size(); ++j) {
+      EXPECT_FALSE(Overlap(labels[i], labels[j])) << labels[i].text << " / " << labels[j].text;
+    }
+  }
 }
 
 }  // namespace

@@ -86,7 +86,8 @@ class ChartWindowTest : public ::testing::Test {
 
 TEST_F(ChartWindowTest, LaidOutAsTheForm) {
   ChartWindow& window = Open();
-  EXPECT_EQ(window.windowTitle(), "Kestrava Ver 3.00");
+  EXPECT_TRUE(window.windowTitle().startsWith(QStringLiteral("Kestrava \u2013 Chart ")))
+      << window.windowTitle().toStdString();
   EXPECT_EQ(window.size(), QSize(619, 367));
   EXPECT_EQ(window.palette().color(QPalette::Window), QColor(224, 224, 224));
   EXPECT_EQ(Picture()->geometry(), QRect(0, 0, 467, 367));

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -37,7 +38,7 @@ class MainWindowTest : public ::testing::Test {
   void Build() {
     window = std::make_unique<MainWindow>(
         shared, messages, busy, dir.Path(),
-        MainWindowHooks{[this] { ++settingsOpened; }, [this] { ++chartsOpened; }, {}});
+        MainWindowHooks{[this] { ++settingsOpened; }, [this] { ++chartsOpened; }, {}, {}});
   }
   void StartAndShow() {
     Build();
@@ -108,17 +109,28 @@ QString CaptionOf(const QWidget* control) {
   return {};
 }
 
+// The menu bar stands above the form; every control keeps its table place
+// below it.
+int MenuBarHeight(const QWidget& window) {
+  const auto* bar = window.findChild<QMenuBar*>(QStringLiteral("MenuBar"));
+  return bar != nullptr ? bar->height() : 0;
+}
+
 TEST_F(MainWindowTest, PlacesEveryControlOfTheTableWithItsCaption) {
   Build();
-  EXPECT_EQ(window->windowTitle(), "Kestrava Ver 3.00");
-  EXPECT_EQ(window->size(), TwipSize(9435, 5610));
-  EXPECT_EQ(window->minimumSize(), window->maximumSize());
+  window->show();
+  const int bar = MenuBarHeight(*window);
+  EXPECT_GT(bar, 10);
+  EXPECT_EQ(window->windowTitle(), "Kestrava");
+  EXPECT_EQ(window->size(), TwipSize(9435, 5610) + QSize(0, bar));
+  EXPECT_EQ(window->minimumSize(), window->size());
   EXPECT_EQ(window->palette().color(QPalette::Window), QColor(224, 224, 224));
   EXPECT_FALSE(window->windowIcon().isNull());
   for (const Placed& p : kLayout) {
     const QWidget* control = window->findChild<QWidget*>(QString::fromLatin1(p.name));
     ASSERT_NE(control, nullptr) << p.name;
-    EXPECT_EQ(control->geometry(), TwipRect(p.left, p.top, p.width, p.height)) << p.name;
+    EXPECT_EQ(control->geometry(), TwipRect(p.left, p.top, p.width, p.height).translated(0, bar))
+        << p.name;
     if (p.caption) {
       EXPECT_EQ(CaptionOf(control), QString::fromLatin1(p.caption)) << p.name;
     }
@@ -148,6 +160,8 @@ TEST_F(MainWindowTest, DisplayButtonCoversTheGapInTheGroupLine) {
 
 TEST_F(MainWindowTest, PaintsTheFiveGroupLinesOnePixelWide) {
   Build();
+  window->show();
+  const int bar = MenuBarHeight(*window);
   const QImage shot = window->grab().toImage();
   const QColor line = window->palette().color(QPalette::WindowText);
   const QColor form(224, 224, 224);
@@ -160,10 +174,37 @@ TEST_F(MainWindowTest, PaintsTheFiveGroupLinesOnePixelWide) {
                 {7200, 1680, 0, 1},
                 {9000, 1680, 0, -1}};
   for (const auto& p : points) {
-    const int x = TwipsToPixels(p.x), y = TwipsToPixels(p.y);
+    const int x = TwipsToPixels(p.x), y = TwipsToPixels(p.y) + bar;
     EXPECT_EQ(shot.pixelColor(x, y), line) << p.x << "," << p.y;
     EXPECT_EQ(shot.pixelColor(x + p.offX, y + p.offY), form) << p.x << "," << p.y;
   }
+}
+
+// A window made larger gives the sky all it gains: the disc fills the larger
+// picture, the controls stay at the right edge with their group lines, and
+// the picture keeps the shape of the first one.
+TEST_F(MainWindowTest, TheSkyGrowsWithTheWindowAndTheControlsKeepToTheRightEdge) {
+  StartAndShow();
+  const int bar = MenuBarHeight(*window);
+  window->resize(1200, 900);
+  QApplication::processEvents();
+  const QRect picture = window->Picture().geometry();
+  EXPECT_EQ(picture.topLeft(), QPoint(0, bar));
+  EXPECT_EQ(picture.height(),
+            900 - bar - (TwipSize(9435, 5610).height() - TwipSize(6855, 5535).height()));
+  const QSize pixels = window->Picture().Surface().PixelSize();
+  EXPECT_GT(pixels.width(), 900);
+  EXPECT_NEAR(pixels.width() * 367.0 / pixels.height(), 455, 2);
+  const int gained = 1200 - TwipSize(9435, 5610).width();
+  EXPECT_EQ(Find<QPushButton>("Command4")->geometry(),
+            TwipRect(7080, 4200, 2055, 375).translated(gained, bar));
+  // The disc is drawn again at the new size: black sky at its centre and the
+  // backdrop's light blue outside it in the corner.
+  const QImage shot = window->Picture().Picture();
+  const QColor centre = shot.pixelColor(shot.width() / 2, shot.height() / 2);
+  const QColor corner = shot.pixelColor(2, 2);
+  EXPECT_NE(centre, corner);
+  EXPECT_EQ(corner, QColor(0, 0, 255));
 }
 
 TEST_F(MainWindowTest, StarBoxIsDarkGreyOnWhite) {
@@ -448,6 +489,41 @@ TEST_F(MainWindowTest, UnreadableMarkFileIsReportedOnceAndTheRedrawGoesOn) {
   QTest::mouseClick(Button("Command1"), Qt::LeftButton);
   EXPECT_EQ(messages.All().size(), 1u);
   EXPECT_NE(Picture(), without);
+}
+
+}  // namespace
+}  // namespace kestrava
+
+namespace kestrava {
+namespace {
+
+// At the telescope every pixel of the view is red: no green or blue beyond a
+// quarter of its red, antialiased edges included.
+TEST_F(MainWindowTest, NightModeDrawsTheSkyInRedsOnly) {
+  StartAndShow();
+  window->ApplyStyle(DisplayStyle{true, false});
+  const QImage shot = window->Picture().Picture();
+  int lit = 0;
+  for (int y = 0; y < shot.height(); ++y) {
+    for (int x = 0; x < shot.width(); ++x) {
+      const QColor c = shot.pixelColor(x, y);
+      ASSERT_LE(c.green() * 4, c.red()) << x << "," << y;
+      ASSERT_LE(c.blue() * 4, c.red()) << x << "," << y;
+      if (c.red() > 0) ++lit;
+    }
+  }
+  EXPECT_GT(lit, 1000);
+  // And the window's own controls.
+  const QImage controls = window->grab().toImage();
+  for (int y = 0; y < controls.height(); y += 3) {
+    for (int x = 0; x < controls.width(); x += 3) {
+      const QColor c = controls.pixelColor(x, y);
+      ASSERT_LE(c.green() * 4, std::max(c.red(), 3)) << x << "," << y;
+      ASSERT_LE(c.blue() * 4, std::max(c.red(), 3)) << x << "," << y;
+    }
+  }
+  window->ApplyStyle(DisplayStyle{});
+  EXPECT_EQ(window->palette().color(QPalette::Window), QColor(224, 224, 224));
 }
 
 }  // namespace

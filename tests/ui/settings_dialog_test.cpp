@@ -103,7 +103,7 @@ class SettingsDialogTest : public ::testing::Test {
 
 TEST_F(SettingsDialogTest, LaidOutAsTheFormWithFocusOnTheUpperOk) {
   SettingsDialog& dialog = Open();
-  EXPECT_EQ(dialog.windowTitle(), "Mark file");
+  EXPECT_EQ(dialog.windowTitle(), "Kestrava \u2013 Settings");
   EXPECT_EQ(dialog.size(), QSize(587, 367));
   EXPECT_FALSE(dialog.isModal());
   EXPECT_EQ(dialog.focusWidget(), Find<QPushButton>("Command1"));
@@ -121,7 +121,7 @@ TEST_F(SettingsDialogTest, LaidOutAsTheFormWithFocusOnTheUpperOk) {
     EXPECT_EQ(Find<QPushButton>(b.name)->text(), b.caption) << b.name;
     EXPECT_EQ(Find<QPushButton>(b.name)->geometry(), b.place) << b.name;
   }
-  EXPECT_EQ(Find<QLabel>("Label2")->text(), "Latiude");
+  EXPECT_EQ(Find<QLabel>("Label2")->text(), "Latitude");
   EXPECT_EQ(Find<QLabel>("Label4")->text(), "CCD frame size");
   // The chooser's three lists side by side under the path box.
   EXPECT_EQ(Find<QListWidget>("File1")->geometry(), QRect(8, 40, 153, 164));

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPixmapCache>
 #include <QPointer>
 #include <QTest>
@@ -256,13 +257,29 @@ class Soak {
     }
   }
 
+  // The form's own controls: the menu bar's buttons open popup menus that run
+  // a loop of their own, which random presses cannot close; the menus are
+  // tried by their actions in the window tests.
+  template <typename Control>
+  static QList<Control*> FormControls(QWidget* window) {
+    QList<Control*> controls;
+    for (Control* c : window->findChildren<Control*>()) {
+      bool inMenuBar = false;
+      for (QWidget* up = c; up != nullptr && up != window; up = up->parentWidget()) {
+        if (qobject_cast<QMenuBar*>(up)) inMenuBar = true;
+      }
+      if (!inMenuBar) controls << c;
+    }
+    return controls;
+  }
+
   static std::string NameOf(const QWidget* window) {
     return window->metaObject()->className();
   }
 
   void ClickControl() {
     QWidget* window = Pick(Windows());
-    QAbstractButton* button = Pick(window->findChildren<QAbstractButton*>());
+    QAbstractButton* button = Pick(FormControls<QAbstractButton>(window));
     last_ = "click " + NameOf(window) + " " + button->objectName().toStdString();
     QTest::mouseClick(button, Qt::LeftButton);
   }
@@ -330,7 +347,7 @@ class Soak {
   void PressEnterOnControl() {
     QWidget* window = Pick(Windows());
     QList<QWidget*> controls;
-    for (QWidget* child : window->findChildren<QWidget*>()) {
+    for (QWidget* child : FormControls<QWidget>(window)) {
       if (qobject_cast<QAbstractButton*>(child) || qobject_cast<QListWidget*>(child) ||
           qobject_cast<QLineEdit*>(child)) {
         controls << child;

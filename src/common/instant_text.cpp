@@ -1,0 +1,63 @@
+#include "common/instant_text.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+
+#include "common/c_number_scope.h"
+
+namespace kestrava {
+
+namespace {
+
+// Modified Julian Date of the Unix epoch, 1970-01-01 0h UT.
+constexpr double kUnixEpochMjd = 40587;
+
+std::string MinuteText(double mjd) {
+  using namespace std::chrono;
+  const auto minutes = static_cast<long long>(std::floor((mjd - kUnixEpochMjd) * 1440 + 0.5));
+  const sys_time<std::chrono::minutes> at{std::chrono::minutes{minutes}};
+  const sys_days day = floor<days>(at);
+  const year_month_day date{day};
+  const hh_mm_ss<std::chrono::minutes> time{at - day};
+  char text[40];
+  std::snprintf(text, sizeof text, "%04d-%02u-%02u %02d:%02d", static_cast<int>(date.year()),
+                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()));
+  return text;
+}
+
+std::string OffsetText(double offsetDays) {
+  const long minutes = std::lround(offsetDays * 1440);
+  if (minutes == 0) return "UTC";
+  const long size = std::labs(minutes);
+  std::string text = std::string("UTC") + (minutes < 0 ? "-" : "+") + std::to_string(size / 60);
+  if (size % 60 != 0)
+    text += ":" + std::string(size % 60 < 10 ? "0" : "") + std::to_string(size % 60);
+  return text;
+}
+
+std::string Degrees(double value) {
+  const CNumberScope pointAsDecimal;
+  char text[16];
+  std::snprintf(text, sizeof text, "%.2f", std::fabs(value));
+  return text;
+}
+
+}  // namespace
+
+std::string ClockInstantText(const Instant& at) {
+  return MinuteText(at.Mjd + at.ZoneOffsetDays) + " (" + OffsetText(at.ZoneOffsetDays) + ")";
+}
+
+std::string UtcInstantText(const Instant& at) {
+  return MinuteText(at.Mjd) + " UTC";
+}
+
+std::string PlaceText(const Observer& where) {
+  const double east = std::remainder(where.Longitude, 360.0);
+  return Degrees(east) + "\u00b0 " + (east < 0 ? "W" : "E") + ", " + Degrees(where.Latitude) +
+         "\u00b0 " + (where.Latitude < 0 ? "S" : "N");
+}
+
+}  // namespace kestrava

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kestrava {
+
+// How far both views put a label right of and below its object, in their
+// own units.
+inline constexpr double kLabelOffset = 5;
+
+// What a label is for; the more important kind keeps its place when two
+// labels would overlap.
+enum class LabelRank { kBody = 0, kNebula = 1, kMark = 2 };
+
+// A label that a layer wants drawn beside its object at (anchorX, anchorY),
+// with the text's extent in surface units.
+struct LabelRequest {
+  double anchorX = 0;
+  double anchorY = 0;
+  double width = 0;
+  double height = 0;
+  std::string text;
+  int colour = 0;
+  LabelRank rank = LabelRank::kMark;
+};
+
+// A label placed: the top left corner of its text.
+struct PlacedLabel {
+  double x = 0;
+  double y = 0;
+  double width = 0;
+  double height = 0;
+  std::string text;
+  int colour = 0;
+};
+
+// Places labels so that no two overlap: the more important first (bodies,
+// then nebulae, then marks, each kind in the order asked), each at the first
+// of its candidate places beside the object that is still free (below right,
+// as the views always put it, then above right, below left, above left); a
+// label with no free place is left out.
+std::vector<PlacedLabel> PlaceLabels(std::vector<LabelRequest> requests, double offset);
+
+// Whether two placed labels share any area.
+bool Overlap(const PlacedLabel& a, const PlacedLabel& b);
+
+}  // namespace kestrava

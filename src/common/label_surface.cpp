@@ -1,0 +1,21 @@
+#include "common/label_surface.h"
+
+namespace kestrava {
+
+void LabelSurface::DrawText(double x, double y, std::string_view text, int colour) {
+  const SurfaceSize extent = target_.TextExtent(text);
+  // The object stands an offset up and left of where its label was asked
+  // for, so that the first place tried is the one asked for.
+  held_.push_back(
+      {x - offset_, y - offset_, extent.width, extent.height, std::string(text), colour, rank_});
+}
+
+void LabelSurface::Flush() {
+  target_.SetPenWidth(1);
+  for (const PlacedLabel& label : PlaceLabels(std::move(held_), offset_)) {
+    target_.DrawText(label.x, label.y, label.text, label.colour);
+  }
+  held_.clear();
+}
+
+}  // namespace kestrava

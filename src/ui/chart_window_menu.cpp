@@ -1,0 +1,61 @@
+#include <QAction>
+#include <QCloseEvent>
+#include <QKeySequence>
+
+#include "chart/chart_title.h"
+#include "ui/chart_window.h"
+#include "ui/picture_dialogs.h"
+#include "ui/surface_widget.h"
+#include "ui/title_blocks.h"
+
+// The chart window's keys for printing, exporting and full screen, its title
+// and its style.
+
+namespace kestrava {
+
+void ChartWindow::AddPictureActions() {
+  auto add = [this](QKeySequence keys, auto handler) {
+    auto* action = new QAction(this);
+    action->setShortcut(keys);
+    connect(action, &QAction::triggered, this, handler);
+    addAction(action);
+  };
+  add(QKeySequence(Qt::CTRL | Qt::Key_E),
+      [this] { ExportPageWithDialog(this, Page(true), messages_); });
+  add(QKeySequence::Print, [this] { PrintPageWithDialog(this, Page(true)); });
+  add(QKeySequence(Qt::Key_F11), [this] { isFullScreen() ? showNormal() : showFullScreen(); });
+}
+
+void ChartWindow::ShowTitle() {
+  const double width = view_.FieldHeight * kChartWidth / kChartHeight;
+  setWindowTitle(QString::fromStdString(ChartWindowTitle(
+      CentreRaDegrees(view_.Centre), view_.Centre.CentreDec, width, view_.FieldHeight)));
+}
+
+PicturePage ChartWindow::Page(bool paper) const {
+  PicturePage page;
+  page.logical = kChartSurfaceSize;
+  page.pixels = picture1_->PictureRect().size();
+  const ColourStyle screen = ViewColours(DisplayStyle{false, style_.classicColours});
+  page.style = paper ? PaperColours(screen) : ViewColours(style_);
+  page.draw = [this](Surface& surface) { view_.Draw(surface); };
+  page.title = ChartTitleBlock(view_, shared_);
+  return page;
+}
+
+void ChartWindow::ApplyStyle(const DisplayStyle& style) {
+  style_ = style;
+  StyleWindow(this, style, dayPalette_);
+  picture1_->SetStyle(ViewColours(style));
+  // Before the opening there is nothing to draw again.
+  if (!isVisible()) return;
+  view_.Draw(picture1_->Surface());
+  picture1_->update();
+}
+
+void ChartWindow::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  if (event->isAccepted()) emit Leaving(geometry());
+}
+
+}  // namespace kestrava

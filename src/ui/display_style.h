@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QWidget>
+
+#include "common/colour_style.h"
+
+namespace kestrava {
+
+// How the program looks: legible or classic label colours, and night mode.
+struct DisplayStyle {
+  bool night = false;
+  bool classicColours = false;
+};
+
+// The colours the views draw in.
+ColourStyle ViewColours(const DisplayStyle& style);
+
+// Gives a window's own controls the style: reds on black at night, its own
+// day palette `day` otherwise.
+void StyleWindow(QWidget* window, const DisplayStyle& style, const QPalette& day);
+
+}  // namespace kestrava

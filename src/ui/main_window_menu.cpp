@@ -1,0 +1,87 @@
+#include <QAction>
+#include <QApplication>
+#include <QMessageBox>
+
+#include "horizon/main_view.h"
+#include "ui/main_window.h"
+#include "ui/picture_dialogs.h"
+#include "ui/surface_widget.h"
+#include "ui/title_blocks.h"
+
+// The main window's menu bar: printing and exporting its view, the style of
+// both views, full screen, the settings and the guide.
+
+namespace kestrava {
+
+void MainWindow::ConnectMenu() {
+  connect(menu_.quit, &QAction::triggered, this, &QWidget::close);
+  connect(menu_.settings, &QAction::triggered, this,
+          [this] { Run([](MainView& view, Surface&) { view.VariousSetting(); }); });
+  connect(menu_.exportPicture, &QAction::triggered, this, &MainWindow::ExportPicture);
+  connect(menu_.print, &QAction::triggered, this, &MainWindow::PrintPicture);
+  connect(menu_.fullScreen, &QAction::toggled, this,
+          [this](bool on) { on ? showFullScreen() : showNormal(); });
+  const auto style = [this] {
+    if (hooks_.styleChosen) {
+      hooks_.styleChosen(menu_.nightMode->isChecked(), menu_.classicColours->isChecked());
+    }
+  };
+  connect(menu_.nightMode, &QAction::triggered, this, style);
+  connect(menu_.classicColours, &QAction::triggered, this, style);
+  // The boxes open without a loop of their own, so nothing waits on them.
+  const auto show = [this](const QString& title, const QString& text) {
+    auto* box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+  };
+  connect(menu_.guide, &QAction::triggered, this, [show] {
+    show(QStringLiteral("Kestrava \u2013 User's guide"),
+         QStringLiteral(
+             "Type a date and time and press Enter, or step with \u201c+30 min\u201d and "
+             "\u201c-30 min\u201d.\nClick the sky to zoom into part of the horizon; right-click "
+             "the zoomed view to open the chart there.\n\nKeys: Ctrl+E export, Ctrl+P print, "
+             "Ctrl+N night mode, F11 full screen, Ctrl+Q quit.\n\nThe whole guide is the README "
+             "that comes with Kestrava (on Debian: /usr/share/doc/kestrava)."));
+  });
+  connect(menu_.about, &QAction::triggered, this, [show] {
+    show(QStringLiteral("About Kestrava"),
+         QStringLiteral("Kestrava, a desktop planetarium.\nFree software under the GNU General "
+                        "Public License, version 3 or later."));
+  });
+}
+
+PicturePage MainWindow::Page(bool paper) const {
+  PicturePage page;
+  page.logical = kSkySurfaceSize;
+  page.pixels = picture1_->PictureRect().size();
+  const ColourStyle screen = ViewColours(DisplayStyle{false, style_.classicColours});
+  page.style = paper ? PaperColours(screen) : ViewColours(style_);
+  page.draw = [this](Surface& surface) { view_->DrawSky(surface); };
+  page.title = SkyTitleBlock(view_->Sky);
+  return page;
+}
+
+void MainWindow::ExportPicture() {
+  ExportPageWithDialog(this, Page(menu_.forPaper->isChecked()), messages_);
+}
+
+void MainWindow::PrintPicture() {
+  PrintPageWithDialog(this, Page(true));
+}
+
+QRect MainWindow::ControlsOnScreen() const {
+  const int left = picture1_->geometry().right() + 1;
+  return QRect(mapToGlobal(QPoint(left, 0)), QSize(width() - left, height()));
+}
+
+void MainWindow::ApplyStyle(const DisplayStyle& style) {
+  style_ = style;
+  menu_.nightMode->setChecked(style.night);
+  menu_.classicColours->setChecked(style.classicColours);
+  StyleWindow(this, style, dayPalette_);
+  picture1_->SetStyle(ViewColours(style));
+  view_->DrawSky(picture1_->Surface());
+  picture1_->update();
+}
+
+}  // namespace kestrava

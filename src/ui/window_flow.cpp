@@ -69,6 +69,8 @@ bool WindowFlow::Start() {
   mount->addAction(QStringLiteral("&Telescope\u2026"), this, [this] { OpenTelescope(); });
   mount->addAction(QStringLiteral("&Abort slew (Esc)"), this, [this] { telescope_.Abort(); });
   connect(main_.get(), &MainWindow::Closed, this, [this] {
+    if (chart_) chartGeometry_ = chart_->geometry();
+    KeepChartPlace();
     CloseOthers();
     emit Ended();
   });
@@ -81,6 +83,17 @@ bool WindowFlow::Start() {
   main_->ApplyStyle(style_);
   main_->show();
   return true;
+}
+
+void WindowFlow::KeepChartPlace() {
+  // Saved once as the program ends, not at every chart: the save is made
+  // safe on the disk, which costs a flush.
+  if (chartGeometry_.isEmpty()) return;
+  ConfSettings conf = ReadConfFile(workDir_ / kConfFileName, messages_);
+  const std::string place = ChartWindowText(chartGeometry_);
+  if (conf.ChartWindow == place) return;
+  conf.ChartWindow = place;
+  WriteConfFile(workDir_ / kConfFileName, conf, messages_);
 }
 
 void WindowFlow::ChooseStyle(const DisplayStyle& style) {
@@ -129,12 +142,8 @@ void WindowFlow::OpenChart() {
     chartGeometry_ = PlaceBeside(screen, main_->frameGeometry(), chart_->frameGeometry().size(),
                                  main_->ControlsOnScreen());
   }
-  connect(chart_.data(), &ChartWindow::Leaving, this, [this](QRect geometry) {
-    chartGeometry_ = geometry;
-    ConfSettings conf = ReadConfFile(workDir_ / kConfFileName, messages_);
-    conf.ChartWindow = ChartWindowText(geometry);
-    WriteConfFile(workDir_ / kConfFileName, conf, messages_);
-  });
+  connect(chart_.data(), &ChartWindow::Leaving, this,
+          [this](QRect geometry) { chartGeometry_ = geometry; });
   chart_->Open(chartGeometry_);
 }
 

@@ -68,6 +68,8 @@ class WindowFlow : public QObject {
   // Night mode or the label colours chosen: every window redrawn, and kept
   // in kestrava.conf for the next start.
   void ChooseStyle(const DisplayStyle& style);
+  // The chart window's last place into kestrava.conf for the next start.
+  void KeepChartPlace();
   // Wires the telescope to the views: its menus, Esc and the live reticle.
   void ConnectTelescope();
   bool PressOnMainView(int button, int modifiers, double x, double y);

@@ -1,6 +1,7 @@
 // Chart redraws from the shipped star files into a picture at screen size:
 // the Milky Way in Cygnus and a field across 0 h, at the widest field, the
-// first field with the faint stars and the narrowest.
+// first field with the faint stars and the narrowest, in both projections;
+// and the true chart on a faint file 25 times the shipped one.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -10,10 +11,12 @@
 
 #include "astro/compute_sky.h"
 #include "astro/ephemeris_file.h"
+#include "catalog/star_index_cache.h"
 #include "chart/chart_view.h"
 #include "common/busy_pointer.h"
 #include "common/messages.h"
 #include "common/shared_values.h"
+#include "jittered_star_file.h"
 #include "offscreen_benchmark_main.h"
 #include "ui/qimage_surface.h"
 
@@ -23,7 +26,8 @@ namespace {
 // 7000 by 5500 twips, 15 twips to the pixel.
 const QSize kChartPixels(467, 367);
 
-void RedrawChartAt(benchmark::State& state, const char* ra, const char* dec, double field) {
+void RedrawChartAt(benchmark::State& state, const char* ra, const char* dec, double field,
+                   ChartProjection projection) {
   SharedValues shared;
   shared.Switches.ShowPlanets = 1;
   shared.Switches.ShowNebulae = 1;
@@ -42,6 +46,7 @@ void RedrawChartAt(benchmark::State& state, const char* ra, const char* dec, dou
   BusyPointer busy;
   QImageSurface surface(SurfaceSize{7000, 5500}, kChartPixels);
   ChartView view(shared, messages, busy, KESTRAVA_DATA_DIR);
+  view.Projection = projection;
   view.Open(surface);
   view.FieldHeight = field;
   view.ShowCameraFrame = 1;
@@ -57,30 +62,113 @@ void RedrawChartAt(benchmark::State& state, const char* ra, const char* dec, dou
   state.counters["stars"] = view.PlottedStarCount();
 }
 
-BENCHMARK_CAPTURE(RedrawChartAt, MilkyWay50, "20h20.0m", "+40deg", 50)
+BENCHMARK_CAPTURE(RedrawChartAt, MilkyWay50, "20h20.0m", "+40deg", 50, ChartProjection::Classic)
     ->ArgName("true")
     ->DenseRange(0, 1)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RedrawChartAt, MilkyWay9_6, "20h20.0m", "+40deg", 9.6)
+BENCHMARK_CAPTURE(RedrawChartAt, TrueMilkyWay50, "20h20.0m", "+40deg", 50, ChartProjection::True)
     ->ArgName("true")
     ->DenseRange(0, 1)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RedrawChartAt, MilkyWay1_7, "20h20.0m", "+40deg", 1.7)
+BENCHMARK_CAPTURE(RedrawChartAt, MilkyWay9_6, "20h20.0m", "+40deg", 9.6, ChartProjection::Classic)
     ->ArgName("true")
     ->DenseRange(0, 1)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RedrawChartAt, AcrossZero50, "00h05.0m", "+30deg", 50)
+BENCHMARK_CAPTURE(RedrawChartAt, TrueMilkyWay9_6, "20h20.0m", "+40deg", 9.6, ChartProjection::True)
     ->ArgName("true")
     ->DenseRange(0, 1)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RedrawChartAt, AcrossZero9_6, "00h05.0m", "+30deg", 9.6)
+BENCHMARK_CAPTURE(RedrawChartAt, MilkyWay1_7, "20h20.0m", "+40deg", 1.7, ChartProjection::Classic)
     ->ArgName("true")
     ->DenseRange(0, 1)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RedrawChartAt, AcrossZero1_7, "00h05.0m", "+30deg", 1.7)
+BENCHMARK_CAPTURE(RedrawChartAt, TrueMilkyWay1_7, "20h20.0m", "+40deg", 1.7, ChartProjection::True)
     ->ArgName("true")
     ->DenseRange(0, 1)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RedrawChartAt, AcrossZero50, "00h05.0m", "+30deg", 50, ChartProjection::Classic)
+    ->ArgName("true")
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RedrawChartAt, TrueAcrossZero50, "00h05.0m", "+30deg", 50, ChartProjection::True)
+    ->ArgName("true")
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RedrawChartAt, AcrossZero9_6, "00h05.0m", "+30deg", 9.6, ChartProjection::Classic)
+    ->ArgName("true")
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RedrawChartAt, TrueAcrossZero9_6, "00h05.0m", "+30deg", 9.6,
+                  ChartProjection::True)
+    ->ArgName("true")
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RedrawChartAt, AcrossZero1_7, "00h05.0m", "+30deg", 1.7, ChartProjection::Classic)
+    ->ArgName("true")
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RedrawChartAt, TrueAcrossZero1_7, "00h05.0m", "+30deg", 1.7,
+                  ChartProjection::True)
+    ->ArgName("true")
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMillisecond);
+
+// The true chart's stars alone, 9.6 degrees high, from the 25 times larger
+// faint file, through a sky index kept as the window flow keeps it.
+void RedrawTrueChartOf25TimesTheFaintFile(benchmark::State& state, double ra, double dec) {
+  const GeneratedFile& file = Generated();
+  SharedValues shared;
+  shared.Settings.ZoomDownFactor = 0.7;
+  shared.HandOver.CentreRa = ra;
+  shared.HandOver.CentreDec = dec;
+  CollectedMessages messages;
+  BusyPointer busy;
+  QImageSurface surface(SurfaceSize{7000, 5500}, kChartPixels);
+  StarIndexCache cache;
+  ChartView view(shared, messages, busy, file.Dir.Path());
+  view.ShareStarIndexCache(cache);
+  view.Open(surface);
+  view.FieldHeight = 9.6;
+  view.RedrawChart(surface);
+  for (auto _ : state) {
+    view.RedrawChart(surface);
+    benchmark::DoNotOptimize(view.PlottedStars.data());
+  }
+  if (!messages.All().empty()) state.SkipWithError(messages.All().front().c_str());
+  state.counters["records"] =
+      static_cast<double>(view.LastRedrawRecordsRead.Star2 + view.LastRedrawRecordsRead.Star3);
+  state.counters["stars"] = view.PlottedStarCount();
+}
+BENCHMARK_CAPTURE(RedrawTrueChartOf25TimesTheFaintFile, Cygnus, 305.0, 40.0)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RedrawTrueChartOf25TimesTheFaintFile, Polaris, 37.95, 89.26)
+    ->Unit(benchmark::kMillisecond);
+
+// A later opening of the chart (at 9.6 degrees, so both files are read) with
+// the sky indexes already kept: what the window flow's cache saves.
+void OpenTrueChartWithTheKeptIndexes(benchmark::State& state) {
+  const GeneratedFile& file = Generated();
+  SharedValues shared;
+  shared.Settings.ZoomDownFactor = 0.7;
+  shared.HandOver.CentreRa = 305;
+  shared.HandOver.CentreDec = 40;
+  CollectedMessages messages;
+  BusyPointer busy;
+  QImageSurface surface(SurfaceSize{7000, 5500}, kChartPixels);
+  StarIndexCache cache;
+  cache.Get(file.File, kStar3RecordSize);
+  cache.Get(file.Dir.Path() / kStar2FileName, kStar2RecordSize);
+  for (auto _ : state) {
+    ChartView view(shared, messages, busy, file.Dir.Path());
+    view.ShareStarIndexCache(cache);
+    view.Open(surface);
+    view.FieldHeight = 9.6;
+    view.RedrawChart(surface);
+    benchmark::DoNotOptimize(view.PlottedStars.data());
+  }
+  if (cache.Builds() != 2) state.SkipWithError("an index was built again");
+}
+BENCHMARK(OpenTrueChartWithTheKeptIndexes)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kestrava

@@ -24,6 +24,21 @@ struct ConfSettings {
   double ElevationMetres = 0;  // of the place above sea level, kLowestElevation..kHighestElevation
   std::string Zone;            // the clock's zone: IANA id, "UTC+09:00"; empty: the computer's own
   SkyMethod Method = SkyMethod::True;  // how positions are computed
+  // The optics the chart frames a shot with; 0 where not known.
+  double TelescopeFocalMm = 0;
+  double TelescopeApertureMm = 0;
+  double FocalFactor = 1;    // a reducer below 1, a Barlow above 1
+  double SensorWidthMm = 0;  // or, when 0, pixels times the pixel size
+  double SensorHeightMm = 0;
+  double SensorPixelsWide = 0;
+  double SensorPixelsHigh = 0;
+  double PixelSizeUm = 0;
+  double FrameRotationDeg = 0;  // the frame's position angle, east of north
+  double EyepieceFocalMm = 0;
+  double EyepieceApparentFieldDeg = 0;
+  double EyepieceFieldStopMm = 0;
+  bool ShowCameraRectangle = true;
+  bool ShowEyepieceCircle = false;
   bool NightMode = false;              // both views and the windows in reds, for the telescope
   bool ClassicColours = false;         // the palette's own label colours instead of legible ones
   std::string ChartWindow;             // the chart window's last place and size, "x y width height"

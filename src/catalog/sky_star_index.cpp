@@ -65,7 +65,8 @@ struct FileBytes {
 
 // Reads a plain file whole; false when it cannot be opened or is no plain file.
 bool ReadWholeFile(const std::filesystem::path& file, FileBytes& bytes) {
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without O_NONBLOCK the opening of a FIFO waits for a writer that may never come.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {

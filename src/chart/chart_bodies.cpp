@@ -35,22 +35,24 @@ int MoonDiscRadius(double fieldHeight) {
   return static_cast<int>(MakeWhole(kSizeExtent / fieldHeight / 4.5));
 }
 
+void PlotChartBody(int slot, double x, double y, double fieldHeight, double moonAge,
+                   Surface& surface) {
+  if (slot == kMoon) {
+    surface.SetPenWidth(1);
+    DrawMoonPhaseFigure(x, y, MoonDiscRadius(fieldHeight), moonAge, kBodyColour, surface);
+  } else {
+    surface.SetPenWidth(slot == kSun ? SunDotWidth(fieldHeight) : kPlanetDot);
+    surface.DrawPoint(x, y, kBodyColour);
+  }
+  surface.SetPenWidth(1);
+  surface.DrawText(x + kLabelOffset, y + kLabelOffset, BodyLabel(slot, moonAge), kLabelColour);
+}
+
 void PlotChartBodies(const ChartFrame& pass, const SkySnapshot& sky, Surface& surface) {
   for (int slot = kFirstBody; slot <= kBodyCount; ++slot) {
     const double x = ChartX(pass, sky.Bodies[slot].Ra);
     const double y = ChartY(pass, sky.Bodies[slot].Dec);
-    if (!OnChart(x, y)) continue;
-    if (slot == kMoon) {
-      surface.SetPenWidth(1);
-      DrawMoonPhaseFigure(x, y, MoonDiscRadius(pass.FieldHeight), sky.MoonAge, kBodyColour,
-                          surface);
-    } else {
-      surface.SetPenWidth(slot == kSun ? SunDotWidth(pass.FieldHeight) : kPlanetDot);
-      surface.DrawPoint(x, y, kBodyColour);
-    }
-    surface.SetPenWidth(1);
-    surface.DrawText(x + kLabelOffset, y + kLabelOffset, BodyLabel(slot, sky.MoonAge),
-                     kLabelColour);
+    if (OnChart(x, y)) PlotChartBody(slot, x, y, pass.FieldHeight, sky.MoonAge, surface);
   }
 }
 

@@ -11,6 +11,11 @@ namespace kestrava {
 // included.
 void PlotChartBodies(const ChartFrame& pass, const SkySnapshot& sky, Surface& surface);
 
+// Draws one body of a body slot at a whole chart position with its name beside
+// it, sized for a chart `fieldHeight` degrees high.
+void PlotChartBody(int slot, double x, double y, double fieldHeight, double moonAge,
+                   Surface& surface);
+
 // Pen width of the Sun's dot in pixels: 10 for fields of 10 degrees and more,
 // growing as the field narrows below that.
 int SunDotWidth(double fieldHeight);

@@ -14,17 +14,20 @@ constexpr double kMarkRadius = 40;
 
 }  // namespace
 
+void PlotChartMark(const Mark& mark, double x, double y, int colour, Surface& surface) {
+  surface.SetPenWidth(1);
+  surface.DrawCircle(x, y, kMarkRadius, colour);
+  if (!mark.Name.empty())
+    surface.DrawText(x + kLabelOffset, y + kLabelOffset, mark.Name, kLabelColour);
+}
+
 void PlotChartMarks(std::istream& in, const ChartFrame& pass, const CatalogueFrame& catalogue,
                     int colour, Surface& surface) {
   ReadMarks(in, [&](const Mark& mark) {
     const DrawnPlace place = catalogue.Drawn(J2000Place{mark.Ra, mark.Dec});
     const double x = ChartX(pass, place.Ra);
     const double y = ChartY(pass, place.Dec);
-    if (!OnChart(x, y)) return;
-    surface.SetPenWidth(1);
-    surface.DrawCircle(x, y, kMarkRadius, colour);
-    if (!mark.Name.empty())
-      surface.DrawText(x + kLabelOffset, y + kLabelOffset, mark.Name, kLabelColour);
+    if (OnChart(x, y)) PlotChartMark(mark, x, y, colour, surface);
   });
 }
 

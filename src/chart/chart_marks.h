@@ -2,6 +2,7 @@
 
 #include <istream>
 
+#include "catalog/mark_file.h"
 #include "chart/chart_frame.h"
 #include "common/sky_snapshot.h"
 #include "common/surface.h"
@@ -14,5 +15,8 @@ namespace kestrava {
 // skipped with their names.
 void PlotChartMarks(std::istream& in, const ChartFrame& pass, const CatalogueFrame& catalogue,
                     int colour, Surface& surface);
+
+// Draws one mark at a whole chart position: its circle in `colour` and its name.
+void PlotChartMark(const Mark& mark, double x, double y, int colour, Surface& surface);
 
 }  // namespace kestrava

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "chart/chart_colours.h"
+#include "chart/true_chart_outlines.h"
 
 namespace kestrava {
 
@@ -34,6 +35,24 @@ void PlotChartMount(const MountMark& mark, const ChartFrame& pass, const Catalog
     }
   }
   DrawReticle(mark, x, y, kChartReticleRadius, surface);
+}
+
+void PlotTrueChartMount(const MountMark& mark, const GnomonicChart& chart,
+                        const CatalogueFrame& catalogue, Surface& surface) {
+  const DrawnPlace drawn = catalogue.Drawn(mark.Place);
+  const auto centre = SkyToChart(chart, {drawn.Ra, drawn.Dec});
+  if (!centre || !OnChart(centre->X, centre->Y)) return;
+  surface.SetPenWidth(1);
+  if (mark.CameraFrame) {
+    const std::array<J2000Place, 4> corners = FrameCornersAround(mark.Place, *mark.CameraFrame);
+    std::array<SkyPosition, 4> ring;
+    for (size_t i = 0; i < corners.size(); ++i) {
+      const DrawnPlace corner = catalogue.Drawn(corners[i]);
+      ring[i] = {corner.Ra, corner.Dec};
+    }
+    DrawSkyRing(chart, ring, kCameraFrameColour, surface);
+  }
+  DrawReticle(mark, centre->X, centre->Y, kChartReticleRadius, surface);
 }
 
 }  // namespace kestrava

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chart/chart_frame.h"
+#include "chart/gnomonic_chart.h"
 #include "common/mount_mark.h"
 #include "common/sky_snapshot.h"
 #include "common/surface.h"
@@ -15,5 +16,10 @@ inline constexpr double kChartReticleRadius = 150;  // drawing units
 // J2000 place through the snapshot's catalogue frame as the stars are.
 void PlotChartMount(const MountMark& mark, const ChartFrame& pass, const CatalogueFrame& catalogue,
                     Surface& surface);
+
+// The same on the true chart, the frame's sides straight between its
+// projected corners.
+void PlotTrueChartMount(const MountMark& mark, const GnomonicChart& chart,
+                        const CatalogueFrame& catalogue, Surface& surface);
 
 }  // namespace kestrava

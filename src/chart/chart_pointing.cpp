@@ -18,4 +18,13 @@ ChartTarget ChartTargetAt(const ChartFrame& frame, const std::vector<PlottedStar
   return {{ra, dec}, false};
 }
 
+ChartTarget TrueChartTargetAt(const GnomonicChart& chart, const std::vector<PlottedStar>& plotted,
+                              double x, double y) {
+  if (const PlottedStar* star = StarUnder(plotted, x, y)) {
+    return {{star->Ra, star->Dec}, true};
+  }
+  const SkyPosition place = ChartToSky(chart, {x, y});
+  return {{place.Ra, place.Dec}, false};
+}
+
 }  // namespace kestrava

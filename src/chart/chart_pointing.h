@@ -5,6 +5,7 @@
 
 #include "chart/chart_frame.h"
 #include "chart/chart_stars.h"
+#include "chart/gnomonic_chart.h"
 #include "common/sky_snapshot.h"
 
 namespace kestrava {
@@ -21,5 +22,9 @@ struct ChartTarget {
 // they stand, so its places are J2000.
 ChartTarget ChartTargetAt(const ChartFrame& frame, const std::vector<PlottedStar>& plotted,
                           double x, double y);
+
+// The same on the true chart: the star under (x, y), else the place drawn there.
+ChartTarget TrueChartTargetAt(const GnomonicChart& chart, const std::vector<PlottedStar>& plotted,
+                              double x, double y);
 
 }  // namespace kestrava

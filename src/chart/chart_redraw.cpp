@@ -28,10 +28,20 @@ std::string FieldSizeText(double fieldHeight) {
 void ChartView::RedrawChart(Surface& surface) {
   BusyScope busy(busy_);
   FieldSizeLabel = FieldSizeText(FieldHeight);
+  // The true chart's readout names a turned frame's position angle.
+  if (Projection == ChartProjection::True && ShowCameraFrame && Optics.PositionAngleDeg != 0) {
+    FieldSizeLabel += " PA" + GeneralNumberText(Optics.PositionAngleDeg);
+  }
   ReadCentreBoxes(CentreRaBox, CentreDecBox, Centre, messages_);
   Frame = MakeChartFrame(CentreRaDegrees(Centre), Centre.CentreDec, FieldHeight);
-  RefreshZoneIndex();
-  Plotted plotted = DrawChart(surface);
+  TrueChart = MakeGnomonicChart({CentreRaDegrees(Centre), Centre.CentreDec}, FieldHeight);
+  Plotted plotted;
+  if (Projection == ChartProjection::True) {
+    plotted = DrawTrueChart(surface);
+  } else {
+    RefreshZoneIndex();
+    plotted = DrawChart(surface);
+  }
   PlottedStars = std::move(plotted.Stars);
   PlottedOfDate = shared_.HandOver.Sky.Catalogue.OfDate();
   LastRedrawRecordsRead = plotted.RecordsRead;
@@ -44,8 +54,9 @@ ChartView::Plotted ChartView::DrawChart(Surface& surface) const {
 
   if (ShowCameraFrame) {
     // The camera's field at the chart's scale, centred on the chart.
-    const double halfWidth = shared_.Settings.CcdFrameWidth / FieldHeight * kChartHeight / 2;
-    const double halfHeight = shared_.Settings.CcdFrameHeight / FieldHeight * kChartHeight / 2;
+    const CameraField field = ChartCameraField(Optics, shared_.Settings);
+    const double halfWidth = field.WidthDeg / FieldHeight * kChartHeight / 2;
+    const double halfHeight = field.HeightDeg / FieldHeight * kChartHeight / 2;
     surface.SetPenWidth(1);
     surface.DrawBox(kChartCentreX - halfWidth, kChartCentreY - halfHeight,
                     kChartCentreX + halfWidth, kChartCentreY + halfHeight, kCameraFrameColour);

@@ -26,6 +26,7 @@ ChartView::ChartView(SharedValues& shared, MessageSink& messages, BusyPointer& b
                      std::filesystem::path workingDirectory)
     // A frame from the start, so that a press before the first redraw has a scale.
     : Frame(MakeChartFrame(0, 0, kOpeningChartField)),
+      TrueChart(MakeGnomonicChart({0, 0}, kOpeningChartField)),
       shared_(shared),
       messages_(messages),
       busy_(busy),
@@ -45,7 +46,9 @@ void ChartView::Open(Surface& surface) {
   CentreRaBox = OpeningRaBoxText(shared_.HandOver.CentreRa);
   Centre.CentreDec = RoundedDeclination(shared_.HandOver.CentreDec);
   CentreDecBox = DeclinationBoxText(Centre.CentreDec);
-  LoadZoneIndex();
+  // The true chart reads the sky indexes instead; a change to classic builds
+  // the zone index at its first redraw.
+  if (Projection == ChartProjection::Classic) LoadZoneIndex();
   RedrawChart(surface);
 }
 
@@ -110,21 +113,36 @@ void ChartView::Press(int button, int modifiers, double x, double y, Surface& su
     return;
   }
   BusyScope busy(busy_);
-  RecentreOn(x, y, Frame.ChartScale, Centre, CentreRaBox, CentreDecBox);
+  if (Projection == ChartProjection::True) {
+    const SkyPosition place = ChartToSky(TrueChart, {x, y});
+    RecentreAt(place.Ra, place.Dec, Centre, CentreRaBox, CentreDecBox);
+  } else {
+    RecentreOn(x, y, Frame.ChartScale, Centre, CentreRaBox, CentreDecBox);
+  }
   RedrawChart(surface);
 }
 
 void ChartView::MountMoved(bool follow, Surface& surface) {
   if (follow && shared_.Mount) {
     const DrawnPlace drawn = shared_.HandOver.Sky.Catalogue.Drawn(shared_.Mount->Place);
-    RecentreOn(ChartX(Frame, drawn.Ra), ChartY(Frame, drawn.Dec), Frame.ChartScale, Centre,
-               CentreRaBox, CentreDecBox);
+    if (Projection == ChartProjection::True) {
+      RecentreAt(drawn.Ra, drawn.Dec, Centre, CentreRaBox, CentreDecBox);
+    } else {
+      RecentreOn(ChartX(Frame, drawn.Ra), ChartY(Frame, drawn.Dec), Frame.ChartScale, Centre,
+                 CentreRaBox, CentreDecBox);
+    }
     RedrawChart(surface);
     return;
   }
-  Plotted plotted = DrawChart(surface);
+  Plotted plotted =
+      Projection == ChartProjection::True ? DrawTrueChart(surface) : DrawChart(surface);
   PlottedStars = std::move(plotted.Stars);
   LastRedrawRecordsRead = plotted.RecordsRead;
+}
+
+ChartTarget ChartView::TargetAt(double x, double y) const {
+  if (Projection == ChartProjection::True) return TrueChartTargetAt(TrueChart, PlottedStars, x, y);
+  return ChartTargetAt(Frame, PlottedStars, x, y);
 }
 
 void ChartView::ClickColour() {

@@ -3,14 +3,21 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "catalog/name_files.h"
 #include "catalog/regular_file.h"
+#include "catalog/star_index_cache.h"
 #include "chart/centre_boxes.h"
 #include "chart/chart_frame.h"
+#include "chart/chart_pointing.h"
+#include "chart/chart_projection.h"
 #include "chart/chart_stars.h"
+#include "chart/frame_optics.h"
+#include "chart/gnomonic_chart.h"
 #include "common/busy_pointer.h"
 #include "common/messages.h"
 #include "common/shared_values.h"
@@ -47,11 +54,16 @@ class ChartView {
   bool ShowMarks = false;
   bool ShowCameraFrame = false;  // the camera's field in the middle
   bool Colour = true;            // "Color" rather than "B/W"
+  ChartProjection Projection = ChartProjection::True;
+  // The camera and eyepiece the frame is drawn from on the true chart.
+  FrameOptics Optics;
 
   double FieldHeight = kOpeningChartField;  // degrees, 1.7..50
   CentreValues Centre;
   // The frame of the last redraw.
   ChartFrame Frame;
+  // The true chart of the last redraw.
+  GnomonicChart TrueChart;
 
   // First record of each degree of right ascension in the star files, and the
   // record at which reading stops (the record count + 1).
@@ -71,6 +83,11 @@ class ChartView {
   StarRecordsRead LastRedrawRecordsRead;
 
   int PlottedStarCount() const { return static_cast<int>(PlottedStars.size()); }
+
+  // The true chart reads its stars through the sky indexes of `cache`, which
+  // outlives the view and keeps them across openings; without one the view
+  // keeps its own.
+  void ShareStarIndexCache(StarIndexCache& cache) { starIndexes_ = &cache; }
 
   // The window opens: field 40 degrees, switches from the shared values, the
   // centre from the hand-over's CentreRa/CentreDec in whole minutes and tenths of a
@@ -100,6 +117,9 @@ class ChartView {
   // without reading the boxes.
   void MountMoved(bool follow, Surface& surface);
 
+  // What a press at (x, y) on the last redraw points a telescope at.
+  ChartTarget TargetAt(double x, double y) const;
+
   // The switches write the shared values; the chart changes at the next redraw.
   void ClickPlanet() { shared_.Switches.ShowPlanets = ShowPlanets; }
   void ClickNebula() { shared_.Switches.ShowNebulae = ShowNebulae; }
@@ -109,7 +129,13 @@ class ChartView {
 
   // Paints the chart as the last redraw framed it, computing nothing: for a
   // window grown to a new size, a print or an export.
-  void Draw(Surface& surface) const { DrawChart(surface); }
+  void Draw(Surface& surface) const {
+    if (Projection == ChartProjection::True) {
+      DrawTrueChart(surface);
+    } else {
+      DrawChart(surface);
+    }
+  }
 
  private:
   // What one drawing of the chart plotted, for the readout.
@@ -123,6 +149,13 @@ class ChartView {
   void PlotStars(const ChartFrame& pass, Surface& surface, Plotted& plotted) const;
   void PlotMarkFile(const std::filesystem::path& file, int colour, const ChartFrame& pass,
                     Surface& surface) const;
+  // The true chart of TrueChart, in one piece.
+  Plotted DrawTrueChart(Surface& surface) const;
+  void PlotTrueStars(Surface& surface, Plotted& plotted) const;
+  void PlotTrueMarkFile(const std::filesystem::path& file, Surface& surface) const;
+  void PlotTrueFrames(Surface& surface) const;
+  // The deep-sky catalogue, read at the first true chart with nebulae shown.
+  const std::vector<DeepSkyObject>& DeepSkyObjects() const;
   void LoadZoneIndex();
   // Rebuilds the zone index when a star file has changed since it was built.
   void RefreshZoneIndex();
@@ -135,6 +168,13 @@ class ChartView {
   std::filesystem::path workingDirectory_;
   // Files already reported; a report is no drawing state.
   mutable std::set<std::string> reported_;
+  StarIndexCache ownStarIndexes_;
+  StarIndexCache* starIndexes_ = &ownStarIndexes_;
+  // The true chart's scratch list of selected stars, kept so that a redraw
+  // allocates nothing.
+  mutable std::vector<ChartStar> selectedStars_;
+  // Read once, at the first drawing that needs it; no drawing state.
+  mutable std::optional<std::vector<DeepSkyObject>> deepSky_;
 };
 
 }  // namespace kestrava

@@ -21,8 +21,13 @@ double WrapDegrees(double degrees) {
 void RecentreOn(double x, double y, float chartScale, CentreValues& centre, std::string& text1,
                 std::string& text2) {
   // A press left of the centre looks further east, to a larger right ascension.
-  const double ra =
-      WrapDegrees(WrapDegrees(CentreRaDegrees(centre)) + (kChartCentreX - x) / chartScale);
+  const double ra = WrapDegrees(CentreRaDegrees(centre)) + (kChartCentreX - x) / chartScale;
+  RecentreAt(ra, centre.CentreDec + (kChartCentreY - y) / chartScale, centre, text1, text2);
+}
+
+void RecentreAt(double raDeg, double decDeg, CentreValues& centre, std::string& text1,
+                std::string& text2) {
+  const double ra = WrapDegrees(raDeg);
   const double hours = ra / 360 * 24;
   const double wholeHours = std::floor(hours);
   double minutes = std::floor((hours - wholeHours) * 60);
@@ -42,7 +47,7 @@ void RecentreOn(double x, double y, float chartScale, CentreValues& centre, std:
                 static_cast<int>(minutes), tenths);
   text1 = box;
 
-  const double dec = std::clamp(centre.CentreDec + (kChartCentreY - y) / chartScale, -90.0, 90.0);
+  const double dec = std::clamp(decDeg, -90.0, 90.0);
   centre.CentreDec = static_cast<float>(dec);
   text2 = GeneralNumberText(dec);
 }

@@ -14,4 +14,9 @@ namespace kestrava {
 void RecentreOn(double x, double y, float chartScale, CentreValues& centre, std::string& text1,
                 std::string& text2);
 
+// Moves the centre to a place on the sky (degrees) and writes the boxes as
+// RecentreOn does.
+void RecentreAt(double raDeg, double decDeg, CentreValues& centre, std::string& text1,
+                std::string& text2);
+
 }  // namespace kestrava

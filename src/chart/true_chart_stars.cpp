@@ -6,22 +6,33 @@
 namespace kestrava {
 
 StarPassResult PlotTrueChartStars(const SkyStarIndex& index, const GnomonicChart& chart,
-                                  int baseWidth, bool colour, Surface& surface,
-                                  std::vector<PlottedStar>& plotted,
+                                  const CatalogueFrame& catalogue, int baseWidth, bool colour,
+                                  Surface& surface, std::vector<PlottedStar>& plotted,
                                   std::vector<ChartStar>& stars) {
   StarPassResult result;
   result.Opened = index.Opened();
   stars.clear();
+  // The chart is centred in the drawn frame (of date under the true method);
+  // the index holds catalogue places, so the stars are chosen around the
+  // catalogue place under the centre. Across one field the step of date moves
+  // stars against each other by far less than the margin.
+  constexpr double kStepMarginDeg = 0.01;
   const SkyPosition& centre = chart.Plane.Centre();
+  const J2000Place around = catalogue.CatalogueOf(DrawnPlace{centre.Ra, centre.Dec});
   result.RecordsRead =
-      index.Select({centre.Ra, centre.Dec, ChartFieldRadius(chart)}, stars).RecordsRead;
+      index.Select({around.Ra, around.Dec, ChartFieldRadius(chart) + kStepMarginDeg}, stars)
+          .RecordsRead;
   for (const ChartStar& star : stars) {
-    const auto point = SkyToChart(chart, {star.Ra, star.Dec});
+    const DrawnPlace place = catalogue.Drawn(J2000Place{star.Ra, star.Dec});
+    const auto point = SkyToChart(chart, {place.Ra, place.Dec});
     if (!point) continue;
     const double x = MakeWhole(point->X);
     const double y = MakeWhole(point->Y);
     if (!OnChart(x, y)) continue;
-    PlotChartStar(star, x, y, baseWidth, colour, surface, plotted);
+    ChartStar drawn = star;
+    drawn.Ra = place.Ra;
+    drawn.Dec = place.Dec;
+    PlotChartStar(drawn, x, y, baseWidth, colour, surface, plotted);
   }
   return result;
 }

@@ -5,6 +5,7 @@
 #include "catalog/sky_star_index.h"
 #include "chart/chart_stars.h"
 #include "chart/gnomonic_chart.h"
+#include "common/sky_snapshot.h"
 #include "common/surface.h"
 
 namespace kestrava {
@@ -12,11 +13,12 @@ namespace kestrava {
 // The star step of the true chart for one star file: the index's stars of
 // the chart's circle that fall on the surface, edges included, drawn at
 // their projected places in one pass (the projection has no seam at 0 h or
-// at a pole) and appended to `plotted`, in the classic chart's pen widths and
-// colours (PlotChartStar). `stars` is the caller's
-// scratch list, kept between redraws so that a redraw allocates nothing.
+// at a pole), each at the place `catalogue` takes it to, and appended to `plotted`, in the classic
+// chart's pen widths and colours (PlotChartStar). `stars` is the caller's scratch list, kept
+// between redraws so that a redraw allocates nothing.
 StarPassResult PlotTrueChartStars(const SkyStarIndex& index, const GnomonicChart& chart,
-                                  int baseWidth, bool colour, Surface& surface,
-                                  std::vector<PlottedStar>& plotted, std::vector<ChartStar>& stars);
+                                  const CatalogueFrame& catalogue, int baseWidth, bool colour,
+                                  Surface& surface, std::vector<PlottedStar>& plotted,
+                                  std::vector<ChartStar>& stars);
 
 }  // namespace kestrava

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "astro/compute_sky.h"
+#include "chart/chart_projection.h"
 #include "chart/chart_view.h"
 #include "cli/command_line.h"
 #include "cli/layer_list.h"
@@ -37,14 +38,18 @@ constexpr const char* kChartCommand = "render chart";
 constexpr int kChartPixelsWide = 467;
 constexpr int kChartPixelsHigh = 367;
 
-constexpr std::array<OptionDefinition, 18> kChartOptions{{
+constexpr std::array<OptionDefinition, 22> kChartOptions{{
     kPlaceOption,
     kZoneOption,
     kElevationOption,
     {"ra", OptionKind::Value},
     {"dec", OptionKind::Value},
     {"field", OptionKind::Value},
+    {"projection", OptionKind::Value},
     {"ccd", OptionKind::Flag},
+    {"camera", OptionKind::Value},
+    {"focal", OptionKind::Value},
+    {"rotation", OptionKind::Value},
     {"bw", OptionKind::Flag},
     {"layers", OptionKind::Value},
     {"date", OptionKind::Value},
@@ -60,12 +65,14 @@ constexpr std::array<OptionDefinition, 18> kChartOptions{{
 
 constexpr const char* kChartUsage =
     "usage: kestrava-cli render chart -o FILE.png --ra HHhMM.Mm --dec DEG [--field DEG]\n"
-    "                                 [--ccd] [--bw] [--layers LIST] [--date YYYY-MM-DD]\n"
+    "                                 [--projection true|classic] [--ccd] [--camera WxH]\n"
+    "                                 [--focal MM] [--rotation DEG]\n"
+    "                                 [--bw] [--layers LIST] [--date YYYY-MM-DD]\n"
     "                                 [--time HH:MM:SS] [--longitude DEG] [--latitude DEG]\n"
     "                                 [--scale N] [--dir DIR] [--method classic|true]\n"
     "\n"
-    "The chart window's map in right ascension and declination as a PNG picture:\n"
-    "north at the top, east on the left, the same scale on both axes.\n"
+    "The chart window's map of the sky as a PNG picture: north at the top, east on\n"
+    "the left, the same scale on both axes.\n"
     "\n"
     "  -o, --output FILE  the picture to write\n"
     "  --ra HHhMM.Mm      right ascension of the centre, e.g. 05h35.3m, 5h35m17s,\n"
@@ -73,7 +80,14 @@ constexpr const char* kChartUsage =
     "  --dec DEG          declination of the centre, -90..90, e.g. -5.4, -5:23:00\n"
     "  --field DEG        height of the chart, 1.7..50 (default: 40); fainter stars\n"
     "                     are drawn below 10\n"
-    "  --ccd              draw the camera frame of KESTRAV.INI in the middle\n"
+    "  --projection P     true (default): the sky on the plane touching it at the\n"
+    "                     centre, as a camera records it; classic: right ascension\n"
+    "                     against declination\n"
+    "  --ccd              draw the camera frame in the middle: of KESTRAV.INI, or\n"
+    "                     of --camera on --focal (true projection)\n"
+    "  --camera WxH       the camera's sensor in mm, e.g. 17.3x13 (with --focal)\n"
+    "  --focal MM         the telescope's focal length in mm, 1..100000\n"
+    "  --rotation DEG     the frame's position angle, east of north, -360..360\n"
     "  --bw               black and white: every star light grey\n"
     "  --layers LIST      comma list of planet, nebula, marks (default: planet);\n"
     "                     marks are the mark file named in KESTRAV.INI\n"
@@ -101,6 +115,8 @@ struct ChartRequest {
   double Dec = 0;     // degrees
   double Field = kOpeningChartField;
   bool Ccd = false;
+  ChartProjection Projection = ChartProjection::True;
+  FrameOptics Optics;
   bool BlackAndWhite = false;
   std::optional<std::vector<std::string_view>> Layers;
 };
@@ -123,6 +139,51 @@ bool ReadRightAscension(const std::string& text, ChartRequest& request, std::str
                   TwoDigitField(static_cast<int>(tenths % 600 / 10)) + "." +
                   std::to_string(tenths % 10) + "m";
   request.Ra = tenths / 10.0 / 60 * 15;
+  return true;
+}
+
+// "17.3x13": the sensor's width and height in mm.
+bool ReadSensor(const std::string& text, Camera& sensor, std::string& error) {
+  error = "--camera: " + Quoted(text) + " is not a sensor size in mm such as 17.3x13";
+  const size_t by = text.find_first_of("xX");
+  if (by == std::string::npos) return false;
+  std::string ignored;
+  const auto width = ReadBoundedNumber("camera", text.substr(0, by), 0.01, 1000, ignored);
+  const auto height = ReadBoundedNumber("camera", text.substr(by + 1), 0.01, 1000, ignored);
+  if (!width || !height) return false;
+  sensor.SensorWidthMm = *width;
+  sensor.SensorHeightMm = *height;
+  return true;
+}
+
+bool ReadFrameOptions(const ParsedOptions& options, ChartRequest& request, std::string& error) {
+  if (const auto text = options.Value("projection")) {
+    if (*text == "true") {
+      request.Projection = ChartProjection::True;
+    } else if (*text == "classic") {
+      request.Projection = ChartProjection::Classic;
+    } else {
+      error = "--projection: " + Quoted(*text) + " is neither true nor classic";
+      return false;
+    }
+  }
+  const auto camera = options.Value("camera");
+  const auto focal = options.Value("focal");
+  if (camera.has_value() != focal.has_value()) {
+    error = "--camera and --focal go together";
+    return false;
+  }
+  if (camera && !ReadSensor(*camera, request.Optics.Sensor, error)) return false;
+  if (focal) {
+    const auto length = ReadBoundedNumber("focal", *focal, 1, 100000, error);
+    if (!length) return false;
+    request.Optics.Scope.FocalLengthMm = *length;
+  }
+  if (const auto text = options.Value("rotation")) {
+    const auto angle = ReadBoundedNumber("rotation", *text, -360, 360, error);
+    if (!angle) return false;
+    request.Optics.PositionAngleDeg = *angle;
+  }
   return true;
 }
 
@@ -156,6 +217,7 @@ bool ReadChartRequest(const ParsedOptions& options, const CommandContext& contex
     request.Layers = ReadLayerList(*text, kChartLayers, error);
     if (!request.Layers) return false;
   }
+  if (!ReadFrameOptions(options, request, error)) return false;
   request.Ccd = options.Has("ccd");
   request.BlackAndWhite = options.Has("bw");
   return true;
@@ -191,10 +253,13 @@ int RenderChart(const ChartRequest& request, const CommandContext& context) {
   QImageSurface surface(kChartSurfaceSize, QSize(kChartPixelsWide, kChartPixelsHigh),
                         request.Scene.Scale, SceneColours(request.Scene));
   ChartView chart(shared, messages, busy, request.Scene.Dir);
+  chart.Projection = request.Projection;
+  chart.Optics = request.Optics;
   chart.Open(surface);
   chart.CentreRaBox = request.RaBox;
   chart.FieldHeight = request.Field;
   chart.ShowCameraFrame = request.Ccd ? 1 : 0;
+
   chart.RedrawChart(surface);
 
   PicturePage page;

@@ -60,6 +60,9 @@ void ChartWindow::BuildControls() {
   option1_ = PlaceSwitch<QRadioButton>(this, "Option1", "Color", TwipRect(7680, 1920, 855, 270));
   option2_ = PlaceSwitch<QRadioButton>(this, "Option2", "B/W", TwipRect(7680, 2280, 855, 270));
   option2_->setChecked(true);
+  check5_ = PlaceSwitch<QCheckBox>(this, "Check5", "true", TwipRect(8535, 2100, 735, 270));
+  check5_->setChecked(view_.Projection == ChartProjection::True);
+  check5_->setToolTip(QStringLiteral("The sky as a camera records it; off: the classic grid"));
   check1_ = PlaceSwitch<QCheckBox>(this, "Check1", "Planet", TwipRect(7560, 2640, 1335, 270));
   check2_ = PlaceSwitch<QCheckBox>(this, "Check2", "Nebula", TwipRect(7560, 3000, 1335, 270));
   check3_ = PlaceSwitch<QCheckBox>(this, "Check3", "Mark file", TwipRect(7560, 3360, 1335, 270));
@@ -71,8 +74,8 @@ void ChartWindow::BuildControls() {
 }
 
 void ChartWindow::SetTabOrder() {
-  QWidget* const order[] = {picture1_, text1_,   text2_,   command2_, check1_,   check2_,
-                            check3_,   option1_, option2_, command3_, command4_, check4_};
+  QWidget* const order[] = {picture1_, text1_,   text2_,  command2_, check1_,   check2_, check3_,
+                            option1_,  option2_, check5_, command3_, command4_, check4_};
   for (size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
@@ -93,6 +96,7 @@ void ChartWindow::Connect() {
   connect(check3_, &QCheckBox::clicked, this, noRedraw(&ChartView::ClickMarkFile));
   connect(option1_, &QRadioButton::clicked, this, noRedraw(&ChartView::ClickColour));
   connect(option2_, &QRadioButton::clicked, this, noRedraw(&ChartView::ClickBlackAndWhite));
+  connect(check5_, &QCheckBox::clicked, this, [this] { Run(&ChartView::Display); });
   // A grown window draws the same chart again at its new size.
   connect(picture1_, &SurfaceWidget::Resized, this, [this] {
     if (!isVisible()) return;
@@ -154,6 +158,7 @@ void ChartWindow::CopyControlsIn() {
   for (const auto& [box, text] : fields.Boxes) view_.*text = FromQt(box->text());
   for (const auto& [check, on] : fields.Switches) view_.*on = check->isChecked();
   view_.Colour = option1_->isChecked();
+  view_.Projection = check5_->isChecked() ? ChartProjection::True : ChartProjection::Classic;
 }
 
 void ChartWindow::ShowRecord() {
@@ -162,6 +167,7 @@ void ChartWindow::ShowRecord() {
   for (const auto& [label, text] : fields.Labels) label->setText(ToQt(view_.*text));
   for (const auto& [check, on] : fields.Switches) check->setChecked(view_.*on);
   (view_.Colour ? option1_ : option2_)->setChecked(true);
+  check5_->setChecked(view_.Projection == ChartProjection::True);
 }
 
 void ChartWindow::paintEvent(QPaintEvent* event) {

@@ -52,6 +52,10 @@ class ChartWindow : public QWidget {
   // follows the mount.
   void MountMoved(bool follow);
 
+  // The sky indexes the true chart reads, kept by the program across openings.
+  void ShareStarIndexCache(StarIndexCache& cache) { view_.ShareStarIndexCache(cache); }
+  // The camera and eyepiece the true chart frames with.
+  void SetOptics(const FrameOptics& optics) { view_.Optics = optics; }
  signals:
   // The window is closing where the user left it.
   void Leaving(QRect geometry);
@@ -98,6 +102,7 @@ class ChartWindow : public QWidget {
   QCheckBox* check2_ = nullptr;
   QCheckBox* check3_ = nullptr;
   QCheckBox* check4_ = nullptr;
+  QCheckBox* check5_ = nullptr;  // the true projection, else the classic one
   QPushButton* command4_ = nullptr;
   QPushButton* command3_ = nullptr;
   QLabel* label4_ = nullptr;

@@ -20,6 +20,9 @@ namespace kestrava {
 
 namespace {
 
+// The optics group's column beside the form, twips.
+constexpr int kOpticsColumnWidth = 3900;
+
 QString ToQt(const std::string& text) {
   return QString::fromStdString(text);
 }
@@ -73,10 +76,15 @@ SettingsDialog::SettingsDialog(SharedValues& shared, MessageSink& messages,
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Kestrava \u2013 Settings"));
   setWindowIcon(ProgramIcon());
-  setFixedSize(TwipSize(4905, 7845));
+  // The form's controls, the place search under them, and the optics in a
+  // column of their own on the right.
+  setFixedSize(TwipSize(4905 + kOpticsColumnWidth, 7845));
   dayPalette_ = palette();
   BuildControls();
   PlaceMethodChoice(this, TwipRect(2520, 4440, 2295, 390), shared, workDir, messages);
+  optics_ = new OpticsGroup(shared.Settings, messages, workDir, this);
+  optics_->setObjectName(QStringLiteral("Optics"));
+  optics_->setGeometry(TwipRect(4905, 60, kOpticsColumnWidth - 90, 5385));
   SetTabOrder();
   Connect();
 }
@@ -194,6 +202,7 @@ void SettingsDialog::Open() {
   move(screen()->geometry().center() - rect().center());
   form_.Drives = MountedRoots();
   form_.Open();
+  optics_->Load();
   ShowRecord();
   ShowChooser();
   show();

@@ -9,6 +9,7 @@
 #include "common/messages.h"
 #include "common/shared_values.h"
 #include "places/place_finder.h"
+#include "ui/optics_group.h"
 
 class QComboBox;
 class QLabel;
@@ -92,6 +93,7 @@ class SettingsDialog : public QWidget {
   QListWidget* placeMatches_ = nullptr;
   QLineEdit* elevationBox_ = nullptr;
   QLineEdit* zoneBox_ = nullptr;
+  OpticsGroup* optics_ = nullptr;
 };
 
 }  // namespace kestrava

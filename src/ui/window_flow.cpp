@@ -10,6 +10,7 @@
 
 #include "catalog/conf_settings.h"
 #include "chart/chart_pointing.h"
+#include "chart/frame_optics.h"
 #include "common/press_codes.h"
 #include "horizon/main_view.h"
 #include "horizon/view_press.h"
@@ -135,6 +136,8 @@ void WindowFlow::OpenChart() {
   if (chart_) chartGeometry_ = chart_->geometry();
   delete chart_.data();
   chart_ = new ChartWindow(shared_, messages_, busy_, workDir_);
+  chart_->ShareStarIndexCache(starIndexes_);
+  chart_->SetOptics(FrameOpticsOf(ReadConfFile(workDir_ / kConfFileName, messages_)));
   AddAbortKey(chart_.data(), telescope_);
   // After the chart's own handler, so the readout names the star first.
   connect(&chart_->Picture(), &SurfaceWidget::Pressed, this, &WindowFlow::PressOnChart);
@@ -179,7 +182,9 @@ bool WindowFlow::PressOnMainView(int button, int modifiers, double x, double y) 
 
 void WindowFlow::PressOnChart(int button, int modifiers, double x, double y) {
   if (button != kRightButton || modifiers != 0 || !chart_ || !telescope_.LinkUp()) return;
-  const ChartTarget target = ChartTargetAt(chart_->View().Frame, chart_->View().PlottedStars, x, y);
+  const ChartTarget target = chart_->View().TargetAt(x, y);
+  // The chart shows the true sky's places of date; the mount is sent the
+  // J2000 place under the press.
   const J2000Place place =
       shared_.HandOver.Sky.Catalogue.CatalogueOf(DrawnPlace{target.Place.Ra, target.Place.Dec});
   PopTelescopeMenu(chart_.data(), QCursor::pos(), telescope_, place, target.OnStar,

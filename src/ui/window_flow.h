@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "astro/ephemeris_file.h"
+#include "catalog/star_index_cache.h"
 #include "common/shared_values.h"
 #include "ui/chart_window.h"
 #include "ui/display_style.h"
@@ -59,6 +60,7 @@ class WindowFlow : public QObject {
   SettingsDialog* Dialog() const { return dialog_.data(); }
   ChartWindow* Chart() const { return chart_.data(); }
   PlanningWindows* Planning() const { return planning_.get(); }
+  const StarIndexCache& StarIndexes() const { return starIndexes_; }
 
  signals:
   // The main window has been closed with the others; the program ends.
@@ -88,6 +90,8 @@ class WindowFlow : public QObject {
   std::unique_ptr<MainWindow> main_;
   QPointer<SettingsDialog> dialog_;
   QPointer<ChartWindow> chart_;
+  // The chart's sky indexes, built at the first opening and kept for the next.
+  StarIndexCache starIndexes_;
   DisplayStyle style_;
   // The chart window's frame where the user left it, for the next chart.
   QRect chartGeometry_;

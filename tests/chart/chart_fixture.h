@@ -59,10 +59,12 @@ inline std::string Star3Bytes(const std::vector<TestStar>& stars) {
 inline constexpr double kExactField = 27.5;
 
 // A chart window on a recording surface over a temporary directory, with the
-// switches off, colour mode and the default camera frame.
+// switches off, colour mode and the default camera frame, in the classic
+// projection, whose exact edges these tests work from.
 class ChartTest : public ::testing::Test {
  protected:
   ChartTest() : surface(SurfaceSize{7000, 5500}), view(shared, messages, busy, dir.Path()) {
+    view.Projection = ChartProjection::Classic;
     shared.Settings.ZoomDownFactor = 0.7;
     shared.Settings.CcdFrameWidth = 0.7;
     shared.Settings.CcdFrameHeight = 0.5f;

@@ -248,6 +248,7 @@ TEST_F(ChartTest, AnUnsortedFileIsToldOnceAtOpening) {
 TEST_F(ChartTest, ShippedFaintFileIsReadOnlyAcrossTheChartsStrip) {
   const std::filesystem::path data = KESTRAVA_DATA_DIR;
   ChartView shipped(shared, messages, busy, data);
+  shipped.Projection = ChartProjection::Classic;
   shared.HandOver.CentreRa = 305;  // 20h20m
   shared.HandOver.CentreDec = 40;
   shipped.Open(surface);

@@ -72,6 +72,45 @@ TEST_F(RenderChartCommand, DrawsTheSamePictureUnderADecimalCommaLocale) {
   EXPECT_TRUE(picture == ReadBytes(dir_ / "comma.png")) << "the pictures differ";
 }
 
+// The stars a run reports drawing: the number before " stars".
+int StarsDrawn(const std::string& out) {
+  const size_t end = out.find(" stars");
+  const size_t start = out.rfind(' ', end - 1);
+  return std::stoi(out.substr(start + 1, end - start - 1));
+}
+
+// The true projection is the default; classic is asked for. The frame follows
+// the sensor, the focal length and the turn; at the pole the true chart holds
+// the stars of a field elsewhere, where the classic grid squeezes them.
+TEST_F(RenderChartCommand, ProjectionAndFrameFlagsChangeThePicture) {
+  const auto picture = [this](const std::vector<std::string>& more, const char* name) {
+    std::vector<std::string> args = Orion(more);
+    args.insert(args.end(), {"--field", "5", "-o", name});
+    EXPECT_EQ(Run(args), 0) << err_;
+    return ReadBytes(dir_ / name);
+  };
+  const std::string byDefault = picture({"--ccd"}, "default.png");
+  EXPECT_EQ(byDefault, picture({"--ccd", "--projection", "true"}, "true.png"));
+  EXPECT_NE(byDefault, picture({"--ccd", "--projection", "classic"}, "classic.png"));
+  const std::string camera =
+      picture({"--ccd", "--camera", "17.3x13", "--focal", "530"}, "camera.png");
+  EXPECT_NE(byDefault, camera);
+  EXPECT_NE(camera, picture({"--ccd", "--camera", "17.3x13", "--focal", "530", "--rotation", "30"},
+                            "turned.png"));
+
+  const auto stars = [this](const char* ra, const char* dec, const char* projection) {
+    EXPECT_EQ(
+        Run({"--dir", KESTRAVA_DATA_DIR, "--date", "2026-01-15", "--time", "21:00:00", "--ra", ra,
+             "--dec", dec, "--field", "9.6", "--projection", projection, "-o", "stars.png"}),
+        0)
+        << err_;
+    return StarsDrawn(out_);
+  };
+  const int elsewhere = stars("05h35.3m", "-5", "true");
+  EXPECT_GT(stars("02h31.8m", "89.3", "true"), elsewhere / 3);
+  EXPECT_LT(stars("02h31.8m", "89.3", "classic"), stars("02h31.8m", "89.3", "true") / 2);
+}
+
 // The same readers as the windows' boxes: every common form names one place.
 TEST_F(RenderChartCommand, ReadsTheFormsTheBoxesRead) {
   const std::vector<std::string> forms[] = {
@@ -106,6 +145,13 @@ TEST_F(RenderChartCommand, BadArgumentsGetOneLineAndStatusTwo) {
       Orion({"--dec", "-91", "-o", "a.png"}),
       Orion({"--date", "2026-02-30", "-o", "a.png"}),
       Orion({"--click", "1,1", "-o", "a.png"}),
+      Orion({"--projection", "mercator", "-o", "a.png"}),
+      Orion({"--camera", "17.3x13", "-o", "a.png"}),
+      Orion({"--focal", "530", "-o", "a.png"}),
+      Orion({"--camera", "17.3", "--focal", "530", "-o", "a.png"}),
+      Orion({"--camera", "0x13", "--focal", "530", "-o", "a.png"}),
+      Orion({"--camera", "17.3x13", "--focal", "0", "-o", "a.png"}),
+      Orion({"--rotation", "361", "-o", "a.png"}),
       Orion({}),
       {"--dec", "10", "-o", "a.png"},
   };

@@ -101,7 +101,7 @@ TEST_F(ChartWindowTest, LaidOutAsTheForm) {
       {"Option2", "B/W", {512, 152, 57, 18}},      {"Check1", "Planet", {504, 176, 89, 18}},
       {"Check2", "Nebula", {504, 200, 89, 18}},    {"Check3", "Mark file", {504, 224, 89, 18}},
       {"Check4", "ccd frame", {504, 248, 89, 18}}, {"Command4", "+", {504, 280, 33, 18}},
-      {"Command3", "-", {552, 280, 33, 18}},
+      {"Command3", "-", {552, 280, 33, 18}},       {"Check5", "true", {569, 140, 49, 18}},
   };
   for (const auto& c : controls) {
     auto* control = window.findChild<QWidget*>(QString::fromLatin1(c.name));
@@ -120,8 +120,24 @@ TEST_F(ChartWindowTest, LaidOutAsTheForm) {
   // Tab goes through the controls in the form's order.
   const QStringList stops = TabStops(Picture());
   EXPECT_EQ(stops.join(' ').toStdString(),
-            "Picture1 Text1 Text2 Command2 Check1 Check2 Check3 Option1 Option2 Command3 Command4 "
-            "Check4");
+            "Picture1 Text1 Text2 Command2 Check1 Check2 Check3 Option1 Option2 Check5 Command3 "
+            "Command4 Check4");
+}
+
+// The chart opens true; "true" off draws the classic grid at once, and on
+// again the true chart, from its kept sky index.
+TEST_F(ChartWindowTest, TheTrueSwitchChoosesTheProjectionAndRedrawsAtOnce) {
+  shared_.HandOver.CentreDec = 80;
+  ChartWindow& window = Open();
+  EXPECT_EQ(window.View().Projection, ChartProjection::True);
+  EXPECT_TRUE(Find<QCheckBox>("Check5")->isChecked());
+  const QImage trueChart = Shown();
+  Click("Check5");
+  EXPECT_EQ(window.View().Projection, ChartProjection::Classic);
+  EXPECT_NE(Shown(), trueChart);
+  Click("Check5");
+  EXPECT_EQ(window.View().Projection, ChartProjection::True);
+  EXPECT_EQ(Shown(), trueChart);
 }
 
 TEST_F(ChartWindowTest, OpensOnTheSharedCentreAndSwitches) {

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <tuple>
+#include <fstream>
 
 #include "catalog/conf_settings.h"
 #include "catalog/settings_file.h"
@@ -104,8 +105,9 @@ class SettingsDialogTest : public ::testing::Test {
 TEST_F(SettingsDialogTest, LaidOutAsTheFormWithFocusOnTheUpperOk) {
   SettingsDialog& dialog = Open();
   EXPECT_EQ(dialog.windowTitle(), "Kestrava \u2013 Settings");
-  // The form's 367 pixels and the place search, elevation and zone under them.
-  EXPECT_EQ(dialog.size(), QSize(327, 523));
+  // The form's 367 pixels and the place search, elevation and zone under
+  // them; the optics in a column on the right.
+  EXPECT_EQ(dialog.size(), QSize(587, 523));
   EXPECT_FALSE(dialog.isModal());
   EXPECT_EQ(dialog.focusWidget(), Find<QPushButton>("Command1"));
   const struct {
@@ -134,8 +136,34 @@ TEST_F(SettingsDialogTest, LaidOutAsTheFormWithFocusOnTheUpperOk) {
   EXPECT_EQ(stops.join(' ').toStdString(),
             "Command1 Drive1 Dir1 File1 Text1 Command2 Text2 Text3 Command3 Command4 Command5 "
             "Command6 Text4 Text5 Command7 PlaceBox PlaceMatches ElevationBox ZoneBox "
-            "MethodChoice");
+            "MethodChoice Optics1 Optics2 Optics3 Optics4 Optics5 Optics6 Optics7 Optics8 Optics9 "
+            "Optics10 Optics11 Optics12 Optics13 Optics14 Optics16");
   EXPECT_EQ(Find<QComboBox>("MethodChoice")->geometry(), QRect(168, 296, 153, 26));
+}
+
+// The optics are kept in kestrava.conf beside the settings file, its other
+// keys untouched, and the frame they give is shown with its resolution.
+TEST_F(SettingsDialogTest, OpticsAreSavedToTheConfFileAndGiveTheFrame) {
+  {
+    std::ofstream conf(WorkDir() / "kestrava.conf");
+    conf << "place = Tokyo\n";
+  }
+  Open();
+  EXPECT_EQ(Find<QLabel>("Optics15")->text(), "frame 0.70 x 0.50deg");
+  Type("Optics1", "530");
+  Type("Optics5", "17.3");
+  Type("Optics6", "13");
+  Type("Optics9", "3.76");
+  Type("Optics4", "30");
+  Click("Optics16");
+  EXPECT_EQ(Find<QLabel>("Optics15")->text(), "frame 1.87 x 1.41deg 1.46\"/px PA 30");
+  const ConfSettings conf = ReadConfFile(WorkDir() / "kestrava.conf", messages_);
+  EXPECT_EQ(conf.PlaceName, "Tokyo");
+  EXPECT_EQ(conf.TelescopeFocalMm, 530);
+  EXPECT_EQ(conf.SensorWidthMm, 17.3);
+  EXPECT_EQ(conf.FrameRotationDeg, 30);
+  EXPECT_TRUE(conf.ShowCameraRectangle);
+  EXPECT_TRUE(messages_.All().empty());
 }
 
 TEST_F(SettingsDialogTest, OpeningShowsTheSharedSettings) {

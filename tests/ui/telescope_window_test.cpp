@@ -102,8 +102,7 @@ class TelescopeWindowTest : public ::testing::Test {
     if (action != nullptr) action->trigger();
     menu->close();
     const ChartTarget target =
-        ChartTargetAt(chart->View().Frame, chart->View().PlottedStars,
-                      presses.at(0).at(2).toDouble(), presses.at(0).at(3).toDouble());
+        chart->View().TargetAt(presses.at(0).at(2).toDouble(), presses.at(0).at(3).toDouble());
     // The chart shows the true sky's places of date; the mount is sent the
     // J2000 place under the press.
     return flow.Shared().HandOver.Sky.Catalogue.CatalogueOf(

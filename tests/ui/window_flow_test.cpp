@@ -10,6 +10,7 @@
 #include <QTest>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <string>
 
 #include "horizon/main_view.h"
@@ -56,6 +57,10 @@ class WindowFlowTest : public ::testing::Test {
   void OpenChartFromTheView() {
     if (Main()->View().View.ZoomMode == 0) PressSurface(Main()->Picture(), 600, 900);
     PressSurface(Main()->Picture(), 600, 300, Qt::RightButton);
+  }
+  // "+" until the chart reads the faint file too.
+  void ZoomChartBelowTenDegrees() {
+    while (flow.Chart()->View().FieldHeight >= 10) Button(flow.Chart(), "Command4")->click();
   }
   static void RunDeferredDeletes() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -163,6 +168,27 @@ TEST_F(WindowFlowTest, SecondChartOpeningReplacesTheFirst) {
   ASSERT_NE(flow.Chart(), nullptr);
   EXPECT_TRUE(flow.Chart()->isVisible());
   EXPECT_FALSE(Button(flow.Chart(), "Check4")->isChecked());
+}
+
+// The chart's sky indexes are built at the first opening that needs them and
+// kept for the next; the optics of kestrava.conf frame the chart.
+TEST_F(WindowFlowTest, ChartOpeningsShareTheSkyIndexesAndTakeTheOptics) {
+  {
+    std::ofstream conf(dir.Path() / "kestrava.conf");
+    conf << "telescope_focal_mm = 530\nsensor_width_mm = 17.3\nsensor_height_mm = 13\n";
+  }
+  Start();
+  OpenChartFromTheView();
+  ASSERT_NE(flow.Chart(), nullptr);
+  EXPECT_EQ(flow.Chart()->View().Optics.Scope.FocalLengthMm, 530);
+  ZoomChartBelowTenDegrees();
+  const int builds = flow.StarIndexes().Builds();
+  EXPECT_EQ(builds, 2);
+  OpenChartFromTheView();
+  RunDeferredDeletes();
+  ZoomChartBelowTenDegrees();
+  EXPECT_GT(flow.Chart()->View().PlottedStarCount(), 0);
+  EXPECT_EQ(flow.StarIndexes().Builds(), builds);
 }
 
 TEST_F(WindowFlowTest, SwitchesTakeEffectInTheOtherWindowAtItsNextOpening) {

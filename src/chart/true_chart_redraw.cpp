@@ -1,0 +1,127 @@
+#include <cmath>
+
+#include "catalog/mark_file.h"
+#include "catalog/star_files.h"
+#include "catalog/text_input.h"
+#include "chart/chart_bodies.h"
+#include "chart/chart_colours.h"
+#include "chart/chart_marks.h"
+#include "chart/chart_mount.h"
+#include "chart/chart_pen.h"
+#include "chart/chart_view.h"
+#include "chart/sky_outline.h"
+#include "chart/true_chart_outlines.h"
+#include "chart/true_chart_stars.h"
+#include "common/number_text.h"
+
+namespace kestrava {
+
+namespace {
+
+// The frame's size is written this far below its bottom left corner.
+constexpr double kFrameLabelOffset = 40;
+
+std::optional<ChartPoint> WholePoint(const GnomonicChart& chart, const DrawnPlace& place) {
+  const auto point = SkyToChart(chart, {place.Ra, place.Dec});
+  if (!point) return std::nullopt;
+  return ChartPoint{MakeWhole(point->X), MakeWhole(point->Y)};
+}
+
+}  // namespace
+
+ChartView::Plotted ChartView::DrawTrueChart(Surface& surface) const {
+  surface.SetFillStyle(FillStyle::kTransparent);
+  surface.FillBox(0, 0, kChartWidth, kChartHeight, kChartBackground);
+  Plotted plotted;
+  const SkySnapshot& sky = shared_.HandOver.Sky;
+  if (ShowCameraFrame) PlotTrueFrames(surface);
+  PlotTrueStars(surface, plotted);
+  if (ShowPlanets) {
+    for (int slot = kFirstBody; slot <= kBodyCount; ++slot) {
+      const auto point = WholePoint(TrueChart, sky.Bodies[slot]);
+      if (point && OnChart(point->X, point->Y)) {
+        PlotChartBody(slot, point->X, point->Y, FieldHeight, sky.MoonAge, surface);
+      }
+    }
+  }
+  if (ShowNebulae) {
+    PlotDeepSkyOutlines(DeepSkyObjects(), TrueChart, sky.Catalogue, surface);
+  }
+  if (ShowMarks) {
+    const std::filesystem::path named(shared_.Settings.MarkFileName);
+    PlotTrueMarkFile(named.is_absolute() ? named : workingDirectory_ / named, surface);
+  }
+  if (shared_.Mount) PlotTrueChartMount(*shared_.Mount, TrueChart, sky.Catalogue, surface);
+  surface.SetPenWidth(1);
+  return plotted;
+}
+
+void ChartView::PlotTrueFrames(Surface& surface) const {
+  const SkyPosition& centre = TrueChart.Plane.Centre();
+  if (Optics.ShowCamera) {
+    const CameraField field = ChartCameraField(Optics, shared_.Settings);
+    const auto corners =
+        FrameCorners(centre, field.WidthDeg, field.HeightDeg, Optics.PositionAngleDeg);
+    DrawSkyRing(TrueChart, corners, kCameraFrameColour, surface);
+    // The frame's size is written below its bottom left corner.
+    if (const auto corner = SkyToChart(TrueChart, corners[3])) {
+      surface.DrawText(corner->X, corner->Y + kFrameLabelOffset,
+                       FrameText(field, Optics.PositionAngleDeg), kLabelColour);
+    }
+  }
+  if (Optics.ShowEyepiece) {
+    if (const std::optional<double> field = ChartEyepieceField(Optics)) {
+      DrawSkyRing(TrueChart, SkyCircle(centre, *field), kCameraFrameColour, surface);
+    }
+  }
+}
+
+void ChartView::PlotTrueStars(Surface& surface, Plotted& plotted) const {
+  surface.SetPenWidth(1);
+  const bool narrow = FieldHeight < kFaintField;
+  auto plot = [&](const char* name, int recordSize, int baseWidth) {
+    const std::filesystem::path file = workingDirectory_ / name;
+    const std::shared_ptr<const SkyStarIndex> index = starIndexes_->Get(file, recordSize);
+    if (!index->Opened()) {
+      ReportOnce(file.string(), "Cannot open the star file \"" + file.string() +
+                                    "\": the chart is drawn without its stars.");
+    } else if (!index->WholeFile() || index->LeftOut() > 0) {
+      const char* fault = !index->WholeFile() ? "ends inside a record, so it has been cut short"
+                                              : "holds records that are no place on the sky";
+      ReportOnce(file.string(), "The star file \"" + file.string() + "\" " + fault +
+                                    ": the chart may miss some of its stars.");
+    }
+    return PlotTrueChartStars(*index, TrueChart, shared_.HandOver.Sky.Catalogue, baseWidth, Colour,
+                              surface, plotted.Stars, selectedStars_)
+        .RecordsRead;
+  };
+  plotted.RecordsRead.Star2 +=
+      plot(kStar2FileName, kStar2RecordSize, narrow ? kNarrowFieldBaseWidth : kWideFieldBaseWidth);
+  if (narrow) {
+    plotted.RecordsRead.Star3 += plot(kStar3FileName, kStar3RecordSize, kNarrowFieldBaseWidth);
+  }
+}
+
+void ChartView::PlotTrueMarkFile(const std::filesystem::path& file, Surface& surface) const {
+  InputFile in;
+  std::string reason;
+  if (!OpenForReading(file, in, reason)) {
+    ReportOnce(file.string(), "Cannot open the mark file \"" + file.string() + "\" (" + reason +
+                                  "): the chart is drawn without its marks.");
+    return;
+  }
+  ReadMarks(in, [&](const Mark& mark) {
+    const DrawnPlace place = shared_.HandOver.Sky.Catalogue.Drawn(J2000Place{mark.Ra, mark.Dec});
+    const auto point = WholePoint(TrueChart, place);
+    if (point && OnChart(point->X, point->Y)) {
+      PlotChartMark(mark, point->X, point->Y, kUserMarkColour, surface);
+    }
+  });
+}
+
+const std::vector<DeepSkyObject>& ChartView::DeepSkyObjects() const {
+  if (!deepSky_) deepSky_ = LoadDeepSkyObjects(workingDirectory_ / kDeepSkyFileName, messages_);
+  return *deepSky_;
+}
+
+}  // namespace kestrava

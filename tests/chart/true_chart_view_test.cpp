@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "chart/chart_fixture.h"
+#include "chart/sky_reference.h"
+#include "common/mount_mark.h"
+#include "common/palette.h"
+#include "common/press_codes.h"
+
+namespace kestrava {
+namespace {
+
+constexpr double kDeg = ERFA_DD2R;
+
+// The chart window in its true projection, over synthetic star files.
+class TrueChartTest : public ChartTest {
+ protected:
+  TrueChartTest() { view.Projection = ChartProjection::True; }
+
+  // Where the gnomonic projection puts a place on the 7000 x 5500 surface of
+  // a chart `field` degrees high about a centre, from the place's distance r
+  // and position angle seen from the centre (ERFA): tan r from the centre
+  // along that angle, east to the left.
+  static std::pair<double, double> ReferencePoint(double ra, double dec, double centreRa,
+                                                  double centreDec, double field) {
+    const SkyPosition centre{centreRa, centreDec};
+    const double radius = std::tan(Separation(centre, {ra, dec}) * kDeg);
+    const double angle = PositionAngle(centre, {ra, dec}) * kDeg;
+    const double unitsPerRadian = 5500 / field / kDeg;
+    return {3500 - radius * std::sin(angle) * unitsPerRadian,
+            2750 - radius * std::cos(angle) * unitsPerRadian};
+  }
+
+  // The place at a point of that chart, by the spherical triangle.
+  static std::pair<double, double> ReferencePlace(double x, double y, double centreRa,
+                                                  double centreDec, double field) {
+    const double unitsPerRadian = 5500 / field / kDeg;
+    const double xi = (3500 - x) / unitsPerRadian;
+    const double eta = (2750 - y) / unitsPerRadian;
+    const SkyPosition place = Offset({centreRa, centreDec}, std::atan2(xi, eta) / kDeg,
+                                     std::atan(std::hypot(xi, eta)) / kDeg);
+    return {place.Ra, place.Dec};
+  }
+};
+
+// A grid of stars over the polar cap, every 6 degrees of right ascension and
+// every half degree of declination down to +80.
+std::vector<TestStar> PolarCap() {
+  std::vector<TestStar> stars;
+  for (float ra = 0; ra < 360; ra += 6) {
+    for (float dec = 80; dec < 90; dec += 0.5f) stars.push_back({ra, dec, 5, 3});
+  }
+  return stars;
+}
+
+TEST_F(TrueChartTest, AChartAtThePoleReadsAndDrawsEveryStarOfItsField) {
+  const std::vector<TestStar> cap = PolarCap();
+  WriteStarFiles(cap, {});
+  OpenAt(0, 90, 9.6);
+  std::set<std::pair<int, int>> expected;
+  for (const TestStar& star : cap) {
+    const auto [x, y] = ReferencePoint(star.Ra, star.Dec, 0, 90, 9.6);
+    const double wx = std::floor(x + 0.5), wy = std::floor(y + 0.5);
+    if (wx >= 0 && wx <= 7000 && wy >= 0 && wy <= 5500) expected.insert({int(wx), int(wy)});
+  }
+  std::set<std::pair<int, int>> drawn;
+  for (const PlottedStar& star : view.PlottedStars) drawn.insert({star.X, star.Y});
+  // Every right ascension meets at the pole: the whole cap within the corners.
+  EXPECT_GT(expected.size(), 500u);
+  EXPECT_EQ(drawn, expected);
+  EXPECT_EQ(Dots().size(), view.PlottedStars.size());
+  EXPECT_TRUE(messages.All().empty());
+}
+
+TEST_F(TrueChartTest, DrawsInOnePieceAcrossZeroHoursAndAtTheSouthPole) {
+  // Stars on both sides of 0 h near the equator, and about the south pole.
+  const std::vector<TestStar> stars = {
+      {359.5f, 1, 3, 3}, {0.5f, -1, 3, 3}, {90, -89.5f, 3, 3}, {270, -89.5f, 3, 3}};
+  WriteStarFiles(stars, {});
+  const struct {
+    double ra, dec;
+    size_t count;
+  } cases[] = {{0, 0, 2}, {180, -90, 2}};
+  for (const auto& c : cases) {
+    OpenAt(c.ra, c.dec, 20);
+    ASSERT_EQ(view.PlottedStars.size(), c.count) << c.ra << " " << c.dec;
+    for (const PlottedStar& star : view.PlottedStars) {
+      const auto [x, y] = ReferencePoint(star.Ra, star.Dec, c.ra, c.dec, 20);
+      EXPECT_NEAR(star.X, x, 0.5);
+      EXPECT_NEAR(star.Y, y, 0.5);
+    }
+  }
+}
+
+// The frame of a 17.3 x 13 mm sensor on a 530 mm telescope spans
+// 2 atan(size / 2f) on the sky wherever it is drawn: measured between the
+// middles of its opposite sides, taken back to the sky by ERFA.
+TEST_F(TrueChartTest, TheCameraFrameCoversItsSkyAtEveryDeclination) {
+  WriteStarFiles({}, {});
+  view.Optics.Scope.FocalLengthMm = 530;
+  view.Optics.Sensor = {17.3, 13, 0};
+  for (const double dec : {0.0, 41.0, 60.0, 89.9}) {
+    SCOPED_TRACE(dec);
+    view.ShowCameraFrame = true;
+    OpenAt(10.68, dec, 5);
+    view.ShowCameraFrame = true;
+    Redraw(5);
+    const std::vector<DrawOp> sides = surface.OpsOf(DrawOp::Kind::kLine);
+    ASSERT_EQ(sides.size(), 4u);
+    const double ra = view.TrueChart.Plane.Centre().Ra;
+    auto middle = [&](const DrawOp& side) {
+      return ReferencePlace((side.x1 + side.x2) / 2, (side.y1 + side.y2) / 2, ra, dec, 5);
+    };
+    auto apart = [](std::pair<double, double> a, std::pair<double, double> b) {
+      return eraSeps(a.first * kDeg, a.second * kDeg, b.first * kDeg, b.second * kDeg) / kDeg;
+    };
+    // Top, right, bottom, left: the width between the left and right sides.
+    EXPECT_NEAR(apart(middle(sides[1]), middle(sides[3])), 1.870, 0.001);
+    EXPECT_NEAR(apart(middle(sides[0]), middle(sides[2])), 1.405, 0.001);
+    EXPECT_TRUE(view.FieldSizeLabel.find("PA") == std::string::npos);
+  }
+}
+
+TEST_F(TrueChartTest, ATurnedFrameIsDrawnTurnedAndTheReadoutNamesItsAngle) {
+  WriteStarFiles({}, {});
+  view.Optics.Scope.FocalLengthMm = 530;
+  view.Optics.Sensor = {17.3, 13, 0};
+  view.Optics.PositionAngleDeg = 90;
+  view.ShowCameraFrame = true;
+  OpenAt(10.68, 41, 5);
+  view.ShowCameraFrame = true;
+  Redraw(5);
+  const std::vector<DrawOp> sides = surface.OpsOf(DrawOp::Kind::kLine);
+  ASSERT_EQ(sides.size(), 4u);
+  // Turned a quarter, the frame's long sides run north and south.
+  double wide = 0, high = 0;
+  for (const DrawOp& side : sides) {
+    wide = std::max(wide, std::fabs(side.x2 - side.x1));
+    high = std::max(high, std::fabs(side.y2 - side.y1));
+  }
+  EXPECT_NEAR(high / wide, std::tan(17.3 / 1060) / std::tan(13.0 / 1060), 0.01);
+  EXPECT_NE(view.FieldSizeLabel.find("PA 90"), std::string::npos) << view.FieldSizeLabel;
+  // The eyepiece's circle joins it when switched on.
+  view.Optics.Ocular = {25, 68, 0};
+  view.Optics.ShowEyepiece = true;
+  Redraw(5);
+  EXPECT_EQ(surface.OpsOf(DrawOp::Kind::kLine).size(), 4u + 72u);
+}
+
+TEST_F(TrueChartTest, APressRecentresOnThePlaceUnderItAndTheReadoutNamesTheNearestStar) {
+  const std::vector<TestStar> stars = {{12, 60.5f, 4, 3}, {14, 61, 6, 2}};
+  WriteStarFiles(stars, {});
+  OpenAt(10, 60, 20);
+  ASSERT_EQ(view.PlottedStars.size(), 2u);
+  const PlottedStar first = view.PlottedStars[0];
+  view.Press(kRightButton, 0, first.X + 20, first.Y - 20, surface);
+  EXPECT_EQ(view.StarPositionLabel, "0h48m 60d30'");
+  EXPECT_EQ(view.StarMagnitudeLabel, "4 F");
+
+  const auto [ra, dec] = ReferencePlace(1000, 800, 10, 60, 20);
+  view.Press(kLeftButton, 0, 1000, 800, surface);
+  // The boxes keep a tenth of a minute of right ascension and read back the
+  // declination to 0.1 degree.
+  EXPECT_NEAR(CentreRaDegrees(view.Centre), ra, 0.025);
+  EXPECT_NEAR(view.Centre.CentreDec, dec, 0.051);
+}
+
+TEST_F(TrueChartTest, DeepSkyObjectsAreDrawnAtTheirSizeWithANameWhenLargeEnough) {
+  WriteStarFiles({}, {});
+  dir.Write("DEEPSKY.TBL",
+            "NGC 224\tM 31\ts\t3.4\t190\t60\t10.6847\t41.2689\tAnd\tAndromeda Galaxy\n"
+            "NGC 221\tM 32\te\t8.1\t8\t6\t10.6742\t40.8652\tAnd\t\n"
+            "NGC 1\t\ts\t13\t\t\t1.8\t27.7\tPeg\t\n");
+  shared.Switches.ShowNebulae = 1;
+  OpenAt(10.68, 41.27, 5);
+  // M 31 as a ring 190' across; M 32 drawn small, in fewer sides and without
+  // a name; NGC 1 has no size.
+  const std::vector<DrawOp> lines = surface.OpsOf(DrawOp::Kind::kLine);
+  ASSERT_EQ(lines.size(), 72u + 12u);
+  double left = 7000, right = 0;
+  for (size_t i = 0; i < 72; ++i) {
+    left = std::min(left, lines[i].x1);
+    right = std::max(right, lines[i].x1);
+  }
+  EXPECT_NEAR((right - left) / 1100.0, 190.0 / 60, 0.02);
+  std::vector<std::string> names;
+  for (const DrawOp& text : surface.OpsOf(DrawOp::Kind::kText)) names.push_back(text.text);
+  EXPECT_EQ(names, std::vector<std::string>{"M 31"});
+  EXPECT_TRUE(messages.All().empty());
+}
+
+// The telescope's reticle stands at its projected place, its frame about it,
+// and a press off the stars points the telescope at the place drawn there.
+TEST_F(TrueChartTest, TheMountsReticleAndAPressTargetFollowTheProjection) {
+  WriteStarFiles({}, {});
+  OpenAt(10, 60, 20);
+  shared.Mount = MountMark{{14, 62}, false, FrameSize{1, 0.8}};
+  surface.Clear();
+  view.MountMoved(false, surface);
+  const std::vector<DrawOp> rings = surface.OpsOf(DrawOp::Kind::kCircle);
+  ASSERT_EQ(rings.size(), 1u);
+  const auto [x, y] = ReferencePoint(14, 62, 10, 60, 20);
+  EXPECT_NEAR(rings[0].x1, x, 0.5);
+  EXPECT_NEAR(rings[0].y1, y, 0.5);
+  std::vector<DrawOp> sides = surface.OpsOf(DrawOp::Kind::kLine);
+  std::erase_if(sides, [](const DrawOp& op) { return op.colour != kYellow; });
+  EXPECT_EQ(sides.size(), 4u);
+
+  const ChartTarget target = view.TargetAt(1000, 800);
+  const auto [ra, dec] = ReferencePlace(1000, 800, 10, 60, 20);
+  EXPECT_FALSE(target.OnStar);
+  EXPECT_NEAR(target.Place.Ra, ra, 1e-9);
+  EXPECT_NEAR(target.Place.Dec, dec, 1e-9);
+
+  // Following the mount recentres on it.
+  view.MountMoved(true, surface);
+  EXPECT_NEAR(CentreRaDegrees(view.Centre), 14, 0.025);
+  EXPECT_NEAR(view.Centre.CentreDec, 62, 0.051);
+}
+
+}  // namespace
+}  // namespace kestrava

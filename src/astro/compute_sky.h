@@ -1,8 +1,8 @@
 #pragma once
 
-#include "astro/ephemeris.h"
 #include <chrono>
 
+#include "astro/ephemeris.h"
 #include "astro/horizontal.h"
 #include "astro/time_base.h"
 #include "common/sky_snapshot.h"

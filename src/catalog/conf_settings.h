@@ -4,8 +4,8 @@
 #include <string>
 
 #include "common/messages.h"
-#include "common/sky_snapshot.h"
 #include "common/shared_values.h"
+#include "common/sky_snapshot.h"
 
 namespace kestrava {
 
@@ -39,9 +39,9 @@ struct ConfSettings {
   double EyepieceFieldStopMm = 0;
   bool ShowCameraRectangle = true;
   bool ShowEyepieceCircle = false;
-  bool NightMode = false;              // both views and the windows in reds, for the telescope
-  bool ClassicColours = false;         // the palette's own label colours instead of legible ones
-  std::string ChartWindow;             // the chart window's last place and size, "x y width height"
+  bool NightMode = false;       // both views and the windows in reds, for the telescope
+  bool ClassicColours = false;  // the palette's own label colours instead of legible ones
+  std::string ChartWindow;      // the chart window's last place and size, "x y width height"
   // The INDI server of the telescope, and the devices chosen on it (empty:
   // the first mount and the first camera the server has).
   std::string TelescopeHost = "localhost";

@@ -51,10 +51,10 @@ inline constexpr const char* kPlaceOptionsUsage =
     "time it shows twice is its first occurrence.\n";
 
 // Reads --date (1900..2100), --time, --longitude (-180..360), --latitude
-// (-90..90), --elevation (metres, -500..9000), --dir, --method (classic or true), then --place (the best
-// match of the city list in Dir, which gives the coordinates, elevation and
-// zone that no option gives) and --zone, and kestrava.conf in Dir for the
-// rest. False with a one-line message in error.
+// (-90..90), --elevation (metres, -500..9000), --dir, --method (classic or true), then --place (the
+// best match of the city list in Dir, which gives the coordinates, elevation and zone that no
+// option gives) and --zone, and kestrava.conf in Dir for the rest. False with a one-line message in
+// error.
 bool ReadObservationOptions(const ParsedOptions& options, const CommandContext& context,
                             ObservationOptions& observation, std::string& error);
 

@@ -46,7 +46,7 @@ std::optional<PlanningScene> ReadPlanningScene(const ParsedOptions& options,
 
   PlanningScene scene;
   scene.Moment = {at.Mjd, at.ZoneOffsetDays};
-  scene.Place = {where.Longitude, where.Latitude, 0};
+  scene.Place = {where.Longitude, where.Latitude, where.ElevationM};
   CollectedMessages faults;
   scene.Sky = LoadSkyCatalogue(observation.Dir, faults);
   scene.Ephemeris = ChebyshevEphemeris::Read(observation.Dir / kEphemerisFileName, faults);

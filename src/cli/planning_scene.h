@@ -10,6 +10,7 @@
 #include "astro/ephemeris_file.h"
 #include "cli/command_context.h"
 #include "cli/command_line.h"
+#include "cli/observation_options.h"
 #include "observing/object_now.h"
 #include "search/sky_catalogue.h"
 
@@ -26,7 +27,10 @@ struct PlanningScene {
 };
 
 // The observation options every planning command takes.
-inline constexpr std::array<OptionDefinition, 5> kPlanningSceneOptions{{
+inline constexpr std::array<OptionDefinition, 8> kPlanningSceneOptions{{
+    kPlaceOption,
+    kZoneOption,
+    kElevationOption,
     {"date", OptionKind::Value},
     {"time", OptionKind::Value},
     {"longitude", OptionKind::Value},

@@ -67,7 +67,6 @@ constexpr const char* kUsage =
     "\n"
     "Azimuth counts from the north point through east (90 east, 180 south, 270 west).\n";
 
-
 // The classic azimuth counts from the south through west; the north-based
 // one is half a turn on.
 double AzimuthFromNorth(const HorizontalPosition& p) {
@@ -263,10 +262,10 @@ int RunPositionsCommand(std::span<const std::string> args, const CommandContext&
       PrintJson(context.Out, sky);
     } else {
       if (i > 0) context.Out << '\n';
-      const auto utc = std::chrono::sys_seconds(std::chrono::seconds(
-          std::llround((instants[i].Mjd - kMjdOfUnixEpoch) * 86400)));
-      PrintTable(context.Out, sky, range ? ReadClock(*observation.Zone, utc)
-                                         : ReadingAsked(observation, context.Now),
+      const auto utc = std::chrono::sys_seconds(
+          std::chrono::seconds(std::llround((instants[i].Mjd - kMjdOfUnixEpoch) * 86400)));
+      PrintTable(context.Out, sky,
+                 range ? ReadClock(*observation.Zone, utc) : ReadingAsked(observation, context.Now),
                  observation);
     }
   }

@@ -10,7 +10,6 @@ namespace kestrava {
 
 namespace {
 
-
 std::string MinuteText(double mjd) {
   using namespace std::chrono;
   const auto minutes = static_cast<long long>(std::floor((mjd - kMjdOfUnixEpoch) * 1440 + 0.5));

@@ -48,9 +48,7 @@ class Surface {
   virtual void DrawText(double x, double y, std::string_view text, int colour) = 0;
   // The extent a text takes when drawn, in logical units; a surface that
   // draws no real letters takes eight units a character and fourteen high.
-  virtual SurfaceSize TextExtent(std::string_view text) const {
-    return {8.0 * text.size(), 14};
-  }
+  virtual SurfaceSize TextExtent(std::string_view text) const { return {8.0 * text.size(), 14}; }
 };
 
 }  // namespace kestrava

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "astro/ephemeris_file.h"
 #include "astro/clock_zone.h"
+#include "astro/ephemeris_file.h"
 #include "astro/time_base.h"
 #include "catalog/star_tables.h"
 #include "common/busy_pointer.h"

@@ -32,14 +32,20 @@ ObjectCardWindow::ObjectCardWindow(CardHooks hooks, QWidget* parent)
   chart_->setObjectName(QStringLiteral("CardChart"));
   turn_ = new QPushButton(QStringLiteral("Turn the view to it"), this);
   turn_->setObjectName(QStringLiteral("CardTurn"));
+  slew_ = new QPushButton(QStringLiteral("Slew the telescope to it"), this);
+  slew_->setObjectName(QStringLiteral("CardSlew"));
   buttons->addWidget(chart_);
   buttons->addWidget(turn_);
+  buttons->addWidget(slew_);
   layout->addLayout(buttons);
   connect(chart_, &QPushButton::clicked, this, [this] {
     if (hooks_.centreChart) hooks_.centreChart(centreRa_, centreDec_);
   });
   connect(turn_, &QPushButton::clicked, this, [this] {
     if (hooks_.turnView) hooks_.turnView(azimuth_);
+  });
+  connect(slew_, &QPushButton::clicked, this, [this] {
+    if (hooks_.slewTo && hasCataloguePlace_) hooks_.slewTo(centreRa_, centreDec_);
   });
 }
 
@@ -56,6 +62,8 @@ void ObjectCardWindow::ShowCard(const ObjectCard& card, const ObjectNow& now, do
   centreRa_ = card.RaJ2000Deg.value_or(now.RaOfDateDeg);
   centreDec_ = card.DecJ2000Deg.value_or(now.DecOfDateDeg);
   azimuth_ = now.AzimuthDeg;
+  hasCataloguePlace_ = card.RaJ2000Deg.has_value() && card.DecJ2000Deg.has_value();
+  slew_->setEnabled(hasCataloguePlace_ && hooks_.slewTo != nullptr);
   adjustSize();
   show();
   raise();

@@ -16,6 +16,7 @@ namespace kestrava {
 struct CardHooks {
   std::function<void(double raDeg, double decDeg)> centreChart;  // catalogue place
   std::function<void(double azimuthDeg)> turnView;               // from north
+  std::function<void(double raDeg, double decDeg)> slewTo;       // catalogue place, J2000
 };
 
 // An object's card in a small window of its own: its name and every line of
@@ -40,6 +41,9 @@ class ObjectCardWindow : public QWidget {
   QFormLayout* form_ = nullptr;
   QPushButton* chart_ = nullptr;
   QPushButton* turn_ = nullptr;
+  QPushButton* slew_ = nullptr;
+  // Only objects of the catalogues have a J2000 place to slew a mount to.
+  bool hasCataloguePlace_ = false;
   double centreRa_ = 0, centreDec_ = 0, azimuth_ = 0;
 };
 

@@ -24,8 +24,12 @@ constexpr int kSearchWidth = 240;
 }  // namespace
 
 PlanningWindows::PlanningWindows(SharedValues& shared, MessageSink& messages,
-                                 std::filesystem::path workDir, std::function<void()> openChart)
-    : shared_(shared), finder_(std::move(workDir), messages), openChart_(std::move(openChart)) {}
+                                 std::filesystem::path workDir, std::function<void()> openChart,
+                                 std::function<void(double raDeg, double decDeg)> slewTo)
+    : shared_(shared),
+      finder_(std::move(workDir), messages),
+      openChart_(std::move(openChart)),
+      slewTo_(std::move(slewTo)) {}
 
 ObjectCardWindow* PlanningWindows::Card() const {
   return card_.data();
@@ -76,13 +80,19 @@ ObserverPlace PlanningWindows::Place() const {
 void PlanningWindows::ShowCard(ObjectRef object) {
   if (!finder_.Ready()) return;
   if (!card_) {
-    card_ = new ObjectCardWindow(CardHooks{[this](double ra, double dec) {
-                                             shared_.HandOver.CentreRa = ra;
-                                             shared_.HandOver.CentreDec = dec;
-                                             openChart_();
-                                           },
-                                           [this](double azimuth) { main_->TurnTowards(azimuth); }},
-                                 main_);
+    // The chart is centred in the frame it draws: a catalogue place goes
+    // through the sky's catalogue frame (to its place of date under the true
+    // method).
+    card_ = new ObjectCardWindow(
+        CardHooks{
+            [this](double ra, double dec) {
+              const DrawnPlace drawn = shared_.HandOver.Sky.Catalogue.Drawn(J2000Place{ra, dec});
+              shared_.HandOver.CentreRa = drawn.Ra;
+              shared_.HandOver.CentreDec = drawn.Dec;
+              openChart_();
+            },
+            [this](double azimuth) { main_->TurnTowards(azimuth); }, slewTo_},
+        main_);
   }
   const LookMoment moment = Moment();
   card_->ShowCard(MakeObjectCard(finder_.Sky(), object),

@@ -24,8 +24,10 @@ class TonightWindow;
 // and the shared place.
 class PlanningWindows {
  public:
+  // `slewTo` sends the telescope to a J2000 place (degrees).
   PlanningWindows(SharedValues& shared, MessageSink& messages, std::filesystem::path workDir,
-                  std::function<void()> openChart);
+                  std::function<void()> openChart,
+                  std::function<void(double raDeg, double decDeg)> slewTo = {});
 
   // Puts the search box and the Sky menu's entries into the main window.
   void Attach(MainWindow& main);
@@ -46,6 +48,7 @@ class PlanningWindows {
   SharedValues& shared_;
   SkyFinder finder_;
   std::function<void()> openChart_;
+  std::function<void(double raDeg, double decDeg)> slewTo_;
   MainWindow* main_ = nullptr;
   SearchBox* search_ = nullptr;
   QPointer<ObjectCardWindow> card_;

@@ -1,15 +1,12 @@
 #include "ui/sky_finder.h"
 
-#include "astro/ephemeris_file.h"
-
 #include <utility>
+
+#include "astro/ephemeris_file.h"
 
 namespace kestrava {
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 SkyFinder::SkyFinder(std::filesystem::path workDir, MessageSink& messages)
     : workDir_(std::move(workDir)), messages_(messages) {}

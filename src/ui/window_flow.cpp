@@ -85,8 +85,11 @@ bool WindowFlow::Start() {
   const ConfSettings conf = ReadConfFile(workDir_ / kConfFileName, messages_);
   style_ = {conf.NightMode, conf.ClassicColours};
   main_->ApplyStyle(style_);
-  planning_ =
-      std::make_unique<PlanningWindows>(shared_, messages_, workDir_, [this] { OpenChart(); });
+  planning_ = std::make_unique<PlanningWindows>(
+      shared_, messages_, workDir_, [this] { OpenChart(); },
+      [this](double ra, double dec) {
+        telescope_.SlewTo(J2000Place{ra, dec});
+      });
   planning_->Attach(*main_);
   main_->show();
   return true;

@@ -98,8 +98,8 @@ TEST(TrueChartStars, APolarChartDrawsItsStarsAroundThePoleAtTheirPlacesInOnePass
   RecordingSurface surface(SurfaceSize{7000, 5500});
   std::vector<PlottedStar> plotted;
   std::vector<ChartStar> scratch;
-  const StarPassResult result = PlotTrueChartStars(index, chart, CatalogueFrame(),
-                                                   11, true, surface, plotted, scratch);
+  const StarPassResult result =
+      PlotTrueChartStars(index, chart, CatalogueFrame(), 11, true, surface, plotted, scratch);
   EXPECT_TRUE(result.Opened);
   ASSERT_EQ(plotted.size(), 5u);
   const std::vector<DrawOp> dots = surface.OpsOf(DrawOp::Kind::kPoint);

@@ -9,8 +9,8 @@
 #include <sstream>
 
 #include "astro/constants.h"
-#include "common/number_text.h"
 #include "common/moon_phase_figure.h"
+#include "common/number_text.h"
 #include "common/palette.h"
 #include "common/recording_surface.h"
 #include "horizon/body_layer.h"

@@ -102,8 +102,16 @@ TEST_F(PlanningWindowsTest, TheCardTurnsTheViewAndCentresTheChart) {
 
   Click(card, "CardChart");
   ASSERT_NE(flow.Chart(), nullptr);
-  EXPECT_NEAR(flow.Shared().HandOver.CentreRa, 279.2347, 1e-9);
-  EXPECT_NEAR(flow.Shared().HandOver.CentreDec, 38.7837, 1e-9);
+  // Vega's catalogue place, taken to the frame the chart draws: its place of
+  // date under the true sky.
+  const J2000Place vega{279.2347, 38.7837};
+  const DrawnPlace centre = flow.Shared().HandOver.Sky.Catalogue.Drawn(vega);
+  EXPECT_NEAR(flow.Shared().HandOver.CentreRa, centre.Ra, 1e-9);
+  EXPECT_NEAR(flow.Shared().HandOver.CentreDec, centre.Dec, 1e-9);
+  // Which is the place of date the card shows, not the J2000 one.
+  EXPECT_GT(std::fabs(centre.Ra - vega.Ra), 0.1);
+  // The card offers the telescope the catalogue place.
+  EXPECT_TRUE(card->findChild<QPushButton*>("CardSlew")->isEnabled());
 }
 
 TEST_F(PlanningWindowsTest, TonightListsAndPlotsTheChosenObjects) {

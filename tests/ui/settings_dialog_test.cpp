@@ -13,8 +13,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <tuple>
 #include <fstream>
+#include <tuple>
 
 #include "catalog/conf_settings.h"
 #include "catalog/settings_file.h"

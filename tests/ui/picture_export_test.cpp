@@ -89,7 +89,10 @@ class ExportedFile : public ::testing::Test {
   static QString Run(const QString& program, const QStringList& args, int* status) {
     QProcess p;
     p.start(program, args);
-    p.waitForFinished(20000);
+    if (!p.waitForStarted(20000) || !p.waitForFinished(20000)) {
+      *status = -1;  // not installed, or not answering
+      return {};
+    }
     *status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     return QString::fromUtf8(p.readAllStandardOutput());
   }

@@ -58,10 +58,18 @@ std::vector<std::string_view> LinesOf(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   CheckLine(text);
-  const std::vector<std::string_view> expected = LinesOf(text);
+  // The reader cuts each line at the longest, and then takes a UTF-8
+  // byte-order mark off the first one, as an editor's file has it.
+  std::vector<std::string_view> expected = LinesOf(text);
+  for (size_t i = 0; i < expected.size(); ++i) {
+    CheckLine(expected[i]);
+    expected[i] = expected[i].substr(0, kLongestTextLine);
+    if (i == 0 && expected[i].starts_with(kUtf8ByteOrderMark)) {
+      expected[i].remove_prefix(kUtf8ByteOrderMark.size());
+    }
+  }
   size_t markLines = 0;
   for (std::string_view line : expected) {
-    CheckLine(line);
     if (line.size() >= 14) ++markLines;
   }
 
@@ -69,8 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TextLineReader reader(blocks, size > 0 ? 1 + data[0] % 7 : 1);
   std::string line;
   for (std::string_view want : expected) {
-    Require(reader.Next(line) && line == want.substr(0, kLongestTextLine),
-            "small blocks give the same lines, cut at the longest");
+    Require(reader.Next(line) && line == want, "small blocks give the same lines, cut at the longest");
   }
   Require(!reader.Next(line), "no line after the last");
 

@@ -77,7 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TextLineReader reader(blocks, size > 0 ? 1 + data[0] % 7 : 1);
   std::string line;
   for (std::string_view want : expected) {
-    Require(reader.Next(line) && line == want, "small blocks give the same lines, cut at the longest");
+    Require(reader.Next(line) && line == want,
+            "small blocks give the same lines, cut at the longest");
   }
   Require(!reader.Next(line), "no line after the last");
 

@@ -142,6 +142,9 @@ std::optional<CityList> CityList::Parse(std::string text, std::string_view fileN
 
   const auto cities = SectionCount(lines.Next(), "cities");
   if (!cities) return fail("the city count is missing");
+  // A city line holds nine fields and eight tabs, so a count beyond a tenth
+  // of the text cannot be true; it must not size the list either.
+  if (*cities > list.text_->size() / 10) return fail("more cities than the file has room for");
   list.cities_.resize(*cities);
   for (City& city : list.cities_) {
     const auto line = lines.Next();

@@ -64,6 +64,9 @@ TEST(CityList, AMalformedFileGetsOneMessageNamingItsLine) {
       {replaced("\t769\t", "\t7x9\t"), "places.txt: line 9: not a city of the list's form"},
       {replaced("\t27\t", "\t"), "places.txt: line 9: not a city of the list's form"},
       {replaced("cities 2", "cities 3"), "places.txt: line 10: the file ends before its last city"},
+      // A count the text has no room for must not size the list.
+      {replaced("cities 2", "cities 4306466688538014"),
+       "places.txt: line 8: more cities than the file has room for"},
       {good + "extra\n", "places.txt: line 11: more lines than the city count"},
   };
   for (const Case& c : cases) {

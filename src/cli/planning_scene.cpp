@@ -49,9 +49,10 @@ std::optional<PlanningScene> ReadPlanningScene(const ParsedOptions& options,
   scene.Place = {where.Longitude, where.Latitude, where.ElevationM};
   CollectedMessages faults;
   scene.Sky = LoadSkyCatalogue(observation.Dir, faults);
-  scene.Ephemeris = ChebyshevEphemeris::Read(observation.Dir / kEphemerisFileName, faults);
   for (const std::string& fault : faults.All()) messages.Report(fault);
   if (!faults.All().empty()) return std::nullopt;
+  scene.Ephemeris = context.Ephemeris.In(observation.Dir, messages);
+  if (scene.Ephemeris == nullptr) return std::nullopt;
   return scene;
 }
 

@@ -23,7 +23,7 @@ struct PlanningScene {
   LookMoment Moment;
   ObserverPlace Place;
   SkyCatalogue Sky;
-  std::optional<ChebyshevEphemeris> Ephemeris;
+  const kestrava::Ephemeris* Ephemeris = nullptr;  // the command context's, read once
 };
 
 // The observation options every planning command takes.

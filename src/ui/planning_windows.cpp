@@ -24,10 +24,11 @@ constexpr int kSearchWidth = 240;
 }  // namespace
 
 PlanningWindows::PlanningWindows(SharedValues& shared, MessageSink& messages,
-                                 std::filesystem::path workDir, std::function<void()> openChart,
+                                 std::filesystem::path workDir, EphemerisFile& ephemeris,
+                                 std::function<void()> openChart,
                                  std::function<void(double raDeg, double decDeg)> slewTo)
     : shared_(shared),
-      finder_(std::move(workDir), messages),
+      finder_(std::move(workDir), ephemeris, messages),
       openChart_(std::move(openChart)),
       slewTo_(std::move(slewTo)) {}
 

@@ -26,7 +26,7 @@ class PlanningWindows {
  public:
   // `slewTo` sends the telescope to a J2000 place (degrees).
   PlanningWindows(SharedValues& shared, MessageSink& messages, std::filesystem::path workDir,
-                  std::function<void()> openChart,
+                  EphemerisFile& ephemeris, std::function<void()> openChart,
                   std::function<void(double raDeg, double decDeg)> slewTo = {});
 
   // Puts the search box and the Sky menu's entries into the main window.

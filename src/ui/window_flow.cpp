@@ -86,7 +86,7 @@ bool WindowFlow::Start() {
   style_ = {conf.NightMode, conf.ClassicColours};
   main_->ApplyStyle(style_);
   planning_ = std::make_unique<PlanningWindows>(
-      shared_, messages_, workDir_, [this] { OpenChart(); },
+      shared_, messages_, workDir_, ephemeris_, [this] { OpenChart(); },
       [this](double ra, double dec) {
         telescope_.SlewTo(J2000Place{ra, dec});
       });

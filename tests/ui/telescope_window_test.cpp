@@ -31,6 +31,11 @@ std::chrono::system_clock::time_point MountClock() {
   return std::chrono::sys_days{std::chrono::year{2026} / 12 / 20};
 }
 
+// The simulator tracks the real sky: at some hours of the day the short move
+// of the test crosses the meridian and the mount turns over, a slew of half a
+// minute or more.
+constexpr int kLongestSlewMs = 120000;
+
 // Pixels of the reticle's colours in a picture, at rest and while slewing.
 int ReticlePixels(const QImage& picture) {
   const auto colour = [](int index) {
@@ -135,7 +140,8 @@ TEST_F(TelescopeWindowTest, SlewHereFromTheChartMovesTheMountAndItsReticleThenEs
 
   const J2000Place target = PickOnChart(3500, 2750 - 2 * 137.5, "SlewHere");
   ASSERT_TRUE(QTest::qWaitFor([&] { return Mount().Slewing; }, 5000));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !Mount().Slewing && ArcsecFrom(target) < 5; }, 15000))
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return !Mount().Slewing && ArcsecFrom(target) < 5; }, kLongestSlewMs))
       << ArcsecFrom(target);
   EXPECT_TRUE(Mount().Tracking) << "tracking is turned on before a slew";
   // The reticle is drawn at the mount's place on the chart: it moved there.

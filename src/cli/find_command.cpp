@@ -37,7 +37,8 @@ constexpr const char* kUsage =
     "\n"
     "  --limit N          at most N matches, 1..100 (default: 5)\n"
     "  --json             an array of the matches instead of the cards\n"
-    "  --date, --time     the instant on the clock 9 hours ahead of UT (default: now)\n"
+    "  --date, --time     the instant on the clock of --zone, else of kestrava.conf's\n"
+    "                     zone, else of the computer's (default: now)\n"
     "  --longitude, --latitude\n"
     "                     the place, degrees east and north (default: the settings')\n"
     "  --dir DIR          where the data files are (default: the working directory)\n";

@@ -1,9 +1,10 @@
 #include "cli/instant_range.h"
 
+#include <chrono>
 #include <cmath>
 
-#include "astro/compute_sky.h"
 #include "cli/local_clock_text.h"
+#include "cli/observation_options.h"
 
 namespace kestrava {
 namespace {
@@ -12,7 +13,7 @@ constexpr size_t kMostInstants = 100000;
 constexpr double kSecondsPerDay = 86400;
 
 std::optional<Instant> ReadClockInstant(const std::string& option, const std::string& text,
-                                        std::string& error) {
+                                        const ClockZone& zone, std::string& error) {
   const size_t blank = text.find(' ');
   const std::optional<LocalClockDate> date =
       blank == std::string::npos ? std::nullopt : ReadDateText(text.substr(0, blank));
@@ -22,12 +23,7 @@ std::optional<Instant> ReadClockInstant(const std::string& option, const std::st
     error = "--" + option + ": " + Quoted(text) + " is not a date and time (YYYY-MM-DD HH:MM:SS)";
     return std::nullopt;
   }
-  TimeBase clock;
-  clock.CurYear = date->Year;
-  clock.CurMonth = date->Month;
-  clock.CurDay = date->Day;
-  clock.CurDayFraction = DayFraction(*time);
-  return InstantOfLocalClock(clock);
+  return InstantOnClock(zone, ReadingOf(*date, *time));
 }
 
 // Seconds of "30s", "10m", "2h" or "1d"; nothing for anything else.
@@ -66,8 +62,8 @@ std::vector<std::string> WithJoinedInstants(std::span<const std::string> args) {
   return joined;
 }
 
-bool ReadInstantRange(const ParsedOptions& options, std::optional<std::vector<Instant>>& instants,
-                      std::string& error) {
+bool ReadInstantRange(const ParsedOptions& options, const ClockZone& zone,
+                      std::optional<std::vector<Instant>>& instants, std::string& error) {
   const std::optional<std::string> from = options.Value("from");
   if (!from) {
     if (options.Has("to") || options.Has("step")) {
@@ -82,9 +78,9 @@ bool ReadInstantRange(const ParsedOptions& options, std::optional<std::vector<In
     error = "--from needs --to and --step";
     return false;
   }
-  const std::optional<Instant> first = ReadClockInstant("from", *from, error);
+  const std::optional<Instant> first = ReadClockInstant("from", *from, zone, error);
   if (!first) return false;
-  const std::optional<Instant> last = ReadClockInstant("to", *to, error);
+  const std::optional<Instant> last = ReadClockInstant("to", *to, zone, error);
   if (!last) return false;
   const std::optional<double> seconds = StepSeconds(*step);
   if (!seconds) {
@@ -104,7 +100,9 @@ bool ReadInstantRange(const ParsedOptions& options, std::optional<std::vector<In
   }
   instants.emplace();
   for (size_t k = 0; k <= static_cast<size_t>(steps); ++k) {
-    instants->push_back({first->Mjd + k * stepDays, first->ZoneOffsetDays});
+    const double mjd = first->Mjd + k * stepDays;
+    const std::chrono::seconds offset = zone.OffsetAt(UtcSecondsOf(mjd)).FromUtc;
+    instants->push_back({mjd, static_cast<double>(offset.count()) / kSecondsPerDay});
   }
   return true;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "astro/clock_zone.h"
 #include "cli/command_line.h"
 #include "common/observation.h"
 
@@ -14,12 +15,15 @@ namespace kestrava {
 // are joined into one value ("--from=DATE TIME") for the option reader.
 std::vector<std::string> WithJoinedInstants(std::span<const std::string> args);
 
-// The instants of --from, --to (both on the clock 9 hours ahead of UT, the
-// end included when a step lands on it) and --step ("30s", "10m", "2h",
-// "1d"); nothing when --from is not given. False with a one-line message in
-// error when they cannot be read, the end is before the start, or there
-// would be more than 100,000 instants.
-bool ReadInstantRange(const ParsedOptions& options, std::optional<std::vector<Instant>>& instants,
-                      std::string& error);
+// The instants of --from and --to, read on the zone's clock as --date and
+// --time are (a skipped reading moves on by the gap, a repeated one is its
+// first pass), and every --step ("30s", "10m", "2h", "1d") of elapsed time
+// between them, the end included when a step lands on it; each instant keeps
+// the zone's offset at that instant, so a table across a change of summer
+// time shows the clock's jump. Nothing when --from is not given. False with a
+// one-line message in error when they cannot be read, the end is before the
+// start, or there would be more than 100,000 instants.
+bool ReadInstantRange(const ParsedOptions& options, const ClockZone& zone,
+                      std::optional<std::vector<Instant>>& instants, std::string& error);
 
 }  // namespace kestrava

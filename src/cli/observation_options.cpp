@@ -1,5 +1,7 @@
 #include "cli/observation_options.h"
 
+#include <cmath>
+
 #include "astro/compute_sky.h"
 #include "catalog/conf_settings.h"
 #include "cli/cli_zone.h"
@@ -129,9 +131,8 @@ ClockReading ReadingAsked(const ObservationOptions& observation,
   return ReadClock(zone, ResolveReading(zone, asked).Instant);
 }
 
-Instant InstantAsked(const ObservationOptions& observation,
-                     std::chrono::system_clock::time_point now) {
-  const ClockReading reading = ReadingAsked(observation, now);
+Instant InstantOnClock(const ClockZone& zone, LocalSeconds asked) {
+  const ClockReading reading = ReadClock(zone, ResolveReading(zone, asked).Instant);
   const std::chrono::local_days day = std::chrono::floor<std::chrono::days>(reading.Local);
   const std::chrono::year_month_day date{day};
   TimeBase clock;
@@ -144,6 +145,16 @@ Instant InstantAsked(const ObservationOptions& observation,
       DayFraction({static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
                    static_cast<int>(time.seconds().count())});
   return InstantOfClockReading(clock, reading.Offset.FromUtc);
+}
+
+UtcSeconds UtcSecondsOf(double mjd) {
+  return UtcSeconds(std::chrono::seconds(std::llround((mjd - kMjdOfUnixEpoch) * 86400)));
+}
+
+Instant InstantAsked(const ObservationOptions& observation,
+                     std::chrono::system_clock::time_point now) {
+  return InstantOnClock(*observation.Zone,
+                        ReadingOf(DateAsked(observation, now), TimeAsked(observation, now)));
 }
 
 SkySnapshot SkyAsked(const ObservationOptions& observation, const Observer& where,

@@ -65,8 +65,14 @@ LocalClockDate DateAsked(const ObservationOptions& observation,
 LocalClockTime TimeAsked(const ObservationOptions& observation,
                          std::chrono::system_clock::time_point now);
 
-// The instant of that reading: a reading the clock skips moves forward by the
-// gap, a repeated one is its first occurrence.
+// The instant at which the zone's clock shows a reading: a reading the clock
+// skips moves forward by the gap, a repeated one is its first occurrence.
+Instant InstantOnClock(const ClockZone& zone, LocalSeconds reading);
+
+// The instant of a Modified Julian Date (UT), to the nearest second.
+UtcSeconds UtcSecondsOf(double mjd);
+
+// The instant of the reading asked for, by InstantOnClock.
 Instant InstantAsked(const ObservationOptions& observation,
                      std::chrono::system_clock::time_point now);
 

@@ -33,7 +33,8 @@ constexpr const char* kUsage =
     "horizon, as a PNG picture.\n"
     "\n"
     "  -o, --output FILE  the picture to write\n"
-    "  --date             the evening, on the clock 9 hours ahead of UT (default: today)\n"
+    "  --date             the evening, on the clock of --zone, else of kestrava.conf's\n"
+    "                     zone, else of the computer's (default: today)\n"
     "  --longitude, --latitude\n"
     "                     the place, degrees east and north (default: the settings')\n"
     "  --dir DIR          where the data files are (default: the working directory)\n";

@@ -53,9 +53,10 @@ constexpr const char* kUsage =
     "  --date YYYY-MM-DD  local date, 1900..2100 (default: today)\n"
     "  --time HH:MM:SS    local clock time (default: now)\n"
     "                     Both are on the clock of --zone (below).\n"
-    "  --from DATE TIME   first instant of a table, on the clock 9 hours ahead of UT\n"
+    "  --from DATE TIME   first instant of a table, on the clock of --zone (below)\n"
     "  --to DATE TIME     last instant of the table (kept when a step lands on it)\n"
-    "  --step STEP        between instants: 30s, 10m, 2h, 1d\n"
+    "  --step STEP        elapsed time between instants: 30s, 10m, 2h, 1d (the\n"
+    "                     clock's jump at a change of summer time shows in the table)\n"
     "  --longitude DEG    east positive, -180..360 (default: from KESTRAV.INI)\n"
     "  --latitude DEG     north positive, -90..90 (default: from KESTRAV.INI)\n"
     "  --method M         true (default): apparent places of date, seen from the\n"
@@ -117,8 +118,7 @@ std::string Format(const char* format, auto... values) {
 // Modified Julian Date, to the nearest second.
 std::string CalendarText(double mjd, bool iso) {
   using namespace std::chrono;
-  const auto seconds =
-      sys_seconds(std::chrono::seconds(std::llround((mjd - kMjdOfUnixEpoch) * 86400)));
+  const sys_seconds seconds = UtcSecondsOf(mjd);
   const auto day = floor<days>(seconds);
   const year_month_day date(day);
   const hh_mm_ss<std::chrono::seconds> clock(seconds - day);
@@ -235,7 +235,7 @@ int RunPositionsCommand(std::span<const std::string> args, const CommandContext&
   std::optional<std::vector<Instant>> range;
   std::string error;
   if (!ReadObservationOptions(options, context, observation, error) ||
-      !ReadInstantRange(options, range, error)) {
+      !ReadInstantRange(options, *observation.Zone, range, error)) {
     return ReportUsageError(context, kCommand, error);
   }
   if (range && (observation.Date || observation.Time)) {
@@ -262,10 +262,9 @@ int RunPositionsCommand(std::span<const std::string> args, const CommandContext&
       PrintJson(context.Out, sky);
     } else {
       if (i > 0) context.Out << '\n';
-      const auto utc = std::chrono::sys_seconds(
-          std::chrono::seconds(std::llround((instants[i].Mjd - kMjdOfUnixEpoch) * 86400)));
       PrintTable(context.Out, sky,
-                 range ? ReadClock(*observation.Zone, utc) : ReadingAsked(observation, context.Now),
+                 range ? ReadClock(*observation.Zone, UtcSecondsOf(instants[i].Mjd))
+                       : ReadingAsked(observation, context.Now),
                  observation);
     }
   }

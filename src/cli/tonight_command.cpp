@@ -48,7 +48,8 @@ constexpr const char* kUsage =
     "  --from, --to       the span on the clock instead of the darkness\n"
     "  --limit N          at most N objects, 1..100000 (default: 30)\n"
     "  --json             an object with the span and the list\n"
-    "  --date             the evening, on the clock 9 hours ahead of UT (default: today)\n"
+    "  --date             the evening, on the clock of --zone, else of kestrava.conf's\n"
+    "                     zone, else of the computer's (default: today)\n"
     "  --longitude, --latitude\n"
     "                     the place, degrees east and north (default: the settings')\n"
     "  --dir DIR          where the data files are (default: the working directory)\n";

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -109,6 +110,135 @@ TEST_F(PlaceZoneOptions, KestravaConfThenTheComputersZoneGiveTheClockLeftOut) {
   EXPECT_NE(FirstLines().find("Place      Lord Howe, longitude 13.4000, latitude 52.5000, 3 m"),
             std::string::npos)
       << FirstLines();
+}
+
+// "2026-01-15T21:00:00Z".
+std::string IsoText(sys_seconds utc) {
+  const sys_days day = floor<days>(utc);
+  const year_month_day date{day};
+  const hh_mm_ss<seconds> time{utc - day};
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02dZ", static_cast<int>(date.year()),
+                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                static_cast<int>(time.seconds().count()));
+  return text;
+}
+
+// The texts after every "prefix" of the output, each to the end of its line.
+std::vector<std::string> EachAfter(const std::string& out, const std::string& prefix) {
+  std::vector<std::string> found;
+  for (size_t at = out.find(prefix); at != std::string::npos; at = out.find(prefix, at + 1)) {
+    const size_t start = at + prefix.size();
+    found.push_back(out.substr(start, out.find_first_of(",\n", start) - start));
+  }
+  return found;
+}
+
+TEST_F(PlaceZoneOptions, ARangeReadsItsEndsOnTheZonesClockAndStepsByElapsedTime) {
+  const struct {
+    const char* computerZone;
+    std::vector<std::string> zone;  // --zone and its value, or nothing
+    const char* from;
+    const char* to;
+    const char* step;
+    std::vector<sys_seconds> utc;
+    std::vector<std::string> clock;  // the table's Instant lines
+  } cases[] = {
+      {"Asia/Tokyo",
+       {"--zone", "Europe/Berlin"},
+       "2026-01-15 22:00",
+       "2026-01-15 23:00",
+       "30m",
+       {sys_days{2026y / January / 15} + 21h, sys_days{2026y / January / 15} + 21h + 30min,
+        sys_days{2026y / January / 15} + 22h},
+       {"2026-01-15 22:00:00 CET (UTC+1)", "2026-01-15 22:30:00 CET (UTC+1)",
+        "2026-01-15 23:00:00 CET (UTC+1)"}},
+      // Into summer time: 30 minutes of UT apart, the clock jumps from 01:30 to 03:00.
+      {"Asia/Tokyo",
+       {"--zone", "Europe/Berlin"},
+       "2026-03-29 01:30",
+       "2026-03-29 03:30",
+       "30m",
+       {sys_days{2026y / March / 29} + 30min, sys_days{2026y / March / 29} + 1h,
+        sys_days{2026y / March / 29} + 1h + 30min},
+       {"2026-03-29 01:30:00 CET (UTC+1)", "2026-03-29 03:00:00 CEST (UTC+2)",
+        "2026-03-29 03:30:00 CEST (UTC+2)"}},
+      // A skipped start moves on to 03:30 summer time, which is also the end.
+      {"Asia/Tokyo",
+       {"--zone", "Europe/Berlin"},
+       "2026-03-29 02:30",
+       "2026-03-29 03:30",
+       "30m",
+       {sys_days{2026y / March / 29} + 1h + 30min},
+       {"2026-03-29 03:30:00 CEST (UTC+2)"}},
+      // Out of summer time: the repeated hour is shown twice, the start is its
+      // first pass.
+      {"Asia/Tokyo",
+       {"--zone", "Europe/Berlin"},
+       "2026-10-25 02:00",
+       "2026-10-25 03:00",
+       "30m",
+       {sys_days{2026y / October / 25}, sys_days{2026y / October / 25} + 30min,
+        sys_days{2026y / October / 25} + 1h, sys_days{2026y / October / 25} + 1h + 30min,
+        sys_days{2026y / October / 25} + 2h},
+       {"2026-10-25 02:00:00 CEST (UTC+2)", "2026-10-25 02:30:00 CEST (UTC+2)",
+        "2026-10-25 02:00:00 CET (UTC+1)", "2026-10-25 02:30:00 CET (UTC+1)",
+        "2026-10-25 03:00:00 CET (UTC+1)"}},
+      // No --zone: the computer's zone, here across New York's change.
+      {"America/New_York",
+       {},
+       "2026-03-08 01:00",
+       "2026-03-08 04:00",
+       "1h",
+       {sys_days{2026y / March / 8} + 6h, sys_days{2026y / March / 8} + 7h,
+        sys_days{2026y / March / 8} + 8h},
+       {"2026-03-08 01:00:00 EST (UTC-5)", "2026-03-08 03:00:00 EDT (UTC-4)",
+        "2026-03-08 04:00:00 EDT (UTC-4)"}},
+      // The classic clock whatever the computer's zone.
+      {"Europe/Berlin",
+       {"--zone", "UTC+09:00"},
+       "2026-01-15 21:00",
+       "2026-01-15 22:00",
+       "30m",
+       {sys_days{2026y / January / 15} + 12h, sys_days{2026y / January / 15} + 12h + 30min,
+        sys_days{2026y / January / 15} + 13h},
+       {"2026-01-15 21:00:00 UTC+9", "2026-01-15 21:30:00 UTC+9", "2026-01-15 22:00:00 UTC+9"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.computerZone) + " " + (c.zone.empty() ? "" : c.zone[1]) + " " +
+                 c.from);
+    zone_ = c.computerZone;
+    const auto split = [](const char* text) {
+      const std::string t = text;
+      return std::vector<std::string>{t.substr(0, t.find(' ')), t.substr(t.find(' ') + 1)};
+    };
+    std::vector<std::string> args = {"--longitude", "13.4",     "--latitude",
+                                     "52.5",        "--method", "classic"};
+    args.insert(args.end(), c.zone.begin(), c.zone.end());
+    args.push_back("--from");
+    for (const std::string& word : split(c.from)) args.push_back(word);
+    args.push_back("--to");
+    for (const std::string& word : split(c.to)) args.push_back(word);
+    args.insert(args.end(), {"--step", c.step});
+
+    ASSERT_EQ(Run(args), 0) << err_;
+    EXPECT_EQ(EachAfter(out_, "Instant    "), c.clock);
+    std::vector<std::string> utcLines;
+    for (const sys_seconds utc : c.utc) utcLines.push_back(IsoText(utc));
+    EXPECT_EQ(EachAfter(out_, "UTC        "), utcLines);
+
+    args.push_back("--json");
+    ASSERT_EQ(Run(args), 0) << err_;
+    std::vector<std::string> utcKeys;
+    for (const std::string& line : utcLines) utcKeys.push_back("\"" + line + "\"");
+    EXPECT_EQ(EachAfter(out_, "\"utc\":"), utcKeys);
+    const std::vector<std::string> mjds = EachAfter(out_, "\"mjd\":");
+    ASSERT_EQ(mjds.size(), c.utc.size());
+    for (size_t i = 0; i < mjds.size(); ++i) {
+      EXPECT_NEAR(std::strtod(mjds[i].c_str(), nullptr), MjdOf(c.utc[i]), 1e-9) << i;
+    }
+  }
 }
 
 TEST_F(PlaceZoneOptions, AnUnknownZoneOrPlaceGetsOneLineAndStatusTwo) {

@@ -253,6 +253,42 @@ TEST_F(PositionsCommand, ARangeGivesOneJsonLinePerInstantAsSingleRunsDo) {
   EXPECT_NE(table.out.find("\u0394T "), std::string::npos);
 }
 
+TEST_F(PositionsCommand, ARangeOnTheClassicClockKeepsItsBytesWhateverTheComputersZone) {
+  // The MJDs the table of the classic clock has always printed: the first
+  // instant's, then 10 minutes of days added step by step.
+  const std::vector<std::string> mjds = {"61055.5",
+                                         "61055.506944444445",
+                                         "61055.513888888891",
+                                         "61055.520833333336",
+                                         "61055.527777777781",
+                                         "61055.534722222219",
+                                         "61055.541666666664"};
+  for (const char* method : {"classic", "true"}) {
+    SCOPED_TRACE(method);
+    std::vector<std::string> args = {"--method", method,       "--from",   "2026-01-15", "21:00:00",
+                                     "--to",     "2026-01-15", "22:00:00", "--step",     "10m"};
+    args.insert(args.end(), kTokyoEvening.begin() + 4, kTokyoEvening.end());
+    const CliResult tokyo = RunCli(args);
+    ASSERT_EQ(tokyo.status, 0) << tokyo.err;
+    const std::vector<std::string> lines = LinesOf(tokyo.out);
+    ASSERT_EQ(lines.size(), mjds.size());
+    for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(ValueOf(lines[i], "mjd"), mjds[i]) << i;
+
+    zone_ = "Europe/Berlin";
+    args.insert(args.end(), {"--zone", "UTC+09:00"});
+    const CliResult fixed = RunCli(args);
+    ASSERT_EQ(fixed.status, 0) << fixed.err;
+    EXPECT_EQ(fixed.out, tokyo.out);
+    // Its first line is the single instant's, bit for bit.
+    std::vector<std::string> single = {"--method", method, "--zone", "UTC+09:00"};
+    single.insert(single.end(), kTokyoEvening.begin(), kTokyoEvening.end());
+    const CliResult one = RunCli(single);
+    ASSERT_EQ(one.status, 0) << one.err;
+    EXPECT_EQ(one.out, lines[0] + "\n");
+    zone_ = "Asia/Tokyo";
+  }
+}
+
 TEST_F(PositionsCommand, BadRangesAndMethodsGetOneLineNamingThem) {
   const struct {
     std::vector<std::string> args;

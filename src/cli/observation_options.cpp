@@ -40,6 +40,11 @@ bool ReadPlaceOption(const std::string& text, ObservationOptions& observation,
   return true;
 }
 
+// The zone's clock at the instant it shows a reading, a skipped one moved on.
+ClockReading ShownReading(const ClockZone& zone, LocalSeconds asked) {
+  return ReadClock(zone, ResolveReading(zone, asked).Instant);
+}
+
 }  // namespace
 
 bool ReadObservationOptions(const ParsedOptions& options, const CommandContext& context,
@@ -126,13 +131,12 @@ LocalClockTime TimeAsked(const ObservationOptions& observation,
 
 ClockReading ReadingAsked(const ObservationOptions& observation,
                           std::chrono::system_clock::time_point now) {
-  const ClockZone& zone = *observation.Zone;
-  const LocalSeconds asked = ReadingOf(DateAsked(observation, now), TimeAsked(observation, now));
-  return ReadClock(zone, ResolveReading(zone, asked).Instant);
+  return ShownReading(*observation.Zone,
+                      ReadingOf(DateAsked(observation, now), TimeAsked(observation, now)));
 }
 
 Instant InstantOnClock(const ClockZone& zone, LocalSeconds asked) {
-  const ClockReading reading = ReadClock(zone, ResolveReading(zone, asked).Instant);
+  const ClockReading reading = ShownReading(zone, asked);
   const std::chrono::local_days day = std::chrono::floor<std::chrono::days>(reading.Local);
   const std::chrono::year_month_day date{day};
   TimeBase clock;

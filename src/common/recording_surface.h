@@ -25,7 +25,9 @@ struct DrawOp {
 // check what a redraw painted, where, in which colour and width.
 class RecordingSurface : public Surface {
  public:
-  explicit RecordingSurface(SurfaceSize size) : size_(size) {}
+  // Texts take the extent `measure` gives them, or the default one.
+  explicit RecordingSurface(SurfaceSize size, const Surface* measure = nullptr)
+      : size_(size), measure_(measure) {}
 
   SurfaceSize Size() const override { return size_; }
   void SetPenWidth(int pixels) override { penWidth_ = pixels; }
@@ -39,6 +41,9 @@ class RecordingSurface : public Surface {
   void DrawEllipse(double cx, double cy, double rx, double ry, int colour) override;
   void DrawPoint(double x, double y, int colour) override;
   void DrawText(double x, double y, std::string_view text, int colour) override;
+  SurfaceSize TextExtent(std::string_view text) const override {
+    return measure_ ? measure_->TextExtent(text) : Surface::TextExtent(text);
+  }
 
   const std::vector<DrawOp>& Ops() const { return ops_; }
   // The operations of one kind, in drawing order.
@@ -46,11 +51,16 @@ class RecordingSurface : public Surface {
   // The text operations whose text equals `text`.
   std::vector<DrawOp> TextsEqual(std::string_view text) const;
   void Clear() { ops_.clear(); }
+  // The settings the next operation would be recorded with.
+  int PenWidth() const { return penWidth_; }
+  FillStyle Fill() const { return fillStyle_; }
+  int FillColour() const { return fillColour_; }
 
  private:
   DrawOp Make(DrawOp::Kind kind, double x1, double y1, double x2, double y2, int colour) const;
 
   SurfaceSize size_;
+  const Surface* measure_;
   int penWidth_ = 1;
   FillStyle fillStyle_ = FillStyle::kTransparent;
   int fillColour_ = 0;

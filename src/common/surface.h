@@ -12,6 +12,8 @@ struct SurfaceSize {
 
 enum class FillStyle { kTransparent, kSolid };
 
+struct KeptLayer;
+
 // A drawing surface with its own logical coordinates: origin at the top left,
 // x to the right, y downwards. Colours are palette indices 0..15 (an index
 // outside is drawn as 7). Pen widths are in device pixels; a point drawn with
@@ -49,6 +51,9 @@ class Surface {
   // The extent a text takes when drawn, in logical units; a surface that
   // draws no real letters takes eight units a character and fourteen high.
   virtual SurfaceSize TextExtent(std::string_view text) const { return {8.0 * text.size(), 14}; }
+  // Draws a picture's first layer (common/kept_layer.h): its operations one by
+  // one, unless the surface kept the picture of the same layer.
+  virtual void DrawLayer(const KeptLayer& layer);
 };
 
 }  // namespace kestrava

@@ -39,7 +39,10 @@ void DrawAzimuthSpokes(const ViewState& view, int colour, Surface& surface) {
   }
 }
 
+}  // namespace
+
 void DrawCelestialEquator(const SkyFrame& sky, Surface& surface) {
+  surface.SetPenWidth(1);
   ChainedPoints ends(sky);
   for (int ra = 0; ra <= 360; ++ra) {
     const std::optional<ViewPoint> from = ends.At(ra, 0);
@@ -51,12 +54,14 @@ void DrawCelestialEquator(const SkyFrame& sky, Surface& surface) {
   }
 }
 
-}  // namespace
+void DrawAltitudeAzimuthGrid(const ViewState& view, int gridColour, Surface& surface) {
+  surface.SetPenWidth(1);
+  DrawAltitudeCircles(view, gridColour, surface);
+  DrawAzimuthSpokes(view, gridColour, surface);
+}
 
 void DrawSkyGrid(const SkyFrame& sky, int gridColour, Surface& surface) {
-  surface.SetPenWidth(1);
-  DrawAltitudeCircles(sky.View, gridColour, surface);
-  DrawAzimuthSpokes(sky.View, gridColour, surface);
+  DrawAltitudeAzimuthGrid(sky.View, gridColour, surface);
   DrawCelestialEquator(sky, surface);
 }
 

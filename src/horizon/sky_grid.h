@@ -12,4 +12,9 @@ namespace kestrava {
 // leave rings.
 void DrawSkyGrid(const SkyFrame& sky, int gridColour, Surface& surface);
 
+// The grid's two parts: the circles and spokes, which depend on the view
+// alone, and the equator, which moves with the sky.
+void DrawAltitudeAzimuthGrid(const ViewState& view, int gridColour, Surface& surface);
+void DrawCelestialEquator(const SkyFrame& sky, Surface& surface);
+
 }  // namespace kestrava

@@ -3,6 +3,7 @@
 #include "catalog/mark_file.h"
 #include "catalog/text_input.h"
 #include "common/busy_pointer.h"
+#include "common/kept_layer.h"
 #include "common/label_surface.h"
 #include "common/palette.h"
 #include "horizon/backdrop.h"
@@ -43,18 +44,24 @@ void MainView::RedrawSky(Surface& surface) {
 }
 
 void MainView::DrawSky(Surface& surface) const {
-  // Every circle of the view, the sky disc, grid rings and marks, is filled,
-  // also on a surface made anew for a larger window or a print.
-  surface.SetFillStyle(FillStyle::kSolid);
-  DrawBackdropAndCompass(View, surface);
-  surface.SetPenWidth(1);
-  DrawSkyDisc(View, surface);
+  const int gridColour = Colour ? kBlue : kLightBlue;
+  // The backdrop, the sky disc and the grid's circles and spokes change with
+  // the view alone: a surface may keep their picture from one redraw to the next.
+  surface.DrawLayer(RecordLayer(surface, [&](Surface& layer) {
+    // Every circle of the view, the sky disc, grid rings and marks, is filled,
+    // also on a surface made anew for a larger window or a print.
+    layer.SetFillStyle(FillStyle::kSolid);
+    DrawBackdropAndCompass(View, layer);
+    layer.SetPenWidth(1);
+    DrawSkyDisc(View, layer);
+    if (ShowGrid) DrawAltitudeAzimuthGrid(View, gridColour, layer);
+  }));
 
   const SkyFrame sky{View, Sky};
   // The labels of every layer are placed together at the end, so that none
   // covers another: bodies before nebulae before marks.
   LabelSurface layers(surface, kLabelOffset);
-  if (ShowGrid) DrawSkyGrid(sky, Colour ? kBlue : kLightBlue, layers);
+  if (ShowGrid) DrawCelestialEquator(sky, layers);
   if (ShowConstellations) DrawConstellationLines(sky, ConstellationLines, layers);
   if (ShowStars) DrawStars(sky, StarTable, MagnitudeLimit, Colour, layers);
   layers.SetRank(LabelRank::kNebula);

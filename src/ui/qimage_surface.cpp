@@ -151,6 +151,23 @@ void QImageSurface::DrawPoint(double x, double y, int colour) {
   painter_.drawImage(sprites_.Corner(sprite, centre), sprite);
 }
 
+void QImageSurface::DrawLayer(const KeptLayer& layer) {
+  if (!layer.Ops.empty() && layer == kept_) {
+    painter_.setCompositionMode(QPainter::CompositionMode_Source);
+    painter_.drawImage(QPointF(0, 0), keptImage_);
+    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    SetPenWidth(layer.PenWidth);
+    SetFillStyle(layer.Fill);
+    SetFillColour(layer.FillColour);
+    return;
+  }
+  PlayLayer(layer, *this);
+  // A layer that does not cover the picture first leaves what was under it.
+  if (layer.Ops.empty() || layer.Ops.front().kind != DrawOp::Kind::kFillAll) return;
+  kept_ = layer;
+  keptImage_ = image_.copy();
+}
+
 SurfaceSize QImageSurface::TextExtent(std::string_view text) const {
   if (const auto it = extents_.find(text); it != extents_.end()) return it->second;
   if (extentsLength_ + text.size() > kCachedTextLength) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/colour_style.h"
+#include "common/kept_layer.h"
 #include "common/surface.h"
 #include "ui/sprite_cache.h"
 
@@ -32,6 +33,7 @@ class QImageSurface : public Surface {
   void SetStyle(const ColourStyle& style) {
     style_ = style;
     penColour_ = -1;
+    kept_ = {};
   }
   const ColourStyle& Style() const { return style_; }
   // Size in device-independent pixels.
@@ -52,6 +54,9 @@ class QImageSurface : public Surface {
   void DrawPoint(double x, double y, int colour) override;
   void DrawText(double x, double y, std::string_view text, int colour) override;
   SurfaceSize TextExtent(std::string_view text) const override;
+  // Keeps the picture of the last layer that begins with a FillAll, and puts
+  // it back, pixel for pixel, when the same layer comes again.
+  void DrawLayer(const KeptLayer& layer) override;
 
  private:
   QPointF ToPixels(double x, double y) const { return {x * scaleX_, y * scaleY_}; }
@@ -76,6 +81,8 @@ class QImageSurface : public Surface {
   int fillColour_ = 0;
   int penColour_ = -1;  // the pen the painter holds: colour and width
   int penSetWidth_ = 0;
+  KeptLayer kept_;
+  QImage keptImage_;
   std::map<std::string, QStaticText, std::less<>> texts_;
   size_t textsLength_ = 0;
   // Laying a label out is its costliest step; the views ask for the extents

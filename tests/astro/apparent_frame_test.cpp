@@ -100,8 +100,10 @@ TEST(StarPlaces, OfDateBackToJ2000MeetsTheStart) {
 
 TEST(StarPlaces, CatalogueStepMatchesTheSingleStep) {
   const ApparentFrame f = MakeApparentFrame(Mjd(2000, 1, 1, 12), ShippedEphemeris());
-  // Pairs run together, an odd last star alone.
-  const std::vector<Vector3> in = {DirectionOf(1, 0.5), DirectionOf(4, -1.2), DirectionOf(6, 0.1)};
+  // Stars run four or two together, an odd last one alone: seven take every way.
+  const std::vector<Vector3> in = {
+      DirectionOf(1, 0.5), DirectionOf(4, -1.2), DirectionOf(6, 0.1), DirectionOf(0.2, 1.5),
+      DirectionOf(3, 0),   DirectionOf(5, -0.4), DirectionOf(2, 0.9)};
   std::vector<Vector3> out(in.size());
   J2000ToApparentDirections(f, in, out);
   for (size_t i = 0; i < in.size(); ++i) {

@@ -67,8 +67,9 @@ CatalogueWindow WindowOf(const ChartFrame& pass, const CatalogueFrame& catalogue
   }
   const double spread =
       std::asin(std::sin(reach * kRadPerDeg) / std::cos(widest * kRadPerDeg)) / kRadPerDeg;
-  const double right = pass.ChartRightRa - spread;
-  const double left = pass.ChartLeftRa + spread;
+  // Drawn places lie within 0..360; a pass's edge beyond that only sets its x.
+  const double right = std::max(pass.ChartRightRa, 0.0) - spread;
+  const double left = std::min(pass.ChartLeftRa, 360.0) + spread;
   if (left - right >= 360) {
     w.Strips[0] = {0, 360};
   } else if (right < 0) {

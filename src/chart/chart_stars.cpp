@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 
 #include "catalog/star_files.h"
 #include "chart/chart_colours.h"
@@ -31,7 +32,7 @@ void PlotChartStar(const ChartStar& star, double x, double y, int baseWidth, boo
 
 namespace {
 
-constexpr double kRadPerDeg = 3.14159265358979323846 / 180;
+constexpr double kRadPerDeg = std::numbers::pi / 180;
 
 // A strip of right ascension a pass reads, degrees, edges included.
 struct RaStrip {

@@ -1,7 +1,9 @@
 #include "chart/chart_stars.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <numbers>
 
 #include "catalog/star_files.h"
 #include "chart/chart_colours.h"
@@ -30,30 +32,56 @@ void PlotChartStar(const ChartStar& star, double x, double y, int baseWidth, boo
 
 namespace {
 
-// How far, beyond the shift at the centre, a star's step of date may move it
-// elsewhere in the widest field, degrees.
-constexpr double kStepSpread = 0.3;
+constexpr double kRadPerDeg = std::numbers::pi / 180;
 
-// The part of the catalogue a pass reads: the pass's own bounds for places
-// drawn as they stand; for places of date, the bounds moved by the step's
-// shift at the centre and widened by its spread over the field.
+// A strip of right ascension a pass reads, degrees, edges included.
+struct RaStrip {
+  double Right, Left;
+};
+
+// The part of the catalogue a pass reads. For places drawn as they stand it
+// is the pass itself. For places of date it is every catalogue place within
+// the step's reach of the pass: one strip of right ascension, two when the
+// reach crosses 0 h (a star drawn just east of 0 h is catalogued west of it),
+// or the whole circle when the reach comes to a pole.
 struct CatalogueWindow {
-  double Left, Right, Top, Bottom;
+  std::array<RaStrip, 2> Strips{};
+  int StripCount = 1;
+  double Top = 0, Bottom = 0;
 };
 
 CatalogueWindow WindowOf(const ChartFrame& pass, const CatalogueFrame& catalogue) {
-  CatalogueWindow w{pass.ChartLeftRa, pass.ChartRightRa, pass.ChartTopDec, pass.ChartBottomDec};
+  CatalogueWindow w;
+  w.Strips[0] = {pass.ChartRightRa, pass.ChartLeftRa};
+  w.Top = pass.ChartTopDec;
+  w.Bottom = pass.ChartBottomDec;
   if (!catalogue.OfDate()) return w;
-  const DrawnPlace centre{(w.Left + w.Right) / 2, (w.Top + w.Bottom) / 2};
-  const J2000Place back = catalogue.CatalogueOf(centre);
-  const double shiftRa = std::remainder(back.Ra - centre.Ra, 360);
-  const double shiftDec = back.Dec - centre.Dec;
-  const double widest = std::min(89.0, std::max(std::fabs(w.Top), std::fabs(w.Bottom)) + 1);
-  const double spreadRa = kStepSpread / std::cos(widest * 3.14159265358979 / 180);
-  w.Left = std::min(360.0, w.Left + shiftRa + spreadRa);
-  w.Right = std::max(0.0, w.Right + shiftRa - spreadRa);
-  w.Top = w.Top + shiftDec + kStepSpread;
-  w.Bottom = w.Bottom + shiftDec - kStepSpread;
+  const double reach = catalogue.ReachDeg();
+  w.Top += reach;
+  w.Bottom -= reach;
+  // Within `reach` of a place at declination d the right ascension changes
+  // by at most asin(sin reach / cos d).
+  const double widest = std::max(std::fabs(pass.ChartTopDec), std::fabs(pass.ChartBottomDec));
+  if (widest + reach >= 90) {
+    w.Strips[0] = {0, 360};
+    return w;
+  }
+  const double spread =
+      std::asin(std::sin(reach * kRadPerDeg) / std::cos(widest * kRadPerDeg)) / kRadPerDeg;
+  // Drawn places lie within 0..360; a pass's edge beyond that only sets its x.
+  const double right = std::max(pass.ChartRightRa, 0.0) - spread;
+  const double left = std::min(pass.ChartLeftRa, 360.0) + spread;
+  if (left - right >= 360) {
+    w.Strips[0] = {0, 360};
+  } else if (right < 0) {
+    w.Strips = {RaStrip{right + 360, 360}, RaStrip{0, left}};
+    w.StripCount = 2;
+  } else if (left > 360) {
+    w.Strips = {RaStrip{right, 360}, RaStrip{0, left - 360}};
+    w.StripCount = 2;
+  } else {
+    w.Strips[0] = {right, left};
+  }
   return w;
 }
 
@@ -68,35 +96,39 @@ StarPassResult PlotStarLayer(const StarLayer& layer, const ChartFrame& pass,
   result.Opened = true;
 
   const CatalogueWindow window = WindowOf(pass, catalogue);
-  const double left = window.Left;
-  const double right = window.Right;
-  const auto zone = static_cast<size_t>(std::clamp(std::floor(right), 0.0, 360.0));
-  std::int32_t record = layer.ZoneStart[zone];
-  reader.Seek(record);
-  ChartStar star;
-  ChartStar previous{-1, 0, 0, 0};
-  for (; record < layer.EndRecord && reader.Next(star); ++record) {
-    // Written so that a record holding no number is passed over.
-    if (!(star.Ra >= right)) continue;
-    if (!(star.Ra <= left)) break;
-    if (!(star.Dec <= window.Top && star.Dec >= window.Bottom)) continue;
-    // A run of equal records (a damaged file of zeros) is one star, drawn once.
-    if (star.Ra == previous.Ra && star.Dec == previous.Dec &&
-        star.Magnitude == previous.Magnitude && star.ColourCode == previous.ColourCode) {
-      continue;
+  for (int i = 0; i < window.StripCount; ++i) {
+    const double left = window.Strips[i].Left;
+    const double right = window.Strips[i].Right;
+    const auto zone = static_cast<size_t>(std::clamp(std::floor(right), 0.0, 360.0));
+    std::int32_t record = layer.ZoneStart[zone];
+    reader.Seek(record);
+    ChartStar star;
+    ChartStar previous{-1, 0, 0, 0};
+    for (; record < layer.EndRecord && reader.Next(star); ++record) {
+      // Written so that a record holding no number is passed over.
+      if (!(star.Ra >= right)) continue;
+      if (!(star.Ra <= left)) break;
+      if (!(star.Dec <= window.Top && star.Dec >= window.Bottom)) continue;
+      // A run of equal records (a damaged file of zeros) is one star, drawn once.
+      if (star.Ra == previous.Ra && star.Dec == previous.Dec &&
+          star.Magnitude == previous.Magnitude && star.ColourCode == previous.ColourCode) {
+        continue;
+      }
+      previous = star;
+      // Of date, the pass draws the stars whose drawn place is its own, so
+      // that each star falls in exactly one pass.
+      const DrawnPlace place = catalogue.Drawn(J2000Place{star.Ra, star.Dec});
+      if (catalogue.OfDate() &&
+          !(place.Ra >= pass.ChartRightRa && place.Ra <= pass.ChartLeftRa &&
+            place.Dec <= pass.ChartTopDec && place.Dec >= pass.ChartBottomDec)) {
+        continue;
+      }
+      ChartStar drawn = star;
+      drawn.Ra = place.Ra;
+      drawn.Dec = place.Dec;
+      PlotChartStar(drawn, ChartX(pass, place.Ra), ChartY(pass, place.Dec), layer.BaseWidth, colour,
+                    surface, plotted);
     }
-    previous = star;
-    const DrawnPlace place = catalogue.Drawn(J2000Place{star.Ra, star.Dec});
-    if (catalogue.OfDate() &&
-        !(place.Ra >= pass.ChartRightRa && place.Ra <= pass.ChartLeftRa &&
-          place.Dec <= pass.ChartTopDec && place.Dec >= pass.ChartBottomDec)) {
-      continue;
-    }
-    ChartStar drawn = star;
-    drawn.Ra = place.Ra;
-    drawn.Dec = place.Dec;
-    PlotChartStar(drawn, ChartX(pass, place.Ra), ChartY(pass, place.Dec), layer.BaseWidth, colour,
-                  surface, plotted);
   }
   result.RecordsRead = reader.RecordsRead();
   return result;

@@ -51,9 +51,11 @@ inline constexpr size_t kMostPlottedStars = 1 << 20;
 // to the one before it is passed over. Reading starts at the first record of the right
 // edge's degree and stops at the first record beyond the left edge or at the
 // end record. Stars are light grey unless `colour`, then in their class's
-// palette colour. Stars are chosen by their catalogue place and drawn at the
-// place `catalogue` takes them to. The file is opened here and closed before
-// returning.
+// palette colour. Stars are drawn at the place `catalogue` takes them to; when
+// that is of date, the strips read are widened by the step's reach (across 0 h
+// and over a pole as needed) and a star is drawn when its drawn place lies in
+// the pass, so that each falls in exactly one pass. The file is opened here
+// and closed before returning.
 StarPassResult PlotStarLayer(const StarLayer& layer, const ChartFrame& pass,
                              const CatalogueFrame& catalogue, bool colour, Surface& surface,
                              std::vector<PlottedStar>& plotted);

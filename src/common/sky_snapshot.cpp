@@ -39,4 +39,8 @@ J2000Place CatalogueFrame::CatalogueOf(DrawnPlace place) const {
   return PlaceOf<J2000Place>(InverseStarStep(step_, DirectionOf(place.Ra, place.Dec)));
 }
 
+double CatalogueFrame::ReachDeg() const {
+  return ofDate_ ? StarStepReach(step_) / kRadPerDeg : 0;
+}
+
 }  // namespace kestrava

@@ -51,6 +51,9 @@ class CatalogueFrame {
   // The catalogue place drawn at `place`: the inverse of Drawn, to about a
   // microarcsecond.
   J2000Place CatalogueOf(DrawnPlace place) const;
+  // The farthest any drawn place lies from its catalogue place, degrees: 0
+  // when catalogue places are drawn as they stand.
+  double ReachDeg() const;
   // Takes a catalogue unit vector (x to RA 0, z to the north pole) to its
   // drawn one in place.
   void Step(std::array<double, 3>& v) const {

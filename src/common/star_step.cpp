@@ -1,5 +1,6 @@
 #include "common/star_step.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kestrava {
@@ -25,6 +26,22 @@ std::array<double, 3> InverseStarStep(const StarStep& s, const std::array<double
     for (double& c : natural) c /= length;
   }
   return natural;
+}
+
+double StarStepReach(const StarStep& s) {
+  const auto& m = s.IcrsToOfDate;
+  // A rotation's angle from its trace and its skew part, exact at small angles.
+  const double skew = std::hypot(m[2][1] - m[1][2], m[0][2] - m[2][0], m[1][0] - m[0][1]) / 2;
+  const double rotation = std::atan2(skew, (m[0][0] + m[1][1] + m[2][2] - 1) / 2);
+  // Aberration turns a direction by at most asin(v / c); v / c is 1e-4.
+  const double speed = std::sqrt(s.Velocity[0] * s.Velocity[0] + s.Velocity[1] * s.Velocity[1] +
+                                 s.Velocity[2] * s.Velocity[2]);
+  const double aberration = std::asin(std::min(speed, 1.0));
+  // The bending, Schwarzschild * sqrt((1 - cos) / (1 + cos)) from the Sun's
+  // centre, is greatest where it is held.
+  const double bending = s.Schwarzschild * std::sqrt(2 / kStarDeflectionLimit);
+  // A hundredth more for the terms of second order in v / c and the bending.
+  return 1.01 * (rotation + aberration + bending);
 }
 
 }  // namespace kestrava

@@ -50,6 +50,10 @@ template <typename T>
   z = scale * (m[2][0] * sx + m[2][1] * sy + m[2][2] * sz);
 }
 
+// The farthest the step moves any direction, radians: the rotation's angle,
+// the aberration and the light bending at the deflection limit added up.
+double StarStepReach(const StarStep& s);
+
 // The natural direction whose step gives `ofDate`, to about a microarcsecond.
 std::array<double, 3> InverseStarStep(const StarStep& s, const std::array<double, 3>& ofDate);
 

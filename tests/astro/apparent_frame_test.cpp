@@ -4,11 +4,15 @@
 #include <erfam.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "astro/chebyshev_ephemeris.h"
 #include "astro/star_places.h"
 #include "astro/true_bodies.h"
+#include "common/sky_snapshot.h"
 #include "shipped_ephemeris.h"
 
 namespace kestrava {
@@ -95,6 +99,41 @@ TEST(StarPlaces, OfDateBackToJ2000MeetsTheStart) {
       EXPECT_LT(SeparationArcsec(start.RaRad, start.DecRad, back.RaRad, back.DecRad), 1e-6)
           << ra << " " << dec;
     }
+  }
+}
+
+TEST(StarPlaces, NoStarMovesFartherThanTheStepsReach) {
+  // ERFA's apparent places over the whole sky and just off the Sun's limb,
+  // where the light bends most, lie within the reach of their catalogue
+  // places; the reach stays close to the largest move, so that the charts
+  // read little beyond their fields.
+  for (double mjd : {Mjd(1900, 1, 1, 0), Mjd(2026, 12, 20, 18), Mjd(2100, 12, 31, 12)}) {
+    const ApparentFrame f = MakeApparentFrame(mjd, ShippedEphemeris());
+    const double reach = CatalogueFrame(StarStepOf(f)).ReachDeg() * 3600;
+    double h[2][3], b[2][3];
+    eraEpv00(ERFA_DJM0, f.TtJd - ERFA_DJM0, h, b);
+    double sunRa = 0, sunDec = 0;
+    eraC2s(h[0], &sunRa, &sunDec);
+    sunRa += ERFA_DPI;
+    sunDec = -sunDec;
+    std::vector<std::pair<double, double>> places;
+    for (double ra = 0; ra < 360; ra += 7.5) {
+      for (double dec = -90; dec <= 90; dec += 7.5)
+        places.emplace_back(ra * ERFA_DD2R, dec * ERFA_DD2R);
+    }
+    for (double limb : {0.27, 0.3, 1.0}) places.emplace_back(sunRa, sunDec + limb * ERFA_DD2R);
+    eraASTROM astrom;
+    double eo = 0;
+    eraApci13(ERFA_DJM0, f.TtJd - ERFA_DJM0, &astrom, &eo);
+    double largest = 0;
+    for (const auto& [ra, dec] : places) {
+      double ri = 0, di = 0;
+      eraAtciq(ra, dec, 0, 0, 0, 0, &astrom, &ri, &di);
+      const double moved = SeparationArcsec(ra, dec, eraAnp(ri - eo), di);
+      EXPECT_LT(moved, reach) << ra << " " << dec << " at MJD " << mjd;
+      largest = std::max(largest, moved);
+    }
+    EXPECT_LT(reach, largest * 1.05) << mjd;
   }
 }
 

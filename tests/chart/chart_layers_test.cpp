@@ -2,7 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 
+#include "apparent_reference.h"
+#include "astro/compute_sky.h"
+#include "astro/ephemeris_file.h"
 #include "chart/chart_bodies.h"
 #include "chart_fixture.h"
 #include "common/palette.h"
@@ -158,6 +163,51 @@ TEST_F(ChartTest, DrawsNebulaeAndUserMarksAsOpenCircles) {
   EXPECT_EQ(texts[0].x1, 3505);
   EXPECT_EQ(texts[0].colour, kLightBlue);
   EXPECT_EQ(texts[1].text, "Mine");
+  EXPECT_TRUE(messages.All().empty());
+}
+
+TEST_F(ChartTest, TheTrueSkyDrawsEachMarkAcrossZeroHoursOnceAtItsPlaceOfDate) {
+  // On the sky of 2026 December 20 precession carries marks catalogued just
+  // west of 0 h to its east, and one west of the chart's right edge onto it.
+  constexpr double kMjd = 61394.75;
+  dir.Write("NEBULA.MRK", "Nebulae\n23 44 00 +00 00 edge\n23 58 00 +01 00 a\n23 59 00 -01 00 b\n");
+  dir.Write("mine.mrk", "23 59 40 +02 00 c\n00 00 30 -02 00 d\n00 35 00 +00 00 beyond\n");
+  WriteStarFiles({}, {});
+  shared.Switches.ShowNebulae = 1;
+  shared.Switches.ShowMarks = 1;
+  shared.Settings.MarkFileName = "mine.mrk";
+  EphemerisFile ephemeris;
+  shared.HandOver.Sky = ComputeSkySnapshot(SkyMethod::True, {kMjd, 0}, {135, 35, 0},
+                                           ephemeris.In(KESTRAVA_DATA_DIR, messages));
+  ASSERT_TRUE(shared.HandOver.Sky.Catalogue.OfDate());
+  // 0h10m at 10 degrees: 356.14 .. 368.86 of right ascension, 550 units a degree.
+  OpenAt(2.5, 0, 10);
+  const double left = 2.5 + 10.0 / 55 * 70 / 2;
+  const ErfaApparentSky erfa(kMjd);
+  struct Expect {
+    double ra, dec;  // catalogue place
+    const char* name;
+  } marks[] = {{356, 0, "edge"},
+               {359.5, 1, "a"},
+               {359.75, -1, "b"},
+               {359.9166666666667, 2, "c"},
+               {0.125, -2, "d"}};
+  const std::vector<DrawOp> circles = surface.OpsOf(DrawOp::Kind::kCircle);
+  ASSERT_EQ(circles.size(), std::size(marks));
+  for (const Expect& mark : marks) {
+    EXPECT_EQ(surface.TextsEqual(mark.name).size(), 1u) << mark.name;
+    const SkyPosition p = erfa.OfDate({mark.ra, mark.dec});
+    const double ra = p.Ra < 180 ? p.Ra + 360 : p.Ra;
+    const double x = std::floor((left + 360 - ra) * 550 + 0.5);
+    const double y = std::floor((5 - p.Dec) * 550 + 0.5);
+    EXPECT_EQ(std::count_if(circles.begin(), circles.end(),
+                            [&](const DrawOp& c) {
+                              return std::fabs(c.x1 - x) <= 1 && std::fabs(c.y1 - y) <= 1;
+                            }),
+              1)
+        << mark.name;
+  }
+  EXPECT_TRUE(surface.TextsEqual("beyond").empty());
   EXPECT_TRUE(messages.All().empty());
 }
 

@@ -4,10 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "apparent_reference.h"
 #include "astro/compute_sky.h"
 #include "astro/ephemeris_file.h"
 #include "chart_fixture.h"
 #include "common/palette.h"
+#include "sky_reference.h"
 
 namespace kestrava {
 namespace {
@@ -100,6 +109,110 @@ TEST_F(ChartTest, TheTrueSkyDrawsEveryStarWhosePlaceOfDateFallsInTheField) {
         << star.Ra << " " << star.Dec;
   }
   EXPECT_TRUE(view.PlottedOfDate);
+}
+
+// Stars chosen on a grid of apparent places of date around a chart's edges,
+// taken back to the catalogue by ERFA, drawn by the true method on the sky of
+// 2026 December 20: every star whose place of date (ERFA) falls on the chart
+// is drawn exactly once, at that place, and no other, though 27 years of
+// precession carry many across the edges or across 0 h.
+TEST_F(ChartTest, TheTrueSkyDrawsEachStarOfTheFieldOnceAcrossZeroHoursAndNearThePole) {
+  constexpr double kMjd = 61394.75;
+  const ErfaApparentSky erfa(kMjd);
+  EphemerisFile ephemeris;
+  shared.HandOver.Sky = ComputeSkySnapshot(SkyMethod::True, {kMjd, 0}, {135, 35, 0},
+                                           ephemeris.In(KESTRAVA_DATA_DIR, messages));
+  ASSERT_TRUE(shared.HandOver.Sky.Catalogue.OfDate());
+  struct Case {
+    double centreRa, centreDec, field;
+    std::vector<double> decs;  // rows of the grid besides those about the top and bottom edges
+  } cases[] = {
+      {2.5, 10, 40, {-9.6, 10, 29.6}},       // 0 h right of the centre
+      {357.5, -20, 40, {-39.6, -20, -0.4}},  // 0 h left of the centre
+      {0.25, 0, 10, {-4.4, -1, 0, 1, 4.4}},  // 0 h by the centre, where the shift is greatest
+      {120, 80, 40, {61, 75, 85, 89, 89.5, 89.8, 89.9, 89.95}},  // the pole on the chart
+      {200, 55, 50, {31, 55, 79}},  // the edges of a wide field away from 0 h
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.centreRa) + " " + std::to_string(c.centreDec));
+    const double halfWidth = c.field / 55 * 70 / 2;
+    const double left = c.centreRa + halfWidth, right = c.centreRa - halfWidth;
+    const double top = c.centreDec + c.field / 2, bottom = c.centreDec - c.field / 2;
+    const double scale = 5500 / c.field;
+    std::vector<double> decs = c.decs;
+    for (double edge : {top, bottom}) {
+      for (double off : {-0.3, -0.05, 0.05, 0.3}) {
+        if (std::fabs(edge + off) < 89.7) decs.push_back(edge + off);
+      }
+    }
+    // The right ascension counted on from the right edge, so that the chart
+    // holds right .. left.
+    auto unwrapped = [right](double ra) { return right + std::fmod(ra - right + 720, 360); };
+    std::vector<TestStar> stars;
+    const double step = c.field / 200;
+    for (double ra = right - 0.6 + step / 7; ra < left + 0.6; ra += step) {
+      for (double dec : decs) {
+        const SkyPosition j2000 = erfa.CatalogueOf({std::fmod(ra + 360, 360), dec});
+        stars.push_back({static_cast<float>(j2000.Ra), static_cast<float>(j2000.Dec), 3, 2});
+      }
+    }
+    std::sort(stars.begin(), stars.end(),
+              [](const TestStar& a, const TestStar& b) { return a.Ra < b.Ra; });
+    WriteStar2(stars);
+    struct Expected {
+      SkyPosition place;
+      double x, y;
+    };
+    std::vector<Expected> expected;
+    int movedIn = 0, acrossZero = 0;
+    for (const TestStar& star : stars) {
+      const SkyPosition p = erfa.OfDate({star.Ra, star.Dec});
+      const double ra = unwrapped(p.Ra);
+      // The grid keeps clear of the edges by far more than the step's error.
+      for (double gap : {ra - right, ra - left, p.Dec - top, p.Dec - bottom}) {
+        ASSERT_GT(std::fabs(gap), 1e-5) << p.Ra << " " << p.Dec;
+      }
+      if (!(ra <= left && p.Dec <= top && p.Dec >= bottom)) continue;
+      expected.push_back(
+          {p, std::floor((left - ra) * scale + 0.5), std::floor((top - p.Dec) * scale + 0.5)});
+      const double catalogueRa = unwrapped(star.Ra);
+      if (catalogueRa > left || star.Dec > top || star.Dec < bottom) ++movedIn;
+      if ((star.Ra < 180) != (p.Ra < 180) && std::fabs(star.Dec) < 80) ++acrossZero;
+    }
+    EXPECT_GT(movedIn, 0) << "no star of the chart's edges of date lies outside it in J2000";
+    if (left > 360 || right < 0) {
+      EXPECT_GT(acrossZero, 0) << "no star crosses 0 h";
+    }
+
+    OpenAt(c.centreRa, c.centreDec, c.field);
+    EXPECT_EQ(view.PlottedStars.size(), expected.size());
+    const std::vector<DrawOp> dots = Dots();
+    ASSERT_EQ(dots.size(), view.PlottedStars.size());
+    // Each expected star is the one drawn within a unit of its place, where
+    // the plotted place is ERFA's.
+    std::multimap<std::pair<int, int>, size_t> atPoint;
+    for (size_t i = 0; i < view.PlottedStars.size(); ++i) {
+      const PlottedStar& star = view.PlottedStars[i];
+      EXPECT_EQ(dots[i].x1, star.X);
+      EXPECT_EQ(dots[i].y1, star.Y);
+      atPoint.emplace(std::pair(star.X, star.Y), i);
+    }
+    for (const Expected& e : expected) {
+      int found = 0;
+      for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) {
+          const auto [first, last] =
+              atPoint.equal_range({static_cast<int>(e.x) + dx, static_cast<int>(e.y) + dy});
+          for (auto it = first; it != last; ++it) {
+            const PlottedStar& star = view.PlottedStars[it->second];
+            if (Separation(e.place, {star.Ra, star.Dec}) < 1e-5) ++found;
+          }
+        }
+      }
+      EXPECT_EQ(found, 1) << e.place.Ra << " " << e.place.Dec;
+    }
+  }
+  EXPECT_TRUE(messages.All().empty());
 }
 
 TEST_F(ChartTest, StarsOnTheEdgesAreDrawnAndRecorded) {

@@ -9,9 +9,14 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
+#include "apparent_reference.h"
+#include "astro/compute_sky.h"
+#include "astro/ephemeris_file.h"
 #include "catalog/sky_star_index.h"
 #include "catalog/star_files.h"
 #include "chart/chart_frame.h"
@@ -131,6 +136,100 @@ TEST(TrueChartStars, APolarChartDrawsItsStarsAroundThePoleAtTheirPlacesInOnePass
   EXPECT_GT(at(0).Y, kChartCentreY);
   EXPECT_LT(at(180).Y, kChartCentreY);
   EXPECT_EQ(at(0).X, kChartCentreX);
+}
+
+// Stars placed on the surface about its edges and corners at their apparent
+// places of date, taken back to the catalogue by ERFA, on the sky of 2026
+// December 20: every star whose place of date (ERFA) projects onto the
+// surface is drawn once and no other. The catalogue place under the centre
+// lies a third of a degree from it at 0 h and the pole's motion away near
+// the pole, so a field chosen about the centre as drawn misses corners.
+TEST(TrueChartStars, TheTrueSkyDrawsEveryStarWhosePlaceOfDateFallsInTheField) {
+  constexpr double kMjd = 61394.75;
+  const ErfaApparentSky erfa(kMjd);
+  EphemerisFile ephemeris;
+  CollectedMessages messages;
+  const SkySnapshot sky = ComputeSkySnapshot(SkyMethod::True, {kMjd, 0}, {135, 35, 0},
+                                             ephemeris.In(KESTRAVA_DATA_DIR, messages));
+  ASSERT_TRUE(sky.Catalogue.OfDate());
+  struct Case {
+    SkyPosition centre;
+    double field;
+  } cases[] = {{{0, 89.9}, 9.6}, {{0, 0}, 1.7}, {{0, 0}, 40}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.centre.Ra) + " " + std::to_string(c.centre.Dec) + " field " +
+                 std::to_string(c.field));
+    const double unitsPerRadian = 5500 / c.field / ERFA_DD2R;
+    // Points of the surface along its edges, 2.3 and 20.3 units outside and
+    // 2.7 and 20.7 inside, corners included, and a few within.
+    std::vector<ChartPoint> points;
+    for (double t : {0.0, 0.02, 0.25, 0.5, 0.75, 0.98, 1.0}) {
+      for (double off : {-20.3, -2.3, 2.7, 20.7}) {
+        points.push_back({off, t * 5500});
+        points.push_back({7000 - off, t * 5500});
+        points.push_back({t * 7000, off});
+        points.push_back({t * 7000, 5500 - off});
+      }
+    }
+    for (double offX : {-2.3, 2.7}) {
+      for (double offY : {-2.3, 2.7}) {
+        for (const ChartPoint corner :
+             {ChartPoint{0, 0}, ChartPoint{7000, 0}, ChartPoint{0, 5500}, ChartPoint{7000, 5500}}) {
+          points.push_back(
+              {corner.X == 0 ? offX : 7000 - offX, corner.Y == 0 ? offY : 5500 - offY});
+        }
+      }
+    }
+    for (double x = 1000; x < 7000; x += 2500) {
+      for (double y = 750; y < 5500; y += 2000) points.push_back({x, y});
+    }
+    std::vector<TestStar> stars;
+    for (const ChartPoint& point : points) {
+      double ra = 0, dec = 0;
+      eraTpsts((3500 - point.X) / unitsPerRadian, (2750 - point.Y) / unitsPerRadian,
+               c.centre.Ra * ERFA_DD2R, c.centre.Dec * ERFA_DD2R, &ra, &dec);
+      const SkyPosition j2000 = erfa.CatalogueOf({eraAnp(ra) * ERFA_DR2D, dec * ERFA_DR2D});
+      stars.push_back({static_cast<float>(j2000.Ra), static_cast<float>(j2000.Dec), 3, 2});
+    }
+    std::sort(stars.begin(), stars.end(),
+              [](const TestStar& a, const TestStar& b) { return a.Ra < b.Ra; });
+    // Where ERFA's place of date of each stored star falls, made whole.
+    std::vector<std::pair<int, int>> expected;
+    for (const TestStar& star : stars) {
+      const SkyPosition p = erfa.OfDate({star.Ra, star.Dec});
+      double xi = 0, eta = 0;
+      ASSERT_EQ(eraTpxes(p.Ra * ERFA_DD2R, p.Dec * ERFA_DD2R, c.centre.Ra * ERFA_DD2R,
+                         c.centre.Dec * ERFA_DD2R, &xi, &eta),
+                0);
+      const double x = 3500 - xi * unitsPerRadian, y = 2750 - eta * unitsPerRadian;
+      // Far from where rounding decides the edges.
+      for (double gap : {x + 0.5, x - 7000.5, y + 0.5, y - 5500.5}) ASSERT_GT(std::fabs(gap), 0.05);
+      const double wx = std::floor(x + 0.5), wy = std::floor(y + 0.5);
+      if (wx >= 0 && wx <= 7000 && wy >= 0 && wy <= 5500) expected.emplace_back(wx, wy);
+    }
+    ASSERT_GT(expected.size(), points.size() / 3);
+
+    TempDir dir;
+    const SkyStarIndex index =
+        SkyStarIndex::Build(dir.Write("STAR2.BIN", Star2Bytes(stars)), kStar2RecordSize);
+    const GnomonicChart chart = MakeGnomonicChart(c.centre, c.field);
+    RecordingSurface surface(SurfaceSize{7000, 5500});
+    std::vector<PlottedStar> plotted;
+    std::vector<ChartStar> scratch;
+    PlotTrueChartStars(index, chart, sky.Catalogue, 11, true, surface, plotted, scratch);
+    const std::vector<DrawOp> dots = surface.OpsOf(DrawOp::Kind::kPoint);
+    ASSERT_EQ(dots.size(), plotted.size());
+    std::vector<std::pair<int, int>> drawn;
+    for (size_t i = 0; i < plotted.size(); ++i) {
+      EXPECT_EQ(dots[i].x1, plotted[i].X);
+      EXPECT_EQ(dots[i].y1, plotted[i].Y);
+      drawn.emplace_back(plotted[i].X, plotted[i].Y);
+    }
+    std::sort(expected.begin(), expected.end());
+    std::sort(drawn.begin(), drawn.end());
+    EXPECT_EQ(drawn, expected);
+  }
+  EXPECT_TRUE(messages.All().empty());
 }
 
 }  // namespace

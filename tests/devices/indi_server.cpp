@@ -109,7 +109,11 @@ IndiServer::~IndiServer() {
 }
 
 void IndiServer::Kill() {
-  if (pid_ > 0) kill(-pid_, SIGKILL);
+  if (pid_ <= 0) return;
+  // Its drivers hold the listening socket too, and a connection to a socket
+  // still open succeeds: the kill is done when the whole group is gone.
+  kill(-pid_, SIGKILL);
+  GroupGone(pid_, 2s);
 }
 
 bool IndiServer::Stop() {

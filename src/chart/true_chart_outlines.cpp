@@ -110,8 +110,16 @@ void PlotDeepSkyOutlines(std::span<const DeepSkyObject> objects, const GnomonicC
     }
     DrawSkyRing(chart, ring, kNebulaColour, surface);
     if (across >= kLabelledOutline) {
+      // The name stands just right of the outline, level with its centre: a
+      // turned ellipse may end well short of its half major axis there.
+      double right = centre->X;
+      for (const SkyPosition& point : ring) {
+        if (const auto drawn = SkyToChart(chart, point); drawn && Near(*drawn)) {
+          right = std::max(right, drawn->X);
+        }
+      }
       const std::string& name = object.OtherId.empty() ? object.Id : object.OtherId;
-      surface.DrawText(centre->X + reach + kLabelOffset, centre->Y, name, kLabelColour);
+      surface.DrawText(right + kLabelOffset, centre->Y, name, kLabelColour);
     }
   }
 }

@@ -148,6 +148,13 @@ TEST(TrueChartOutlines, AGalaxyIsItsEllipseTurnedToItsPositionAngleFromNorthAtIt
                    }));
       EXPECT_LT(nearest, 1) << "minor axis at " << side;
     }
+    // The name stands just right of the outline, level with its centre.
+    const std::vector<DrawOp> names = surface.OpsOf(DrawOp::Kind::kText);
+    ASSERT_EQ(names.size(), 1u);
+    double right = 0;
+    for (const Point& corner : corners) right = std::max(right, corner.X);
+    EXPECT_NEAR(names[0].x1, right + 5, 0.5);
+    EXPECT_NEAR(names[0].y1, centre.Y, 0.5);
   }
 }
 

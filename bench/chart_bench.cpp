@@ -112,6 +112,15 @@ BENCHMARK_CAPTURE(RedrawChartAt, TrueAcrossZero1_7, "00h05.0m", "+30deg", 1.7,
     ->ArgName("true")
     ->DenseRange(0, 1)
     ->Unit(benchmark::kMillisecond);
+// The Virgo cluster: hundreds of galaxies, each drawn as its turned ellipse.
+BENCHMARK_CAPTURE(RedrawChartAt, TrueVirgo9_6, "12h27.0m", "+13deg", 9.6, ChartProjection::True)
+    ->ArgName("true")
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RedrawChartAt, TrueVirgo1_7, "12h27.0m", "+13deg", 1.7, ChartProjection::True)
+    ->ArgName("true")
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMillisecond);
 
 // The true chart's stars alone, 9.6 degrees high, from the 25 times larger
 // faint file, through a sky index kept as the window flow keeps it.

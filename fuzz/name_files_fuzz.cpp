@@ -28,6 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const DeepSkyObject& d : sky.DeepSky) {
     Require(d.RaJ2000 >= 0 && d.RaJ2000 < 360 && std::fabs(d.DecJ2000) <= 90, "object in range");
     Require(!d.Id.empty(), "every object has a designation");
+    Require(!d.PositionAngle || (*d.PositionAngle >= 0 && *d.PositionAngle < 360),
+            "position angle in range");
   }
   const NameIndex index(sky);
   const SearchAnswer answer = index.Find(text.substr(0, text.find('\n')));

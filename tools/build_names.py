@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Builds Kestrava's name files (star names, deep-sky objects, constellation
 names) from the data of the npm package d3-celestial 0.7.35 (BSD-3-Clause,
-Olaf Frohn).
+Olaf Frohn), with the deep-sky objects' position angles from OpenNGC
+(CC BY-SA 4.0, Mattia Verga) as the Debian package kstars-data 3.6.2-2 ships
+it (the SQLite file OpenNGC.kscat).
 
-    python3 tools/build_names.py --source PACKAGE/data --out data
+    python3 tools/build_names.py --source PACKAGE/data --openngc OpenNGC.kscat --out data
 
 Standard library only. Numbers are copied as the source's decimal text (no
 float round trip) and every output has a fixed order, so two runs give
@@ -14,6 +16,7 @@ import argparse
 import json
 import os
 import re
+import sqlite3
 import sys
 from decimal import Decimal
 
@@ -23,6 +26,7 @@ CONSTELLATION_NAME_FILE = "CONSTNAM.TBL"
 
 # Counts the source is known to give; a different package fails the build.
 EXPECTED = {STAR_NAME_FILE: 4870, DEEP_SKY_FILE: 89870, CONSTELLATION_NAME_FILE: 88}
+EXPECTED_ANGLES = 9107  # objects OpenNGC gives a position angle
 
 # Longest field and line the program's readers accept (they reject longer).
 MAX_LINE = 400
@@ -190,7 +194,49 @@ def common_names(source):
     return names
 
 
-def deep_sky_lines(source):
+def designation(text):
+    """One spelling of an NGC or IC designation: 'NGC0224', 'NGC 224' and
+    'NGC  0224' are all 'NGC 224'; other designations as they are."""
+    text = clean(text)
+    m = re.fullmatch(r"(NGC|IC)\s*0*(\d+)(.*)", text)
+    return f"{m.group(1)} {m.group(2)}{m.group(3)}" if m else text
+
+
+def position_angles(path):
+    """Position angle (degrees east of north, as text) by designation, from
+    OpenNGC's table: by its NGC or IC identifier and, for the Messier objects
+    it names so, by the Messier number."""
+    if not os.path.isfile(path):
+        raise BuildError(f"{path}: no such file")
+    try:
+        db = sqlite3.connect(f"file:{path}?mode=ro", uri=True)
+        rows = db.execute("SELECT catalog_identifier, name, position_angle FROM cat "
+                          "WHERE position_angle IS NOT NULL "
+                          "ORDER BY catalog_identifier").fetchall()
+        db.close()
+    except sqlite3.Error as e:
+        raise BuildError(f"{path}: {e}")
+    angles = {}
+    for ident, name, angle in rows:
+        text = number_text(repr(float(angle)))
+        if not 0 <= Decimal(text) < 360:
+            raise BuildError(f"{path}: {ident}: position angle {text} out of range")
+        keys = {designation(ident)}
+        if clean(name).startswith("M "):
+            keys.add(clean(name))
+        for key in keys:
+            if angles.setdefault(key, text) != text:
+                raise BuildError(f"{path}: two position angles for {key}")
+    return angles
+
+
+def angle_of(angles, ident, other):
+    """The position angle of an object by its main designation, else by its
+    second one; empty when OpenNGC gives none."""
+    return angles.get(designation(ident)) or angles.get(designation(other), "")
+
+
+def deep_sky_lines(source, angles):
     names = common_names(source)
     bounds = ConstellationBounds(source)
     lines = []
@@ -211,7 +257,8 @@ def deep_sky_lines(source):
         name = names.get(ident) or names.get(other, "")
         lines.append("\t".join([ident, other, clean(props.get("type", "")),
                                 magnitude_text(props.get("mag", "")), major, minor,
-                                ra_text(lon), number_text(lat), bounds.find(lon, lat), name]))
+                                ra_text(lon), number_text(lat), bounds.find(lon, lat), name,
+                                angle_of(angles, ident, other)]))
     # dsos.20.json lacks M40 (a double star) and M102 (which messier.json
     # gives as its own entry beside NGC 5866): they come from messier.json so
     # that every Messier number is found.
@@ -222,10 +269,11 @@ def deep_sky_lines(source):
             continue
         lon, lat = f["geometry"]["coordinates"]
         major, minor = size_fields(props.get("dim", ""))
-        lines.append("\t".join([f"M {number.group(1)}", clean(props.get("desig", "")),
-                                clean(props.get("type", "")), magnitude_text(props.get("mag", "")),
-                                major, minor, ra_text(lon), number_text(lat),
-                                bounds.find(lon, lat), clean(props.get("alt", ""))]))
+        ident, other = f"M {number.group(1)}", clean(props.get("desig", ""))
+        lines.append("\t".join([ident, other, clean(props.get("type", "")),
+                                magnitude_text(props.get("mag", "")), major, minor, ra_text(lon),
+                                number_text(lat), bounds.find(lon, lat),
+                                clean(props.get("alt", "")), angle_of(angles, ident, other)]))
     return lines
 
 
@@ -244,7 +292,7 @@ def constellation_lines(source):
     return lines
 
 
-FIELD_COUNTS = {STAR_NAME_FILE: 10, DEEP_SKY_FILE: 10, CONSTELLATION_NAME_FILE: 5}
+FIELD_COUNTS = {STAR_NAME_FILE: 10, DEEP_SKY_FILE: 11, CONSTELLATION_NAME_FILE: 5}
 
 
 def verify(out):
@@ -266,12 +314,20 @@ def verify(out):
             if not (0 <= Decimal(parts[ra]) < 360 and -90 <= Decimal(parts[dec]) <= 90):
                 raise BuildError(f"{name}, line {number}: position out of range")
         print(f"{name}: {len(lines)} records")
+        if name == DEEP_SKY_FILE:
+            angles = [line.split("\t")[10] for line in lines]
+            count = sum(1 for angle in angles if angle)
+            if not all(0 <= Decimal(angle) < 360 for angle in angles if angle):
+                raise BuildError(f"{name}: a position angle is out of range")
+            if count != EXPECTED_ANGLES:
+                raise BuildError(f"{name}: {count} position angles, expected {EXPECTED_ANGLES}")
+            print(f"{name}: {count} objects with a position angle")
 
 
-def build(source, out):
+def build(source, openngc, out):
     outputs = {
         STAR_NAME_FILE: star_name_lines(source),
-        DEEP_SKY_FILE: deep_sky_lines(source),
+        DEEP_SKY_FILE: deep_sky_lines(source, position_angles(openngc)),
         CONSTELLATION_NAME_FILE: constellation_lines(source),
     }
     for name, lines in outputs.items():
@@ -283,10 +339,12 @@ def build(source, out):
 def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--source", required=True, help="the package's data folder")
+    parser.add_argument("--openngc", required=True,
+                        help="OpenNGC.kscat of the Debian package kstars-data")
     parser.add_argument("--out", required=True, help="where the files are written")
     args = parser.parse_args(argv)
     try:
-        build(args.source, args.out)
+        build(args.source, args.openngc, args.out)
     except BuildError as e:
         print(f"build_names: {e}", file=sys.stderr)
         return 1

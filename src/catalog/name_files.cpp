@@ -26,9 +26,15 @@ void SplitTabs(std::string_view line, Fields& fields) {
   }
 }
 
+// The number of fields a line may have: a newer file may add fields at the end.
+struct FieldCounts {
+  size_t Fewest = 0;
+  size_t Most = 0;
+};
+
 // Hands each line's fields to onLine; the first fault ends the reading with
 // one message.
-void ReadTabLines(std::istream& in, std::string_view fileName, size_t fieldCount,
+void ReadTabLines(std::istream& in, std::string_view fileName, FieldCounts counts,
                   MessageSink& messages, const LineCheck& onLine) {
   TextLineReader lines(in);
   std::string line;
@@ -43,8 +49,10 @@ void ReadTabLines(std::istream& in, std::string_view fileName, size_t fieldCount
       fault = "the line is longer than " + std::to_string(kNameFileLineLimit) + " bytes";
     } else {
       SplitTabs(line, fields);
-      if (fields.size() != fieldCount) {
-        fault = std::to_string(fields.size()) + " fields instead of " + std::to_string(fieldCount);
+      if (fields.size() < counts.Fewest || fields.size() > counts.Most) {
+        fault = std::to_string(fields.size()) + " fields instead of " +
+                std::to_string(counts.Fewest) +
+                (counts.Most > counts.Fewest ? " to " + std::to_string(counts.Most) : "");
       } else {
         fault = onLine(fields);
       }
@@ -85,6 +93,14 @@ std::optional<int> Whole(std::string_view text) {
   return value;
 }
 
+// A position angle in degrees, 0 to 360. An unreadable one is unknown rather
+// than the end of the list: the object is still found, only drawn unturned.
+std::optional<double> PositionAngleOf(std::string_view text) {
+  const std::optional<double> angle = Number(text);
+  if (!angle || *angle < 0 || *angle >= 360) return std::nullopt;
+  return angle;
+}
+
 // Reads a J2000 place; the fault text, or empty when it is good.
 std::string ReadPlace(std::string_view raText, std::string_view decText, double& ra, double& dec) {
   const std::optional<double> r = Number(raText);
@@ -114,7 +130,7 @@ std::vector<Record> LoadList(const std::filesystem::path& file, MessageSink& mes
 std::vector<NamedStar> ReadNamedStars(std::istream& in, std::string_view fileName,
                                       MessageSink& messages) {
   std::vector<NamedStar> stars;
-  ReadTabLines(in, fileName, 10, messages, [&stars](const Fields& f) -> std::string {
+  ReadTabLines(in, fileName, {10, 10}, messages, [&stars](const Fields& f) -> std::string {
     NamedStar star;
     const std::optional<int> hip = Whole(f[0]);
     const std::optional<double> magnitude = Number(f[3]);
@@ -140,7 +156,9 @@ std::vector<NamedStar> ReadNamedStars(std::istream& in, std::string_view fileNam
 std::vector<DeepSkyObject> ReadDeepSkyObjects(std::istream& in, std::string_view fileName,
                                               MessageSink& messages) {
   std::vector<DeepSkyObject> objects;
-  ReadTabLines(in, fileName, 10, messages, [&objects](const Fields& f) -> std::string {
+  // The eleventh field, the position angle, came later: a file without it
+  // still reads, its objects without an orientation.
+  ReadTabLines(in, fileName, {10, 11}, messages, [&objects](const Fields& f) -> std::string {
     DeepSkyObject object;
     if (f[0].empty()) return "the designation is empty";
     bool bad = false;
@@ -157,6 +175,7 @@ std::vector<DeepSkyObject> ReadDeepSkyObjects(std::istream& in, std::string_view
     object.Type = f[2];
     object.Constellation = f[8];
     object.CommonName = f[9];
+    if (f.size() > 10) object.PositionAngle = PositionAngleOf(f[10]);
     objects.push_back(std::move(object));
     return {};
   });
@@ -166,7 +185,7 @@ std::vector<DeepSkyObject> ReadDeepSkyObjects(std::istream& in, std::string_view
 std::vector<ConstellationName> ReadConstellationNames(std::istream& in, std::string_view fileName,
                                                       MessageSink& messages) {
   std::vector<ConstellationName> names;
-  ReadTabLines(in, fileName, 5, messages, [&names](const Fields& f) -> std::string {
+  ReadTabLines(in, fileName, {5, 5}, messages, [&names](const Fields& f) -> std::string {
     ConstellationName name;
     if (f[0].empty() || f[1].empty()) return "the abbreviation or the name is empty";
     if (std::string fault = ReadPlace(f[3], f[4], name.RaJ2000, name.DecJ2000); !fault.empty()) {

@@ -41,6 +41,9 @@ struct DeepSkyObject {
   double DecJ2000 = 0;
   std::string Constellation;  // IAU abbreviation of the one holding it ("And")
   std::string CommonName;     // "Andromeda Galaxy", may be empty
+  // The major axis's direction, degrees from north towards east, 0..360;
+  // unknown for most objects other than galaxies.
+  std::optional<double> PositionAngle = std::nullopt;
 };
 
 struct ConstellationName {
@@ -56,7 +59,8 @@ struct ConstellationName {
 // a message; a malformed line (wrong field count, a bad number, a position out
 // of range, a line longer than kNameFileLineLimit) ends the list at the last
 // good record with a message naming the file and line. At most
-// kNameFileRecordLimit records are read.
+// kNameFileRecordLimit records are read. The deep-sky file's last field, the
+// position angle, may be missing or unreadable: the angle is then unknown.
 inline constexpr size_t kNameFileLineLimit = 1000;
 inline constexpr size_t kNameFileRecordLimit = 500000;
 

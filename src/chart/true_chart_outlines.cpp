@@ -23,6 +23,7 @@ constexpr double kFarthestPoint = 1e6;
 // A ring gets a side for about every this many drawing units across.
 constexpr double kUnitsPerSide = 20;
 constexpr int kFewestPoints = 12;
+static_assert(kFewestPoints % 4 == 0 && kOutlinePoints % 4 == 0);
 // The most a catalogue place moves to its drawn place between 1900 and 2100,
 // degrees: precession, nutation and aberration.
 constexpr double kCatalogueDrift = 2;
@@ -44,6 +45,19 @@ double FaintestShown(double fieldHeight) {
 bool Shown(const DeepSkyObject& object, double faintest) {
   if (!object.Magnitude) return !object.OtherId.empty() || !object.CommonName.empty();
   return *object.Magnitude <= faintest;
+}
+
+// The outline on the sky about the object's catalogue place: the ellipse of
+// its axes turned to its position angle when both are known, else the circle
+// of its longest axis, which shows whether it fits a frame whichever way it
+// lies.
+std::vector<SkyPosition> CatalogueOutline(const DeepSkyObject& object, int points) {
+  const SkyPosition centre{object.RaJ2000, object.DecJ2000};
+  const double major = *object.MajorArcmin / 60;
+  if (object.MinorArcmin && object.PositionAngle) {
+    return SkyEllipse(centre, major, *object.MinorArcmin / 60, *object.PositionAngle, points);
+  }
+  return SkyCircle(centre, major, points);
 }
 
 }  // namespace
@@ -82,13 +96,30 @@ void PlotDeepSkyOutlines(std::span<const DeepSkyObject> objects, const GnomonicC
         centre->Y > kChartHeight + reach) {
       continue;
     }
-    // Enough points for a smooth ring at its drawn size, and no more.
+    // Enough points for a smooth ring at its drawn size, and no more; a
+    // multiple of four, so that an ellipse passes through the ends of both
+    // axes. The outline is laid out in the catalogue's frame, where the
+    // position angle is measured, and each point taken to its drawn place like
+    // a star.
     const int points =
-        std::clamp(static_cast<int>(across / kUnitsPerSide), kFewestPoints, kOutlinePoints);
-    DrawSkyRing(chart, SkyCircle({place.Ra, place.Dec}, diameter, points), kNebulaColour, surface);
+        std::clamp(static_cast<int>(across / kUnitsPerSide) / 4 * 4, kFewestPoints, kOutlinePoints);
+    std::vector<SkyPosition> ring = CatalogueOutline(object, points);
+    for (SkyPosition& point : ring) {
+      const DrawnPlace drawn = catalogue.Drawn(J2000Place{point.Ra, point.Dec});
+      point = {drawn.Ra, drawn.Dec};
+    }
+    DrawSkyRing(chart, ring, kNebulaColour, surface);
     if (across >= kLabelledOutline) {
+      // The name stands just right of the outline, level with its centre: a
+      // turned ellipse may end well short of its half major axis there.
+      double right = centre->X;
+      for (const SkyPosition& point : ring) {
+        if (const auto drawn = SkyToChart(chart, point); drawn && Near(*drawn)) {
+          right = std::max(right, drawn->X);
+        }
+      }
       const std::string& name = object.OtherId.empty() ? object.Id : object.OtherId;
-      surface.DrawText(centre->X + reach + kLabelOffset, centre->Y, name, kLabelColour);
+      surface.DrawText(right + kLabelOffset, centre->Y, name, kLabelColour);
     }
   }
 }

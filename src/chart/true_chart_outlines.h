@@ -20,9 +20,10 @@ void DrawSkyRing(const GnomonicChart& chart, std::span<const SkyPosition> ring, 
 // chart, each at the place `catalogue` takes it to: an object too small to
 // show as more than a dot, or fainter than the field shows (magnitude 10 at
 // 50 degrees down to 14 at 1.7), or without a magnitude and unnamed, is left
-// out, and the name is written beside one drawn large enough to carry it. The catalogue gives no
-// orientation, so an outline is the circle of the object's longest axis, which shows whether it
-// fits a frame whichever way it lies.
+// out, and the name is written beside one drawn large enough to carry it. An
+// object with both axes and a position angle (most galaxies) is drawn as its
+// ellipse, the major axis turned that angle from north at the object towards
+// east; any other as the circle of its longest axis.
 void PlotDeepSkyOutlines(std::span<const DeepSkyObject> objects, const GnomonicChart& chart,
                          const CatalogueFrame& catalogue, Surface& surface);
 

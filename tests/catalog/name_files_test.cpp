@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <sstream>
+#include <string_view>
 
 #include "catalog/temp_dir.h"
 
@@ -10,7 +13,7 @@ namespace kestrava {
 namespace {
 
 constexpr const char* kVegaLine = "91262\t279.2347\t38.7837\t0.03\tLyr\tVega\tα\t3\t\t172167\n";
-constexpr const char* kM31Line =
+constexpr std::string_view kM31Line =
     "NGC 224\tM 31\ts\t3.44\t189.1\t61.7\t10.6847\t41.26875\tAnd\tAndromeda Galaxy\n";
 
 TEST(NameFiles, ReadEveryFieldOfAGoodLine) {
@@ -56,7 +59,10 @@ TEST(NameFiles, AFaultyLineEndsTheListWithAMessage) {
     const char* message;
   } cases[] = {
       {std::string(kM31Line) + "NGC 1\tx\n",
-       "D, line 2: 2 fields instead of 10; the list ends after 1"},
+       "D, line 2: 2 fields instead of 10 to 11; the list ends after 1"},
+      {std::string(kM31Line) + std::string(kM31Line.substr(0, kM31Line.size() - 1)) +
+           "\t35\textra\n",
+       "D, line 2: 12 fields instead of 10 to 11; the list ends after 1"},
       {"NGC 1\t\tg\tbright\t\t\t1\t2\t\t\n", "D, line 1: a number is malformed"},
       {"NGC 1\t\tg\t\t\t\t360\t2\t\t\n", "D, line 1: a position is out of range"},
       {"NGC 1\t\tg\t\t\t\t1\t-90.5\t\t\n", "D, line 1: a position is out of range"},
@@ -66,7 +72,7 @@ TEST(NameFiles, AFaultyLineEndsTheListWithAMessage) {
       {"", ""},
       {std::string(kM31Line) + std::string(2000, 'x') + "\n",
        "D, line 2: the line is longer than 1000"},
-      {std::string("\0\xff\x01", 3), "D, line 1: 1 fields instead of 10"},
+      {std::string("\0\xff\x01", 3), "D, line 1: 1 fields instead of 10 to 11"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.substr(0, 60));
@@ -87,6 +93,41 @@ TEST(NameFiles, AFaultyLineEndsTheListWithAMessage) {
   std::istringstream noName("Lyr\t\tLyrae\t284\t36\n");
   EXPECT_TRUE(ReadConstellationNames(noName, "C", messages).empty());
   EXPECT_EQ(messages.All().size(), 2u);
+}
+
+TEST(NameFiles, ThePositionAngleIsReadWhenGivenAndUnknownWhenMissingOrUnreadable) {
+  // The ten fields of M31 without their line end, then the eleventh, if any.
+  const std::string tenFields(kM31Line.substr(0, kM31Line.size() - 1));
+  struct Case {
+    std::string line;
+    std::optional<double> angle;
+  } cases[] = {
+      {tenFields + "\t35\n", 35},
+      {tenFields + "\t0\n", 0},
+      {tenFields + "\t179.5\n", 179.5},
+      {tenFields + "\n", std::nullopt},
+      {tenFields + "\t\n", std::nullopt},
+      {tenFields + "\tx\n", std::nullopt},
+      {tenFields + "\t35\u00b0\n", std::nullopt},
+      {tenFields + "\t 35\n", std::nullopt},
+      {tenFields + "\t-5\n", std::nullopt},
+      {tenFields + "\t360\n", std::nullopt},
+      {tenFields + "\tnan\n", std::nullopt},
+      {tenFields + "\tinf\n", std::nullopt},
+      {tenFields + "\t1e999\n", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    CollectedMessages messages;
+    std::istringstream in(c.line + c.line);
+    const std::vector<DeepSkyObject> objects = ReadDeepSkyObjects(in, "D", messages);
+    // An unreadable angle leaves the object, and the list, as they were.
+    ASSERT_EQ(objects.size(), 2u);
+    EXPECT_EQ(objects[1].PositionAngle, c.angle);
+    EXPECT_EQ(objects[1].CommonName, "Andromeda Galaxy");
+    EXPECT_EQ(objects[1].MinorArcmin, 61.7);
+    EXPECT_TRUE(messages.All().empty());
+  }
 }
 
 TEST(NameFiles, AMissingFileGivesAnEmptyListAndAMessage) {
@@ -124,6 +165,15 @@ TEST(NameFiles, ShippedFilesLoadWhole) {
   ASSERT_NE(m31, objects.end());
   EXPECT_NEAR(m31->RaJ2000, (0 + 42 / 60.0 + 44.3 / 3600) * 15, 0.01);
   EXPECT_NEAR(m31->DecJ2000, 41 + 16 / 60.0 + 9 / 3600.0, 0.01);
+  // Position angles as OpenNGC gives them: M31 35 degrees, M110 170.
+  EXPECT_EQ(m31->PositionAngle, 35);
+  const auto m110 = std::find_if(objects.begin(), objects.end(),
+                                 [](const DeepSkyObject& d) { return d.OtherId == "M 110"; });
+  ASSERT_NE(m110, objects.end());
+  EXPECT_EQ(m110->PositionAngle, 170);
+  EXPECT_EQ(std::count_if(objects.begin(), objects.end(),
+                          [](const DeepSkyObject& d) { return d.PositionAngle.has_value(); }),
+            9107);
   // Every Messier number is there once or more.
   for (int m = 1; m <= 110; ++m) {
     const std::string id = "M " + std::to_string(m);

@@ -4,6 +4,7 @@
 #include <erfam.h>
 
 #include <cmath>
+#include <utility>
 
 #include "astro/tangent_plane.h"
 
@@ -36,6 +37,20 @@ inline SkyPosition Offset(const SkyPosition& from, double positionAngle, double 
   const double dra = std::atan2(std::sin(pa) * std::sin(r) * std::cos(d0),
                                 std::cos(r) - std::sin(d0) * std::sin(dec));
   return {eraAnp(from.Ra * ERFA_DD2R + dra) / ERFA_DD2R, dec / ERFA_DD2R};
+}
+
+// Where the gnomonic projection puts a place on the 7000 x 5500 surface of a
+// chart `field` degrees high about a centre, from the place's distance r and
+// position angle seen from the centre (ERFA): tan r from the centre along that
+// angle, east to the left.
+inline std::pair<double, double> ReferencePoint(double ra, double dec, double centreRa,
+                                                double centreDec, double field) {
+  const SkyPosition centre{centreRa, centreDec};
+  const double radius = std::tan(Separation(centre, {ra, dec}) * ERFA_DD2R);
+  const double angle = PositionAngle(centre, {ra, dec}) * ERFA_DD2R;
+  const double unitsPerRadian = 5500 / field / ERFA_DD2R;
+  return {3500 - radius * std::sin(angle) * unitsPerRadian,
+          2750 - radius * std::cos(angle) * unitsPerRadian};
 }
 
 }  // namespace kestrava

@@ -21,20 +21,6 @@ class TrueChartTest : public ChartTest {
  protected:
   TrueChartTest() { view.Projection = ChartProjection::True; }
 
-  // Where the gnomonic projection puts a place on the 7000 x 5500 surface of
-  // a chart `field` degrees high about a centre, from the place's distance r
-  // and position angle seen from the centre (ERFA): tan r from the centre
-  // along that angle, east to the left.
-  static std::pair<double, double> ReferencePoint(double ra, double dec, double centreRa,
-                                                  double centreDec, double field) {
-    const SkyPosition centre{centreRa, centreDec};
-    const double radius = std::tan(Separation(centre, {ra, dec}) * kDeg);
-    const double angle = PositionAngle(centre, {ra, dec}) * kDeg;
-    const double unitsPerRadian = 5500 / field / kDeg;
-    return {3500 - radius * std::sin(angle) * unitsPerRadian,
-            2750 - radius * std::cos(angle) * unitsPerRadian};
-  }
-
   // The place at a point of that chart, by the spherical triangle.
   static std::pair<double, double> ReferencePlace(double x, double y, double centreRa,
                                                   double centreDec, double field) {

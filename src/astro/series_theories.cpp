@@ -23,6 +23,7 @@ class Reader {
   explicit Reader(std::span<const char> bytes) : bytes_(bytes) {}
   bool Ok() const { return ok_; }
   bool AtEnd() const { return at_ == bytes_.size(); }
+  void Fail() { ok_ = false; }
   bool Take(void* into, size_t size) {
     if (!ok_ || bytes_.size() - at_ < size) return ok_ = false;
     if (size == 0) return true;  // an empty series: nothing to copy, maybe nowhere to
@@ -112,7 +113,7 @@ std::optional<SeriesTheories> SeriesTheories::Parse(std::span<const char> bytes,
     for (auto& c : t.elp_.Coords) ReadCoordinate(in, c, 6);
     in.Doubles(t.pluto_, size_t(in.Count(1000)) * 9);
   } else {
-    in.Take(magic, SIZE_MAX);  // marks the fault
+    in.Fail();
   }
   if (!in.Ok() || !in.AtEnd()) {
     messages.Report("The theory file " + std::string(fileName) +

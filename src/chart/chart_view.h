@@ -16,6 +16,7 @@
 #include "chart/chart_pointing.h"
 #include "chart/chart_projection.h"
 #include "chart/chart_stars.h"
+#include "chart/deep_sky_index.h"
 #include "chart/frame_optics.h"
 #include "chart/gnomonic_chart.h"
 #include "common/busy_pointer.h"
@@ -155,7 +156,7 @@ class ChartView {
   void PlotTrueMarkFile(const std::filesystem::path& file, Surface& surface) const;
   void PlotTrueFrames(Surface& surface) const;
   // The deep-sky catalogue, read at the first true chart with nebulae shown.
-  const std::vector<DeepSkyObject>& DeepSkyObjects() const;
+  const DeepSkyIndex& DeepSky() const;
   void LoadZoneIndex();
   // Rebuilds the zone index when a star file has changed since it was built.
   void RefreshZoneIndex();
@@ -174,7 +175,7 @@ class ChartView {
   // allocates nothing.
   mutable std::vector<ChartStar> selectedStars_;
   // Read once, at the first drawing that needs it; no drawing state.
-  mutable std::optional<std::vector<DeepSkyObject>> deepSky_;
+  mutable std::optional<DeepSkyIndex> deepSky_;
 };
 
 }  // namespace kestrava

@@ -39,7 +39,8 @@ class TangentPlane {
   std::optional<TangentOffset> DirectionToPlane(const Vector3& direction) const {
     const double towards = Dot(direction, towards_);
     if (towards < kHorizon) return std::nullopt;
-    return TangentOffset{Dot(direction, east_) / towards, Dot(direction, north_) / towards};
+    const double scale = 1 / towards;
+    return TangentOffset{Dot(direction, east_) * scale, Dot(direction, north_) * scale};
   }
 
   // The place at a point of the plane; right ascension in [0, 360),

@@ -144,6 +144,11 @@ class ChartView {
     std::vector<PlottedStar> Stars;
     StarRecordsRead RecordsRead;
   };
+  // An empty list of plotted stars for a drawing to fill, in the memory of the
+  // list the last redraw replaced, so that a redraw seldom allocates.
+  Plotted StartPlotted() const;
+  // Keeps a redraw's stars for the readout, and the list they replace.
+  void KeepPlotted(Plotted plotted);
   // Paints the chart of Frame from the switches and the handed-over sky.
   Plotted DrawChart(Surface& surface) const;
   void PlotChartPass(const ChartFrame& pass, LabelSurface& surface, Plotted& plotted) const;
@@ -174,6 +179,7 @@ class ChartView {
   // The true chart's scratch list of selected stars, kept so that a redraw
   // allocates nothing.
   mutable std::vector<ChartStar> selectedStars_;
+  mutable std::vector<PlottedStar> spareStars_;
   // Read once, at the first drawing that needs it; no drawing state.
   mutable std::optional<DeepSkyIndex> deepSky_;
 };

@@ -35,7 +35,7 @@ std::optional<ChartPoint> WholePoint(const GnomonicChart& chart, const DrawnPlac
 ChartView::Plotted ChartView::DrawTrueChart(Surface& surface) const {
   surface.SetFillStyle(FillStyle::kTransparent);
   surface.FillBox(0, 0, kChartWidth, kChartHeight, kChartBackground);
-  Plotted plotted;
+  Plotted plotted = StartPlotted();
   const SkySnapshot& sky = shared_.HandOver.Sky;
   if (ShowCameraFrame) PlotTrueFrames(surface);
   PlotTrueStars(surface, plotted);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "astro/degree_sines.h"
 #include "astro/sky_places.h"
 #include "chart/chart_frame.h"
 #include "common/angles.h"
@@ -29,7 +30,7 @@ StarPassResult PlotTrueChartStars(const SkyStarIndex& index, const GnomonicChart
   for (const ChartStar& star : stars) {
     // As unit vectors: the step of date and the projection are then a few
     // multiplications, and only a star that is drawn needs its angles back.
-    Vector3 direction = DirectionOf(star.Ra / RadToDeg, star.Dec / RadToDeg);
+    Vector3 direction = DirectionOfDegrees(star.Ra, star.Dec);
     catalogue.Step(direction);
     const auto point = DirectionToChart(chart, direction);
     if (!point) continue;

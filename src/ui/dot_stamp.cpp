@@ -13,8 +13,14 @@ QRgb ByteMul(QRgb x, uint alpha) {
   return static_cast<QRgb>(t) | static_cast<QRgb>(t >> 24);
 }
 
-void Blend(QRgb source, QRgb& to) {
-  to = source >= 0xff000000U ? source : source + ByteMul(to, qAlpha(~source));
+void Blend(DotStamp::Pixel& pixel, QRgb& to) {
+  if (to != pixel.LastUnder) {
+    pixel.LastUnder = to;
+    pixel.LastResult = pixel.Value >= 0xff000000U
+                           ? pixel.Value
+                           : pixel.Value + ByteMul(to, qAlpha(~pixel.Value));
+  }
+  to = pixel.LastResult;
 }
 
 }  // namespace
@@ -26,28 +32,28 @@ DotStamp StampOf(const QImage& sprite) {
   for (int y = 0; y < sprite.height(); ++y) {
     const auto* row = reinterpret_cast<const QRgb*>(sprite.constScanLine(y));
     for (int x = 0; x < sprite.width(); ++x) {
-      if (row[x] != 0) stamp.Pixels.push_back({x, y, row[x]});
+      if (row[x] != 0) stamp.Pixels.push_back({x, y, row[x], 0, row[x]});
     }
   }
   return stamp;
 }
 
-void PutStamp(const DotStamp& stamp, QPoint corner, QImage& image) {
+void PutStamp(DotStamp& stamp, QPoint corner, QImage& image) {
   const int left = corner.x(), top = corner.y();
   auto* bits = reinterpret_cast<QRgb*>(image.bits());
   const qsizetype stride = image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
   if (left >= 0 && top >= 0 && left + stamp.Width <= image.width() &&
       top + stamp.Height <= image.height()) {
     QRgb* origin = bits + top * stride + left;
-    for (const DotStamp::Pixel& pixel : stamp.Pixels) {
-      Blend(pixel.Value, origin[pixel.Y * stride + pixel.X]);
+    for (DotStamp::Pixel& pixel : stamp.Pixels) {
+      Blend(pixel, origin[pixel.Y * stride + pixel.X]);
     }
     return;
   }
-  for (const DotStamp::Pixel& pixel : stamp.Pixels) {
+  for (DotStamp::Pixel& pixel : stamp.Pixels) {
     const int x = left + pixel.X, y = top + pixel.Y;
     if (x >= 0 && y >= 0 && x < image.width() && y < image.height()) {
-      Blend(pixel.Value, bits[y * stride + x]);
+      Blend(pixel, bits[y * stride + x]);
     }
   }
 }

@@ -13,6 +13,10 @@ struct DotStamp {
     int X = 0;  // device pixels from the sprite's top left corner
     int Y = 0;
     QRgb Value = 0;  // premultiplied
+    // The last blend of this pixel: a chart's dots mostly fall on its plain
+    // background, so the same blend comes again and again.
+    QRgb LastUnder = 0;
+    QRgb LastResult = 0;
   };
   int Width = 0;  // the sprite's size, device pixels
   int Height = 0;
@@ -26,6 +30,6 @@ DotStamp StampOf(const QImage& sprite);
 // at `corner` (device pixels), clipped to the picture, blended source over
 // and rounded as the painter blends an image placed on whole pixels, so that
 // the picture is the same pixel for pixel.
-void PutStamp(const DotStamp& stamp, QPoint corner, QImage& image);
+void PutStamp(DotStamp& stamp, QPoint corner, QImage& image);
 
 }  // namespace kestrava

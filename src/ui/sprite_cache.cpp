@@ -35,7 +35,7 @@ const QImage& SpriteCache::Disc(int diameter, QRgb colour) {
   return it->second;
 }
 
-const DotStamp& SpriteCache::DiscStamp(int diameter, QRgb colour) {
+DotStamp& SpriteCache::DiscStamp(int diameter, QRgb colour) {
   const quint64 key = quint64{static_cast<quint32>(diameter)} << 32 | colour;
   auto it = stamps_.find(key);
   if (it == stamps_.end()) it = stamps_.emplace(key, StampOf(Disc(diameter, colour))).first;

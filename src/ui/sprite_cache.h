@@ -22,7 +22,7 @@ class SpriteCache {
   // A filled disc `diameter` pixels across.
   const QImage& Disc(int diameter, QRgb colour);
   // The same disc as a stamp.
-  const DotStamp& DiscStamp(int diameter, QRgb colour);
+  DotStamp& DiscStamp(int diameter, QRgb colour);
   // A circle of `radius` pixels with an outline of `penWidth` pixels, filled
   // with `fill` unless `filled` is false.
   const QImage& Ring(double radius, int penWidth, QRgb outline, bool filled, QRgb fill);

@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-#include "astro/degree_sines.h"
-#include "astro/sky_places.h"
+#include "astro/quick_angles.h"
 #include "chart/chart_frame.h"
 #include "common/angles.h"
 #include "common/number_text.h"
@@ -30,7 +29,8 @@ StarPassResult PlotTrueChartStars(const SkyStarIndex& index, const GnomonicChart
   for (const ChartStar& star : stars) {
     // As unit vectors: the step of date and the projection are then a few
     // multiplications, and only a star that is drawn needs its angles back.
-    Vector3 direction = DirectionOfDegrees(star.Ra, star.Dec);
+    const Vector3 catalogueDirection = DirectionOfDegrees(star.Ra, star.Dec);
+    Vector3 direction = catalogueDirection;
     catalogue.Step(direction);
     const auto point = DirectionToChart(chart, direction);
     if (!point) continue;
@@ -39,10 +39,7 @@ StarPassResult PlotTrueChartStars(const SkyStarIndex& index, const GnomonicChart
     if (!OnChart(x, y)) continue;
     ChartStar drawn = star;
     if (catalogue.OfDate()) {
-      double ra = 0, dec = 0;
-      AnglesOf(direction, ra, dec);
-      drawn.Ra = ra * RadToDeg;
-      drawn.Dec = dec * RadToDeg;
+      AnglesNear(direction, star.Ra, star.Dec, catalogueDirection, drawn.Ra, drawn.Dec);
     }
     PlotChartStar(drawn, x, y, baseWidth, colour, surface, plotted);
   }

@@ -40,7 +40,8 @@ const std::array<SineCosine, kSteps>& Table() {
 constexpr double kSmallTangent = 0.05;
 double SmallAtan(double t) {
   const double t2 = t * t;
-  return t * (1 - t2 * (1.0 / 3 - t2 * (1.0 / 5 - t2 * (1.0 / 7 - t2 * (1.0 / 9 - t2 * (1.0 / 11))))));
+  return t *
+         (1 - t2 * (1.0 / 3 - t2 * (1.0 / 5 - t2 * (1.0 / 7 - t2 * (1.0 / 9 - t2 * (1.0 / 11))))));
 }
 
 // The angle from (x0, y0) to (x, y), radians, when it is small; NaN when not.
@@ -65,7 +66,8 @@ void SinCosDegrees(double degrees, double& sine, double& cosine) {
   const double d2 = d * d;
   const double sd = d * (1 - d2 * (1.0 / 6) * (1 - d2 * (1.0 / 20)));
   const double cd = 1 - d2 * 0.5 * (1 - d2 * (1.0 / 12) * (1 - d2 * (1.0 / 30)));
-  const SineCosine& at = Table()[static_cast<size_t>(static_cast<int>(step) - kLowest * kStepsPerDegree)];
+  const SineCosine& at =
+      Table()[static_cast<size_t>(static_cast<int>(step) - kLowest * kStepsPerDegree)];
   sine = at.Sine * cd + at.Cosine * sd;
   cosine = at.Cosine * cd - at.Sine * sd;
 }

@@ -129,7 +129,8 @@ void ChartView::PlotTrueMarkFile(const std::filesystem::path& file, Surface& sur
 }
 
 const DeepSkyIndex& ChartView::DeepSky() const {
-  if (!deepSky_) deepSky_.emplace(LoadDeepSkyObjects(workingDirectory_ / kDeepSkyFileName, messages_));
+  if (!deepSky_)
+    deepSky_.emplace(LoadDeepSkyObjects(workingDirectory_ / kDeepSkyFileName, messages_));
   return *deepSky_;
 }
 

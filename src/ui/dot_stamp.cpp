@@ -16,9 +16,8 @@ QRgb ByteMul(QRgb x, uint alpha) {
 void Blend(DotStamp::Pixel& pixel, QRgb& to) {
   if (to != pixel.LastUnder) {
     pixel.LastUnder = to;
-    pixel.LastResult = pixel.Value >= 0xff000000U
-                           ? pixel.Value
-                           : pixel.Value + ByteMul(to, qAlpha(~pixel.Value));
+    pixel.LastResult =
+        pixel.Value >= 0xff000000U ? pixel.Value : pixel.Value + ByteMul(to, qAlpha(~pixel.Value));
   }
   to = pixel.LastResult;
 }

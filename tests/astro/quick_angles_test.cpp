@@ -15,8 +15,8 @@ constexpr double kRadPerDeg = std::numbers::pi / 180;
 TEST(QuickAngles, SinesAndCosinesAreTheLibrarysToAFewUnitsInTheLastPlace) {
   // Table steps, the quarter degree between them, both ends of the table,
   // a turn either side of the circle, and angles beyond it.
-  std::vector<double> angles = {0,    0.25,   -0.25, 0.2499, 89.75, 90,   179.999, 359.99,
-                                360,  -360,   720,   -359.8, 719.9, -1e3, 2.5e4};
+  std::vector<double> angles = {0,   0.25, -0.25, 0.2499, 89.75, 90,   179.999, 359.99,
+                                360, -360, 720,   -359.8, 719.9, -1e3, 2.5e4};
   for (double a = -400; a < 800; a += 0.0137) angles.push_back(a);
   for (double degrees : angles) {
     double sine = 0, cosine = 0;
@@ -43,13 +43,13 @@ TEST(QuickAngles, UnitVectorsPointWhereTheAnglesSay) {
 // as atan2 reads it, across 0 h, near and at the poles and beyond the series.
 TEST(QuickAngles, AnglesOfANearbyPlaceAreAtan2s) {
   struct Case {
-    double Ra, Dec;  // the known place
+    double Ra, Dec;          // the known place
     double TurnRa, TurnDec;  // the nearby place's difference, degrees
   };
   const std::vector<Case> cases = {
-      {305, 40, 0.3, -0.2},    {0.01, 10, -0.05, 0.01}, {359.98, -30, 0.05, 0.1},
-      {37.95, 89.26, 2, 0.3},  {120, 89.999, 40, 0},    {0, 90, 0, -0.01},
-      {200, -45, 8, 5},        {10, 0, -0.36, 0.15},    {90, -89.5, 0.5, -0.4}};
+      {305, 40, 0.3, -0.2},   {0.01, 10, -0.05, 0.01}, {359.98, -30, 0.05, 0.1},
+      {37.95, 89.26, 2, 0.3}, {120, 89.999, 40, 0},    {0, 90, 0, -0.01},
+      {200, -45, 8, 5},       {10, 0, -0.36, 0.15},    {90, -89.5, 0.5, -0.4}};
   for (const Case& c : cases) {
     const Vector3 known = DirectionOfDegrees(c.Ra, c.Dec);
     const double ra = c.Ra + c.TurnRa, dec = c.Dec + c.TurnDec;

@@ -78,7 +78,8 @@ TEST(DeepSkyIndex, FindsEveryObjectWhoseOutlineReachesTheCircleAndFewOthers) {
       const double reach = cone.Radius + *object.MajorArcmin / 60 / 2;
       if (Separation(cone.Ra, cone.Dec, object.RaJ2000, object.DecJ2000) <= reach) {
         ++reaching;
-        EXPECT_EQ(found.count(object.Id), 1u) << object.Id << " near " << cone.Ra << " " << cone.Dec;
+        EXPECT_EQ(found.count(object.Id), 1u)
+            << object.Id << " near " << cone.Ra << " " << cone.Dec;
       }
     }
     // Each object once, and not much of the sky beyond the circle.

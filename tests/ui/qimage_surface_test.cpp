@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "common/palette.h"
-#include "ui/sprite_cache.h"
 #include "horizon/backdrop.h"
 #include "horizon/view_press.h"
+#include "ui/sprite_cache.h"
 
 namespace kestrava {
 namespace {
@@ -94,7 +94,8 @@ TEST(QImageSurface, DotsAreThePaintersPixelForPixel) {
     ASSERT_EQ(stamped.size(), painted.size());
     int differing = 0;
     for (int y = 0; y < stamped.height(); ++y) {
-      for (int x = 0; x < stamped.width(); ++x) differing += stamped.pixel(x, y) != painted.pixel(x, y);
+      for (int x = 0; x < stamped.width(); ++x)
+        differing += stamped.pixel(x, y) != painted.pixel(x, y);
     }
     EXPECT_EQ(differing, 0) << "at a device pixel ratio of " << ratio;
   }

@@ -123,7 +123,8 @@ BENCHMARK_CAPTURE(RedrawChartAt, TrueVirgo1_7, "12h27.0m", "+13deg", 1.7, ChartP
     ->Unit(benchmark::kMillisecond);
 
 // The true chart's stars alone, 9.6 degrees high, from the 25 times larger
-// faint file, through a sky index kept as the window flow keeps it.
+// faint file, through a sky index kept as the window flow keeps it; range(0)
+// 1 with the true method's sky, whose stars are drawn at their places of date.
 void RedrawTrueChartOf25TimesTheFaintFile(benchmark::State& state, double ra, double dec) {
   const GeneratedFile& file = Generated();
   SharedValues shared;
@@ -131,6 +132,12 @@ void RedrawTrueChartOf25TimesTheFaintFile(benchmark::State& state, double ra, do
   shared.HandOver.CentreRa = ra;
   shared.HandOver.CentreDec = dec;
   CollectedMessages messages;
+  EphemerisFile ephemeris;
+  if (state.range(0) == 1) {
+    shared.HandOver.Sky =
+        ComputeSkySnapshot(SkyMethod::True, {61066.5, kZoneOffsetDays}, {135, 35, 0},
+                           ephemeris.In(KESTRAVA_DATA_DIR, messages));
+  }
   BusyPointer busy;
   QImageSurface surface(SurfaceSize{7000, 5500}, kChartPixels);
   StarIndexCache cache;
@@ -149,8 +156,12 @@ void RedrawTrueChartOf25TimesTheFaintFile(benchmark::State& state, double ra, do
   state.counters["stars"] = view.PlottedStarCount();
 }
 BENCHMARK_CAPTURE(RedrawTrueChartOf25TimesTheFaintFile, Cygnus, 305.0, 40.0)
+    ->ArgName("true")
+    ->DenseRange(0, 1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RedrawTrueChartOf25TimesTheFaintFile, Polaris, 37.95, 89.26)
+    ->ArgName("true")
+    ->DenseRange(0, 1)
     ->Unit(benchmark::kMillisecond);
 
 // A later opening of the chart (at 9.6 degrees, so both files are read) with

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "astro/quick_angles.h"
 #include "astro/tangent_plane.h"
 #include "catalog/sky_star_index.h"
 #include "catalog/star_files.h"
@@ -75,7 +76,8 @@ void SelectField(benchmark::State& state, double ra, double dec, bool project) {
     if (project) {
       onChart = 0;
       for (const ChartStar& s : stars) {
-        const auto p = SkyToChart(chart, {s.Ra, s.Dec});
+        // As the chart projects them: unit vectors, no trigonometric call.
+        const auto p = DirectionToChart(chart, DirectionOfDegrees(s.Ra, s.Dec));
         onChart += p && OnChart(p->X, p->Y);
       }
     }

@@ -6,18 +6,16 @@
 
 namespace kestrava {
 
-namespace {
-
-// Nearer the plane's horizon than this a place is taken as off the plane: its
-// point would lie millions of radii out.
-constexpr double kHorizon = 1e-6;
-
-}  // namespace
-
 TangentPlane::TangentPlane(const SkyPosition& centre)
     : centre_(centre),
       sinDec_(std::sin(centre.Dec / RadToDeg)),
-      cosDec_(std::cos(centre.Dec / RadToDeg)) {}
+      cosDec_(std::cos(centre.Dec / RadToDeg)) {
+  const double sinRa = std::sin(centre.Ra / RadToDeg);
+  const double cosRa = std::cos(centre.Ra / RadToDeg);
+  towards_ = {cosDec_ * cosRa, cosDec_ * sinRa, sinDec_};
+  east_ = {-sinRa, cosRa, 0};
+  north_ = {-sinDec_ * cosRa, -sinDec_ * sinRa, cosDec_};
+}
 
 std::optional<TangentOffset> TangentPlane::ToPlane(const SkyPosition& place) const {
   const double dec = place.Dec / RadToDeg;

@@ -35,22 +35,19 @@ void ChartView::RedrawChart(Surface& surface) {
   ReadCentreBoxes(CentreRaBox, CentreDecBox, Centre, messages_);
   Frame = MakeChartFrame(CentreRaDegrees(Centre), Centre.CentreDec, FieldHeight);
   TrueChart = MakeGnomonicChart({CentreRaDegrees(Centre), Centre.CentreDec}, FieldHeight);
-  Plotted plotted;
   if (Projection == ChartProjection::True) {
-    plotted = DrawTrueChart(surface);
+    KeepPlotted(DrawTrueChart(surface));
   } else {
     RefreshZoneIndex();
-    plotted = DrawChart(surface);
+    KeepPlotted(DrawChart(surface));
   }
-  PlottedStars = std::move(plotted.Stars);
   PlottedOfDate = shared_.HandOver.Sky.Catalogue.OfDate();
-  LastRedrawRecordsRead = plotted.RecordsRead;
 }
 
 ChartView::Plotted ChartView::DrawChart(Surface& surface) const {
   surface.SetFillStyle(FillStyle::kTransparent);
   surface.FillBox(0, 0, kChartWidth, kChartHeight, kChartBackground);
-  Plotted plotted;
+  Plotted plotted = StartPlotted();
 
   if (ShowCameraFrame) {
     // The camera's field at the chart's scale, centred on the chart.

@@ -134,9 +134,19 @@ void ChartView::MountMoved(bool follow, Surface& surface) {
     RedrawChart(surface);
     return;
   }
-  Plotted plotted =
-      Projection == ChartProjection::True ? DrawTrueChart(surface) : DrawChart(surface);
-  PlottedStars = std::move(plotted.Stars);
+  KeepPlotted(Projection == ChartProjection::True ? DrawTrueChart(surface) : DrawChart(surface));
+}
+
+ChartView::Plotted ChartView::StartPlotted() const {
+  Plotted plotted;
+  plotted.Stars = std::move(spareStars_);
+  plotted.Stars.clear();
+  return plotted;
+}
+
+void ChartView::KeepPlotted(Plotted plotted) {
+  std::swap(PlottedStars, plotted.Stars);
+  spareStars_ = std::move(plotted.Stars);
   LastRedrawRecordsRead = plotted.RecordsRead;
 }
 

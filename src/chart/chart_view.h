@@ -16,6 +16,7 @@
 #include "chart/chart_pointing.h"
 #include "chart/chart_projection.h"
 #include "chart/chart_stars.h"
+#include "chart/deep_sky_index.h"
 #include "chart/frame_optics.h"
 #include "chart/gnomonic_chart.h"
 #include "common/busy_pointer.h"
@@ -143,6 +144,11 @@ class ChartView {
     std::vector<PlottedStar> Stars;
     StarRecordsRead RecordsRead;
   };
+  // An empty list of plotted stars for a drawing to fill, in the memory of the
+  // list the last redraw replaced, so that a redraw seldom allocates.
+  Plotted StartPlotted() const;
+  // Keeps a redraw's stars for the readout, and the list they replace.
+  void KeepPlotted(Plotted plotted);
   // Paints the chart of Frame from the switches and the handed-over sky.
   Plotted DrawChart(Surface& surface) const;
   void PlotChartPass(const ChartFrame& pass, LabelSurface& surface, Plotted& plotted) const;
@@ -155,7 +161,7 @@ class ChartView {
   void PlotTrueMarkFile(const std::filesystem::path& file, Surface& surface) const;
   void PlotTrueFrames(Surface& surface) const;
   // The deep-sky catalogue, read at the first true chart with nebulae shown.
-  const std::vector<DeepSkyObject>& DeepSkyObjects() const;
+  const DeepSkyIndex& DeepSky() const;
   void LoadZoneIndex();
   // Rebuilds the zone index when a star file has changed since it was built.
   void RefreshZoneIndex();
@@ -173,8 +179,9 @@ class ChartView {
   // The true chart's scratch list of selected stars, kept so that a redraw
   // allocates nothing.
   mutable std::vector<ChartStar> selectedStars_;
+  mutable std::vector<PlottedStar> spareStars_;
   // Read once, at the first drawing that needs it; no drawing state.
-  mutable std::optional<std::vector<DeepSkyObject>> deepSky_;
+  mutable std::optional<DeepSkyIndex> deepSky_;
 };
 
 }  // namespace kestrava

@@ -14,6 +14,14 @@ double UnitsPerRadian(const GnomonicChart& chart) {
   return chart.Scale * RadToDeg;
 }
 
+// East (Xi) to the left and north (Eta) up, y growing downwards.
+std::optional<ChartPoint> PointOf(const GnomonicChart& chart,
+                                  const std::optional<TangentOffset>& offset) {
+  if (!offset) return std::nullopt;
+  const double units = UnitsPerRadian(chart);
+  return ChartPoint{kChartCentreX - offset->Xi * units, kChartCentreY - offset->Eta * units};
+}
+
 }  // namespace
 
 GnomonicChart MakeGnomonicChart(const SkyPosition& centre, double fieldHeight) {
@@ -21,11 +29,11 @@ GnomonicChart MakeGnomonicChart(const SkyPosition& centre, double fieldHeight) {
 }
 
 std::optional<ChartPoint> SkyToChart(const GnomonicChart& chart, const SkyPosition& place) {
-  const std::optional<TangentOffset> offset = chart.Plane.ToPlane(place);
-  if (!offset) return std::nullopt;
-  // East (Xi) to the left and north (Eta) up, y growing downwards.
-  const double units = UnitsPerRadian(chart);
-  return ChartPoint{kChartCentreX - offset->Xi * units, kChartCentreY - offset->Eta * units};
+  return PointOf(chart, chart.Plane.ToPlane(place));
+}
+
+std::optional<ChartPoint> DirectionToChart(const GnomonicChart& chart, const Vector3& direction) {
+  return PointOf(chart, chart.Plane.DirectionToPlane(direction));
 }
 
 SkyPosition ChartToSky(const GnomonicChart& chart, const ChartPoint& point) {

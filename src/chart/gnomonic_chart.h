@@ -28,6 +28,8 @@ GnomonicChart MakeGnomonicChart(const SkyPosition& centre, double fieldHeight);
 // Where a place is drawn; nothing for a place 90 degrees or more from the
 // centre (it has no point on the plane).
 std::optional<ChartPoint> SkyToChart(const GnomonicChart& chart, const SkyPosition& place);
+// The same for a place given as a unit vector of the drawn frame.
+std::optional<ChartPoint> DirectionToChart(const GnomonicChart& chart, const Vector3& direction);
 
 // The place drawn at a chart point: the inverse of SkyToChart.
 SkyPosition ChartToSky(const GnomonicChart& chart, const ChartPoint& point);

@@ -20,6 +20,9 @@ namespace {
 
 // The frame's size is written this far below its bottom left corner.
 constexpr double kFrameLabelOffset = 40;
+// How far the step of date moves places against each other across a field,
+// degrees, at most: far more than it does.
+constexpr double kStepSpreadDeg = 0.05;
 
 std::optional<ChartPoint> WholePoint(const GnomonicChart& chart, const DrawnPlace& place) {
   const auto point = SkyToChart(chart, {place.Ra, place.Dec});
@@ -32,7 +35,7 @@ std::optional<ChartPoint> WholePoint(const GnomonicChart& chart, const DrawnPlac
 ChartView::Plotted ChartView::DrawTrueChart(Surface& surface) const {
   surface.SetFillStyle(FillStyle::kTransparent);
   surface.FillBox(0, 0, kChartWidth, kChartHeight, kChartBackground);
-  Plotted plotted;
+  Plotted plotted = StartPlotted();
   const SkySnapshot& sky = shared_.HandOver.Sky;
   if (ShowCameraFrame) PlotTrueFrames(surface);
   PlotTrueStars(surface, plotted);
@@ -45,7 +48,13 @@ ChartView::Plotted ChartView::DrawTrueChart(Surface& surface) const {
     }
   }
   if (ShowNebulae) {
-    PlotDeepSkyOutlines(DeepSkyObjects(), TrueChart, sky.Catalogue, surface);
+    // Only the objects about the catalogue place under the centre are looked at.
+    const SkyPosition& centre = TrueChart.Plane.Centre();
+    const J2000Place around = sky.Catalogue.CatalogueOf(DrawnPlace{centre.Ra, centre.Dec});
+    for (const auto objects :
+         DeepSky().Near(around.Ra, around.Dec, ChartFieldRadius(TrueChart) + kStepSpreadDeg)) {
+      PlotDeepSkyOutlines(objects, TrueChart, sky.Catalogue, surface);
+    }
   }
   if (ShowMarks) {
     const std::filesystem::path named(shared_.Settings.MarkFileName);
@@ -119,8 +128,9 @@ void ChartView::PlotTrueMarkFile(const std::filesystem::path& file, Surface& sur
   });
 }
 
-const std::vector<DeepSkyObject>& ChartView::DeepSkyObjects() const {
-  if (!deepSky_) deepSky_ = LoadDeepSkyObjects(workingDirectory_ / kDeepSkyFileName, messages_);
+const DeepSkyIndex& ChartView::DeepSky() const {
+  if (!deepSky_)
+    deepSky_.emplace(LoadDeepSkyObjects(workingDirectory_ / kDeepSkyFileName, messages_));
   return *deepSky_;
 }
 

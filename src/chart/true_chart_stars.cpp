@@ -1,6 +1,10 @@
 #include "chart/true_chart_stars.h"
 
+#include <cmath>
+
+#include "astro/quick_angles.h"
 #include "chart/chart_frame.h"
+#include "common/angles.h"
 #include "common/number_text.h"
 
 namespace kestrava {
@@ -23,15 +27,20 @@ StarPassResult PlotTrueChartStars(const SkyStarIndex& index, const GnomonicChart
       index.Select({around.Ra, around.Dec, ChartFieldRadius(chart) + kStepMarginDeg}, stars)
           .RecordsRead;
   for (const ChartStar& star : stars) {
-    const DrawnPlace place = catalogue.Drawn(J2000Place{star.Ra, star.Dec});
-    const auto point = SkyToChart(chart, {place.Ra, place.Dec});
+    // As unit vectors: the step of date and the projection are then a few
+    // multiplications, and only a star that is drawn needs its angles back.
+    const Vector3 catalogueDirection = DirectionOfDegrees(star.Ra, star.Dec);
+    Vector3 direction = catalogueDirection;
+    catalogue.Step(direction);
+    const auto point = DirectionToChart(chart, direction);
     if (!point) continue;
     const double x = MakeWhole(point->X);
     const double y = MakeWhole(point->Y);
     if (!OnChart(x, y)) continue;
     ChartStar drawn = star;
-    drawn.Ra = place.Ra;
-    drawn.Dec = place.Dec;
+    if (catalogue.OfDate()) {
+      AnglesNear(direction, star.Ra, star.Dec, catalogueDirection, drawn.Ra, drawn.Dec);
+    }
     PlotChartStar(drawn, x, y, baseWidth, colour, surface, plotted);
   }
   return result;

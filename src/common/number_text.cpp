@@ -8,10 +8,6 @@
 
 namespace kestrava {
 
-double MakeWhole(double value) {
-  return std::floor(value + 0.5);
-}
-
 namespace {
 
 bool IsBlank(char c) {

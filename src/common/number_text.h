@@ -1,13 +1,17 @@
 #pragma once
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace kestrava {
 
-// Makes a coordinate or value whole: floor(value + 0.5).
-double MakeWhole(double value);
+// Makes a coordinate or value whole: floor(value + 0.5). Inline: a chart
+// makes two of them for every star it draws.
+inline double MakeWhole(double value) {
+  return std::floor(value + 0.5);
+}
 
 // Reads a whole text that is a decimal number in the one form every file and
 // box uses, whatever the user's locale: an optional sign, digits with an

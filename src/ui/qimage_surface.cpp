@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "common/palette.h"
+#include "ui/dot_stamp.h"
 
 namespace kestrava {
 
@@ -142,13 +143,37 @@ void QImageSurface::PaintEllipse(QPointF centre, double rx, double ry, int colou
 
 void QImageSurface::DrawPoint(double x, double y, int colour) {
   const QPointF centre = ToPixels(x, y);
-  const QColor qcolour = Shape(colour);
-  if (penWidth_ <= 1) {
-    painter_.fillRect(QRectF(std::floor(centre.x()), std::floor(centre.y()), 1, 1), qcolour);
+  const Rgb shape = style_.Shape(colour);
+  const QRgb ink = qRgb(shape.red, shape.green, shape.blue);
+  const qreal ratio = image_.devicePixelRatio();
+  // A chart draws thousands of dots: on whole device pixels they are put
+  // straight into the picture, each pixel as the painter would put it.
+  if (ratio != std::floor(ratio)) {
+    if (penWidth_ <= 1) {
+      painter_.fillRect(QRectF(std::floor(centre.x()), std::floor(centre.y()), 1, 1), QColor(ink));
+    } else {
+      const QImage& sprite = sprites_.Disc(penWidth_, ink);
+      painter_.drawImage(sprites_.Corner(sprite, centre), sprite);
+    }
     return;
   }
-  const QImage& sprite = sprites_.Disc(penWidth_, qcolour.rgb());
-  painter_.drawImage(sprites_.Corner(sprite, centre), sprite);
+  const int scale = static_cast<int>(ratio);
+  if (penWidth_ <= 1) {
+    // The pixel under the point, as the square of device pixels it covers.
+    const QRect cover = QRect(static_cast<int>(std::floor(centre.x())) * scale,
+                              static_cast<int>(std::floor(centre.y())) * scale, scale, scale)
+                            .intersected(image_.rect());
+    for (int row = cover.top(); row <= cover.bottom(); ++row) {
+      auto* line = reinterpret_cast<QRgb*>(image_.scanLine(row));
+      std::fill(line + cover.left(), line + cover.right() + 1, ink);
+    }
+    return;
+  }
+  DotStamp& stamp = sprites_.DiscStamp(penWidth_, ink);
+  // Centred on the point on the device pixel grid, as SpriteCache::Corner puts a sprite.
+  const QPoint corner(static_cast<int>(std::round(centre.x() * ratio - stamp.Width / 2.0)),
+                      static_cast<int>(std::round(centre.y() * ratio - stamp.Height / 2.0)));
+  PutStamp(stamp, corner, image_);
 }
 
 void QImageSurface::DrawLayer(const KeptLayer& layer) {

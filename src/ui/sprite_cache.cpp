@@ -35,6 +35,13 @@ const QImage& SpriteCache::Disc(int diameter, QRgb colour) {
   return it->second;
 }
 
+DotStamp& SpriteCache::DiscStamp(int diameter, QRgb colour) {
+  const quint64 key = quint64{static_cast<quint32>(diameter)} << 32 | colour;
+  auto it = stamps_.find(key);
+  if (it == stamps_.end()) it = stamps_.emplace(key, StampOf(Disc(diameter, colour))).first;
+  return it->second;
+}
+
 const QImage& SpriteCache::Ring(double radius, int penWidth, QRgb outline, bool filled, QRgb fill) {
   const int eighths = static_cast<int>(std::lround(radius * 8));
   const auto key = std::make_tuple(eighths, penWidth, outline, filled, filled ? fill : 0);

@@ -3,6 +3,9 @@
 #include <QImage>
 #include <map>
 #include <tuple>
+#include <unordered_map>
+
+#include "ui/dot_stamp.h"
 
 namespace kestrava {
 
@@ -18,6 +21,8 @@ class SpriteCache {
 
   // A filled disc `diameter` pixels across.
   const QImage& Disc(int diameter, QRgb colour);
+  // The same disc as a stamp.
+  DotStamp& DiscStamp(int diameter, QRgb colour);
   // A circle of `radius` pixels with an outline of `penWidth` pixels, filled
   // with `fill` unless `filled` is false.
   const QImage& Ring(double radius, int penWidth, QRgb outline, bool filled, QRgb fill);
@@ -32,6 +37,8 @@ class SpriteCache {
   qreal ratio_;
   // Keys: radius in eighths of a pixel, pen width, outline, filled, fill.
   std::map<std::tuple<int, int, QRgb, bool, QRgb>, QImage> sprites_;
+  // Keys: diameter in the high half, colour in the low.
+  std::unordered_map<quint64, DotStamp> stamps_;
 };
 
 }  // namespace kestrava

@@ -55,11 +55,37 @@ TEST(TangentPlane, ReturnsToTheSkyAsErfaDoesWithRightAscensionsIn0To360) {
   }
 }
 
+TEST(TangentPlane, ProjectsUnitVectorsAsErfaDoesTheirAngles) {
+  for (const SkyPosition& centre : kCentres) {
+    const TangentPlane plane(centre);
+    for (double dra = -40; dra <= 40; dra += 8) {
+      for (double ddec = -40; ddec <= 40; ddec += 8) {
+        const SkyPosition place{centre.Ra + dra, std::clamp(centre.Dec + ddec, -90.0, 90.0)};
+        double xi = 0;
+        double eta = 0;
+        const int status = eraTpxes(place.Ra * ERFA_DD2R, place.Dec * ERFA_DD2R,
+                                    centre.Ra * ERFA_DD2R, centre.Dec * ERFA_DD2R, &xi, &eta);
+        Vector3 direction;
+        eraS2c(place.Ra * ERFA_DD2R, place.Dec * ERFA_DD2R, direction.data());
+        const auto offset = plane.DirectionToPlane(direction);
+        ASSERT_EQ(offset.has_value(), status == 0) << centre.Dec << " " << dra << " " << ddec;
+        if (!offset) continue;
+        EXPECT_NEAR(offset->Xi, xi, 1e-10);
+        EXPECT_NEAR(offset->Eta, eta, 1e-10);
+      }
+    }
+  }
+}
+
 TEST(TangentPlane, APlaceAQuarterOfTheSkyAwayOrFurtherIsOffThePlane) {
   const TangentPlane plane({10, 20});
   EXPECT_FALSE(plane.ToPlane({100, 0}).has_value());
   EXPECT_FALSE(plane.ToPlane({190, -20}).has_value());
   EXPECT_TRUE(plane.ToPlane({95, 0}).has_value());
+  // The place at 100 degrees on the equator, and the one opposite the centre.
+  EXPECT_FALSE(plane.DirectionToPlane({-0.17364817766693033, 0.984807753012208, 0}).has_value());
+  EXPECT_FALSE(plane.DirectionToPlane({-0.925416578398323, -0.163175911166535, -0.342020143325669})
+                   .has_value());
 }
 
 }  // namespace

@@ -1,0 +1,99 @@
+#include "astro/quick_angles.h"
+
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace kestrava {
+
+namespace {
+
+// The exact ratio, so that the results are the library's.
+constexpr double kDegPerRad = 180 / std::numbers::pi;
+constexpr int kStepsPerDegree = 2;
+// The table runs from -360 to 720 degrees, so that right ascensions a turn
+// either side of the circle need no reducing.
+constexpr int kLowest = -360;
+constexpr int kSteps = 3 * 360 * kStepsPerDegree + 1;
+// Added and taken away again, rounds a double below 2^51 to a whole number
+// without a call.
+constexpr double kRounder = 0x1.8p52;
+
+struct SineCosine {
+  double Sine = 0;
+  double Cosine = 1;
+};
+
+const std::array<SineCosine, kSteps>& Table() {
+  static const std::array<SineCosine, kSteps> table = [] {
+    std::array<SineCosine, kSteps> t;
+    for (int k = 0; k < kSteps; ++k) {
+      const double angle = (kLowest + static_cast<double>(k) / kStepsPerDegree) / kDegPerRad;
+      t[k] = {std::sin(angle), std::cos(angle)};
+    }
+    return t;
+  }();
+  return table;
+}
+
+// atan(t) for |t| below kSmallTangent, to about 1e-18.
+constexpr double kSmallTangent = 0.05;
+double SmallAtan(double t) {
+  const double t2 = t * t;
+  return t *
+         (1 - t2 * (1.0 / 3 - t2 * (1.0 / 5 - t2 * (1.0 / 7 - t2 * (1.0 / 9 - t2 * (1.0 / 11))))));
+}
+
+// The angle from (x0, y0) to (x, y), radians, when it is small; NaN when not.
+double SmallTurn(double x0, double y0, double x, double y) {
+  const double along = x0 * x + y0 * y;
+  const double t = (x0 * y - y0 * x) / along;
+  return along > 0 && std::fabs(t) < kSmallTangent ? SmallAtan(t) : NAN;
+}
+
+}  // namespace
+
+void SinCosDegrees(double degrees, double& sine, double& cosine) {
+  if (!(degrees >= kLowest && degrees <= kLowest + 3 * 360)) {
+    sine = std::sin(degrees / kDegPerRad);
+    cosine = std::cos(degrees / kDegPerRad);
+    return;
+  }
+  const double step = (degrees * kStepsPerDegree + kRounder) - kRounder;
+  // At most a quarter degree: the series' next terms stay below 1e-20.
+  // Multiplied by reciprocals: a division costs as much as the rest.
+  const double d = (degrees - step * (1.0 / kStepsPerDegree)) * (1 / kDegPerRad);
+  const double d2 = d * d;
+  const double sd = d * (1 - d2 * (1.0 / 6) * (1 - d2 * (1.0 / 20)));
+  const double cd = 1 - d2 * 0.5 * (1 - d2 * (1.0 / 12) * (1 - d2 * (1.0 / 30)));
+  const SineCosine& at =
+      Table()[static_cast<size_t>(static_cast<int>(step) - kLowest * kStepsPerDegree)];
+  sine = at.Sine * cd + at.Cosine * sd;
+  cosine = at.Cosine * cd - at.Sine * sd;
+}
+
+Vector3 DirectionOfDegrees(double raDeg, double decDeg) {
+  double sinRa = 0, cosRa = 1, sinDec = 0, cosDec = 1;
+  SinCosDegrees(raDeg, sinRa, cosRa);
+  SinCosDegrees(decDeg, sinDec, cosDec);
+  return {cosDec * cosRa, cosDec * sinRa, sinDec};
+}
+
+void AnglesNear(const Vector3& direction, double knownRaDeg, double knownDecDeg,
+                const Vector3& known, double& raDeg, double& decDeg) {
+  const double across = std::sqrt(direction[0] * direction[0] + direction[1] * direction[1]);
+  const double knownAcross = std::sqrt(known[0] * known[0] + known[1] * known[1]);
+  const double turnRa = SmallTurn(known[0], known[1], direction[0], direction[1]);
+  const double turnDec = SmallTurn(knownAcross, known[2], across, direction[2]);
+  if (knownRaDeg >= 0 && knownRaDeg < 360 && std::isfinite(turnRa) && std::isfinite(turnDec)) {
+    raDeg = knownRaDeg + turnRa * kDegPerRad;
+    decDeg = knownDecDeg + turnDec * kDegPerRad;
+  } else {
+    raDeg = std::atan2(direction[1], direction[0]) * kDegPerRad;
+    decDeg = std::atan2(direction[2], across) * kDegPerRad;
+  }
+  if (raDeg < 0) raDeg += 360;
+  if (raDeg >= 360) raDeg -= 360;
+}
+
+}  // namespace kestrava

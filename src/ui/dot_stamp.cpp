@@ -1,0 +1,60 @@
+#include "ui/dot_stamp.h"
+
+namespace kestrava {
+
+namespace {
+
+// x * alpha / 255 for each byte of a premultiplied pixel, rounded as the
+// painter's raster blending rounds it.
+QRgb ByteMul(QRgb x, uint alpha) {
+  quint64 t = ((quint64{x} | (quint64{x} << 24)) & 0x00ff00ff00ff00ffULL) * alpha;
+  t = (t + ((t >> 8) & 0x00ff00ff00ff00ffULL) + 0x0080008000800080ULL) >> 8;
+  t &= 0x00ff00ff00ff00ffULL;
+  return static_cast<QRgb>(t) | static_cast<QRgb>(t >> 24);
+}
+
+void Blend(DotStamp::Pixel& pixel, QRgb& to) {
+  if (to != pixel.LastUnder) {
+    pixel.LastUnder = to;
+    pixel.LastResult =
+        pixel.Value >= 0xff000000U ? pixel.Value : pixel.Value + ByteMul(to, qAlpha(~pixel.Value));
+  }
+  to = pixel.LastResult;
+}
+
+}  // namespace
+
+DotStamp StampOf(const QImage& sprite) {
+  DotStamp stamp;
+  stamp.Width = sprite.width();
+  stamp.Height = sprite.height();
+  for (int y = 0; y < sprite.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(sprite.constScanLine(y));
+    for (int x = 0; x < sprite.width(); ++x) {
+      if (row[x] != 0) stamp.Pixels.push_back({x, y, row[x], 0, row[x]});
+    }
+  }
+  return stamp;
+}
+
+void PutStamp(DotStamp& stamp, QPoint corner, QImage& image) {
+  const int left = corner.x(), top = corner.y();
+  auto* bits = reinterpret_cast<QRgb*>(image.bits());
+  const qsizetype stride = image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+  if (left >= 0 && top >= 0 && left + stamp.Width <= image.width() &&
+      top + stamp.Height <= image.height()) {
+    QRgb* origin = bits + top * stride + left;
+    for (DotStamp::Pixel& pixel : stamp.Pixels) {
+      Blend(pixel, origin[pixel.Y * stride + pixel.X]);
+    }
+    return;
+  }
+  for (DotStamp::Pixel& pixel : stamp.Pixels) {
+    const int x = left + pixel.X, y = top + pixel.Y;
+    if (x >= 0 && y >= 0 && x < image.width() && y < image.height()) {
+      Blend(pixel, bits[y * stride + x]);
+    }
+  }
+}
+
+}  // namespace kestrava

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <vector>
+
+namespace kestrava {
+
+// A sprite reduced to the pixels it covers, so that the thousands of star dots
+// of a chart are put straight into the picture instead of through the painter.
+struct DotStamp {
+  struct Pixel {
+    int X = 0;  // device pixels from the sprite's top left corner
+    int Y = 0;
+    QRgb Value = 0;  // premultiplied
+    // The last blend of this pixel: a chart's dots mostly fall on its plain
+    // background, so the same blend comes again and again.
+    QRgb LastUnder = 0;
+    QRgb LastResult = 0;
+  };
+  int Width = 0;  // the sprite's size, device pixels
+  int Height = 0;
+  std::vector<Pixel> Pixels;  // the sprite's pixels that are not transparent
+};
+
+// The stamp of a premultiplied ARGB32 sprite.
+DotStamp StampOf(const QImage& sprite);
+
+// Puts a stamp over a premultiplied ARGB32 picture with its top left corner
+// at `corner` (device pixels), clipped to the picture, blended source over
+// and rounded as the painter blends an image placed on whole pixels, so that
+// the picture is the same pixel for pixel.
+void PutStamp(DotStamp& stamp, QPoint corner, QImage& image);
+
+}  // namespace kestrava

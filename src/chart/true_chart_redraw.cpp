@@ -12,6 +12,8 @@
 #include "chart/sky_outline.h"
 #include "chart/true_chart_outlines.h"
 #include "chart/true_chart_stars.h"
+#include "common/label_layout.h"
+#include "common/label_surface.h"
 #include "common/number_text.h"
 
 namespace kestrava {
@@ -38,29 +40,36 @@ ChartView::Plotted ChartView::DrawTrueChart(Surface& surface) const {
   Plotted plotted = StartPlotted();
   const SkySnapshot& sky = shared_.HandOver.Sky;
   if (ShowCameraFrame) PlotTrueFrames(surface);
-  PlotTrueStars(surface, plotted);
+  // The labels are placed together at the end, so that none covers another:
+  // bodies before nebulae before marks.
+  LabelSurface layers(surface, kLabelOffset);
+  PlotTrueStars(layers, plotted);
+  layers.SetRank(LabelRank::kBody);
   if (ShowPlanets) {
     for (int slot = kFirstBody; slot <= kBodyCount; ++slot) {
       const auto point = WholePoint(TrueChart, sky.Bodies[slot]);
       if (point && OnChart(point->X, point->Y)) {
-        PlotChartBody(slot, point->X, point->Y, FieldHeight, sky.MoonAge, surface);
+        PlotChartBody(slot, point->X, point->Y, FieldHeight, sky.MoonAge, layers);
       }
     }
   }
+  layers.SetRank(LabelRank::kNebula);
   if (ShowNebulae) {
     // Only the objects about the catalogue place under the centre are looked at.
     const SkyPosition& centre = TrueChart.Plane.Centre();
     const J2000Place around = sky.Catalogue.CatalogueOf(DrawnPlace{centre.Ra, centre.Dec});
     for (const auto objects :
          DeepSky().Near(around.Ra, around.Dec, ChartFieldRadius(TrueChart) + kStepSpreadDeg)) {
-      PlotDeepSkyOutlines(objects, TrueChart, sky.Catalogue, surface);
+      PlotDeepSkyOutlines(objects, TrueChart, sky.Catalogue, layers);
     }
   }
+  layers.SetRank(LabelRank::kMark);
   if (ShowMarks) {
     const std::filesystem::path named(shared_.Settings.MarkFileName);
-    PlotTrueMarkFile(named.is_absolute() ? named : workingDirectory_ / named, surface);
+    PlotTrueMarkFile(named.is_absolute() ? named : workingDirectory_ / named, layers);
   }
-  if (shared_.Mount) PlotTrueChartMount(*shared_.Mount, TrueChart, sky.Catalogue, surface);
+  if (shared_.Mount) PlotTrueChartMount(*shared_.Mount, TrueChart, sky.Catalogue, layers);
+  layers.Flush();
   surface.SetPenWidth(1);
   return plotted;
 }

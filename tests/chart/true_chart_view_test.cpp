@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <set>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "chart/chart_fixture.h"
 #include "chart/sky_reference.h"
+#include "common/label_layout.h"
 #include "common/mount_mark.h"
 #include "common/palette.h"
 #include "common/press_codes.h"
@@ -177,6 +180,43 @@ TEST_F(TrueChartTest, DeepSkyObjectsAreDrawnAtTheirSizeWithANameWhenLargeEnough)
   for (const DrawOp& text : surface.OpsOf(DrawOp::Kind::kText)) names.push_back(text.text);
   EXPECT_EQ(names, std::vector<std::string>{"M 31"});
   EXPECT_TRUE(messages.All().empty());
+}
+
+// Letters as large as the chart window draws them, about 15 chart units a
+// pixel, where a recording's default letters are far smaller.
+class WindowLetters : public RecordingSurface {
+ public:
+  using RecordingSurface::RecordingSurface;
+  SurfaceSize TextExtent(std::string_view text) const override {
+    return {15 * 7.0 * static_cast<double>(text.size()), 15 * 15.0};
+  }
+};
+
+// The shipped deep-sky objects about the North America Nebula: dark clouds
+// and clusters crowd the field with names, none of which may cover another.
+TEST_F(TrueChartTest, NoLabelCoversAnotherAmongTheShippedDeepSkyObjects) {
+  WriteStarFiles({}, {});
+  std::filesystem::copy_file(std::filesystem::path(KESTRAVA_DATA_DIR) / "DEEPSKY.TBL",
+                             dir.Path() / "DEEPSKY.TBL");
+  shared.Switches.ShowNebulae = 1;
+  shared.HandOver.CentreRa = 310.25;
+  shared.HandOver.CentreDec = 45;
+  WindowLetters letters(SurfaceSize{7000, 5500});
+  view.Open(letters);
+  view.FieldHeight = 9.6;
+  letters.Clear();
+  view.RedrawChart(letters);
+  std::vector<PlacedLabel> labels;
+  for (const DrawOp& text : letters.OpsOf(DrawOp::Kind::kText)) {
+    const SurfaceSize extent = letters.TextExtent(text.text);
+    labels.push_back({text.x1, text.y1, extent.width, extent.height, text.text, text.colour});
+  }
+  ASSERT_GT(labels.size(), 20u);
+  for (size_t i = 0; i < labels.size(); ++i) {
+    for (size_t j = i + 1; j < labels.size(); ++j) {
+      EXPECT_FALSE(Overlap(labels[i], labels[j])) << labels[i].text << " / " << labels[j].text;
+    }
+  }
 }
 
 // The telescope's reticle stands at its projected place, its frame about it,

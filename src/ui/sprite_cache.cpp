@@ -37,8 +37,14 @@ const QImage& SpriteCache::Disc(int diameter, QRgb colour) {
 
 DotStamp& SpriteCache::DiscStamp(int diameter, QRgb colour) {
   const quint64 key = quint64{static_cast<quint32>(diameter)} << 32 | colour;
+  RecentStamp& recent =
+      recentStamps_[(static_cast<size_t>(diameter) * 5 + colour + (colour >> 8) + (colour >> 16)) %
+                    recentStamps_.size()];
+  if (recent.Key == key) return *recent.Stamp;
   auto it = stamps_.find(key);
   if (it == stamps_.end()) it = stamps_.emplace(key, StampOf(Disc(diameter, colour))).first;
+  // The map's entries stay where they are as it grows.
+  recent = {key, &it->second};
   return it->second;
 }
 

@@ -35,7 +35,7 @@ const QImage& SpriteCache::Disc(int diameter, QRgb colour) {
   return it->second;
 }
 
-DotStamp& SpriteCache::DiscStamp(int diameter, QRgb colour) {
+const DotStamp& SpriteCache::DiscStamp(int diameter, QRgb colour) {
   const quint64 key = quint64{static_cast<quint32>(diameter)} << 32 | colour;
   RecentStamp& recent =
       recentStamps_[(static_cast<size_t>(diameter) * 5 + colour + (colour >> 8) + (colour >> 16)) %

@@ -26,7 +26,7 @@ class SpriteCache {
   // A filled disc `diameter` pixels across.
   const QImage& Disc(int diameter, QRgb colour);
   // The same disc as a stamp.
-  DotStamp& DiscStamp(int diameter, QRgb colour);
+  const DotStamp& DiscStamp(int diameter, QRgb colour);
   // A circle of `radius` pixels with an outline of `penWidth` pixels, filled
   // with `fill` unless `filled` is false.
   const QImage& Ring(double radius, int penWidth, QRgb outline, bool filled, QRgb fill);
@@ -47,7 +47,7 @@ class SpriteCache {
   // chart's thousands of dots come in a handful of sizes and colours.
   struct RecentStamp {
     quint64 Key = ~quint64{0};
-    DotStamp* Stamp = nullptr;
+    const DotStamp* Stamp = nullptr;
   };
   std::array<RecentStamp, 64> recentStamps_{};
 };

@@ -8,6 +8,7 @@
 #include <cassert>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <numbers>
 #include <type_traits>
 
@@ -183,6 +184,44 @@ bool Holds(const SkyQuadrilateral& q, const Axis& p) {
   return true;
 }
 
+// For a quadrilateral holding a pole, column by column the tangent of the
+// least declination of its points there (counted towards that pole: `side`
+// is 1 for the north pole, -1 for the south). Each side bounds a hemisphere
+// holding the pole, left once along every meridian; along a side the pole's
+// distance is greatest at a corner, so a column's farthest point lies on one
+// of its two meridians or is a corner.
+struct PolarColumns {
+  std::array<double, kColumns> LowestTan{};
+};
+
+void FillPolarColumns(const SkyQuadrilateral& q, double side, PolarColumns& columns) {
+  std::array<Axis, 4> inward;
+  for (int k = 0; k < 4; ++k) {
+    inward[k] = CrossOf(q.Corners[k], q.Corners[(k + 1) % 4]);
+    if (inward[k][2] * side < 0) inward[k] = {-inward[k][0], -inward[k][1], -inward[k][2]};
+  }
+  // Along the meridian cos d (cos a, sin a, 0) + sin d (0, 0, side) a side's
+  // bound n.p >= 0 holds while tan d >= -(n.m) / (n.z side).
+  auto leaving = [&inward, side](int meridian) {
+    const double ra = meridian * kCellDegrees / RadToDeg;
+    const double x = std::cos(ra), y = std::sin(ra);
+    double most = -std::numeric_limits<double>::infinity();
+    for (const Axis& n : inward) most = std::max(most, -(n[0] * x + n[1] * y) / (n[2] * side));
+    return most;
+  };
+  double left = leaving(0);
+  for (int column = 0; column < kColumns; ++column) {
+    const double right = leaving(column + 1);
+    columns.LowestTan[column] = std::min(left, right);
+    left = right;
+  }
+  for (const Axis& corner : q.Corners) {
+    const int column = ColumnOf(Wrapped(std::atan2(corner[1], corner[0]) * RadToDeg));
+    const double tan = corner[2] * side / std::hypot(corner[0], corner[1]);
+    columns.LowestTan[column] = std::min(columns.LowestTan[column], tan);
+  }
+}
+
 // The right ascensions, as offsets from `centreRa`, where a quadrilateral
 // meets the band of declinations from `low` to `high`: over its sides'
 // pieces in the band and the parallels' pieces in it, whose ends are its
@@ -273,6 +312,13 @@ SkySelection SkyStarIndex::SelectIn(const SkyCone& cone, const SkyQuadrilateral*
   const double low = std::max(cone.Dec - cone.Radius - kSlack, -90.0);
   const double high = std::min(cone.Dec + cone.Radius + kSlack, 90.0);
   const double centreRa = Wrapped(cone.Ra);
+  // Round a pole held by the quadrilateral, the columns it reaches in each band.
+  const double poleSide = !within                      ? 0
+                          : Holds(*within, {0, 0, 1})  ? 1
+                          : Holds(*within, {0, 0, -1}) ? -1
+                                                       : 0;
+  PolarColumns polar;
+  if (poleSide != 0) FillPolarColumns(*within, poleSide, polar);
   for (int band = BandOf(low); band <= BandOf(high); ++band) {
     const double bandLow = std::max(low, -90 + band * kCellDegrees);
     const double bandHigh = std::min(high, -90 + (band + 1) * kCellDegrees);
@@ -299,9 +345,15 @@ SkySelection SkyStarIndex::SelectIn(const SkyCone& cone, const SkyQuadrilateral*
       if (to >= 360) spans[spanCount++] = {0, to - 360};
       spans[spanCount++] = {std::max(from, 0.0), std::min(to, 360.0)};
     }
+    // The band's edge nearest the held pole, as the tangent of its distance
+    // from the equator; a band that reaches the pole meets every column.
+    const double nearest = (poleSide > 0 ? bandHigh : -bandLow) + kSlack;
+    const double nearestTan =
+        nearest >= 90 ? std::numeric_limits<double>::infinity() : std::tan(nearest / RadToDeg);
     for (int s = 0; s < spanCount; ++s) {
       const Span span = spans[s];
       for (int column = ColumnOf(span.From); column <= ColumnOf(span.To); ++column) {
+        if (poleSide != 0 && polar.LowestTan[column] > nearestTan) continue;
         const int cell = column * kBands + band;
         for (std::int32_t n = cellStart_[cell]; n < cellStart_[cell + 1]; ++n) {
           ++selection.RecordsRead;

@@ -142,7 +142,7 @@ struct RectangleCase {
 };
 
 // The 9.6 degree chart's rectangle (12.2 by 9.6 degrees) about fields of the
-// cone cases, turned and not, a narrow one, and one holding the pole.
+// cone cases, turned and not, a narrow one, and ones holding a pole.
 const std::vector<RectangleCase> kRectangles = {
     {"Cygnus", 305, 40, 0.1066, 0.0838, 0},
     {"M31 turned", 10.68, 41.27, 0.1066, 0.0838, 30},
@@ -151,6 +151,7 @@ const std::vector<RectangleCase> kRectangles = {
     {"south of the pole", 250, -82, 0.1066, 0.0838, 90},
     {"narrow", 0.3, -35, 0.0187, 0.0148, 10},
     {"Polaris, round the pole", 37.95, 89.26, 0.1066, 0.0838, 0},
+    {"round the south pole, turned", 200, -87, 0.1066, 0.0838, 20},
 };
 
 // The standard coordinates of a place on the rectangle's own axes, through
@@ -200,11 +201,9 @@ TEST(SkyStarIndex, SelectsEveryStarOfARectangleOfTheSkyAndLittleElse) {
       ASSERT_FALSE(inside.empty());
       EXPECT_TRUE(std::includes(kept.begin(), kept.end(), inside.begin(), inside.end()))
           << inside.size() << " inside, " << kept.size() << " kept";
-      // The circle about the rectangle holds 1.6 times as much; band by band
-      // the rectangle's own right ascensions read little more than it holds,
-      // except near a pole, where a side curves across the bands.
-      const double most = std::abs(r.dec) > 83 ? 2 : 1.25;
-      EXPECT_LE(result.RecordsRead, most * static_cast<double>(inside.size()) + 20);
+      // The circle about the rectangle holds 1.6 times as much; the cells the
+      // rectangle meets read little more than it holds, round a pole as well.
+      EXPECT_LE(result.RecordsRead, 1.25 * static_cast<double>(inside.size()) + 20);
     }
   }
 }

@@ -8,6 +8,8 @@
 #include <cassert>
 #include <cmath>
 #include <cstring>
+#include <limits>
+#include <numbers>
 #include <type_traits>
 
 #include "common/angles.h"
@@ -120,6 +122,131 @@ double ConeHalfWidthOver(const SkyCone& cone, double low, double high) {
   return std::max(ConeHalfWidthAt(cone, low), ConeHalfWidthAt(cone, high));
 }
 
+using Axis = std::array<double, 3>;
+
+double DotOf(const Axis& a, const Axis& b) {
+  return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+
+Axis CrossOf(const Axis& a, const Axis& b) {
+  return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+
+// Right ascensions as offsets from a centre's, degrees, with the least and
+// greatest offset of the points seen so far.
+struct RaReach {
+  double CentreRa = 0;
+  double From = 180;
+  double To = -180;
+
+  void Add(const Axis& p) {
+    double offset = std::atan2(p[1], p[0]) * RadToDeg - CentreRa;
+    if (offset > 180) offset -= 360;
+    if (offset <= -180) offset += 360;
+    From = std::min(From, offset);
+    To = std::max(To, offset);
+  }
+};
+
+// Adds the points where the great-circle arc from `a` to `b` crosses the
+// parallel whose z (the sine of its declination) is `z`.
+void AddCrossings(const Axis& a, const Axis& b, double z, RaReach& reach) {
+  // The arc as a cos t + w sin t, 0 <= t <= its length, w at right angles to a.
+  const Axis normal = CrossOf(a, b);
+  const double sine = std::sqrt(DotOf(normal, normal));
+  if (sine == 0) return;
+  const Axis w = CrossOf(normal, a);
+  const double length = std::atan2(sine, DotOf(a, b));
+  // Its z is a[2] cos t + w[2] sin t / sine = amplitude cos(t - phase).
+  const double wz = w[2] / sine;
+  const double amplitude = std::hypot(a[2], wz);
+  if (amplitude == 0 || std::abs(z) > amplitude) return;
+  const double phase = std::atan2(wz, a[2]);
+  const double half = std::acos(z / amplitude);
+  for (double t : {phase - half, phase + half}) {
+    t = std::remainder(t, 2 * std::numbers::pi);
+    if (t < 0) t += 2 * std::numbers::pi;
+    if (t > length) continue;
+    const double c = std::cos(t), s = std::sin(t) / sine;
+    reach.Add({a[0] * c + w[0] * s, a[1] * c + w[1] * s, a[2] * c + w[2] * s});
+  }
+}
+
+// Whether a direction lies on the inner side of every side of a quadrilateral.
+bool Holds(const SkyQuadrilateral& q, const Axis& p) {
+  const auto& c = q.Corners;
+  const Axis middle = {c[0][0] + c[1][0] + c[2][0] + c[3][0], c[0][1] + c[1][1] + c[2][1] + c[3][1],
+                       c[0][2] + c[1][2] + c[2][2] + c[3][2]};
+  for (int k = 0; k < 4; ++k) {
+    const Axis side = CrossOf(c[k], c[(k + 1) % 4]);
+    if (DotOf(side, p) * DotOf(side, middle) < 0) return false;
+  }
+  return true;
+}
+
+// For a quadrilateral holding a pole, column by column the tangent of the
+// least declination of its points there (counted towards that pole: `side`
+// is 1 for the north pole, -1 for the south). Each side bounds a hemisphere
+// holding the pole, left once along every meridian; along a side the pole's
+// distance is greatest at a corner, so a column's farthest point lies on one
+// of its two meridians or is a corner.
+struct PolarColumns {
+  std::array<double, kColumns> LowestTan{};
+};
+
+void FillPolarColumns(const SkyQuadrilateral& q, double side, PolarColumns& columns) {
+  std::array<Axis, 4> inward;
+  for (int k = 0; k < 4; ++k) {
+    inward[k] = CrossOf(q.Corners[k], q.Corners[(k + 1) % 4]);
+    if (inward[k][2] * side < 0) inward[k] = {-inward[k][0], -inward[k][1], -inward[k][2]};
+  }
+  // Along the meridian cos d (cos a, sin a, 0) + sin d (0, 0, side) a side's
+  // bound n.p >= 0 holds while tan d >= -(n.m) / (n.z side).
+  auto leaving = [&inward, side](int meridian) {
+    const double ra = meridian * kCellDegrees / RadToDeg;
+    const double x = std::cos(ra), y = std::sin(ra);
+    double most = -std::numeric_limits<double>::infinity();
+    for (const Axis& n : inward) most = std::max(most, -(n[0] * x + n[1] * y) / (n[2] * side));
+    return most;
+  };
+  double left = leaving(0);
+  for (int column = 0; column < kColumns; ++column) {
+    const double right = leaving(column + 1);
+    columns.LowestTan[column] = std::min(left, right);
+    left = right;
+  }
+  for (const Axis& corner : q.Corners) {
+    const int column = ColumnOf(Wrapped(std::atan2(corner[1], corner[0]) * RadToDeg));
+    const double tan = corner[2] * side / std::hypot(corner[0], corner[1]);
+    columns.LowestTan[column] = std::min(columns.LowestTan[column], tan);
+  }
+}
+
+// The right ascensions, as offsets from `centreRa`, where a quadrilateral
+// meets the band of declinations from `low` to `high`: over its sides'
+// pieces in the band and the parallels' pieces in it, whose ends are its
+// corners in the band and its sides' crossings of the two parallels. From
+// greater than To when it misses the band; the whole circle when it holds a
+// pole.
+RaReach QuadrilateralReachOver(const SkyQuadrilateral& q, double centreRa, double low,
+                               double high) {
+  RaReach reach{centreRa};
+  if (Holds(q, {0, 0, 1}) || Holds(q, {0, 0, -1})) {
+    reach.From = -180;
+    reach.To = 180;
+    return reach;
+  }
+  const double zLow = std::sin(low / RadToDeg), zHigh = std::sin(high / RadToDeg);
+  for (int k = 0; k < 4; ++k) {
+    const Axis& corner = q.Corners[k];
+    if (corner[2] >= zLow && corner[2] <= zHigh) reach.Add(corner);
+    const Axis& next = q.Corners[(k + 1) % 4];
+    AddCrossings(corner, next, zLow, reach);
+    AddCrossings(corner, next, zHigh, reach);
+  }
+  return reach;
+}
+
 }  // namespace
 
 SkyStarIndex SkyStarIndex::Build(const std::filesystem::path& file, int recordSize) {
@@ -170,15 +297,40 @@ ChartStar SkyStarIndex::Decode(std::int64_t record) const {
 }
 
 SkySelection SkyStarIndex::Select(const SkyCone& cone, std::vector<ChartStar>& stars) const {
+  return SelectIn(cone, nullptr, stars);
+}
+
+SkySelection SkyStarIndex::Select(const SkyCone& cone, const SkyQuadrilateral& within,
+                                  std::vector<ChartStar>& stars) const {
+  return SelectIn(cone, &within, stars);
+}
+
+SkySelection SkyStarIndex::SelectIn(const SkyCone& cone, const SkyQuadrilateral* within,
+                                    std::vector<ChartStar>& stars) const {
   SkySelection selection;
   if (recordCount_ == 0) return selection;
   const double low = std::max(cone.Dec - cone.Radius - kSlack, -90.0);
   const double high = std::min(cone.Dec + cone.Radius + kSlack, 90.0);
   const double centreRa = Wrapped(cone.Ra);
+  // Round a pole held by the quadrilateral, the columns it reaches in each band.
+  const double poleSide = !within                      ? 0
+                          : Holds(*within, {0, 0, 1})  ? 1
+                          : Holds(*within, {0, 0, -1}) ? -1
+                                                       : 0;
+  PolarColumns polar;
+  if (poleSide != 0) FillPolarColumns(*within, poleSide, polar);
   for (int band = BandOf(low); band <= BandOf(high); ++band) {
     const double bandLow = std::max(low, -90 + band * kCellDegrees);
     const double bandHigh = std::min(high, -90 + (band + 1) * kCellDegrees);
-    const double halfWidth = ConeHalfWidthOver(cone, bandLow, bandHigh) + kSlack;
+    const double halfWidth = std::min(ConeHalfWidthOver(cone, bandLow, bandHigh) + kSlack, 180.0);
+    double from = centreRa - halfWidth;
+    double to = centreRa + halfWidth;
+    if (within) {
+      const RaReach reach = QuadrilateralReachOver(*within, centreRa, bandLow, bandHigh);
+      from = std::max(from, centreRa + reach.From - kSlack);
+      to = std::min(to, centreRa + reach.To + kSlack);
+      if (from > to) continue;
+    }
     // The band's right ascensions as one or two spans inside 0..360.
     struct Span {
       double From;
@@ -186,18 +338,22 @@ SkySelection SkyStarIndex::Select(const SkyCone& cone, std::vector<ChartStar>& s
     };
     Span spans[2];
     int spanCount = 0;
-    if (halfWidth >= 180) {
+    if (to - from >= 360) {
       spans[spanCount++] = {0, 360};
     } else {
-      const double from = centreRa - halfWidth;
-      const double to = centreRa + halfWidth;
       if (from < 0) spans[spanCount++] = {from + 360, 360};
       if (to >= 360) spans[spanCount++] = {0, to - 360};
       spans[spanCount++] = {std::max(from, 0.0), std::min(to, 360.0)};
     }
+    // The band's edge nearest the held pole, as the tangent of its distance
+    // from the equator; a band that reaches the pole meets every column.
+    const double nearest = (poleSide > 0 ? bandHigh : -bandLow) + kSlack;
+    const double nearestTan =
+        nearest >= 90 ? std::numeric_limits<double>::infinity() : std::tan(nearest / RadToDeg);
     for (int s = 0; s < spanCount; ++s) {
       const Span span = spans[s];
       for (int column = ColumnOf(span.From); column <= ColumnOf(span.To); ++column) {
+        if (poleSide != 0 && polar.LowestTan[column] > nearestTan) continue;
         const int cell = column * kBands + band;
         for (std::int32_t n = cellStart_[cell]; n < cellStart_[cell + 1]; ++n) {
           ++selection.RecordsRead;

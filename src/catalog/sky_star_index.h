@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -14,6 +15,13 @@ struct SkyCone {
   double Ra = 0;
   double Dec = 0;
   double Radius = 0;
+};
+
+// A convex piece of the sky bounded by four great circles, as a chart's
+// rectangle is on the sphere: its corners' unit vectors (x to RA 0, z to the
+// north pole) in order round it, either way, spanning less than a hemisphere.
+struct SkyQuadrilateral {
+  std::array<std::array<double, 3>, 4> Corners{};
 };
 
 // What a selection did: the records it looked at and the stars it kept.
@@ -51,9 +59,17 @@ class SkyStarIndex {
   // the cone's band of declination and, band by band, in the right ascensions
   // the cone reaches there: every star of the cone, and few others.
   SkySelection Select(const SkyCone& cone, std::vector<ChartStar>& stars) const;
+  // The same, band by band only in the right ascensions where `within` meets
+  // the band: every star of the quadrilateral, which lies in the cone, and
+  // far fewer others than the cone alone (a chart's circle holds about 1.6
+  // times its rectangle).
+  SkySelection Select(const SkyCone& cone, const SkyQuadrilateral& within,
+                      std::vector<ChartStar>& stars) const;
 
  private:
   ChartStar Decode(std::int64_t record) const;
+  SkySelection SelectIn(const SkyCone& cone, const SkyQuadrilateral* within,
+                        std::vector<ChartStar>& stars) const;
 
   bool opened_ = false;
   bool wholeFile_ = true;

@@ -19,6 +19,7 @@
 #include "chart/deep_sky_index.h"
 #include "chart/frame_optics.h"
 #include "chart/gnomonic_chart.h"
+#include "chart/true_chart_stars.h"
 #include "common/busy_pointer.h"
 #include "common/messages.h"
 #include "common/shared_values.h"
@@ -176,9 +177,7 @@ class ChartView {
   mutable std::set<std::string> reported_;
   StarIndexCache ownStarIndexes_;
   StarIndexCache* starIndexes_ = &ownStarIndexes_;
-  // The true chart's scratch list of selected stars, kept so that a redraw
-  // allocates nothing.
-  mutable std::vector<ChartStar> selectedStars_;
+  mutable TrueStarScratch trueStarScratch_;
   mutable std::vector<PlottedStar> spareStars_;
   // Read once, at the first drawing that needs it; no drawing state.
   mutable std::optional<DeepSkyIndex> deepSky_;

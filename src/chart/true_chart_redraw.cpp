@@ -110,7 +110,7 @@ void ChartView::PlotTrueStars(Surface& surface, Plotted& plotted) const {
                                     ": the chart may miss some of its stars.");
     }
     return PlotTrueChartStars(*index, TrueChart, shared_.HandOver.Sky.Catalogue, baseWidth, Colour,
-                              surface, plotted.Stars, selectedStars_)
+                              surface, plotted.Stars, trueStarScratch_)
         .RecordsRead;
   };
   plotted.RecordsRead.Star2 +=

@@ -9,37 +9,74 @@
 
 namespace kestrava {
 
+namespace {
+
+// The catalogue places of the surface's corners pushed out by the half unit
+// a dot's place is rounded by and by `marginDeg` on the sky: a star that is
+// drawn lies inside the quadrilateral they bound by more than that margin.
+SkyQuadrilateral CatalogueCorners(const GnomonicChart& chart, const CatalogueFrame& catalogue,
+                                  double marginDeg) {
+  // The plane stretches the sky by at most 1 + r^2 at a distance r from its
+  // centre (radians), and the pushed-out corners lie a little farther out.
+  const double unitsPerRadian = chart.Scale * RadToDeg;
+  const double r = std::hypot(kChartCentreX, kChartCentreY) / unitsPerRadian;
+  const double out = 0.5 + 2 * (1 + r * r) * marginDeg / RadToDeg * unitsPerRadian;
+  const ChartPoint corners[] = {{-out, -out},
+                                {kChartWidth + out, -out},
+                                {kChartWidth + out, kChartHeight + out},
+                                {-out, kChartHeight + out}};
+  SkyQuadrilateral quadrilateral;
+  for (int k = 0; k < 4; ++k) {
+    const SkyPosition drawn = ChartToSky(chart, corners[k]);
+    const J2000Place place = catalogue.CatalogueOf(DrawnPlace{drawn.Ra, drawn.Dec});
+    quadrilateral.Corners[k] = DirectionOfDegrees(place.Ra, place.Dec);
+  }
+  return quadrilateral;
+}
+
+}  // namespace
+
 StarPassResult PlotTrueChartStars(const SkyStarIndex& index, const GnomonicChart& chart,
                                   const CatalogueFrame& catalogue, int baseWidth, bool colour,
                                   Surface& surface, std::vector<PlottedStar>& plotted,
-                                  std::vector<ChartStar>& stars) {
+                                  TrueStarScratch& scratch) {
   StarPassResult result;
   result.Opened = index.Opened();
+  std::vector<ChartStar>& stars = scratch.Stars;
   stars.clear();
   // The chart is centred in the drawn frame (of date under the true method);
   // the index holds catalogue places, so the stars are chosen around the
-  // catalogue place under the centre. Across one field the step of date moves
+  // catalogue place under the centre, in the rectangle of the surface's
+  // corners taken to the catalogue. Across one field the step of date moves
   // stars against each other by far less than the margin.
   constexpr double kStepMarginDeg = 0.01;
   const SkyPosition& centre = chart.Plane.Centre();
   const J2000Place around = catalogue.CatalogueOf(DrawnPlace{centre.Ra, centre.Dec});
   result.RecordsRead =
-      index.Select({around.Ra, around.Dec, ChartFieldRadius(chart) + kStepMarginDeg}, stars)
+      index
+          .Select({around.Ra, around.Dec, ChartFieldRadius(chart) + kStepMarginDeg},
+                  CatalogueCorners(chart, catalogue, kStepMarginDeg), stars)
           .RecordsRead;
-  for (const ChartStar& star : stars) {
-    // As unit vectors: the step of date and the projection are then a few
-    // multiplications, and only a star that is drawn needs its angles back.
-    const Vector3 catalogueDirection = DirectionOfDegrees(star.Ra, star.Dec);
-    Vector3 direction = catalogueDirection;
-    catalogue.Step(direction);
+  // As unit vectors, stepped to the drawn frame all at once: the projection is
+  // then a few multiplications, and only a star that is drawn needs its angles
+  // back.
+  scratch.CatalogueAxes.resize(stars.size());
+  scratch.DrawnAxes.resize(stars.size());
+  for (size_t i = 0; i < stars.size(); ++i) {
+    scratch.CatalogueAxes[i] = DirectionOfDegrees(stars[i].Ra, stars[i].Dec);
+  }
+  catalogue.StepAll(scratch.CatalogueAxes, scratch.DrawnAxes);
+  for (size_t i = 0; i < stars.size(); ++i) {
+    const Vector3& direction = scratch.DrawnAxes[i];
     const auto point = DirectionToChart(chart, direction);
     if (!point) continue;
     const double x = MakeWhole(point->X);
     const double y = MakeWhole(point->Y);
     if (!OnChart(x, y)) continue;
-    ChartStar drawn = star;
+    ChartStar drawn = stars[i];
     if (catalogue.OfDate()) {
-      AnglesNear(direction, star.Ra, star.Dec, catalogueDirection, drawn.Ra, drawn.Dec);
+      AnglesNear(direction, stars[i].Ra, stars[i].Dec, scratch.CatalogueAxes[i], drawn.Ra,
+                 drawn.Dec);
     }
     PlotChartStar(drawn, x, y, baseWidth, colour, surface, plotted);
   }

@@ -10,15 +10,22 @@
 
 namespace kestrava {
 
+// The true chart's scratch lists of one star pass, kept by the caller between
+// redraws so that a redraw allocates nothing.
+struct TrueStarScratch {
+  std::vector<ChartStar> Stars;        // the stars selected
+  std::vector<Vector3> CatalogueAxes;  // their catalogue unit vectors
+  std::vector<Vector3> DrawnAxes;      // the same taken to the drawn frame
+};
+
 // The star step of the true chart for one star file: the index's stars of
 // the chart's circle that fall on the surface, edges included, drawn at
 // their projected places in one pass (the projection has no seam at 0 h or
 // at a pole), each at the place `catalogue` takes it to, and appended to `plotted`, in the classic
-// chart's pen widths and colours (PlotChartStar). `stars` is the caller's scratch list, kept
-// between redraws so that a redraw allocates nothing.
+// chart's pen widths and colours (PlotChartStar).
 StarPassResult PlotTrueChartStars(const SkyStarIndex& index, const GnomonicChart& chart,
                                   const CatalogueFrame& catalogue, int baseWidth, bool colour,
                                   Surface& surface, std::vector<PlottedStar>& plotted,
-                                  std::vector<ChartStar>& stars);
+                                  TrueStarScratch& scratch);
 
 }  // namespace kestrava

@@ -1,5 +1,6 @@
 #include "common/sky_snapshot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -37,6 +38,15 @@ DrawnPlace CatalogueFrame::Drawn(J2000Place place) const {
 J2000Place CatalogueFrame::CatalogueOf(DrawnPlace place) const {
   if (!ofDate_) return {place.Ra, place.Dec};
   return PlaceOf<J2000Place>(InverseStarStep(step_, DirectionOf(place.Ra, place.Dec)));
+}
+
+void CatalogueFrame::StepAll(std::span<const std::array<double, 3>> in,
+                             std::span<std::array<double, 3>> out) const {
+  if (ofDate_) {
+    StepDirections(step_, in, out);
+  } else {
+    std::copy(in.begin(), in.end(), out.begin());
+  }
 }
 
 double CatalogueFrame::ReachDeg() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "common/body_slots.h"
 #include "common/observation.h"
@@ -59,6 +60,10 @@ class CatalogueFrame {
   void Step(std::array<double, 3>& v) const {
     if (ofDate_) ApplyStarStep(step_, v[0], v[1], v[2]);
   }
+  // The same for a whole list of catalogue unit vectors, several stars per
+  // instruction; `out` has `in`'s size.
+  void StepAll(std::span<const std::array<double, 3>> in,
+               std::span<std::array<double, 3>> out) const;
   // Whether drawn places are of date (else they are the catalogue's J2000).
   bool OfDate() const { return ofDate_; }
 

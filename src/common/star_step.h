@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 namespace kestrava {
 
@@ -49,6 +50,11 @@ template <typename T>
   y = scale * (m[1][0] * sx + m[1][1] * sy + m[1][2] * sz);
   z = scale * (m[2][0] * sx + m[2][1] * sy + m[2][2] * sz);
 }
+
+// The step for a whole catalogue of directions, several stars per
+// instruction; `out` has `in`'s size.
+void StepDirections(const StarStep& s, std::span<const std::array<double, 3>> in,
+                    std::span<std::array<double, 3>> out);
 
 // The farthest the step moves any direction, radians: the rotation's angle,
 // the aberration and the light bending at the deflection limit added up.

@@ -13,13 +13,10 @@ QRgb ByteMul(QRgb x, uint alpha) {
   return static_cast<QRgb>(t) | static_cast<QRgb>(t >> 24);
 }
 
-void Blend(DotStamp::Pixel& pixel, QRgb& to) {
-  if (to != pixel.LastUnder) {
-    pixel.LastUnder = to;
-    pixel.LastResult =
-        pixel.Value >= 0xff000000U ? pixel.Value : pixel.Value + ByteMul(to, qAlpha(~pixel.Value));
-  }
-  to = pixel.LastResult;
+// Without a branch: an opaque pixel lets nothing through, and ByteMul by 0
+// is 0. The dots of a chart overlap too often for a kept last blend to pay.
+void Blend(const DotStamp::Pixel& pixel, QRgb& to) {
+  to = pixel.Value + ByteMul(to, pixel.Through);
 }
 
 }  // namespace
@@ -31,25 +28,25 @@ DotStamp StampOf(const QImage& sprite) {
   for (int y = 0; y < sprite.height(); ++y) {
     const auto* row = reinterpret_cast<const QRgb*>(sprite.constScanLine(y));
     for (int x = 0; x < sprite.width(); ++x) {
-      if (row[x] != 0) stamp.Pixels.push_back({x, y, row[x], 0, row[x]});
+      if (row[x] != 0) stamp.Pixels.push_back({x, y, row[x], static_cast<uint>(qAlpha(~row[x]))});
     }
   }
   return stamp;
 }
 
-void PutStamp(DotStamp& stamp, QPoint corner, QImage& image) {
+void PutStamp(const DotStamp& stamp, QPoint corner, QImage& image) {
   const int left = corner.x(), top = corner.y();
   auto* bits = reinterpret_cast<QRgb*>(image.bits());
   const qsizetype stride = image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
   if (left >= 0 && top >= 0 && left + stamp.Width <= image.width() &&
       top + stamp.Height <= image.height()) {
     QRgb* origin = bits + top * stride + left;
-    for (DotStamp::Pixel& pixel : stamp.Pixels) {
+    for (const DotStamp::Pixel& pixel : stamp.Pixels) {
       Blend(pixel, origin[pixel.Y * stride + pixel.X]);
     }
     return;
   }
-  for (DotStamp::Pixel& pixel : stamp.Pixels) {
+  for (const DotStamp::Pixel& pixel : stamp.Pixels) {
     const int x = left + pixel.X, y = top + pixel.Y;
     if (x >= 0 && y >= 0 && x < image.width() && y < image.height()) {
       Blend(pixel, bits[y * stride + x]);

@@ -12,11 +12,8 @@ struct DotStamp {
   struct Pixel {
     int X = 0;  // device pixels from the sprite's top left corner
     int Y = 0;
-    QRgb Value = 0;  // premultiplied
-    // The last blend of this pixel: a chart's dots mostly fall on its plain
-    // background, so the same blend comes again and again.
-    QRgb LastUnder = 0;
-    QRgb LastResult = 0;
+    QRgb Value = 0;    // premultiplied
+    uint Through = 0;  // 255 less its alpha: how much of what is under it shows
   };
   int Width = 0;  // the sprite's size, device pixels
   int Height = 0;
@@ -30,6 +27,6 @@ DotStamp StampOf(const QImage& sprite);
 // at `corner` (device pixels), clipped to the picture, blended source over
 // and rounded as the painter blends an image placed on whole pixels, so that
 // the picture is the same pixel for pixel.
-void PutStamp(DotStamp& stamp, QPoint corner, QImage& image);
+void PutStamp(const DotStamp& stamp, QPoint corner, QImage& image);
 
 }  // namespace kestrava

@@ -169,7 +169,7 @@ void QImageSurface::DrawPoint(double x, double y, int colour) {
     }
     return;
   }
-  DotStamp& stamp = sprites_.DiscStamp(penWidth_, ink);
+  const DotStamp& stamp = sprites_.DiscStamp(penWidth_, ink);
   // Centred on the point on the device pixel grid, as SpriteCache::Corner puts a sprite.
   const QPoint corner(static_cast<int>(std::round(centre.x() * ratio - stamp.Width / 2.0)),
                       static_cast<int>(std::round(centre.y() * ratio - stamp.Height / 2.0)));

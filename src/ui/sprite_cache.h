@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <array>
 #include <map>
 #include <tuple>
 #include <unordered_map>
@@ -15,6 +16,9 @@ namespace kestrava {
 class SpriteCache {
  public:
   explicit SpriteCache(qreal devicePixelRatio) : ratio_(devicePixelRatio) {}
+  // Not copied: its recent stamps point into its own map.
+  SpriteCache(const SpriteCache&) = delete;
+  SpriteCache& operator=(const SpriteCache&) = delete;
 
   // Largest radius in pixels drawn through the cache.
   static constexpr double kMaxRadius = 24;
@@ -22,7 +26,7 @@ class SpriteCache {
   // A filled disc `diameter` pixels across.
   const QImage& Disc(int diameter, QRgb colour);
   // The same disc as a stamp.
-  DotStamp& DiscStamp(int diameter, QRgb colour);
+  const DotStamp& DiscStamp(int diameter, QRgb colour);
   // A circle of `radius` pixels with an outline of `penWidth` pixels, filled
   // with `fill` unless `filled` is false.
   const QImage& Ring(double radius, int penWidth, QRgb outline, bool filled, QRgb fill);
@@ -39,6 +43,13 @@ class SpriteCache {
   std::map<std::tuple<int, int, QRgb, bool, QRgb>, QImage> sprites_;
   // Keys: diameter in the high half, colour in the low.
   std::unordered_map<quint64, DotStamp> stamps_;
+  // The stamps last asked for, a few slots by key, in front of the map: a
+  // chart's thousands of dots come in a handful of sizes and colours.
+  struct RecentStamp {
+    quint64 Key = ~quint64{0};
+    const DotStamp* Stamp = nullptr;
+  };
+  std::array<RecentStamp, 64> recentStamps_{};
 };
 
 }  // namespace kestrava

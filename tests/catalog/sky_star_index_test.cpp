@@ -131,6 +131,83 @@ TEST(SkyStarIndex, SelectsEveryStarOfTheConeThatABruteForceScanFindsAndFewOthers
   }
 }
 
+// A rectangle of the plane touching the sky at a centre, as a chart's
+// surface is, turned by `turnDeg` from north through east; half sizes in
+// radians of the plane.
+struct RectangleCase {
+  const char* where;
+  double ra, dec;
+  double halfXi, halfEta;
+  double turnDeg;
+};
+
+// The 9.6 degree chart's rectangle (12.2 by 9.6 degrees) about fields of the
+// cone cases, turned and not, a narrow one, and ones holding a pole.
+const std::vector<RectangleCase> kRectangles = {
+    {"Cygnus", 305, 40, 0.1066, 0.0838, 0},
+    {"M31 turned", 10.68, 41.27, 0.1066, 0.0838, 30},
+    {"across 0 h", 359.5, 20, 0.1066, 0.0838, 0},
+    {"near the pole", 123, 84, 0.1066, 0.0838, -50},
+    {"south of the pole", 250, -82, 0.1066, 0.0838, 90},
+    {"narrow", 0.3, -35, 0.0187, 0.0148, 10},
+    {"Polaris, round the pole", 37.95, 89.26, 0.1066, 0.0838, 0},
+    {"round the south pole, turned", 200, -87, 0.1066, 0.0838, 20},
+};
+
+// The standard coordinates of a place on the rectangle's own axes, through
+// ERFA; false when it has no point on the plane.
+bool OnRectangle(const RectangleCase& r, double ra, double dec) {
+  double xi = 0, eta = 0;
+  if (eraTpxes(ra * ERFA_DD2R, dec * ERFA_DD2R, r.ra * ERFA_DD2R, r.dec * ERFA_DD2R, &xi, &eta)) {
+    return false;
+  }
+  const double c = std::cos(r.turnDeg * ERFA_DD2R), s = std::sin(r.turnDeg * ERFA_DD2R);
+  return std::abs(xi * c - eta * s) <= r.halfXi && std::abs(xi * s + eta * c) <= r.halfEta;
+}
+
+SkyQuadrilateral CornersOf(const RectangleCase& r) {
+  SkyQuadrilateral q;
+  const double c = std::cos(r.turnDeg * ERFA_DD2R), s = std::sin(r.turnDeg * ERFA_DD2R);
+  const double signs[4][2] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
+  for (int k = 0; k < 4; ++k) {
+    const double u = signs[k][0] * r.halfXi, v = signs[k][1] * r.halfEta;
+    double ra = 0, dec = 0;
+    eraTpsts(u * c + v * s, -u * s + v * c, r.ra * ERFA_DD2R, r.dec * ERFA_DD2R, &ra, &dec);
+    eraS2c(ra, dec, q.Corners[k].data());
+  }
+  return q;
+}
+
+TEST(SkyStarIndex, SelectsEveryStarOfARectangleOfTheSkyAndLittleElse) {
+  TempDir dir;
+  const std::filesystem::path spread = dir.Write("spread.bin", SpreadFaintFile(60000));
+  for (const std::filesystem::path& file : {Shipped(kStar3FileName), spread}) {
+    const SkyStarIndex index = SkyStarIndex::Build(file, kStar3RecordSize);
+    const std::vector<ChartStar> all = AllStars(file, kStar3RecordSize);
+    for (const RectangleCase& r : kRectangles) {
+      SCOPED_TRACE(file.filename().string() + " " + r.where);
+      const SkyCone cone{r.ra, r.dec, std::atan(std::hypot(r.halfXi, r.halfEta)) / ERFA_DD2R};
+      std::vector<ChartStar> selected;
+      const SkySelection result = index.Select(cone, CornersOf(r), selected);
+      std::vector<StarKey> kept;
+      for (const ChartStar& s : selected) kept.push_back(KeyOf(s));
+      std::sort(kept.begin(), kept.end());
+      EXPECT_EQ(std::adjacent_find(kept.begin(), kept.end()), kept.end()) << "a star twice";
+      std::vector<StarKey> inside;
+      for (const ChartStar& s : all) {
+        if (OnRectangle(r, s.Ra, s.Dec)) inside.push_back(KeyOf(s));
+      }
+      std::sort(inside.begin(), inside.end());
+      ASSERT_FALSE(inside.empty());
+      EXPECT_TRUE(std::includes(kept.begin(), kept.end(), inside.begin(), inside.end()))
+          << inside.size() << " inside, " << kept.size() << " kept";
+      // The circle about the rectangle holds 1.6 times as much; the cells the
+      // rectangle meets read little more than it holds, round a pole as well.
+      EXPECT_LE(result.RecordsRead, 1.25 * static_cast<double>(inside.size()) + 20);
+    }
+  }
+}
+
 TEST(SkyStarIndex, AStarOnAPoleOrOnTheEdgeOfACellIsFoundFromEitherSide) {
   TempDir dir;
   // The poles, corners of cells, 0 h, and a star a hair south of the equator

@@ -102,7 +102,7 @@ TEST(TrueChartStars, APolarChartDrawsItsStarsAroundThePoleAtTheirPlacesInOnePass
   const GnomonicChart chart = MakeGnomonicChart({0, 90}, 9.6);
   RecordingSurface surface(SurfaceSize{7000, 5500});
   std::vector<PlottedStar> plotted;
-  std::vector<ChartStar> scratch;
+  TrueStarScratch scratch;
   const StarPassResult result =
       PlotTrueChartStars(index, chart, CatalogueFrame(), 11, true, surface, plotted, scratch);
   EXPECT_TRUE(result.Opened);
@@ -215,7 +215,7 @@ TEST(TrueChartStars, TheTrueSkyDrawsEveryStarWhosePlaceOfDateFallsInTheField) {
     const GnomonicChart chart = MakeGnomonicChart(c.centre, c.field);
     RecordingSurface surface(SurfaceSize{7000, 5500});
     std::vector<PlottedStar> plotted;
-    std::vector<ChartStar> scratch;
+    TrueStarScratch scratch;
     PlotTrueChartStars(index, chart, sky.Catalogue, 11, true, surface, plotted, scratch);
     const std::vector<DrawOp> dots = surface.OpsOf(DrawOp::Kind::kPoint);
     ASSERT_EQ(dots.size(), plotted.size());

@@ -9,7 +9,7 @@
 
 #include "chart/chart_fixture.h"
 #include "chart/sky_reference.h"
-#include "common/label_layout.h"
+#include "common/label_checks.h"
 #include "common/mount_mark.h"
 #include "common/palette.h"
 #include "common/press_codes.h"
@@ -206,17 +206,9 @@ TEST_F(TrueChartTest, NoLabelCoversAnotherAmongTheShippedDeepSkyObjects) {
   view.FieldHeight = 9.6;
   letters.Clear();
   view.RedrawChart(letters);
-  std::vector<PlacedLabel> labels;
-  for (const DrawOp& text : letters.OpsOf(DrawOp::Kind::kText)) {
-    const SurfaceSize extent = letters.TextExtent(text.text);
-    labels.push_back({text.x1, text.y1, extent.width, extent.height, text.text, text.colour});
-  }
+  const std::vector<PlacedLabel> labels = LabelsDrawn(letters);
   ASSERT_GT(labels.size(), 20u);
-  for (size_t i = 0; i < labels.size(); ++i) {
-    for (size_t j = i + 1; j < labels.size(); ++j) {
-      EXPECT_FALSE(Overlap(labels[i], labels[j])) << labels[i].text << " / " << labels[j].text;
-    }
-  }
+  ExpectNoTwoOverlap(labels);
 }
 
 // The telescope's reticle stands at its projected place, its frame about it,

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "common/label_checks.h"
+
 namespace kestrava {
 namespace {
 
@@ -13,14 +15,6 @@ constexpr double kLineHeight = 14;
 
 LabelRequest Label(std::string text, double x, double y, LabelRank rank) {
   return {x, y, kCharWidth * text.size(), kLineHeight, std::move(text), 9, rank};
-}
-
-void ExpectNoTwoOverlap(const std::vector<PlacedLabel>& placed) {
-  for (size_t i = 0; i < placed.size(); ++i) {
-    for (size_t j = i + 1; j < placed.size(); ++j) {
-      EXPECT_FALSE(Overlap(placed[i], placed[j])) << placed[i].text << " / " << placed[j].text;
-    }
-  }
 }
 
 bool Has(const std::vector<PlacedLabel>& placed, std::string_view text) {

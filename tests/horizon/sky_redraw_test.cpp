@@ -7,6 +7,7 @@
 #include "astro/constants.h"
 #include "astro/horizontal.h"
 #include "common/body_slots.h"
+#include "common/label_checks.h"
 #include "common/label_layout.h"
 #include "common/number_text.h"
 #include "common/palette.h"
@@ -308,18 +309,10 @@ TEST_F(RedrawTest, NoLabelCoversAnotherInACrowdedSky) {
   view.DateBox = "2026-08-10";
   view.TimeBox = "03:30:00";
   view.RedrawSky(surface);
-  std::vector<PlacedLabel> labels;
-  for (const DrawOp& text : surface.OpsOf(Kind::kText)) {
-    if (text.text.size() == 1) continue;  // the compass letters on the backdrop
-    const SurfaceSize extent = surface.TextExtent(text.text);
-    labels.push_back({text.x1, text.y1, extent.width, extent.height, text.text, text.colour});
-  }
+  // Past the compass letters of the backdrop, one character each.
+  const std::vector<PlacedLabel> labels = LabelsDrawn(surface, 1);
   ASSERT_GT(labels.size(), 20u);
-  for (size_t i = 0; i < labels.size(); ++i) {
-    for (size_t j = i + 1; j < labels.size(); ++j) {
-      EXPECT_FALSE(Overlap(labels[i], labels[j])) << labels[i].text << " / " << labels[j].text;
-    }
-  }
+  ExpectNoTwoOverlap(labels);
 }
 
 }  // namespace

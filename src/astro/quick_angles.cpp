@@ -36,21 +36,6 @@ const std::array<SineCosine, kSteps>& Table() {
   return table;
 }
 
-// atan(t) for |t| below kSmallTangent, to about 1e-18.
-constexpr double kSmallTangent = 0.05;
-double SmallAtan(double t) {
-  const double t2 = t * t;
-  return t *
-         (1 - t2 * (1.0 / 3 - t2 * (1.0 / 5 - t2 * (1.0 / 7 - t2 * (1.0 / 9 - t2 * (1.0 / 11))))));
-}
-
-// The angle from (x0, y0) to (x, y), radians, when it is small; NaN when not.
-double SmallTurn(double x0, double y0, double x, double y) {
-  const double along = x0 * x + y0 * y;
-  const double t = (x0 * y - y0 * x) / along;
-  return along > 0 && std::fabs(t) < kSmallTangent ? SmallAtan(t) : NAN;
-}
-
 }  // namespace
 
 void SinCosDegrees(double degrees, double& sine, double& cosine) {
@@ -77,23 +62,6 @@ Vector3 DirectionOfDegrees(double raDeg, double decDeg) {
   SinCosDegrees(raDeg, sinRa, cosRa);
   SinCosDegrees(decDeg, sinDec, cosDec);
   return {cosDec * cosRa, cosDec * sinRa, sinDec};
-}
-
-void AnglesNear(const Vector3& direction, double knownRaDeg, double knownDecDeg,
-                const Vector3& known, double& raDeg, double& decDeg) {
-  const double across = std::sqrt(direction[0] * direction[0] + direction[1] * direction[1]);
-  const double knownAcross = std::sqrt(known[0] * known[0] + known[1] * known[1]);
-  const double turnRa = SmallTurn(known[0], known[1], direction[0], direction[1]);
-  const double turnDec = SmallTurn(knownAcross, known[2], across, direction[2]);
-  if (knownRaDeg >= 0 && knownRaDeg < 360 && std::isfinite(turnRa) && std::isfinite(turnDec)) {
-    raDeg = knownRaDeg + turnRa * kDegPerRad;
-    decDeg = knownDecDeg + turnDec * kDegPerRad;
-  } else {
-    raDeg = std::atan2(direction[1], direction[0]) * kDegPerRad;
-    decDeg = std::atan2(direction[2], across) * kDegPerRad;
-  }
-  if (raDeg < 0) raDeg += 360;
-  if (raDeg >= 360) raDeg -= 360;
 }
 
 }  // namespace kestrava

@@ -14,12 +14,4 @@ void SinCosDegrees(double degrees, double& sine, double& cosine);
 // right ascension and declination in degrees, through SinCosDegrees.
 Vector3 DirectionOfDegrees(double raDeg, double decDeg);
 
-// The right ascension, in [0, 360), and declination in degrees of a unit
-// vector `direction` that lies within a few degrees of a place whose angles
-// and unit vector are known (a catalogue place and its place of date): the
-// small differences come from short series, to about 1e-15 radian; anything
-// farther, or a place at a pole, from std::atan2.
-void AnglesNear(const Vector3& direction, double knownRaDeg, double knownDecDeg,
-                const Vector3& known, double& raDeg, double& decDeg);
-
 }  // namespace kestrava

@@ -17,14 +17,14 @@ struct ChartTarget {
   bool OnStar = false;
 };
 
-// The place under (x, y) on a chart of `frame` (drawing units), or the star
-// that the readout identifies there. The chart draws catalogue places as
-// they stand, so its places are J2000.
-ChartTarget ChartTargetAt(const ChartFrame& frame, const std::vector<PlottedStar>& plotted,
-                          double x, double y);
+// The catalogue place of the star that the readout identifies under (x, y)
+// on a chart of `frame` (drawing units), else of the point drawn there in
+// `catalogue`'s frame.
+ChartTarget ChartTargetAt(const ChartFrame& frame, const CatalogueFrame& catalogue,
+                          const std::vector<PlottedStar>& plotted, double x, double y);
 
-// The same on the true chart: the star under (x, y), else the place drawn there.
-ChartTarget TrueChartTargetAt(const GnomonicChart& chart, const std::vector<PlottedStar>& plotted,
-                              double x, double y);
+// The same on the true chart.
+ChartTarget TrueChartTargetAt(const GnomonicChart& chart, const CatalogueFrame& catalogue,
+                              const std::vector<PlottedStar>& plotted, double x, double y);
 
 }  // namespace kestrava

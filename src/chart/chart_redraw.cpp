@@ -41,7 +41,7 @@ void ChartView::RedrawChart(Surface& surface) {
     RefreshZoneIndex();
     KeepPlotted(DrawChart(surface));
   }
-  PlottedOfDate = shared_.HandOver.Sky.Catalogue.OfDate();
+  PlottedFrame = shared_.HandOver.Sky.Catalogue;
 }
 
 ChartView::Plotted ChartView::DrawChart(Surface& surface) const {

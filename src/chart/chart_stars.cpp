@@ -19,15 +19,15 @@ int StarColour(double colourCode) {
   return static_cast<int>(whole);
 }
 
-void PlotChartStar(const ChartStar& star, double x, double y, int baseWidth, bool colour,
-                   Surface& surface, std::vector<PlottedStar>& plotted) {
+void AddChartStar(const ChartStar& star, double x, double y, int baseWidth, bool colour,
+                  std::vector<RoundDot>& dots, std::vector<PlottedStar>& plotted) {
   if (plotted.size() < kMostPlottedStars) {
     plotted.push_back({static_cast<int>(x), static_cast<int>(y), star.Ra, star.Dec,
                        static_cast<float>(star.Magnitude + star.ColourCode / 1000),
                        static_cast<long>(MakeWhole(star.ColourCode))});
   }
-  surface.SetPenWidth(ChartPenWidth(baseWidth - MakeWhole(star.Magnitude)));
-  surface.DrawPoint(x, y, colour ? StarColour(star.ColourCode) : kMonochromeStarColour);
+  dots.push_back({x, y, ChartPenWidth(baseWidth - MakeWhole(star.Magnitude)),
+                  colour ? StarColour(star.ColourCode) : kMonochromeStarColour});
 }
 
 namespace {
@@ -96,6 +96,7 @@ StarPassResult PlotStarLayer(const StarLayer& layer, const ChartFrame& pass,
   result.Opened = true;
 
   const CatalogueWindow window = WindowOf(pass, catalogue);
+  std::vector<RoundDot> dots;
   for (int i = 0; i < window.StripCount; ++i) {
     const double left = window.Strips[i].Left;
     const double right = window.Strips[i].Right;
@@ -123,13 +124,11 @@ StarPassResult PlotStarLayer(const StarLayer& layer, const ChartFrame& pass,
             place.Dec <= pass.ChartTopDec && place.Dec >= pass.ChartBottomDec)) {
         continue;
       }
-      ChartStar drawn = star;
-      drawn.Ra = place.Ra;
-      drawn.Dec = place.Dec;
-      PlotChartStar(drawn, ChartX(pass, place.Ra), ChartY(pass, place.Dec), layer.BaseWidth, colour,
-                    surface, plotted);
+      AddChartStar(star, ChartX(pass, place.Ra), ChartY(pass, place.Dec), layer.BaseWidth, colour,
+                   dots, plotted);
     }
   }
+  surface.DrawDots(dots);
   result.RecordsRead = reader.RecordsRead();
   return result;
 }

@@ -14,10 +14,12 @@ namespace kestrava {
 
 // A star drawn by the last redraw, for identifying it under the pointer.
 struct PlottedStar {
-  int X = 0;           // drawing units, 0..7000
-  int Y = 0;           // drawing units, 0..5500
-  double Ra = 0;       // degrees, as plotted
-  double Dec = 0;      // degrees, as plotted
+  int X = 0;  // drawing units, 0..7000
+  int Y = 0;  // drawing units, 0..5500
+  // Degrees, the catalogue's place: the chart's catalogue frame takes it to
+  // the place drawn when the star is asked for.
+  double Ra = 0;
+  double Dec = 0;
   float StarInfo = 0;  // magnitude + colour code / 1000
   // The spectral colour code made whole, as read from the file: the catalogue
   // magnitudes carry hundredths, which the thousandths of StarInfo cannot
@@ -60,11 +62,11 @@ StarPassResult PlotStarLayer(const StarLayer& layer, const ChartFrame& pass,
                              const CatalogueFrame& catalogue, bool colour, Surface& surface,
                              std::vector<PlottedStar>& plotted);
 
-// Draws one star at a whole chart position and records it: `baseWidth` pixels
-// across at magnitude 0 and a pixel less for each magnitude fainter, light
-// grey unless `colour`, then in its class's colour.
-void PlotChartStar(const ChartStar& star, double x, double y, int baseWidth, bool colour,
-                   Surface& surface, std::vector<PlottedStar>& plotted);
+// Adds one star (its catalogue place) at a whole chart position to the dots
+// of a pass and records it: `baseWidth` pixels across at magnitude 0 and a pixel less for each
+// magnitude fainter, light grey unless `colour`, then in its class's colour.
+void AddChartStar(const ChartStar& star, double x, double y, int baseWidth, bool colour,
+                  std::vector<RoundDot>& dots, std::vector<PlottedStar>& plotted);
 
 // The palette colour of a star's colour code: the code made whole, light grey
 // when that is no palette index.

@@ -105,8 +105,7 @@ void ChartView::ZoomOut(Surface& surface) {
 
 void ChartView::Press(int button, int modifiers, double x, double y, Surface& surface) {
   if (modifiers != 0 || button == kRightButton) {
-    if (const std::optional<StarReadout> readout =
-            IdentifyStar(PlottedStars, x, y, PlottedOfDate)) {
+    if (const std::optional<StarReadout> readout = IdentifyStar(PlottedStars, x, y, PlottedFrame)) {
       StarPositionLabel = readout->StarPositionLabel;
       StarMagnitudeLabel = readout->StarMagnitudeLabel;
     }
@@ -151,8 +150,10 @@ void ChartView::KeepPlotted(Plotted plotted) {
 }
 
 ChartTarget ChartView::TargetAt(double x, double y) const {
-  if (Projection == ChartProjection::True) return TrueChartTargetAt(TrueChart, PlottedStars, x, y);
-  return ChartTargetAt(Frame, PlottedStars, x, y);
+  if (Projection == ChartProjection::True) {
+    return TrueChartTargetAt(TrueChart, PlottedFrame, PlottedStars, x, y);
+  }
+  return ChartTargetAt(Frame, PlottedFrame, PlottedStars, x, y);
 }
 
 void ChartView::ClickColour() {

@@ -79,9 +79,9 @@ class ChartView {
 
   // Every star the last redraw drew, in drawing order.
   std::vector<PlottedStar> PlottedStars;
-  // Whether they were plotted at their places of date (the true method), so
-  // that the readout and the recentred boxes say the frame of the picture.
-  bool PlottedOfDate = false;
+  // The frame they were drawn in (of date under the true method), so that
+  // the readout and the telescope's target say where they were drawn.
+  CatalogueFrame PlottedFrame;
   StarRecordsRead LastRedrawRecordsRead;
 
   int PlottedStarCount() const { return static_cast<int>(PlottedStars.size()); }

@@ -23,12 +23,12 @@ void SplitSexagesimal(double value, long& units, long& sixtieths) {
   }
 }
 
-std::string PositionText(const PlottedStar& star) {
+std::string PositionText(DrawnPlace place) {
   long hours, minutes, degrees, arcMinutes;
-  SplitSexagesimal(star.Ra / 360 * 24, hours, minutes);
+  SplitSexagesimal(place.Ra / 360 * 24, hours, minutes);
   hours %= 24;
-  SplitSexagesimal(std::fabs(star.Dec), degrees, arcMinutes);
-  return std::to_string(hours) + "h" + std::to_string(minutes) + "m " + (star.Dec < 0 ? "-" : "") +
+  SplitSexagesimal(std::fabs(place.Dec), degrees, arcMinutes);
+  return std::to_string(hours) + "h" + std::to_string(minutes) + "m " + (place.Dec < 0 ? "-" : "") +
          std::to_string(degrees) + "d" + std::to_string(arcMinutes) + "'";
 }
 
@@ -78,11 +78,12 @@ const PlottedStar* StarUnder(const std::vector<PlottedStar>& plotted, double x, 
 }
 
 std::optional<StarReadout> IdentifyStar(const std::vector<PlottedStar>& plotted, double x, double y,
-                                        bool ofDate) {
+                                        const CatalogueFrame& frame) {
   const PlottedStar* nearest = StarUnder(plotted, x, y);
   if (nearest == nullptr) return std::nullopt;
-  return StarReadout{PositionText(*nearest) + (ofDate ? " of date" : ""),
-                     MagnitudeAndClassText(*nearest)};
+  return StarReadout{
+      PositionText(frame.Drawn({nearest->Ra, nearest->Dec})) + (frame.OfDate() ? " of date" : ""),
+      MagnitudeAndClassText(*nearest)};
 }
 
 }  // namespace kestrava

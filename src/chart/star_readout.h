@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "chart/chart_stars.h"
+#include "common/sky_snapshot.h"
 
 namespace kestrava {
 
@@ -22,11 +23,11 @@ const PlottedStar* StarUnder(const std::vector<PlottedStar>& plotted, double x, 
 
 // Looks for the plotted star nearest to the pressed point (drawing units) among
 // those less than 50 units from it on both axes; on a tie the first drawn.
-// Nothing when no star is that close. Places plotted of date (the true
-// method) say so after the position, "5h7m 12d30' of date"; the catalogue's
-// J2000 places are shown as they stand.
+// Nothing when no star is that close. The position is the place `frame`
+// drew the star at: of date (the true method) it says so after it,
+// "5h7m 12d30' of date"; the catalogue's J2000 places are shown as they stand.
 std::optional<StarReadout> IdentifyStar(const std::vector<PlottedStar>& plotted, double x, double y,
-                                        bool ofDate);
+                                        const CatalogueFrame& frame);
 
 // The spectral class shown for a colour code; empty for a code without one.
 std::string_view SpectralClassName(long code);

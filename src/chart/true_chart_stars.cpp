@@ -44,6 +44,7 @@ StarPassResult PlotTrueChartStars(const SkyStarIndex& index, const GnomonicChart
   result.Opened = index.Opened();
   std::vector<ChartStar>& stars = scratch.Stars;
   stars.clear();
+  scratch.Dots.clear();
   // The chart is centred in the drawn frame (of date under the true method);
   // the index holds catalogue places, so the stars are chosen around the
   // catalogue place under the centre, in the rectangle of the surface's
@@ -58,8 +59,8 @@ StarPassResult PlotTrueChartStars(const SkyStarIndex& index, const GnomonicChart
                   CatalogueCorners(chart, catalogue, kStepMarginDeg), stars)
           .RecordsRead;
   // As unit vectors, stepped to the drawn frame all at once: the projection is
-  // then a few multiplications, and only a star that is drawn needs its angles
-  // back.
+  // then a few multiplications, and no star needs its angles of date unless
+  // the readout asks for it.
   scratch.CatalogueAxes.resize(stars.size());
   scratch.DrawnAxes.resize(stars.size());
   for (size_t i = 0; i < stars.size(); ++i) {
@@ -73,13 +74,9 @@ StarPassResult PlotTrueChartStars(const SkyStarIndex& index, const GnomonicChart
     const double x = MakeWhole(point->X);
     const double y = MakeWhole(point->Y);
     if (!OnChart(x, y)) continue;
-    ChartStar drawn = stars[i];
-    if (catalogue.OfDate()) {
-      AnglesNear(direction, stars[i].Ra, stars[i].Dec, scratch.CatalogueAxes[i], drawn.Ra,
-                 drawn.Dec);
-    }
-    PlotChartStar(drawn, x, y, baseWidth, colour, surface, plotted);
+    AddChartStar(stars[i], x, y, baseWidth, colour, scratch.Dots, plotted);
   }
+  surface.DrawDots(scratch.Dots);
   return result;
 }
 

@@ -16,13 +16,14 @@ struct TrueStarScratch {
   std::vector<ChartStar> Stars;        // the stars selected
   std::vector<Vector3> CatalogueAxes;  // their catalogue unit vectors
   std::vector<Vector3> DrawnAxes;      // the same taken to the drawn frame
+  std::vector<RoundDot> Dots;          // the dots of the stars drawn
 };
 
 // The star step of the true chart for one star file: the index's stars of
 // the chart's circle that fall on the surface, edges included, drawn at
 // their projected places in one pass (the projection has no seam at 0 h or
 // at a pole), each at the place `catalogue` takes it to, and appended to `plotted`, in the classic
-// chart's pen widths and colours (PlotChartStar).
+// chart's pen widths and colours (AddChartStar).
 StarPassResult PlotTrueChartStars(const SkyStarIndex& index, const GnomonicChart& chart,
                                   const CatalogueFrame& catalogue, int baseWidth, bool colour,
                                   Surface& surface, std::vector<PlottedStar>& plotted,

@@ -42,6 +42,7 @@ class LabelSurface : public Surface {
     target_.DrawEllipse(cx, cy, rx, ry, colour);
   }
   void DrawPoint(double x, double y, int colour) override { target_.DrawPoint(x, y, colour); }
+  void DrawDots(std::span<const RoundDot> dots) override { target_.DrawDots(dots); }
   void DrawText(double x, double y, std::string_view text, int colour) override;
   SurfaceSize TextExtent(std::string_view text) const override { return target_.TextExtent(text); }
 

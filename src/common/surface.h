@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 namespace kestrava {
@@ -13,6 +14,15 @@ struct SurfaceSize {
 enum class FillStyle { kTransparent, kSolid };
 
 struct KeptLayer;
+
+// A round dot: its centre in logical units, its pen width in device pixels
+// and its palette colour.
+struct RoundDot {
+  double X = 0;
+  double Y = 0;
+  int Width = 1;
+  int Colour = 0;
+};
 
 // A drawing surface with its own logical coordinates: origin at the top left,
 // x to the right, y downwards. Colours are palette indices 0..15 (an index
@@ -46,6 +56,9 @@ class Surface {
   // shows it slightly oval.
   virtual void DrawEllipse(double cx, double cy, double rx, double ry, int colour) = 0;
   virtual void DrawPoint(double x, double y, int colour) = 0;
+  // Many dots in order, each as DrawPoint draws it with the dot's pen width,
+  // the pen left at the last one's: the thousands of stars of a chart at once.
+  virtual void DrawDots(std::span<const RoundDot> dots);
   // Text with its top left corner at (x, y).
   virtual void DrawText(double x, double y, std::string_view text, int colour) = 0;
   // The extent a text takes when drawn, in logical units; a surface that

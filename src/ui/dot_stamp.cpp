@@ -34,22 +34,26 @@ DotStamp StampOf(const QImage& sprite) {
   return stamp;
 }
 
-void PutStamp(const DotStamp& stamp, QPoint corner, QImage& image) {
+PixelRows RowsOf(QImage& image) {
+  return {reinterpret_cast<QRgb*>(image.bits()),
+          image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)), image.width(),
+          image.height()};
+}
+
+void PutStamp(const DotStamp& stamp, QPoint corner, const PixelRows& rows) {
   const int left = corner.x(), top = corner.y();
-  auto* bits = reinterpret_cast<QRgb*>(image.bits());
-  const qsizetype stride = image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
-  if (left >= 0 && top >= 0 && left + stamp.Width <= image.width() &&
-      top + stamp.Height <= image.height()) {
-    QRgb* origin = bits + top * stride + left;
+  if (left >= 0 && top >= 0 && left + stamp.Width <= rows.Width &&
+      top + stamp.Height <= rows.Height) {
+    QRgb* origin = rows.Bits + top * rows.Stride + left;
     for (const DotStamp::Pixel& pixel : stamp.Pixels) {
-      Blend(pixel, origin[pixel.Y * stride + pixel.X]);
+      Blend(pixel, origin[pixel.Y * rows.Stride + pixel.X]);
     }
     return;
   }
   for (const DotStamp::Pixel& pixel : stamp.Pixels) {
     const int x = left + pixel.X, y = top + pixel.Y;
-    if (x >= 0 && y >= 0 && x < image.width() && y < image.height()) {
-      Blend(pixel, bits[y * stride + x]);
+    if (x >= 0 && y >= 0 && x < rows.Width && y < rows.Height) {
+      Blend(pixel, rows.Bits[y * rows.Stride + x]);
     }
   }
 }

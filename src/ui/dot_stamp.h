@@ -23,10 +23,19 @@ struct DotStamp {
 // The stamp of a premultiplied ARGB32 sprite.
 DotStamp StampOf(const QImage& sprite);
 
-// Puts a stamp over a premultiplied ARGB32 picture with its top left corner
-// at `corner` (device pixels), clipped to the picture, blended source over
-// and rounded as the painter blends an image placed on whole pixels, so that
-// the picture is the same pixel for pixel.
-void PutStamp(const DotStamp& stamp, QPoint corner, QImage& image);
+// The pixel rows of a premultiplied ARGB32 picture, taken once for many stamps.
+struct PixelRows {
+  QRgb* Bits = nullptr;
+  qsizetype Stride = 0;  // pixels from one row to the next
+  int Width = 0;
+  int Height = 0;
+};
+PixelRows RowsOf(QImage& image);
+
+// Puts a stamp over the picture with its top left corner at `corner` (device
+// pixels), clipped to the picture, blended source over and rounded as the
+// painter blends an image placed on whole pixels, so that the picture is the
+// same pixel for pixel.
+void PutStamp(const DotStamp& stamp, QPoint corner, const PixelRows& rows);
 
 }  // namespace kestrava

@@ -142,38 +142,70 @@ void QImageSurface::PaintEllipse(QPointF centre, double rx, double ry, int colou
 }
 
 void QImageSurface::DrawPoint(double x, double y, int colour) {
-  const QPointF centre = ToPixels(x, y);
-  const Rgb shape = style_.Shape(colour);
-  const QRgb ink = qRgb(shape.red, shape.green, shape.blue);
+  const RoundDot dot{x, y, penWidth_, colour};
+  DrawDots({&dot, 1});
+}
+
+void QImageSurface::DrawDots(std::span<const RoundDot> dots) {
+  if (dots.empty()) return;
+  penWidth_ = dots.back().Width;
   const qreal ratio = image_.devicePixelRatio();
+  if (ratio != std::floor(ratio)) {
+    for (const RoundDot& dot : dots) PaintDot(dot);
+    return;
+  }
   // A chart draws thousands of dots: on whole device pixels they are put
   // straight into the picture, each pixel as the painter would put it.
-  if (ratio != std::floor(ratio)) {
-    if (penWidth_ <= 1) {
-      painter_.fillRect(QRectF(std::floor(centre.x()), std::floor(centre.y()), 1, 1), QColor(ink));
-    } else {
-      const QImage& sprite = sprites_.Disc(penWidth_, ink);
-      painter_.drawImage(sprites_.Corner(sprite, centre), sprite);
-    }
-    return;
-  }
   const int scale = static_cast<int>(ratio);
-  if (penWidth_ <= 1) {
-    // The pixel under the point, as the square of device pixels it covers.
-    const QRect cover = QRect(static_cast<int>(std::floor(centre.x())) * scale,
-                              static_cast<int>(std::floor(centre.y())) * scale, scale, scale)
-                            .intersected(image_.rect());
-    for (int row = cover.top(); row <= cover.bottom(); ++row) {
-      auto* line = reinterpret_cast<QRgb*>(image_.scanLine(row));
-      std::fill(line + cover.left(), line + cover.right() + 1, ink);
+  const PixelRows rows = RowsOf(image_);
+  for (const RoundDot& dot : dots) {
+    const double x = dot.X * scaleX_, y = dot.Y * scaleY_;
+    if (dot.Width <= 1) {
+      // The pixel under the point, as the square of device pixels it covers.
+      const int fromX = static_cast<int>(std::floor(x)) * scale;
+      const int fromY = static_cast<int>(std::floor(y)) * scale;
+      const int left = std::max(fromX, 0), right = std::min(fromX + scale, rows.Width);
+      const int top = std::max(fromY, 0), bottom = std::min(fromY + scale, rows.Height);
+      if (left >= right) continue;
+      const QRgb ink = InkOf(dot.Colour);
+      for (int row = top; row < bottom; ++row) {
+        std::fill(rows.Bits + row * rows.Stride + left, rows.Bits + row * rows.Stride + right, ink);
+      }
+      continue;
     }
+    const DotStamp& stamp = StampOf(dot.Width, dot.Colour);
+    // Centred on the point on the device pixel grid, as SpriteCache::Corner puts a sprite.
+    const QPoint corner(static_cast<int>(std::round(x * ratio - stamp.Width / 2.0)),
+                        static_cast<int>(std::round(y * ratio - stamp.Height / 2.0)));
+    PutStamp(stamp, corner, rows);
+  }
+}
+
+void QImageSurface::PaintDot(const RoundDot& dot) {
+  const QPointF centre = ToPixels(dot.X, dot.Y);
+  const QColor ink(InkOf(dot.Colour));
+  if (dot.Width <= 1) {
+    painter_.fillRect(QRectF(std::floor(centre.x()), std::floor(centre.y()), 1, 1), ink);
     return;
   }
-  const DotStamp& stamp = sprites_.DiscStamp(penWidth_, ink);
-  // Centred on the point on the device pixel grid, as SpriteCache::Corner puts a sprite.
-  const QPoint corner(static_cast<int>(std::round(centre.x() * ratio - stamp.Width / 2.0)),
-                      static_cast<int>(std::round(centre.y() * ratio - stamp.Height / 2.0)));
-  PutStamp(stamp, corner, image_);
+  const QImage& sprite = sprites_.Disc(dot.Width, ink.rgb());
+  painter_.drawImage(sprites_.Corner(sprite, centre), sprite);
+}
+
+QRgb QImageSurface::InkOf(int colour) const {
+  const Rgb shape = style_.Shape(colour);
+  return qRgb(shape.red, shape.green, shape.blue);
+}
+
+const DotStamp& QImageSurface::StampOf(int width, int colour) {
+  // By pen width and palette index in front of the sprite cache: a chart's
+  // stars come in a handful of each.
+  if (width >= kTabledDotWidths || colour < 0 || colour >= kPaletteSize) {
+    return sprites_.DiscStamp(width, InkOf(colour));
+  }
+  const DotStamp*& tabled = dotStamps_[static_cast<size_t>(width * kPaletteSize + colour)];
+  if (tabled == nullptr) tabled = &sprites_.DiscStamp(width, InkOf(colour));
+  return *tabled;
 }
 
 void QImageSurface::DrawLayer(const KeptLayer& layer) {

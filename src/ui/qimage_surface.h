@@ -4,11 +4,13 @@
 #include <QPainter>
 #include <QSize>
 #include <QStaticText>
+#include <array>
 #include <map>
 #include <string>
 
 #include "common/colour_style.h"
 #include "common/kept_layer.h"
+#include "common/palette.h"
 #include "common/surface.h"
 #include "ui/sprite_cache.h"
 
@@ -34,6 +36,7 @@ class QImageSurface : public Surface {
     style_ = style;
     penColour_ = -1;
     kept_ = {};
+    dotStamps_ = {};
   }
   const ColourStyle& Style() const { return style_; }
   // Size in device-independent pixels.
@@ -52,6 +55,7 @@ class QImageSurface : public Surface {
   void DrawCircle(double cx, double cy, double radius, int colour) override;
   void DrawEllipse(double cx, double cy, double rx, double ry, int colour) override;
   void DrawPoint(double x, double y, int colour) override;
+  void DrawDots(std::span<const RoundDot> dots) override;
   void DrawText(double x, double y, std::string_view text, int colour) override;
   SurfaceSize TextExtent(std::string_view text) const override;
   // Keeps the picture of the last layer that begins with a FillAll, and puts
@@ -61,6 +65,11 @@ class QImageSurface : public Surface {
  private:
   QPointF ToPixels(double x, double y) const { return {x * scaleX_, y * scaleY_}; }
   void UsePen(int colour);
+  // A dot through the painter, for a device pixel ratio that is not whole.
+  void PaintDot(const RoundDot& dot);
+  // The opaque pixel value of a palette index in the current colours.
+  QRgb InkOf(int colour) const;
+  const DotStamp& StampOf(int width, int colour);
   QColor Shape(int colour) const;
   // Fills the whole pixels of a line of pen width 1 that runs along an axis;
   // returns false, drawing nothing, for any other line.
@@ -82,6 +91,9 @@ class QImageSurface : public Surface {
   int penColour_ = -1;  // the pen the painter holds: colour and width
   int penSetWidth_ = 0;
   KeptLayer kept_;
+  // The dot stamps of the current colours by pen width and palette index.
+  static constexpr int kTabledDotWidths = 32;
+  std::array<const DotStamp*, kTabledDotWidths * kPaletteSize> dotStamps_{};
   QImage keptImage_;
   std::map<std::string, QStaticText, std::less<>> texts_;
   size_t textsLength_ = 0;

@@ -37,19 +37,8 @@ const QImage& SpriteCache::Disc(int diameter, QRgb colour) {
 
 const DotStamp& SpriteCache::DiscStamp(int diameter, QRgb colour) {
   const quint64 key = quint64{static_cast<quint32>(diameter)} << 32 | colour;
-  // Two slots chosen by a multiplicative hash of the key, so that the few
-  // keys of a chart seldom push each other out.
-  static_assert(std::tuple_size_v<decltype(recentStamps_)> == 64);
-  const size_t slot = static_cast<size_t>((key * 0x9E3779B97F4A7C15ULL) >> 58);  // top six bits
-  RecentStamp* recent = &recentStamps_[slot];
-  if (recent->Key == key) return *recent->Stamp;
-  RecentStamp& other = recentStamps_[slot ^ 1];
-  if (other.Key == key) return *other.Stamp;
-  if (recent->Key != ~quint64{0}) recent = &other;
   auto it = stamps_.find(key);
   if (it == stamps_.end()) it = stamps_.emplace(key, StampOf(Disc(diameter, colour))).first;
-  // The map's entries stay where they are as it grows.
-  *recent = {key, &it->second};
   return it->second;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QImage>
-#include <array>
 #include <map>
 #include <tuple>
 #include <unordered_map>
@@ -16,7 +15,8 @@ namespace kestrava {
 class SpriteCache {
  public:
   explicit SpriteCache(qreal devicePixelRatio) : ratio_(devicePixelRatio) {}
-  // Not copied: its recent stamps point into its own map.
+  // Not copied: a surface keeps pointers to its stamps, which stay where
+  // they are as the map grows.
   SpriteCache(const SpriteCache&) = delete;
   SpriteCache& operator=(const SpriteCache&) = delete;
 
@@ -43,13 +43,6 @@ class SpriteCache {
   std::map<std::tuple<int, int, QRgb, bool, QRgb>, QImage> sprites_;
   // Keys: diameter in the high half, colour in the low.
   std::unordered_map<quint64, DotStamp> stamps_;
-  // The stamps last asked for, a few slots by key, in front of the map: a
-  // chart's thousands of dots come in a handful of sizes and colours.
-  struct RecentStamp {
-    quint64 Key = ~quint64{0};
-    const DotStamp* Stamp = nullptr;
-  };
-  std::array<RecentStamp, 64> recentStamps_{};
 };
 
 }  // namespace kestrava

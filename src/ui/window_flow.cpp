@@ -185,12 +185,9 @@ bool WindowFlow::PressOnMainView(int button, int modifiers, double x, double y) 
 
 void WindowFlow::PressOnChart(int button, int modifiers, double x, double y) {
   if (button != kRightButton || modifiers != 0 || !chart_ || !telescope_.LinkUp()) return;
+  // The mount is sent the J2000 place under the press.
   const ChartTarget target = chart_->View().TargetAt(x, y);
-  // The chart shows the true sky's places of date; the mount is sent the
-  // J2000 place under the press.
-  const J2000Place place =
-      shared_.HandOver.Sky.Catalogue.CatalogueOf(DrawnPlace{target.Place.Ra, target.Place.Dec});
-  PopTelescopeMenu(chart_.data(), QCursor::pos(), telescope_, place, target.OnStar,
+  PopTelescopeMenu(chart_.data(), QCursor::pos(), telescope_, target.Place, target.OnStar,
                    [this] { OpenTelescope(); });
 }
 

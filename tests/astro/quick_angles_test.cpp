@@ -39,36 +39,5 @@ TEST(QuickAngles, UnitVectorsPointWhereTheAnglesSay) {
   }
 }
 
-// A place turned a little (the size of a star's step of date) is read back
-// as atan2 reads it, across 0 h, near and at the poles and beyond the series.
-TEST(QuickAngles, AnglesOfANearbyPlaceAreAtan2s) {
-  struct Case {
-    double Ra, Dec;          // the known place
-    double TurnRa, TurnDec;  // the nearby place's difference, degrees
-  };
-  const std::vector<Case> cases = {
-      {305, 40, 0.3, -0.2},   {0.01, 10, -0.05, 0.01}, {359.98, -30, 0.05, 0.1},
-      {37.95, 89.26, 2, 0.3}, {120, 89.999, 40, 0},    {0, 90, 0, -0.01},
-      {200, -45, 8, 5},       {10, 0, -0.36, 0.15},    {90, -89.5, 0.5, -0.4}};
-  for (const Case& c : cases) {
-    const Vector3 known = DirectionOfDegrees(c.Ra, c.Dec);
-    const double ra = c.Ra + c.TurnRa, dec = c.Dec + c.TurnDec;
-    const Vector3 near{std::cos(dec * kRadPerDeg) * std::cos(ra * kRadPerDeg),
-                       std::cos(dec * kRadPerDeg) * std::sin(ra * kRadPerDeg),
-                       std::sin(dec * kRadPerDeg)};
-    double gotRa = 0, gotDec = 0;
-    AnglesNear(near, c.Ra, c.Dec, known, gotRa, gotDec);
-    double wantRa = std::atan2(near[1], near[0]) / kRadPerDeg;
-    if (wantRa < 0) wantRa += 360;
-    const double wantDec = std::atan2(near[2], std::hypot(near[0], near[1])) / kRadPerDeg;
-    EXPECT_GE(gotRa, 0) << c.Ra << " " << c.Dec;
-    EXPECT_LT(gotRa, 360) << c.Ra << " " << c.Dec;
-    // Right ascension means little at a pole: compare it by its arc there.
-    EXPECT_NEAR(std::remainder(gotRa - wantRa, 360) * std::cos(wantDec * kRadPerDeg), 0, 1e-11)
-        << c.Ra << " " << c.Dec;
-    EXPECT_NEAR(gotDec, wantDec, 1e-11) << c.Ra << " " << c.Dec;
-  }
-}
-
 }  // namespace
 }  // namespace kestrava

@@ -101,13 +101,14 @@ TEST(ChartPointing, APressPointsAtTheStarUnderItElseAtThePlace) {
       {0, 5500, false, 92.5, -3.75},  // a corner
   };
   for (const Case& c : cases) {
-    const ChartTarget target = ChartTargetAt(frame, plotted, c.x, c.y);
+    const ChartTarget target = ChartTargetAt(frame, CatalogueFrame(), plotted, c.x, c.y);
     EXPECT_EQ(target.OnStar, c.onStar) << c.x;
     EXPECT_NEAR(target.Place.Ra, c.ra, 1e-9) << c.x;
     EXPECT_NEAR(target.Place.Dec, c.dec, 1e-9) << c.x;
   }
   // Across 0 h the place comes back into 0..360.
-  const ChartTarget wrapped = ChartTargetAt(MakeChartFrame(0, 0, kExactField), {}, 3700, 2750);
+  const ChartTarget wrapped =
+      ChartTargetAt(MakeChartFrame(0, 0, kExactField), CatalogueFrame(), {}, 3700, 2750);
   EXPECT_NEAR(wrapped.Place.Ra, 359, 1e-9);
 }
 

@@ -104,11 +104,12 @@ TEST_F(ChartTest, TheTrueSkyDrawsEveryStarWhosePlaceOfDateFallsInTheField) {
   }
   EXPECT_GT(movedIn, 0) << "stars of the field's edges of date lie outside it in J2000";
   EXPECT_EQ(view.PlottedStarCount(), inside);
+  EXPECT_TRUE(view.PlottedFrame.OfDate());
   for (const PlottedStar& star : view.PlottedStars) {
-    EXPECT_TRUE(star.Ra >= 57.5 && star.Ra <= 92.5 && star.Dec >= -3.75 && star.Dec <= 23.75)
-        << star.Ra << " " << star.Dec;
+    const DrawnPlace p = view.PlottedFrame.Drawn({star.Ra, star.Dec});
+    EXPECT_TRUE(p.Ra >= 57.5 && p.Ra <= 92.5 && p.Dec >= -3.75 && p.Dec <= 23.75)
+        << p.Ra << " " << p.Dec;
   }
-  EXPECT_TRUE(view.PlottedOfDate);
 }
 
 // Stars chosen on a grid of apparent places of date around a chart's edges,
@@ -189,7 +190,7 @@ TEST_F(ChartTest, TheTrueSkyDrawsEachStarOfTheFieldOnceAcrossZeroHoursAndNearThe
     const std::vector<DrawOp> dots = Dots();
     ASSERT_EQ(dots.size(), view.PlottedStars.size());
     // Each expected star is the one drawn within a unit of its place, where
-    // the plotted place is ERFA's.
+    // the chart's frame takes its catalogue place to ERFA's.
     std::multimap<std::pair<int, int>, size_t> atPoint;
     for (size_t i = 0; i < view.PlottedStars.size(); ++i) {
       const PlottedStar& star = view.PlottedStars[i];
@@ -205,7 +206,8 @@ TEST_F(ChartTest, TheTrueSkyDrawsEachStarOfTheFieldOnceAcrossZeroHoursAndNearThe
               atPoint.equal_range({static_cast<int>(e.x) + dx, static_cast<int>(e.y) + dy});
           for (auto it = first; it != last; ++it) {
             const PlottedStar& star = view.PlottedStars[it->second];
-            if (Separation(e.place, {star.Ra, star.Dec}) < 1e-5) ++found;
+            const DrawnPlace drawn = view.PlottedFrame.Drawn({star.Ra, star.Dec});
+            if (Separation(e.place, {drawn.Ra, drawn.Dec}) < 1e-5) ++found;
           }
         }
       }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "astro/compute_sky.h"
+#include "astro/ephemeris_file.h"
 #include "chart_fixture.h"
 
 namespace kestrava {
@@ -19,12 +21,13 @@ TEST(IdentifyStar, FindsOnlyStarsLessThanFiftyUnitsAwayOnBothAxes) {
                {1049, 1049, true},  {951, 951, true},   {1000, 1000, true}};
   for (const Case& c : cases) {
     const std::vector<PlottedStar> plotted = {StarAt(c.x, c.y, 76.825, 12.5, 5.403f)};
-    EXPECT_EQ(IdentifyStar(plotted, 1000, 1000, false).has_value(), c.found) << c.x << "," << c.y;
+    EXPECT_EQ(IdentifyStar(plotted, 1000, 1000, CatalogueFrame()).has_value(), c.found)
+        << c.x << "," << c.y;
   }
   // The press is made whole first: 1049.6 is 1050.
   const std::vector<PlottedStar> plotted = {StarAt(1000, 1000, 76.825, 12.5, 5.403f)};
-  EXPECT_FALSE(IdentifyStar(plotted, 1049.6, 1000, false).has_value());
-  EXPECT_TRUE(IdentifyStar(plotted, 1049.4, 1000, false).has_value());
+  EXPECT_FALSE(IdentifyStar(plotted, 1049.6, 1000, CatalogueFrame()).has_value());
+  EXPECT_TRUE(IdentifyStar(plotted, 1049.4, 1000, CatalogueFrame()).has_value());
 }
 
 TEST(IdentifyStar, WritesPositionMagnitudeAndClass) {
@@ -56,28 +59,35 @@ TEST(IdentifyStar, WritesPositionMagnitudeAndClass) {
   };
   for (const Case& c : cases) {
     const std::vector<PlottedStar> plotted = {StarAt(10, 10, c.ra, c.dec, c.info, c.code)};
-    const std::optional<StarReadout> readout = IdentifyStar(plotted, 10, 10, false);
+    const std::optional<StarReadout> readout = IdentifyStar(plotted, 10, 10, CatalogueFrame());
     ASSERT_TRUE(readout.has_value());
     EXPECT_EQ(readout->StarPositionLabel, c.position) << c.ra << " " << c.dec;
     EXPECT_EQ(readout->StarMagnitudeLabel, c.magnitude) << c.info;
   }
 }
 
-TEST(IdentifyStar, SaysWhenThePlacesAreOfDate) {
+// A plotted star keeps its catalogue place; the readout shows where the
+// chart's frame drew it. On 2026 December 20 ERFA's apparent place of
+// 5h7m18s +12d30' is 5h8m51s +12d32.2'.
+TEST(IdentifyStar, ShowsThePlaceTheFrameDrewTheStarAt) {
+  EphemerisFile ephemeris;
+  CollectedMessages messages;
+  const SkySnapshot sky = ComputeSkySnapshot(SkyMethod::True, {61394.75, 0}, {135, 35, 0},
+                                             ephemeris.In(KESTRAVA_DATA_DIR, messages));
   const std::vector<PlottedStar> plotted = {StarAt(10, 10, 76.825, 12.5, 5.403f, 3)};
-  EXPECT_EQ(IdentifyStar(plotted, 10, 10, true)->StarPositionLabel, "5h7m 12d30' of date");
-  EXPECT_EQ(IdentifyStar(plotted, 10, 10, false)->StarPositionLabel, "5h7m 12d30'");
+  EXPECT_EQ(IdentifyStar(plotted, 10, 10, sky.Catalogue)->StarPositionLabel, "5h9m 12d32' of date");
+  EXPECT_EQ(IdentifyStar(plotted, 10, 10, CatalogueFrame())->StarPositionLabel, "5h7m 12d30'");
 }
 
 TEST(IdentifyStar, NamesTheNearestStarAndTheFirstDrawnOnATie) {
   const std::vector<PlottedStar> plotted = {
       StarAt(1040, 1000, 15, 1, 5.003f), StarAt(1010, 1010, 30, 2, 6.003f),
       StarAt(990, 990, 45, 3, 7.003f), StarAt(1005, 1000, 60, 4, 8.003f)};
-  EXPECT_EQ(IdentifyStar(plotted, 1000, 1000, false)->StarMagnitudeLabel, "8 F");
-  EXPECT_EQ(IdentifyStar(plotted, 1000, 1001, false)->StarMagnitudeLabel, "8 F");
+  EXPECT_EQ(IdentifyStar(plotted, 1000, 1000, CatalogueFrame())->StarMagnitudeLabel, "8 F");
+  EXPECT_EQ(IdentifyStar(plotted, 1000, 1001, CatalogueFrame())->StarMagnitudeLabel, "8 F");
   // (1010, 1010) and (990, 990) are as near to (1000, 1000) once the fourth is gone.
   const std::vector<PlottedStar> tie(plotted.begin(), plotted.begin() + 3);
-  EXPECT_EQ(IdentifyStar(tie, 1000, 1000, false)->StarMagnitudeLabel, "6 F");
+  EXPECT_EQ(IdentifyStar(tie, 1000, 1000, CatalogueFrame())->StarMagnitudeLabel, "6 F");
 }
 
 TEST_F(ChartTest, IdentifyingPressesNeverRedraw) {

@@ -7,6 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "astro/compute_sky.h"
+#include "astro/ephemeris_file.h"
+#include "chart/apparent_reference.h"
 #include "chart/chart_fixture.h"
 #include "chart/sky_reference.h"
 #include "common/label_checks.h"
@@ -238,6 +241,31 @@ TEST_F(TrueChartTest, TheMountsReticleAndAPressTargetFollowTheProjection) {
   view.MountMoved(true, surface);
   EXPECT_NEAR(CentreRaDegrees(view.Centre), 14, 0.025);
   EXPECT_NEAR(view.Centre.CentreDec, 62, 0.051);
+}
+
+// Under the true sky the chart is drawn of date while the telescope takes
+// catalogue places: a press on a star points it at the star's own, one off
+// the stars at ERFA's catalogue place of the point drawn there.
+TEST_F(TrueChartTest, UnderTheTrueSkyAPressPointsTheTelescopeAtTheCataloguePlace) {
+  constexpr double kMjd = 61394.75;
+  WriteStarFiles({{12, 60.5f, 4, 3}}, {});
+  EphemerisFile ephemeris;
+  shared.HandOver.Sky = ComputeSkySnapshot(SkyMethod::True, {kMjd, 0}, {135, 35, 0},
+                                           ephemeris.In(KESTRAVA_DATA_DIR, messages));
+  OpenAt(10, 60, 20);
+  ASSERT_EQ(view.PlottedStars.size(), 1u);
+  const PlottedStar star = view.PlottedStars[0];
+  const ChartTarget onStar = view.TargetAt(star.X + 20, star.Y - 20);
+  EXPECT_TRUE(onStar.OnStar);
+  EXPECT_EQ(onStar.Place.Ra, 12);
+  EXPECT_EQ(onStar.Place.Dec, 60.5);
+
+  const ChartTarget offStars = view.TargetAt(1000, 800);
+  const auto [ra, dec] = ReferencePlace(1000, 800, 10, 60, 20);
+  const SkyPosition catalogue = ErfaApparentSky(kMjd).CatalogueOf({ra, dec});
+  EXPECT_FALSE(offStars.OnStar);
+  EXPECT_GT(Separation({ra, dec}, catalogue), 0.2) << "the step of date is a third of a degree";
+  EXPECT_LT(Separation({offStars.Place.Ra, offStars.Place.Dec}, catalogue), 1e-6);
 }
 
 }  // namespace

@@ -106,12 +106,11 @@ class TelescopeWindowTest : public ::testing::Test {
     EXPECT_TRUE(action != nullptr && action->isEnabled()) << entry;
     if (action != nullptr) action->trigger();
     menu->close();
-    const ChartTarget target =
-        chart->View().TargetAt(presses.at(0).at(2).toDouble(), presses.at(0).at(3).toDouble());
     // The chart shows the true sky's places of date; the mount is sent the
     // J2000 place under the press.
-    return flow.Shared().HandOver.Sky.Catalogue.CatalogueOf(
-        DrawnPlace{target.Place.Ra, target.Place.Dec});
+    return chart->View()
+        .TargetAt(presses.at(0).at(2).toDouble(), presses.at(0).at(3).toDouble())
+        .Place;
   }
 
   const MountState& Mount() { return flow.Telescope().Snapshot().Mount; }

@@ -289,6 +289,14 @@ SkyStarIndex SkyStarIndex::Build(const std::filesystem::path& file, int recordSi
   } else {
     place(std::integral_constant<size_t, kStar3RecordSize>{});
   }
+  index.axes_ = std::make_unique_for_overwrite<StarAxis[]>(static_cast<size_t>(index.recordCount_));
+  for (std::int64_t n = 0; n < index.recordCount_; ++n) {
+    const ChartStar star = index.Decode(n);
+    const double ra = star.Ra / RadToDeg, dec = star.Dec / RadToDeg;
+    index.axes_[n] = {static_cast<float>(std::cos(dec) * std::cos(ra)),
+                      static_cast<float>(std::cos(dec) * std::sin(ra)),
+                      static_cast<float>(std::sin(dec))};
+  }
   return index;
 }
 
@@ -297,16 +305,18 @@ ChartStar SkyStarIndex::Decode(std::int64_t record) const {
 }
 
 SkySelection SkyStarIndex::Select(const SkyCone& cone, std::vector<ChartStar>& stars) const {
-  return SelectIn(cone, nullptr, stars);
+  return SelectIn(cone, nullptr, stars, nullptr);
 }
 
 SkySelection SkyStarIndex::Select(const SkyCone& cone, const SkyQuadrilateral& within,
-                                  std::vector<ChartStar>& stars) const {
-  return SelectIn(cone, &within, stars);
+                                  std::vector<ChartStar>& stars,
+                                  std::vector<StarAxis>& axes) const {
+  return SelectIn(cone, &within, stars, &axes);
 }
 
 SkySelection SkyStarIndex::SelectIn(const SkyCone& cone, const SkyQuadrilateral* within,
-                                    std::vector<ChartStar>& stars) const {
+                                    std::vector<ChartStar>& stars,
+                                    std::vector<StarAxis>* axes) const {
   SkySelection selection;
   if (recordCount_ == 0) return selection;
   const double low = std::max(cone.Dec - cone.Radius - kSlack, -90.0);
@@ -365,6 +375,7 @@ SkySelection SkyStarIndex::SelectIn(const SkyCone& cone, const SkyQuadrilateral*
             continue;
           }
           stars.push_back(star);
+          if (axes) axes->push_back(axes_[n]);
           ++selection.StarsKept;
         }
       }

@@ -24,6 +24,10 @@ struct SkyQuadrilateral {
   std::array<std::array<double, 3>, 4> Corners{};
 };
 
+// A star's catalogue unit vector (x to RA 0, z to the north pole) in single
+// precision: a few milliarcseconds, finer than the files' places.
+using StarAxis = std::array<float, 3>;
+
 // What a selection did: the records it looked at and the stars it kept.
 struct SkySelection {
   std::int64_t RecordsRead = 0;
@@ -62,14 +66,15 @@ class SkyStarIndex {
   // The same, band by band only in the right ascensions where `within` meets
   // the band: every star of the quadrilateral, which lies in the cone, and
   // far fewer others than the cone alone (a chart's circle holds about 1.6
-  // times its rectangle).
+  // times its rectangle). Each star's unit vector, kept by the index, is
+  // appended to `axes` beside it.
   SkySelection Select(const SkyCone& cone, const SkyQuadrilateral& within,
-                      std::vector<ChartStar>& stars) const;
+                      std::vector<ChartStar>& stars, std::vector<StarAxis>& axes) const;
 
  private:
   ChartStar Decode(std::int64_t record) const;
   SkySelection SelectIn(const SkyCone& cone, const SkyQuadrilateral* within,
-                        std::vector<ChartStar>& stars) const;
+                        std::vector<ChartStar>& stars, std::vector<StarAxis>* axes) const;
 
   bool opened_ = false;
   bool wholeFile_ = true;
@@ -77,6 +82,9 @@ class SkyStarIndex {
   std::int64_t leftOut_ = 0;
   // The records, cell after cell, each cell in file order.
   std::unique_ptr<unsigned char[]> records_;
+  // The unit vector of each record, in the same order: a chart projects
+  // thousands of them per redraw.
+  std::unique_ptr<StarAxis[]> axes_;
   std::int64_t recordCount_ = 0;
   // First record of each cell (column by column, bands within a column), and
   // the record count at the end.

@@ -40,8 +40,4 @@ double ChartY(const ChartFrame& frame, double dec) {
   return MakeWhole((frame.ChartTopDec - dec) * frame.ChartScale);
 }
 
-bool OnChart(double x, double y) {
-  return x >= 0 && x <= kChartWidth && y >= 0 && y <= kChartHeight;
-}
-
 }  // namespace kestrava

@@ -44,6 +44,8 @@ double ChartX(const ChartFrame& frame, double ra);
 double ChartY(const ChartFrame& frame, double dec);
 
 // Whether a whole position lies on the chart, edges included.
-bool OnChart(double x, double y);
+inline bool OnChart(double x, double y) {
+  return x >= 0 && x <= kChartWidth && y >= 0 && y <= kChartHeight;
+}
 
 }  // namespace kestrava

@@ -43,7 +43,10 @@ StarPassResult PlotTrueChartStars(const SkyStarIndex& index, const GnomonicChart
   StarPassResult result;
   result.Opened = index.Opened();
   std::vector<ChartStar>& stars = scratch.Stars;
+  std::vector<Vector3>& axes = scratch.DrawnAxes;
   stars.clear();
+  scratch.CatalogueAxes.clear();
+  axes.clear();
   scratch.Dots.clear();
   // The chart is centred in the drawn frame (of date under the true method);
   // the index holds catalogue places, so the stars are chosen around the
@@ -56,20 +59,15 @@ StarPassResult PlotTrueChartStars(const SkyStarIndex& index, const GnomonicChart
   result.RecordsRead =
       index
           .Select({around.Ra, around.Dec, ChartFieldRadius(chart) + kStepMarginDeg},
-                  CatalogueCorners(chart, catalogue, kStepMarginDeg), stars)
+                  CatalogueCorners(chart, catalogue, kStepMarginDeg), stars, scratch.CatalogueAxes)
           .RecordsRead;
-  // As unit vectors, stepped to the drawn frame all at once: the projection is
-  // then a few multiplications, and no star needs its angles of date unless
-  // the readout asks for it.
-  scratch.CatalogueAxes.resize(stars.size());
-  scratch.DrawnAxes.resize(stars.size());
+  // The index's unit vectors, stepped to the drawn frame all at once: the
+  // projection is then a few multiplications, and no star needs its angles
+  // of date unless the readout asks for it.
+  for (const StarAxis& axis : scratch.CatalogueAxes) axes.push_back({axis[0], axis[1], axis[2]});
+  catalogue.StepAll(axes, axes);
   for (size_t i = 0; i < stars.size(); ++i) {
-    scratch.CatalogueAxes[i] = DirectionOfDegrees(stars[i].Ra, stars[i].Dec);
-  }
-  catalogue.StepAll(scratch.CatalogueAxes, scratch.DrawnAxes);
-  for (size_t i = 0; i < stars.size(); ++i) {
-    const Vector3& direction = scratch.DrawnAxes[i];
-    const auto point = DirectionToChart(chart, direction);
+    const auto point = DirectionToChart(chart, axes[i]);
     if (!point) continue;
     const double x = MakeWhole(point->X);
     const double y = MakeWhole(point->Y);

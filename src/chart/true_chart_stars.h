@@ -13,10 +13,10 @@ namespace kestrava {
 // The true chart's scratch lists of one star pass, kept by the caller between
 // redraws so that a redraw allocates nothing.
 struct TrueStarScratch {
-  std::vector<ChartStar> Stars;        // the stars selected
-  std::vector<Vector3> CatalogueAxes;  // their catalogue unit vectors
-  std::vector<Vector3> DrawnAxes;      // the same taken to the drawn frame
-  std::vector<RoundDot> Dots;          // the dots of the stars drawn
+  std::vector<ChartStar> Stars;         // the stars selected
+  std::vector<StarAxis> CatalogueAxes;  // their catalogue unit vectors
+  std::vector<Vector3> DrawnAxes;       // the same taken to the drawn frame
+  std::vector<RoundDot> Dots;           // the dots of the stars drawn
 };
 
 // The star step of the true chart for one star file: the index's stars of

@@ -61,7 +61,7 @@ class CatalogueFrame {
     if (ofDate_) ApplyStarStep(step_, v[0], v[1], v[2]);
   }
   // The same for a whole list of catalogue unit vectors, several stars per
-  // instruction; `out` has `in`'s size.
+  // instruction; `out` has `in`'s size, and may be `in`.
   void StepAll(std::span<const std::array<double, 3>> in,
                std::span<std::array<double, 3>> out) const;
   // Whether drawn places are of date (else they are the catalogue's J2000).

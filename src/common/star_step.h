@@ -52,7 +52,8 @@ template <typename T>
 }
 
 // The step for a whole catalogue of directions, several stars per
-// instruction; `out` has `in`'s size.
+// instruction; `out` has `in`'s size, and may be `in` (each group of stars is
+// read before it is written).
 void StepDirections(const StarStep& s, std::span<const std::array<double, 3>> in,
                     std::span<std::array<double, 3>> out);
 

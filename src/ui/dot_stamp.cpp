@@ -1,5 +1,10 @@
 #include "ui/dot_stamp.h"
 
+#include <algorithm>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace kestrava {
 
 namespace {
@@ -13,11 +18,30 @@ QRgb ByteMul(QRgb x, uint alpha) {
   return static_cast<QRgb>(t) | static_cast<QRgb>(t >> 24);
 }
 
-// Without a branch: an opaque pixel lets nothing through, and ByteMul by 0
-// is 0. The dots of a chart overlap too often for a kept last blend to pay.
-void Blend(const DotStamp::Pixel& pixel, QRgb& to) {
-  to = pixel.Value + ByteMul(to, pixel.Through);
+// Source over, without a branch: an opaque pixel lets nothing through, and
+// ByteMul by 0 is 0. No byte carries into the next: a premultiplied byte is
+// at most its alpha, and what shows through at most 255 less it.
+void Blend(QRgb value, uint through, QRgb& to) {
+  to = value + ByteMul(to, through);
 }
+
+#if defined(__SSE2__)
+// The same for four pixels side by side, in 16-bit lanes, where the same
+// sums stay below 2^16.
+void BlendFour(const QRgb* values, const quint16* through, QRgb* to) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i half = _mm_set1_epi16(0x80);
+  const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to));
+  auto shown = [&](__m128i lanes, const quint16* by) {
+    const __m128i t = _mm_mullo_epi16(lanes, _mm_loadu_si128(reinterpret_cast<const __m128i*>(by)));
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), half), 8);
+  };
+  const __m128i low = shown(_mm_unpacklo_epi8(under, zero), through);
+  const __m128i high = shown(_mm_unpackhi_epi8(under, zero), through + 8);
+  const __m128i over = _mm_loadu_si128(reinterpret_cast<const __m128i*>(values));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_add_epi8(_mm_packus_epi16(low, high), over));
+}
+#endif
 
 }  // namespace
 
@@ -25,10 +49,17 @@ DotStamp StampOf(const QImage& sprite) {
   DotStamp stamp;
   stamp.Width = sprite.width();
   stamp.Height = sprite.height();
+  stamp.Span = (stamp.Width + 3) / 4 * 4;
+  const size_t pixels = static_cast<size_t>(stamp.Span) * static_cast<size_t>(stamp.Height);
+  stamp.Values.assign(pixels, 0);
+  stamp.Through.assign(4 * pixels, 255);
   for (int y = 0; y < sprite.height(); ++y) {
     const auto* row = reinterpret_cast<const QRgb*>(sprite.constScanLine(y));
     for (int x = 0; x < sprite.width(); ++x) {
-      if (row[x] != 0) stamp.Pixels.push_back({x, y, row[x], static_cast<uint>(qAlpha(~row[x]))});
+      const size_t at = static_cast<size_t>(y * stamp.Span + x);
+      stamp.Values[at] = row[x];
+      std::fill_n(stamp.Through.begin() + static_cast<std::ptrdiff_t>(4 * at), 4,
+                  static_cast<quint16>(255 - qAlpha(row[x])));
     }
   }
   return stamp;
@@ -42,18 +73,24 @@ PixelRows RowsOf(QImage& image) {
 
 void PutStamp(const DotStamp& stamp, QPoint corner, const PixelRows& rows) {
   const int left = corner.x(), top = corner.y();
-  if (left >= 0 && top >= 0 && left + stamp.Width <= rows.Width &&
+#if defined(__SSE2__)
+  if (left >= 0 && top >= 0 && left + stamp.Span <= rows.Width &&
       top + stamp.Height <= rows.Height) {
-    QRgb* origin = rows.Bits + top * rows.Stride + left;
-    for (const DotStamp::Pixel& pixel : stamp.Pixels) {
-      Blend(pixel, origin[pixel.Y * rows.Stride + pixel.X]);
+    for (int y = 0; y < stamp.Height; ++y) {
+      QRgb* to = rows.Bits + (top + y) * rows.Stride + left;
+      const size_t at = static_cast<size_t>(y * stamp.Span);
+      for (int x = 0; x < stamp.Span; x += 4) {
+        BlendFour(&stamp.Values[at + x], &stamp.Through[4 * (at + x)], to + x);
+      }
     }
     return;
   }
-  for (const DotStamp::Pixel& pixel : stamp.Pixels) {
-    const int x = left + pixel.X, y = top + pixel.Y;
-    if (x >= 0 && y >= 0 && x < rows.Width && y < rows.Height) {
-      Blend(pixel, rows.Bits[y * rows.Stride + x]);
+#endif
+  for (int y = std::max(0, -top); y < stamp.Height && top + y < rows.Height; ++y) {
+    QRgb* to = rows.Bits + (top + y) * rows.Stride;
+    const size_t at = static_cast<size_t>(y * stamp.Span);
+    for (int x = std::max(0, -left); x < stamp.Width && left + x < rows.Width; ++x) {
+      Blend(stamp.Values[at + x], stamp.Through[4 * (at + x)], to[left + x]);
     }
   }
 }

@@ -6,18 +6,19 @@
 
 namespace kestrava {
 
-// A sprite reduced to the pixels it covers, so that the thousands of star dots
-// of a chart are put straight into the picture instead of through the painter.
+// A sprite laid out for blending four pixels at a time, so that the
+// thousands of star dots of a chart are put straight into the picture
+// instead of through the painter.
 struct DotStamp {
-  struct Pixel {
-    int X = 0;  // device pixels from the sprite's top left corner
-    int Y = 0;
-    QRgb Value = 0;    // premultiplied
-    uint Through = 0;  // 255 less its alpha: how much of what is under it shows
-  };
   int Width = 0;  // the sprite's size, device pixels
   int Height = 0;
-  std::vector<Pixel> Pixels;  // the sprite's pixels that are not transparent
+  int Span = 0;  // the width rounded up to four pixels: the length of a row below
+  // Row by row, each pixel premultiplied, and 0 beyond the width.
+  std::vector<QRgb> Values;
+  // Row by row, 255 less each pixel's alpha (how much of what is under it
+  // shows), once for each of its four bytes; 255 beyond the width, which
+  // leaves the picture as it is.
+  std::vector<quint16> Through;
 };
 
 // The stamp of a premultiplied ARGB32 sprite.

@@ -17,6 +17,15 @@ namespace {
 // file chosen as one, empties the cache at this length instead of growing it.
 constexpr size_t kCachedTextLength = 4096;
 
+// std::round made an int, as exact and without a call, for the device pixels
+// of a picture (far inside the range of an int): taking the whole part
+// away leaves the fraction exactly.
+int RoundedToInt(double value) {
+  const int whole = static_cast<int>(value);
+  const double fraction = value - whole;
+  return whole + (fraction >= 0.5) - (fraction <= -0.5);
+}
+
 }  // namespace
 
 QColor PaletteQColor(int index) {
@@ -175,8 +184,8 @@ void QImageSurface::DrawDots(std::span<const RoundDot> dots) {
     }
     const DotStamp& stamp = StampOf(dot.Width, dot.Colour);
     // Centred on the point on the device pixel grid, as SpriteCache::Corner puts a sprite.
-    const QPoint corner(static_cast<int>(std::round(x * ratio - stamp.Width / 2.0)),
-                        static_cast<int>(std::round(y * ratio - stamp.Height / 2.0)));
+    const QPoint corner(RoundedToInt(x * ratio - stamp.Width / 2.0),
+                        RoundedToInt(y * ratio - stamp.Height / 2.0));
     PutStamp(stamp, corner, rows);
   }
 }

@@ -188,7 +188,15 @@ TEST(SkyStarIndex, SelectsEveryStarOfARectangleOfTheSkyAndLittleElse) {
       SCOPED_TRACE(file.filename().string() + " " + r.where);
       const SkyCone cone{r.ra, r.dec, std::atan(std::hypot(r.halfXi, r.halfEta)) / ERFA_DD2R};
       std::vector<ChartStar> selected;
-      const SkySelection result = index.Select(cone, CornersOf(r), selected);
+      std::vector<StarAxis> axes;
+      const SkySelection result = index.Select(cone, CornersOf(r), selected, axes);
+      // Each star comes with its unit vector, as exact as single precision.
+      ASSERT_EQ(axes.size(), selected.size());
+      for (size_t i = 0; i < selected.size(); ++i) {
+        double v[3];
+        eraS2c(selected[i].Ra * ERFA_DD2R, selected[i].Dec * ERFA_DD2R, v);
+        for (int k = 0; k < 3; ++k) ASSERT_NEAR(axes[i][k], v[k], 6e-8) << selected[i].Ra;
+      }
       std::vector<StarKey> kept;
       for (const ChartStar& s : selected) kept.push_back(KeyOf(s));
       std::sort(kept.begin(), kept.end());

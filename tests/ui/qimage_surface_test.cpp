@@ -58,46 +58,53 @@ TEST(QImageSurface, PointsAreDotsOfThePenWidth) {
 
 // Dots are put straight into the picture: pixel for pixel what the painter
 // gives for the same sprites, over a picture of several colours, over each
-// other and cut by the edges, on plain and dense screens.
+// other and cut by the edges, on plain and dense screens, one at a time or
+// all at once.
 TEST(QImageSurface, DotsAreThePaintersPixelForPixel) {
   for (const qreal ratio : {1.0, 2.0}) {
-    QImageSurface surface = HorizonSurface(ratio);
-    surface.FillAll(1);
-    surface.FillBox(0, 0, 600, 1000, 9);
-    surface.FillBox(300, 200, 900, 700, 15);
-    QImage painted = surface.Image().copy();
-    QPainter painter(&painted);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    SpriteCache sprites(ratio);
-    const double toPixelsX = 455.0 / 1200, toPixelsY = 367.0 / 1000;
-    int drawn = 0;
-    for (double x = -20; x < 1230; x += 37.3) {
-      for (double y = -15; y < 1020; y += 29.9) {
-        const int width = 1 + drawn % 7;
-        const int colour = 2 + drawn % 14;
-        ++drawn;
-        surface.SetPenWidth(width);
-        surface.DrawPoint(x, y, colour);
-        const Rgb rgb = ClassicColours().Shape(colour);
-        const QColor ink(rgb.red, rgb.green, rgb.blue);
-        const QPointF centre(x * toPixelsX, y * toPixelsY);
-        if (width == 1) {
-          painter.fillRect(QRectF(std::floor(centre.x()), std::floor(centre.y()), 1, 1), ink);
-        } else {
-          const QImage& sprite = sprites.Disc(width, ink.rgb());
-          painter.drawImage(sprites.Corner(sprite, centre), sprite);
+    for (const bool batch : {false, true}) {
+      QImageSurface surface = HorizonSurface(ratio);
+      surface.FillAll(1);
+      surface.FillBox(0, 0, 600, 1000, 9);
+      surface.FillBox(300, 200, 900, 700, 15);
+      QImage painted = surface.Image().copy();
+      QPainter painter(&painted);
+      painter.setRenderHint(QPainter::Antialiasing, true);
+      SpriteCache sprites(ratio);
+      const double toPixelsX = 455.0 / 1200, toPixelsY = 367.0 / 1000;
+      std::vector<RoundDot> dots;
+      for (double x = -20; x < 1230; x += 37.3) {
+        for (double y = -15; y < 1020; y += 29.9) {
+          const int n = static_cast<int>(dots.size());
+          const RoundDot dot{x, y, 1 + n % 7, 2 + n % 14};
+          dots.push_back(dot);
+          if (!batch) {
+            surface.SetPenWidth(dot.Width);
+            surface.DrawPoint(x, y, dot.Colour);
+          }
+          const Rgb rgb = ClassicColours().Shape(dot.Colour);
+          const QColor ink(rgb.red, rgb.green, rgb.blue);
+          const QPointF centre(x * toPixelsX, y * toPixelsY);
+          if (dot.Width == 1) {
+            painter.fillRect(QRectF(std::floor(centre.x()), std::floor(centre.y()), 1, 1), ink);
+          } else {
+            const QImage& sprite = sprites.Disc(dot.Width, ink.rgb());
+            painter.drawImage(sprites.Corner(sprite, centre), sprite);
+          }
         }
       }
+      if (batch) surface.DrawDots(dots);
+      painter.end();
+      const QImage& stamped = surface.Image();
+      ASSERT_EQ(stamped.size(), painted.size());
+      int differing = 0;
+      for (int y = 0; y < stamped.height(); ++y) {
+        for (int x = 0; x < stamped.width(); ++x)
+          differing += stamped.pixel(x, y) != painted.pixel(x, y);
+      }
+      EXPECT_EQ(differing, 0) << "at a device pixel ratio of " << ratio
+                              << (batch ? ", at once" : "");
     }
-    painter.end();
-    const QImage& stamped = surface.Image();
-    ASSERT_EQ(stamped.size(), painted.size());
-    int differing = 0;
-    for (int y = 0; y < stamped.height(); ++y) {
-      for (int x = 0; x < stamped.width(); ++x)
-        differing += stamped.pixel(x, y) != painted.pixel(x, y);
-    }
-    EXPECT_EQ(differing, 0) << "at a device pixel ratio of " << ratio;
   }
 }
 

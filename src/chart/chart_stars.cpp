@@ -13,23 +13,6 @@
 
 namespace kestrava {
 
-int StarColour(double colourCode) {
-  const double whole = MakeWhole(colourCode);
-  if (!(whole >= 0 && whole < kPaletteSize)) return kLightGrey;
-  return static_cast<int>(whole);
-}
-
-void AddChartStar(const ChartStar& star, double x, double y, int baseWidth, bool colour,
-                  std::vector<RoundDot>& dots, std::vector<PlottedStar>& plotted) {
-  if (plotted.size() < kMostPlottedStars) {
-    plotted.push_back({static_cast<int>(x), static_cast<int>(y), star.Ra, star.Dec,
-                       static_cast<float>(star.Magnitude + star.ColourCode / 1000),
-                       static_cast<long>(MakeWhole(star.ColourCode))});
-  }
-  dots.push_back({x, y, ChartPenWidth(baseWidth - MakeWhole(star.Magnitude)),
-                  colour ? StarColour(star.ColourCode) : kMonochromeStarColour});
-}
-
 namespace {
 
 constexpr double kRadPerDeg = std::numbers::pi / 180;

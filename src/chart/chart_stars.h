@@ -6,7 +6,11 @@
 #include <vector>
 
 #include "catalog/star_files.h"
+#include "chart/chart_colours.h"
 #include "chart/chart_frame.h"
+#include "chart/chart_pen.h"
+#include "common/number_text.h"
+#include "common/palette.h"
 #include "common/sky_snapshot.h"
 #include "common/surface.h"
 
@@ -62,14 +66,26 @@ StarPassResult PlotStarLayer(const StarLayer& layer, const ChartFrame& pass,
                              const CatalogueFrame& catalogue, bool colour, Surface& surface,
                              std::vector<PlottedStar>& plotted);
 
+// The palette colour of a star's colour code: the code made whole, light grey
+// when that is no palette index.
+inline int StarColour(double colourCode) {
+  const double whole = MakeWhole(colourCode);
+  if (!(whole >= 0 && whole < kPaletteSize)) return kLightGrey;
+  return static_cast<int>(whole);
+}
+
 // Adds one star (its catalogue place) at a whole chart position to the dots
 // of a pass and records it: `baseWidth` pixels across at magnitude 0 and a pixel less for each
 // magnitude fainter, light grey unless `colour`, then in its class's colour.
-void AddChartStar(const ChartStar& star, double x, double y, int baseWidth, bool colour,
-                  std::vector<RoundDot>& dots, std::vector<PlottedStar>& plotted);
-
-// The palette colour of a star's colour code: the code made whole, light grey
-// when that is no palette index.
-int StarColour(double colourCode);
+inline void AddChartStar(const ChartStar& star, double x, double y, int baseWidth, bool colour,
+                         std::vector<RoundDot>& dots, std::vector<PlottedStar>& plotted) {
+  if (plotted.size() < kMostPlottedStars) {
+    plotted.push_back({static_cast<int>(x), static_cast<int>(y), star.Ra, star.Dec,
+                       static_cast<float>(star.Magnitude + star.ColourCode / 1000),
+                       static_cast<long>(MakeWhole(star.ColourCode))});
+  }
+  dots.push_back({x, y, ChartPenWidth(baseWidth - MakeWhole(star.Magnitude)),
+                  colour ? StarColour(star.ColourCode) : kMonochromeStarColour});
+}
 
 }  // namespace kestrava

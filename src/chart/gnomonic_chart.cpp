@@ -7,33 +7,12 @@
 
 namespace kestrava {
 
-namespace {
-
-// Drawing units per unit of the tangent plane (a radian at the centre).
-double UnitsPerRadian(const GnomonicChart& chart) {
-  return chart.Scale * RadToDeg;
-}
-
-// East (Xi) to the left and north (Eta) up, y growing downwards.
-std::optional<ChartPoint> PointOf(const GnomonicChart& chart,
-                                  const std::optional<TangentOffset>& offset) {
-  if (!offset) return std::nullopt;
-  const double units = UnitsPerRadian(chart);
-  return ChartPoint{kChartCentreX - offset->Xi * units, kChartCentreY - offset->Eta * units};
-}
-
-}  // namespace
-
 GnomonicChart MakeGnomonicChart(const SkyPosition& centre, double fieldHeight) {
   return {TangentPlane(centre), kChartHeight / fieldHeight};
 }
 
 std::optional<ChartPoint> SkyToChart(const GnomonicChart& chart, const SkyPosition& place) {
-  return PointOf(chart, chart.Plane.ToPlane(place));
-}
-
-std::optional<ChartPoint> DirectionToChart(const GnomonicChart& chart, const Vector3& direction) {
-  return PointOf(chart, chart.Plane.DirectionToPlane(direction));
+  return PointOfOffset(chart, chart.Plane.ToPlane(place));
 }
 
 SkyPosition ChartToSky(const GnomonicChart& chart, const ChartPoint& point) {

@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "astro/tangent_plane.h"
+#include "chart/chart_frame.h"
+#include "common/angles.h"
 
 namespace kestrava {
 
@@ -28,8 +30,25 @@ GnomonicChart MakeGnomonicChart(const SkyPosition& centre, double fieldHeight);
 // Where a place is drawn; nothing for a place 90 degrees or more from the
 // centre (it has no point on the plane).
 std::optional<ChartPoint> SkyToChart(const GnomonicChart& chart, const SkyPosition& place);
-// The same for a place given as a unit vector of the drawn frame.
-std::optional<ChartPoint> DirectionToChart(const GnomonicChart& chart, const Vector3& direction);
+// Drawing units per unit of the tangent plane (a radian at the centre).
+inline double UnitsPerRadian(const GnomonicChart& chart) {
+  return chart.Scale * RadToDeg;
+}
+
+// The point of a place on the tangent plane: east (Xi) to the left and north
+// (Eta) up, y growing downwards.
+inline std::optional<ChartPoint> PointOfOffset(const GnomonicChart& chart,
+                                               const std::optional<TangentOffset>& offset) {
+  if (!offset) return std::nullopt;
+  const double units = UnitsPerRadian(chart);
+  return ChartPoint{kChartCentreX - offset->Xi * units, kChartCentreY - offset->Eta * units};
+}
+// Where a place given as a unit vector of the drawn frame is drawn: inline,
+// for the thousands of stars of a chart.
+inline std::optional<ChartPoint> DirectionToChart(const GnomonicChart& chart,
+                                                  const Vector3& direction) {
+  return PointOfOffset(chart, chart.Plane.DirectionToPlane(direction));
+}
 
 // The place drawn at a chart point: the inverse of SkyToChart.
 SkyPosition ChartToSky(const GnomonicChart& chart, const ChartPoint& point);

@@ -1,5 +1,6 @@
 #include "chart/true_chart_stars.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "astro/quick_angles.h"
@@ -18,7 +19,7 @@ SkyQuadrilateral CatalogueCorners(const GnomonicChart& chart, const CatalogueFra
                                   double marginDeg) {
   // The plane stretches the sky by at most 1 + r^2 at a distance r from its
   // centre (radians), and the pushed-out corners lie a little farther out.
-  const double unitsPerRadian = chart.Scale * RadToDeg;
+  const double unitsPerRadian = UnitsPerRadian(chart);
   const double r = std::hypot(kChartCentreX, kChartCentreY) / unitsPerRadian;
   const double out = 0.5 + 2 * (1 + r * r) * marginDeg / RadToDeg * unitsPerRadian;
   const ChartPoint corners[] = {{-out, -out},
@@ -43,11 +44,8 @@ StarPassResult PlotTrueChartStars(const SkyStarIndex& index, const GnomonicChart
   StarPassResult result;
   result.Opened = index.Opened();
   std::vector<ChartStar>& stars = scratch.Stars;
-  std::vector<Vector3>& axes = scratch.DrawnAxes;
   stars.clear();
   scratch.CatalogueAxes.clear();
-  axes.clear();
-  scratch.Dots.clear();
   // The chart is centred in the drawn frame (of date under the true method);
   // the index holds catalogue places, so the stars are chosen around the
   // catalogue place under the centre, in the rectangle of the surface's
@@ -61,20 +59,31 @@ StarPassResult PlotTrueChartStars(const SkyStarIndex& index, const GnomonicChart
           .Select({around.Ra, around.Dec, ChartFieldRadius(chart) + kStepMarginDeg},
                   CatalogueCorners(chart, catalogue, kStepMarginDeg), stars, scratch.CatalogueAxes)
           .RecordsRead;
-  // The index's unit vectors, stepped to the drawn frame all at once: the
-  // projection is then a few multiplications, and no star needs its angles
-  // of date unless the readout asks for it.
-  for (const StarAxis& axis : scratch.CatalogueAxes) axes.push_back({axis[0], axis[1], axis[2]});
-  catalogue.StepAll(axes, axes);
-  for (size_t i = 0; i < stars.size(); ++i) {
-    const auto point = DirectionToChart(chart, axes[i]);
-    if (!point) continue;
-    const double x = MakeWhole(point->X);
-    const double y = MakeWhole(point->Y);
-    if (!OnChart(x, y)) continue;
-    AddChartStar(stars[i], x, y, baseWidth, colour, scratch.Dots, plotted);
+  // The index's unit vectors, stepped to the drawn frame a batch at a time:
+  // the projection is then a few multiplications, and no star needs its
+  // angles of date unless the readout asks for it. A batch's lists stay in
+  // the processor's nearest cache.
+  constexpr size_t kBatch = 512;
+  std::vector<Vector3>& axes = scratch.DrawnAxes;
+  for (size_t first = 0; first < stars.size(); first += kBatch) {
+    const size_t count = std::min(kBatch, stars.size() - first);
+    axes.clear();
+    scratch.Dots.clear();
+    for (size_t i = first; i < first + count; ++i) {
+      const StarAxis& axis = scratch.CatalogueAxes[i];
+      axes.push_back({axis[0], axis[1], axis[2]});
+    }
+    catalogue.StepAll(axes, axes);
+    for (size_t i = 0; i < count; ++i) {
+      const auto point = DirectionToChart(chart, axes[i]);
+      if (!point) continue;
+      const double x = MakeWhole(point->X);
+      const double y = MakeWhole(point->Y);
+      if (!OnChart(x, y)) continue;
+      AddChartStar(stars[first + i], x, y, baseWidth, colour, scratch.Dots, plotted);
+    }
+    surface.DrawDots(scratch.Dots);
   }
-  surface.DrawDots(scratch.Dots);
   return result;
 }
 

@@ -15,8 +15,8 @@ namespace kestrava {
 struct TrueStarScratch {
   std::vector<ChartStar> Stars;         // the stars selected
   std::vector<StarAxis> CatalogueAxes;  // their catalogue unit vectors
-  std::vector<Vector3> DrawnAxes;       // the same taken to the drawn frame
-  std::vector<RoundDot> Dots;           // the dots of the stars drawn
+  std::vector<Vector3> DrawnAxes;       // a batch of them taken to the drawn frame
+  std::vector<RoundDot> Dots;           // the dots of that batch's stars drawn
 };
 
 // The star step of the true chart for one star file: the index's stars of

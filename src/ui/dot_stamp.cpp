@@ -49,17 +49,35 @@ DotStamp StampOf(const QImage& sprite) {
   DotStamp stamp;
   stamp.Width = sprite.width();
   stamp.Height = sprite.height();
-  stamp.Span = (stamp.Width + 3) / 4 * 4;
-  const size_t pixels = static_cast<size_t>(stamp.Span) * static_cast<size_t>(stamp.Height);
+  auto pixel = [&sprite](int x, int y) {
+    return reinterpret_cast<const QRgb*>(sprite.constScanLine(y))[x];
+  };
+  int right = -1, bottom = -1;
+  stamp.Left = stamp.Width;
+  stamp.Top = stamp.Height;
+  for (int y = 0; y < stamp.Height; ++y) {
+    for (int x = 0; x < stamp.Width; ++x) {
+      if (pixel(x, y) == 0) continue;
+      stamp.Left = std::min(stamp.Left, x);
+      stamp.Top = std::min(stamp.Top, y);
+      right = std::max(right, x);
+      bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) return stamp;  // nothing to put
+  stamp.Columns = right - stamp.Left + 1;
+  stamp.Rows = bottom - stamp.Top + 1;
+  stamp.Span = (stamp.Columns + 3) / 4 * 4;
+  const size_t pixels = static_cast<size_t>(stamp.Span) * static_cast<size_t>(stamp.Rows);
   stamp.Values.assign(pixels, 0);
   stamp.Through.assign(4 * pixels, 255);
-  for (int y = 0; y < sprite.height(); ++y) {
-    const auto* row = reinterpret_cast<const QRgb*>(sprite.constScanLine(y));
-    for (int x = 0; x < sprite.width(); ++x) {
+  for (int y = 0; y < stamp.Rows; ++y) {
+    for (int x = 0; x < stamp.Columns; ++x) {
+      const QRgb value = pixel(stamp.Left + x, stamp.Top + y);
       const size_t at = static_cast<size_t>(y * stamp.Span + x);
-      stamp.Values[at] = row[x];
+      stamp.Values[at] = value;
       std::fill_n(stamp.Through.begin() + static_cast<std::ptrdiff_t>(4 * at), 4,
-                  static_cast<quint16>(255 - qAlpha(row[x])));
+                  static_cast<quint16>(255 - qAlpha(value)));
     }
   }
   return stamp;
@@ -72,11 +90,10 @@ PixelRows RowsOf(QImage& image) {
 }
 
 void PutStamp(const DotStamp& stamp, QPoint corner, const PixelRows& rows) {
-  const int left = corner.x(), top = corner.y();
+  const int left = corner.x() + stamp.Left, top = corner.y() + stamp.Top;
 #if defined(__SSE2__)
-  if (left >= 0 && top >= 0 && left + stamp.Span <= rows.Width &&
-      top + stamp.Height <= rows.Height) {
-    for (int y = 0; y < stamp.Height; ++y) {
+  if (left >= 0 && top >= 0 && left + stamp.Span <= rows.Width && top + stamp.Rows <= rows.Height) {
+    for (int y = 0; y < stamp.Rows; ++y) {
       QRgb* to = rows.Bits + (top + y) * rows.Stride + left;
       const size_t at = static_cast<size_t>(y * stamp.Span);
       for (int x = 0; x < stamp.Span; x += 4) {
@@ -86,10 +103,10 @@ void PutStamp(const DotStamp& stamp, QPoint corner, const PixelRows& rows) {
     return;
   }
 #endif
-  for (int y = std::max(0, -top); y < stamp.Height && top + y < rows.Height; ++y) {
+  for (int y = std::max(0, -top); y < stamp.Rows && top + y < rows.Height; ++y) {
     QRgb* to = rows.Bits + (top + y) * rows.Stride;
     const size_t at = static_cast<size_t>(y * stamp.Span);
-    for (int x = std::max(0, -left); x < stamp.Width && left + x < rows.Width; ++x) {
+    for (int x = std::max(0, -left); x < stamp.Columns && left + x < rows.Width; ++x) {
       Blend(stamp.Values[at + x], stamp.Through[4 * (at + x)], to[left + x]);
     }
   }

@@ -12,12 +12,18 @@ namespace kestrava {
 struct DotStamp {
   int Width = 0;  // the sprite's size, device pixels
   int Height = 0;
-  int Span = 0;  // the width rounded up to four pixels: the length of a row below
-  // Row by row, each pixel premultiplied, and 0 beyond the width.
+  // The box of the sprite's pixels that are not transparent: its top left
+  // corner in the sprite, and its size.
+  int Left = 0;
+  int Top = 0;
+  int Columns = 0;
+  int Rows = 0;
+  int Span = 0;  // the columns rounded up to four: the length of a row below
+  // The box row by row, each pixel premultiplied, and 0 beyond its columns.
   std::vector<QRgb> Values;
-  // Row by row, 255 less each pixel's alpha (how much of what is under it
-  // shows), once for each of its four bytes; 255 beyond the width, which
-  // leaves the picture as it is.
+  // The box row by row, 255 less each pixel's alpha (how much of what is
+  // under it shows), once for each of its four bytes; 255 beyond its columns,
+  // which leaves the picture as it is.
   std::vector<quint16> Through;
 };
 

@@ -9,13 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "astro/quick_angles.h"
+#include "astro/sky_places.h"
 #include "astro/tangent_plane.h"
 #include "catalog/sky_star_index.h"
 #include "catalog/star_files.h"
 #include "catalog/star_index_cache.h"
 #include "chart/chart_frame.h"
 #include "chart/gnomonic_chart.h"
+#include "common/angles.h"
 #include "jittered_star_file.h"
 
 namespace kestrava {
@@ -76,8 +77,7 @@ void SelectField(benchmark::State& state, double ra, double dec, bool project) {
     if (project) {
       onChart = 0;
       for (const ChartStar& s : stars) {
-        // As the chart projects them: unit vectors, no trigonometric call.
-        const auto p = DirectionToChart(chart, DirectionOfDegrees(s.Ra, s.Dec));
+        const auto p = DirectionToChart(chart, DirectionOf(s.Ra / RadToDeg, s.Dec / RadToDeg));
         onChart += p && OnChart(p->X, p->Y);
       }
     }

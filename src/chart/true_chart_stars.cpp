@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "astro/quick_angles.h"
+#include "astro/sky_places.h"
 #include "chart/chart_frame.h"
 #include "common/angles.h"
 #include "common/number_text.h"
@@ -30,7 +30,7 @@ SkyQuadrilateral CatalogueCorners(const GnomonicChart& chart, const CatalogueFra
   for (int k = 0; k < 4; ++k) {
     const SkyPosition drawn = ChartToSky(chart, corners[k]);
     const J2000Place place = catalogue.CatalogueOf(DrawnPlace{drawn.Ra, drawn.Dec});
-    quadrilateral.Corners[k] = DirectionOfDegrees(place.Ra, place.Dec);
+    quadrilateral.Corners[k] = DirectionOf(place.Ra / RadToDeg, place.Dec / RadToDeg);
   }
   return quadrilateral;
 }

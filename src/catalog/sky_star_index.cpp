@@ -47,9 +47,12 @@ double Wrapped(double ra) {
   return wrapped < 0 ? wrapped + 360 : wrapped;
 }
 
-ChartStar DecodeRecord(const unsigned char* record, int recordSize) {
-  return recordSize == kStar2RecordSize ? DecodeStar2Record(record) : DecodeStar3Record(record);
-}
+// The declinations and right ascensions, inside 0..360, of a cell's part
+// that a selection looks at.
+struct CellSpan {
+  double Low, High;
+  double From, To;
+};
 
 // The cell of a star, or -1 when it is no place on the sky.
 int CellOf(const ChartStar& star) {
@@ -263,7 +266,8 @@ SkyStarIndex SkyStarIndex::Build(const std::filesystem::path& file, int recordSi
   const auto cells = std::make_unique_for_overwrite<std::int32_t[]>(static_cast<size_t>(records));
   std::vector<std::int32_t> next(kCells + 1, 0);
   for (std::int64_t n = 0; n < records; ++n) {
-    const int cell = CellOf(DecodeRecord(bytes.Data.get() + n * recordSize, recordSize));
+    const int cell =
+        CellOf(SkyStarIndex::DecodeRecord(bytes.Data.get() + n * recordSize, recordSize));
     cells[n] = cell;
     if (cell < 0) {
       ++index.leftOut_;
@@ -290,8 +294,8 @@ SkyStarIndex SkyStarIndex::Build(const std::filesystem::path& file, int recordSi
     place(std::integral_constant<size_t, kStar3RecordSize>{});
   }
   index.axes_ = std::make_unique_for_overwrite<StarAxis[]>(static_cast<size_t>(index.recordCount_));
-  for (std::int64_t n = 0; n < index.recordCount_; ++n) {
-    const ChartStar star = index.Decode(n);
+  for (std::int32_t n = 0; n < index.recordCount_; ++n) {
+    const ChartStar star = index.Star(n);
     const double ra = star.Ra / RadToDeg, dec = star.Dec / RadToDeg;
     index.axes_[n] = {static_cast<float>(std::cos(dec) * std::cos(ra)),
                       static_cast<float>(std::cos(dec) * std::sin(ra)),
@@ -300,25 +304,10 @@ SkyStarIndex SkyStarIndex::Build(const std::filesystem::path& file, int recordSi
   return index;
 }
 
-ChartStar SkyStarIndex::Decode(std::int64_t record) const {
-  return DecodeRecord(records_.get() + record * recordSize_, recordSize_);
-}
-
-SkySelection SkyStarIndex::Select(const SkyCone& cone, std::vector<ChartStar>& stars) const {
-  return SelectIn(cone, nullptr, stars, nullptr);
-}
-
-SkySelection SkyStarIndex::Select(const SkyCone& cone, const SkyQuadrilateral& within,
-                                  std::vector<ChartStar>& stars,
-                                  std::vector<StarAxis>& axes) const {
-  return SelectIn(cone, &within, stars, &axes);
-}
-
-SkySelection SkyStarIndex::SelectIn(const SkyCone& cone, const SkyQuadrilateral* within,
-                                    std::vector<ChartStar>& stars,
-                                    std::vector<StarAxis>* axes) const {
-  SkySelection selection;
-  if (recordCount_ == 0) return selection;
+template <typename PerCell>
+void SkyStarIndex::VisitCells(const SkyCone& cone, const SkyQuadrilateral* within,
+                              PerCell cell) const {
+  if (recordCount_ == 0) return;
   const double low = std::max(cone.Dec - cone.Radius - kSlack, -90.0);
   const double high = std::min(cone.Dec + cone.Radius + kSlack, 90.0);
   const double centreRa = Wrapped(cone.Ra);
@@ -341,19 +330,17 @@ SkySelection SkyStarIndex::SelectIn(const SkyCone& cone, const SkyQuadrilateral*
       to = std::min(to, centreRa + reach.To + kSlack);
       if (from > to) continue;
     }
-    // The band's right ascensions as one or two spans inside 0..360.
-    struct Span {
-      double From;
-      double To;
-    };
-    Span spans[2];
+    // The band's right ascensions as one or two spans inside 0..360, looked
+    // at against the cone's declinations, not the band's: a star on a band's
+    // edge can fall in its neighbour by rounding.
+    CellSpan spans[2];
     int spanCount = 0;
     if (to - from >= 360) {
-      spans[spanCount++] = {0, 360};
+      spans[spanCount++] = {low, high, 0, 360};
     } else {
-      if (from < 0) spans[spanCount++] = {from + 360, 360};
-      if (to >= 360) spans[spanCount++] = {0, to - 360};
-      spans[spanCount++] = {std::max(from, 0.0), std::min(to, 360.0)};
+      if (from < 0) spans[spanCount++] = {low, high, from + 360, 360};
+      if (to >= 360) spans[spanCount++] = {low, high, 0, to - 360};
+      spans[spanCount++] = {low, high, std::max(from, 0.0), std::min(to, 360.0)};
     }
     // The band's edge nearest the held pole, as the tangent of its distance
     // from the equator; a band that reaches the pole meets every column.
@@ -361,26 +348,39 @@ SkySelection SkyStarIndex::SelectIn(const SkyCone& cone, const SkyQuadrilateral*
     const double nearestTan =
         nearest >= 90 ? std::numeric_limits<double>::infinity() : std::tan(nearest / RadToDeg);
     for (int s = 0; s < spanCount; ++s) {
-      const Span span = spans[s];
+      const CellSpan& span = spans[s];
       for (int column = ColumnOf(span.From); column <= ColumnOf(span.To); ++column) {
         if (poleSide != 0 && polar.LowestTan[column] > nearestTan) continue;
-        const int cell = column * kBands + band;
-        for (std::int32_t n = cellStart_[cell]; n < cellStart_[cell + 1]; ++n) {
-          ++selection.RecordsRead;
-          const ChartStar star = Decode(n);
-          const double ra = Wrapped(star.Ra);
-          // Against the cone's declinations, not the band's: a star on a band's
-          // edge can fall in its neighbour by rounding.
-          if (star.Dec < low || star.Dec > high || ra < span.From || ra > span.To) {
-            continue;
-          }
-          stars.push_back(star);
-          if (axes) axes->push_back(axes_[n]);
-          ++selection.StarsKept;
-        }
+        const int at = column * kBands + band;
+        cell(cellStart_[at], cellStart_[at + 1], span);
       }
     }
   }
+}
+
+SkySelection SkyStarIndex::Select(const SkyCone& cone, std::vector<ChartStar>& stars) const {
+  SkySelection selection;
+  VisitCells(cone, nullptr, [&](std::int32_t first, std::int32_t end, const CellSpan& span) {
+    selection.RecordsRead += end - first;
+    for (std::int32_t n = first; n < end; ++n) {
+      const ChartStar star = Star(n);
+      const double ra = Wrapped(star.Ra);
+      if (star.Dec < span.Low || star.Dec > span.High || ra < span.From || ra > span.To) continue;
+      stars.push_back(star);
+      ++selection.StarsKept;
+    }
+  });
+  return selection;
+}
+
+SkySelection SkyStarIndex::SelectRecords(const SkyCone& cone, const SkyQuadrilateral& within,
+                                         std::vector<std::int32_t>& records) const {
+  SkySelection selection;
+  VisitCells(cone, &within, [&](std::int32_t first, std::int32_t end, const CellSpan&) {
+    for (std::int32_t n = first; n < end; ++n) records.push_back(n);
+    selection.RecordsRead += end - first;
+  });
+  selection.StarsKept = selection.RecordsRead;
   return selection;
 }
 

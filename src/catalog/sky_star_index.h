@@ -63,18 +63,31 @@ class SkyStarIndex {
   // the cone's band of declination and, band by band, in the right ascensions
   // the cone reaches there: every star of the cone, and few others.
   SkySelection Select(const SkyCone& cone, std::vector<ChartStar>& stars) const;
-  // The same, band by band only in the right ascensions where `within` meets
-  // the band: every star of the quadrilateral, which lies in the cone, and
-  // far fewer others than the cone alone (a chart's circle holds about 1.6
-  // times its rectangle). Each star's unit vector, kept by the index, is
-  // appended to `axes` beside it.
-  SkySelection Select(const SkyCone& cone, const SkyQuadrilateral& within,
-                      std::vector<ChartStar>& stars, std::vector<StarAxis>& axes) const;
+  // Appends the numbers of every record of the cells that the cone touches,
+  // band by band only in the right ascensions where `within` meets the band:
+  // every star of the quadrilateral, which lies in the cone, and far fewer
+  // others than the cone alone (a chart's circle holds about 1.6 times its
+  // rectangle). The stars are not looked at one by one: a chart's own test
+  // of each is finer, and needs only their unit vectors.
+  SkySelection SelectRecords(const SkyCone& cone, const SkyQuadrilateral& within,
+                             std::vector<std::int32_t>& records) const;
+
+  // A record's star and its unit vector in the catalogue's frame.
+  ChartStar Star(std::int32_t record) const {
+    return DecodeRecord(records_.get() + static_cast<std::int64_t>(record) * recordSize_,
+                        recordSize_);
+  }
+  const StarAxis& Axis(std::int32_t record) const { return axes_[record]; }
 
  private:
-  ChartStar Decode(std::int64_t record) const;
-  SkySelection SelectIn(const SkyCone& cone, const SkyQuadrilateral* within,
-                        std::vector<ChartStar>& stars, std::vector<StarAxis>* axes) const;
+  static ChartStar DecodeRecord(const unsigned char* record, int recordSize) {
+    return recordSize == kStar2RecordSize ? DecodeStar2Record(record) : DecodeStar3Record(record);
+  }
+  // Calls `cell(first, end, span)` for each cell the cone touches (within
+  // the quadrilateral's reach when there is one), with its records and the
+  // band's declinations and right ascensions it is looked at in.
+  template <typename PerCell>
+  void VisitCells(const SkyCone& cone, const SkyQuadrilateral* within, PerCell cell) const;
 
   bool opened_ = false;
   bool wholeFile_ = true;

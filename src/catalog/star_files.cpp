@@ -9,6 +9,8 @@
 #include <cstring>
 #include <limits>
 
+#include "common/number_text.h"
+
 namespace kestrava {
 
 namespace {
@@ -30,14 +32,14 @@ float LittleEndianFloat(const unsigned char* bytes) {
 // above it.
 void SplitPacked(float packed, double& bin, double& thousandths) {
   const double value = packed;
-  bin = std::floor(value * 100) / 100;
+  bin = FloorOf(value * 100) / 100;
   thousandths = (value - bin) * 1000;
 }
 
 // The right ascension alone, as the full decoding gives it.
 double RecordRa(const unsigned char* record, int recordSize) {
   const double value = LittleEndianFloat(record);
-  return recordSize == kStar2RecordSize ? value : std::floor(value * 100) / 100;
+  return recordSize == kStar2RecordSize ? value : FloorOf(value * 100) / 100;
 }
 
 }  // namespace

@@ -43,9 +43,8 @@ StarPassResult PlotTrueChartStars(const SkyStarIndex& index, const GnomonicChart
                                   TrueStarScratch& scratch) {
   StarPassResult result;
   result.Opened = index.Opened();
-  std::vector<ChartStar>& stars = scratch.Stars;
-  stars.clear();
-  scratch.CatalogueAxes.clear();
+  std::vector<std::int32_t>& records = scratch.Records;
+  records.clear();
   // The chart is centred in the drawn frame (of date under the true method);
   // the index holds catalogue places, so the stars are chosen around the
   // catalogue place under the centre, in the rectangle of the surface's
@@ -56,8 +55,8 @@ StarPassResult PlotTrueChartStars(const SkyStarIndex& index, const GnomonicChart
   const J2000Place around = catalogue.CatalogueOf(DrawnPlace{centre.Ra, centre.Dec});
   result.RecordsRead =
       index
-          .Select({around.Ra, around.Dec, ChartFieldRadius(chart) + kStepMarginDeg},
-                  CatalogueCorners(chart, catalogue, kStepMarginDeg), stars, scratch.CatalogueAxes)
+          .SelectRecords({around.Ra, around.Dec, ChartFieldRadius(chart) + kStepMarginDeg},
+                         CatalogueCorners(chart, catalogue, kStepMarginDeg), records)
           .RecordsRead;
   // The index's unit vectors, stepped to the drawn frame a batch at a time:
   // the projection is then a few multiplications, and no star needs its
@@ -65,12 +64,12 @@ StarPassResult PlotTrueChartStars(const SkyStarIndex& index, const GnomonicChart
   // the processor's nearest cache.
   constexpr size_t kBatch = 512;
   std::vector<Vector3>& axes = scratch.DrawnAxes;
-  for (size_t first = 0; first < stars.size(); first += kBatch) {
-    const size_t count = std::min(kBatch, stars.size() - first);
+  for (size_t first = 0; first < records.size(); first += kBatch) {
+    const size_t count = std::min(kBatch, records.size() - first);
     axes.clear();
     scratch.Dots.clear();
     for (size_t i = first; i < first + count; ++i) {
-      const StarAxis& axis = scratch.CatalogueAxes[i];
+      const StarAxis& axis = index.Axis(records[i]);
       axes.push_back({axis[0], axis[1], axis[2]});
     }
     catalogue.StepAll(axes, axes);
@@ -80,7 +79,7 @@ StarPassResult PlotTrueChartStars(const SkyStarIndex& index, const GnomonicChart
       const double x = MakeWhole(point->X);
       const double y = MakeWhole(point->Y);
       if (!OnChart(x, y)) continue;
-      AddChartStar(stars[first + i], x, y, baseWidth, colour, scratch.Dots, plotted);
+      AddChartStar(index.Star(records[first + i]), x, y, baseWidth, colour, scratch.Dots, plotted);
     }
     surface.DrawDots(scratch.Dots);
   }

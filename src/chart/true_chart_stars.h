@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "catalog/sky_star_index.h"
@@ -13,10 +14,9 @@ namespace kestrava {
 // The true chart's scratch lists of one star pass, kept by the caller between
 // redraws so that a redraw allocates nothing.
 struct TrueStarScratch {
-  std::vector<ChartStar> Stars;         // the stars selected
-  std::vector<StarAxis> CatalogueAxes;  // their catalogue unit vectors
-  std::vector<Vector3> DrawnAxes;       // a batch of them taken to the drawn frame
-  std::vector<RoundDot> Dots;           // the dots of that batch's stars drawn
+  std::vector<std::int32_t> Records;  // the index's records selected
+  std::vector<Vector3> DrawnAxes;     // a batch of their unit vectors in the drawn frame
+  std::vector<RoundDot> Dots;         // the dots of that batch's stars drawn
 };
 
 // The star step of the true chart for one star file: the index's stars of

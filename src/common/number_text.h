@@ -7,10 +7,20 @@
 
 namespace kestrava {
 
-// Makes a coordinate or value whole: floor(value + 0.5). Inline: a chart
-// makes two of them for every star it draws.
+// std::floor, the same for every value (-0 included), in a few instructions
+// where the processor has no rounding instruction of its own: a chart takes
+// several for every star it draws. Below 2^52 a conversion to a 64-bit
+// integer truncates exactly, and a truncation above the value was towards
+// zero; the floor has the value's sign.
+inline double FloorOf(double value) {
+  if (!(std::fabs(value) < 0x1p52)) return std::floor(value);
+  const double truncated = static_cast<double>(static_cast<long long>(value));
+  return std::copysign(truncated - (truncated > value ? 1.0 : 0.0), value);
+}
+
+// Makes a coordinate or value whole: floor(value + 0.5).
 inline double MakeWhole(double value) {
-  return std::floor(value + 0.5);
+  return FloorOf(value + 0.5);
 }
 
 // Reads a whole text that is a decimal number in the one form every file and

@@ -93,11 +93,12 @@ void PutStamp(const DotStamp& stamp, QPoint corner, const PixelRows& rows) {
   const int left = corner.x() + stamp.Left, top = corner.y() + stamp.Top;
 #if defined(__SSE2__)
   if (left >= 0 && top >= 0 && left + stamp.Span <= rows.Width && top + stamp.Rows <= rows.Height) {
-    for (int y = 0; y < stamp.Rows; ++y) {
-      QRgb* to = rows.Bits + (top + y) * rows.Stride + left;
-      const size_t at = static_cast<size_t>(y * stamp.Span);
-      for (int x = 0; x < stamp.Span; x += 4) {
-        BlendFour(&stamp.Values[at + x], &stamp.Through[4 * (at + x)], to + x);
+    const QRgb* values = stamp.Values.data();
+    const quint16* through = stamp.Through.data();
+    QRgb* to = rows.Bits + top * rows.Stride + left;
+    for (int y = 0; y < stamp.Rows; ++y, to += rows.Stride) {
+      for (int x = 0; x < stamp.Span; x += 4, values += 4, through += 16) {
+        BlendFour(values, through, to + x);
       }
     }
     return;

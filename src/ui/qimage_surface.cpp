@@ -206,15 +206,12 @@ QRgb QImageSurface::InkOf(int colour) const {
   return qRgb(shape.red, shape.green, shape.blue);
 }
 
-const DotStamp& QImageSurface::StampOf(int width, int colour) {
-  // By pen width and palette index in front of the sprite cache: a chart's
-  // stars come in a handful of each.
-  if (width >= kTabledDotWidths || colour < 0 || colour >= kPaletteSize) {
-    return sprites_.DiscStamp(width, InkOf(colour));
+const DotStamp& QImageSurface::UntabledStampOf(int width, int colour) {
+  const DotStamp& stamp = sprites_.DiscStamp(width, InkOf(colour));
+  if (width >= 0 && width < kTabledDotWidths && colour >= 0 && colour < kPaletteSize) {
+    dotStamps_[static_cast<size_t>(width * kPaletteSize + colour)] = &stamp;
   }
-  const DotStamp*& tabled = dotStamps_[static_cast<size_t>(width * kPaletteSize + colour)];
-  if (tabled == nullptr) tabled = &sprites_.DiscStamp(width, InkOf(colour));
-  return *tabled;
+  return stamp;
 }
 
 void QImageSurface::DrawLayer(const KeptLayer& layer) {

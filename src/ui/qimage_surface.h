@@ -69,7 +69,17 @@ class QImageSurface : public Surface {
   void PaintDot(const RoundDot& dot);
   // The opaque pixel value of a palette index in the current colours.
   QRgb InkOf(int colour) const;
-  const DotStamp& StampOf(int width, int colour);
+  // A dot's stamp, by pen width and palette index in front of the sprite
+  // cache: a chart's stars come in a handful of each.
+  const DotStamp& StampOf(int width, int colour) {
+    if (width >= 0 && width < kTabledDotWidths && colour >= 0 && colour < kPaletteSize) {
+      if (const DotStamp* tabled = dotStamps_[static_cast<size_t>(width * kPaletteSize + colour)]) {
+        return *tabled;
+      }
+    }
+    return UntabledStampOf(width, colour);
+  }
+  const DotStamp& UntabledStampOf(int width, int colour);
   QColor Shape(int colour) const;
   // Fills the whole pixels of a line of pen width 1 that runs along an axis;
   // returns false, drawing nothing, for any other line.

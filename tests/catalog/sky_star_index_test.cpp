@@ -187,15 +187,17 @@ TEST(SkyStarIndex, SelectsEveryStarOfARectangleOfTheSkyAndLittleElse) {
     for (const RectangleCase& r : kRectangles) {
       SCOPED_TRACE(file.filename().string() + " " + r.where);
       const SkyCone cone{r.ra, r.dec, std::atan(std::hypot(r.halfXi, r.halfEta)) / ERFA_DD2R};
+      std::vector<std::int32_t> records;
+      const SkySelection result = index.SelectRecords(cone, CornersOf(r), records);
+      EXPECT_EQ(result.StarsKept, static_cast<std::int64_t>(records.size()));
+      // Each record comes with its unit vector, as exact as single precision.
       std::vector<ChartStar> selected;
-      std::vector<StarAxis> axes;
-      const SkySelection result = index.Select(cone, CornersOf(r), selected, axes);
-      // Each star comes with its unit vector, as exact as single precision.
-      ASSERT_EQ(axes.size(), selected.size());
-      for (size_t i = 0; i < selected.size(); ++i) {
+      for (const std::int32_t n : records) {
+        const ChartStar star = index.Star(n);
         double v[3];
-        eraS2c(selected[i].Ra * ERFA_DD2R, selected[i].Dec * ERFA_DD2R, v);
-        for (int k = 0; k < 3; ++k) ASSERT_NEAR(axes[i][k], v[k], 6e-8) << selected[i].Ra;
+        eraS2c(star.Ra * ERFA_DD2R, star.Dec * ERFA_DD2R, v);
+        for (int k = 0; k < 3; ++k) ASSERT_NEAR(index.Axis(n)[k], v[k], 6e-8) << star.Ra;
+        selected.push_back(star);
       }
       std::vector<StarKey> kept;
       for (const ChartStar& s : selected) kept.push_back(KeyOf(s));

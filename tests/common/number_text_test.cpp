@@ -126,5 +126,46 @@ TEST(MakeWhole, RoundsHalfUp) {
   EXPECT_EQ(MakeWhole(-2.6), -3);
 }
 
+// The floor without a call is the library's, bit for bit: signed zeros,
+// the ends of the exact range, the halves and the largest fractions below a
+// whole number, beyond the range, infinities and NaN.
+TEST(FloorOf, IsTheLibrarysFloorBitForBit) {
+  const double below1 = std::nextafter(1.0, 0.0);
+  const double cases[] = {0.0,
+                          -0.0,
+                          0.5,
+                          -0.5,
+                          below1,
+                          -below1,
+                          1.0,
+                          -1.0,
+                          2.5,
+                          -2.5,
+                          1e-300,
+                          -1e-300,
+                          36000.0 - 1e-9,
+                          -9000.0 + 1e-9,
+                          0x1p52 - 0.5,
+                          -(0x1p52 - 0.5),
+                          0x1p52,
+                          -0x1p52,
+                          0x1p63 + 4096.0,
+                          -0x1p70,
+                          1e300,
+                          HUGE_VAL,
+                          -HUGE_VAL,
+                          NAN};
+  for (const double value : cases) {
+    const double want = std::floor(value);
+    const double got = FloorOf(value);
+    if (std::isnan(want)) {
+      EXPECT_TRUE(std::isnan(got));
+      continue;
+    }
+    EXPECT_EQ(got, want) << value;
+    EXPECT_EQ(std::signbit(got), std::signbit(want)) << value;
+  }
+}
+
 }  // namespace
 }  // namespace kestrava

@@ -66,12 +66,11 @@ StarPassResult PlotStarLayer(const StarLayer& layer, const ChartFrame& pass,
                              const CatalogueFrame& catalogue, bool colour, Surface& surface,
                              std::vector<PlottedStar>& plotted);
 
-// The palette colour of a star's colour code: the code made whole, light grey
-// when that is no palette index.
-inline int StarColour(double colourCode) {
-  const double whole = MakeWhole(colourCode);
-  if (!(whole >= 0 && whole < kPaletteSize)) return kLightGrey;
-  return static_cast<int>(whole);
+// The palette colour of a star's colour code made whole: light grey when
+// that is no palette index.
+inline int StarColour(double wholeCode) {
+  if (!(wholeCode >= 0 && wholeCode < kPaletteSize)) return kLightGrey;
+  return static_cast<int>(wholeCode);
 }
 
 // Adds one star (its catalogue place) at a whole chart position to the dots
@@ -79,13 +78,14 @@ inline int StarColour(double colourCode) {
 // magnitude fainter, light grey unless `colour`, then in its class's colour.
 inline void AddChartStar(const ChartStar& star, double x, double y, int baseWidth, bool colour,
                          std::vector<RoundDot>& dots, std::vector<PlottedStar>& plotted) {
+  const double code = MakeWhole(star.ColourCode);
   if (plotted.size() < kMostPlottedStars) {
     plotted.push_back({static_cast<int>(x), static_cast<int>(y), star.Ra, star.Dec,
                        static_cast<float>(star.Magnitude + star.ColourCode / 1000),
-                       static_cast<long>(MakeWhole(star.ColourCode))});
+                       static_cast<long>(code)});
   }
   dots.push_back({x, y, ChartPenWidth(baseWidth - MakeWhole(star.Magnitude)),
-                  colour ? StarColour(star.ColourCode) : kMonochromeStarColour});
+                  colour ? StarColour(code) : kMonochromeStarColour});
 }
 
 }  // namespace kestrava

@@ -26,15 +26,16 @@ void Blend(QRgb value, uint through, QRgb& to) {
 }
 
 #if defined(__SSE2__)
-// The same for four pixels side by side, in 16-bit lanes, where the same
-// sums stay below 2^16.
+// The same for four pixels side by side, in 16-bit lanes: with u = t + 0x80
+// below 2^16, (u + (u >> 8)) >> 8 is the high half of u * 257.
 void BlendFour(const QRgb* values, const quint16* through, QRgb* to) {
   const __m128i zero = _mm_setzero_si128();
   const __m128i half = _mm_set1_epi16(0x80);
+  const __m128i by257 = _mm_set1_epi16(257);
   const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to));
   auto shown = [&](__m128i lanes, const quint16* by) {
     const __m128i t = _mm_mullo_epi16(lanes, _mm_loadu_si128(reinterpret_cast<const __m128i*>(by)));
-    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), half), 8);
+    return _mm_mulhi_epu16(_mm_add_epi16(t, half), by257);
   };
   const __m128i low = shown(_mm_unpacklo_epi8(under, zero), through);
   const __m128i high = shown(_mm_unpackhi_epi8(under, zero), through + 8);

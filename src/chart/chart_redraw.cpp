@@ -41,7 +41,6 @@ void ChartView::RedrawChart(Surface& surface) {
     RefreshZoneIndex();
     KeepPlotted(DrawChart(surface));
   }
-  PlottedFrame = shared_.HandOver.Sky.Catalogue;
 }
 
 ChartView::Plotted ChartView::DrawChart(Surface& surface) const {

@@ -144,6 +144,7 @@ ChartView::Plotted ChartView::StartPlotted() const {
 }
 
 void ChartView::KeepPlotted(Plotted plotted) {
+  PlottedFrame = shared_.HandOver.Sky.Catalogue;
   std::swap(PlottedStars, plotted.Stars);
   spareStars_ = std::move(plotted.Stars);
   LastRedrawRecordsRead = plotted.RecordsRead;

@@ -12,6 +12,7 @@
 #include <numbers>
 #include <type_traits>
 
+#include "astro/sky_places.h"
 #include "common/angles.h"
 
 namespace kestrava {
@@ -296,10 +297,9 @@ SkyStarIndex SkyStarIndex::Build(const std::filesystem::path& file, int recordSi
   index.axes_ = std::make_unique_for_overwrite<StarAxis[]>(static_cast<size_t>(index.recordCount_));
   for (std::int32_t n = 0; n < index.recordCount_; ++n) {
     const ChartStar star = index.Star(n);
-    const double ra = star.Ra / RadToDeg, dec = star.Dec / RadToDeg;
-    index.axes_[n] = {static_cast<float>(std::cos(dec) * std::cos(ra)),
-                      static_cast<float>(std::cos(dec) * std::sin(ra)),
-                      static_cast<float>(std::sin(dec))};
+    const Vector3 axis = DirectionOf(star.Ra / RadToDeg, star.Dec / RadToDeg);
+    index.axes_[n] = {static_cast<float>(axis[0]), static_cast<float>(axis[1]),
+                      static_cast<float>(axis[2])};
   }
   return index;
 }

@@ -74,8 +74,9 @@ inline int StarColour(double wholeCode) {
 }
 
 // Adds one star (its catalogue place) at a whole chart position to the dots
-// of a pass and records it: `baseWidth` pixels across at magnitude 0 and a pixel less for each
-// magnitude fainter, light grey unless `colour`, then in its class's colour.
+// of a pass and records it: `baseWidth` pixels across at magnitude 0 and a
+// pixel less for each magnitude fainter, light grey unless `colour`, then in
+// its class's colour.
 inline void AddChartStar(const ChartStar& star, double x, double y, int baseWidth, bool colour,
                          std::vector<RoundDot>& dots, std::vector<PlottedStar>& plotted) {
   const double code = MakeWhole(star.ColourCode);

@@ -68,14 +68,13 @@ DotStamp StampOf(const QImage& sprite) {
   if (right < 0) return stamp;  // nothing to put
   stamp.Columns = right - stamp.Left + 1;
   stamp.Rows = bottom - stamp.Top + 1;
-  stamp.Span = (stamp.Columns + 3) / 4 * 4;
-  const size_t pixels = static_cast<size_t>(stamp.Span) * static_cast<size_t>(stamp.Rows);
+  const size_t pixels = static_cast<size_t>(stamp.Span()) * static_cast<size_t>(stamp.Rows);
   stamp.Values.assign(pixels, 0);
   stamp.Through.assign(4 * pixels, 255);
   for (int y = 0; y < stamp.Rows; ++y) {
     for (int x = 0; x < stamp.Columns; ++x) {
       const QRgb value = pixel(stamp.Left + x, stamp.Top + y);
-      const size_t at = static_cast<size_t>(y * stamp.Span + x);
+      const size_t at = static_cast<size_t>(y * stamp.Span() + x);
       stamp.Values[at] = value;
       std::fill_n(stamp.Through.begin() + static_cast<std::ptrdiff_t>(4 * at), 4,
                   static_cast<quint16>(255 - qAlpha(value)));
@@ -92,13 +91,14 @@ PixelRows RowsOf(QImage& image) {
 
 void PutStamp(const DotStamp& stamp, QPoint corner, const PixelRows& rows) {
   const int left = corner.x() + stamp.Left, top = corner.y() + stamp.Top;
+  const int span = stamp.Span();
 #if defined(__SSE2__)
-  if (left >= 0 && top >= 0 && left + stamp.Span <= rows.Width && top + stamp.Rows <= rows.Height) {
+  if (left >= 0 && top >= 0 && left + span <= rows.Width && top + stamp.Rows <= rows.Height) {
     const QRgb* values = stamp.Values.data();
     const quint16* through = stamp.Through.data();
     QRgb* to = rows.Bits + top * rows.Stride + left;
     for (int y = 0; y < stamp.Rows; ++y, to += rows.Stride) {
-      for (int x = 0; x < stamp.Span; x += 4, values += 4, through += 16) {
+      for (int x = 0; x < span; x += 4, values += 4, through += 16) {
         BlendFour(values, through, to + x);
       }
     }
@@ -107,7 +107,7 @@ void PutStamp(const DotStamp& stamp, QPoint corner, const PixelRows& rows) {
 #endif
   for (int y = std::max(0, -top); y < stamp.Rows && top + y < rows.Height; ++y) {
     QRgb* to = rows.Bits + (top + y) * rows.Stride;
-    const size_t at = static_cast<size_t>(y * stamp.Span);
+    const size_t at = static_cast<size_t>(y * span);
     for (int x = std::max(0, -left); x < stamp.Columns && left + x < rows.Width; ++x) {
       Blend(stamp.Values[at + x], stamp.Through[4 * (at + x)], to[left + x]);
     }

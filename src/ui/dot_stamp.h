@@ -18,7 +18,8 @@ struct DotStamp {
   int Top = 0;
   int Columns = 0;
   int Rows = 0;
-  int Span = 0;  // the columns rounded up to four: the length of a row below
+  // The columns rounded up to four: the length of a row below.
+  int Span() const { return (Columns + 3) / 4 * 4; }
   // The box row by row, each pixel premultiplied, and 0 beyond its columns.
   std::vector<QRgb> Values;
   // The box row by row, 255 less each pixel's alpha (how much of what is

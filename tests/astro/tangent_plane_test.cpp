@@ -16,6 +16,7 @@ namespace {
 const std::vector<SkyPosition> kCentres = {{83.8, 0},     {10.68, 41}, {359.95, 60}, {0.05, -35},
                                            {37.95, 89.9}, {0, 90},     {180, -90},   {200, -89.9}};
 
+// A place given by its angles or by its unit vector.
 TEST(TangentPlane, ProjectsAsErfaDoesAtEveryDeclinationAndAcrossZeroHours) {
   for (const SkyPosition& centre : kCentres) {
     const TangentPlane plane(centre);
@@ -26,11 +27,14 @@ TEST(TangentPlane, ProjectsAsErfaDoesAtEveryDeclinationAndAcrossZeroHours) {
         double eta = 0;
         const int status = eraTpxes(place.Ra * ERFA_DD2R, place.Dec * ERFA_DD2R,
                                     centre.Ra * ERFA_DD2R, centre.Dec * ERFA_DD2R, &xi, &eta);
-        const auto offset = plane.ToPlane(place);
-        ASSERT_EQ(offset.has_value(), status == 0) << centre.Dec << " " << dra << " " << ddec;
-        if (!offset) continue;
-        EXPECT_NEAR(offset->Xi, xi, 1e-10);
-        EXPECT_NEAR(offset->Eta, eta, 1e-10);
+        Vector3 direction;
+        eraS2c(place.Ra * ERFA_DD2R, place.Dec * ERFA_DD2R, direction.data());
+        for (const auto& offset : {plane.ToPlane(place), plane.DirectionToPlane(direction)}) {
+          ASSERT_EQ(offset.has_value(), status == 0) << centre.Dec << " " << dra << " " << ddec;
+          if (!offset) continue;
+          EXPECT_NEAR(offset->Xi, xi, 1e-10);
+          EXPECT_NEAR(offset->Eta, eta, 1e-10);
+        }
       }
     }
   }
@@ -50,28 +54,6 @@ TEST(TangentPlane, ReturnsToTheSkyAsErfaDoesWithRightAscensionsIn0To360) {
         // Near a pole right ascension means little: compare the places.
         EXPECT_LT(eraSeps(place.Ra * ERFA_DD2R, place.Dec * ERFA_DD2R, ra, dec), 1e-10);
         EXPECT_NEAR(place.Dec, dec / ERFA_DD2R, 1e-8);
-      }
-    }
-  }
-}
-
-TEST(TangentPlane, ProjectsUnitVectorsAsErfaDoesTheirAngles) {
-  for (const SkyPosition& centre : kCentres) {
-    const TangentPlane plane(centre);
-    for (double dra = -40; dra <= 40; dra += 8) {
-      for (double ddec = -40; ddec <= 40; ddec += 8) {
-        const SkyPosition place{centre.Ra + dra, std::clamp(centre.Dec + ddec, -90.0, 90.0)};
-        double xi = 0;
-        double eta = 0;
-        const int status = eraTpxes(place.Ra * ERFA_DD2R, place.Dec * ERFA_DD2R,
-                                    centre.Ra * ERFA_DD2R, centre.Dec * ERFA_DD2R, &xi, &eta);
-        Vector3 direction;
-        eraS2c(place.Ra * ERFA_DD2R, place.Dec * ERFA_DD2R, direction.data());
-        const auto offset = plane.DirectionToPlane(direction);
-        ASSERT_EQ(offset.has_value(), status == 0) << centre.Dec << " " << dra << " " << ddec;
-        if (!offset) continue;
-        EXPECT_NEAR(offset->Xi, xi, 1e-10);
-        EXPECT_NEAR(offset->Eta, eta, 1e-10);
       }
     }
   }

@@ -60,9 +60,4 @@ void DrawAltitudeAzimuthGrid(const ViewState& view, int gridColour, Surface& sur
   DrawAzimuthSpokes(view, gridColour, surface);
 }
 
-void DrawSkyGrid(const SkyFrame& sky, int gridColour, Surface& surface) {
-  DrawAltitudeAzimuthGrid(sky.View, gridColour, surface);
-  DrawCelestialEquator(sky, surface);
-}
-
 }  // namespace kestrava

@@ -141,7 +141,8 @@ TEST_F(LayerTest, MarkFileLinesInOrder) {
 TEST_F(LayerTest, GridRingsSpokesAndEquator) {
   for (int gridColour : {1, 9}) {
     surface.Clear();
-    DrawSkyGrid(Sky(), gridColour, surface);
+    DrawAltitudeAzimuthGrid(Sky().View, gridColour, surface);
+    DrawCelestialEquator(Sky(), surface);
     const std::vector<DrawOp> circles = surface.OpsOf(DrawOp::Kind::kCircle);
     ASSERT_EQ(circles.size(), 8u);
     // Altitude 10 first, the largest, then inwards.
@@ -174,7 +175,8 @@ TEST_F(LayerTest, GridRingsSpokesAndEquator) {
 }
 
 TEST_F(LayerTest, EquatorChordsStayAboveTheHorizon) {
-  DrawSkyGrid(Sky(), 1, surface);
+  DrawAltitudeAzimuthGrid(Sky().View, 1, surface);
+  DrawCelestialEquator(Sky(), surface);
   for (const DrawOp& line : surface.OpsOf(DrawOp::Kind::kLine)) {
     if (line.colour != 4) continue;
     EXPECT_LE(std::hypot(line.x1 - 600, line.y1 - 500), 400.5);

@@ -13,6 +13,9 @@ using Matrix3 = std::array<Vector3, 3>;
 inline double Dot(const Vector3& a, const Vector3& b) {
   return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
 }
+inline Vector3 Cross(const Vector3& a, const Vector3& b) {
+  return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
 inline double Length(const Vector3& a) {
   return std::sqrt(Dot(a, a));
 }

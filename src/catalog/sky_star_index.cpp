@@ -13,6 +13,7 @@
 #include <type_traits>
 
 #include "astro/sky_places.h"
+#include "astro/sky_vector.h"
 #include "common/angles.h"
 
 namespace kestrava {
@@ -126,16 +127,6 @@ double ConeHalfWidthOver(const SkyCone& cone, double low, double high) {
   return std::max(ConeHalfWidthAt(cone, low), ConeHalfWidthAt(cone, high));
 }
 
-using Axis = std::array<double, 3>;
-
-double DotOf(const Axis& a, const Axis& b) {
-  return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
-
-Axis CrossOf(const Axis& a, const Axis& b) {
-  return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-}
-
 // Right ascensions as offsets from a centre's, degrees, with the least and
 // greatest offset of the points seen so far.
 struct RaReach {
@@ -143,7 +134,7 @@ struct RaReach {
   double From = 180;
   double To = -180;
 
-  void Add(const Axis& p) {
+  void Add(const Vector3& p) {
     double offset = std::atan2(p[1], p[0]) * RadToDeg - CentreRa;
     if (offset > 180) offset -= 360;
     if (offset <= -180) offset += 360;
@@ -154,13 +145,13 @@ struct RaReach {
 
 // Adds the points where the great-circle arc from `a` to `b` crosses the
 // parallel whose z (the sine of its declination) is `z`.
-void AddCrossings(const Axis& a, const Axis& b, double z, RaReach& reach) {
+void AddCrossings(const Vector3& a, const Vector3& b, double z, RaReach& reach) {
   // The arc as a cos t + w sin t, 0 <= t <= its length, w at right angles to a.
-  const Axis normal = CrossOf(a, b);
-  const double sine = std::sqrt(DotOf(normal, normal));
+  const Vector3 normal = Cross(a, b);
+  const double sine = std::sqrt(Dot(normal, normal));
   if (sine == 0) return;
-  const Axis w = CrossOf(normal, a);
-  const double length = std::atan2(sine, DotOf(a, b));
+  const Vector3 w = Cross(normal, a);
+  const double length = std::atan2(sine, Dot(a, b));
   // Its z is a[2] cos t + w[2] sin t / sine = amplitude cos(t - phase).
   const double wz = w[2] / sine;
   const double amplitude = std::hypot(a[2], wz);
@@ -177,13 +168,14 @@ void AddCrossings(const Axis& a, const Axis& b, double z, RaReach& reach) {
 }
 
 // Whether a direction lies on the inner side of every side of a quadrilateral.
-bool Holds(const SkyQuadrilateral& q, const Axis& p) {
+bool Holds(const SkyQuadrilateral& q, const Vector3& p) {
   const auto& c = q.Corners;
-  const Axis middle = {c[0][0] + c[1][0] + c[2][0] + c[3][0], c[0][1] + c[1][1] + c[2][1] + c[3][1],
-                       c[0][2] + c[1][2] + c[2][2] + c[3][2]};
+  const Vector3 middle = {c[0][0] + c[1][0] + c[2][0] + c[3][0],
+                          c[0][1] + c[1][1] + c[2][1] + c[3][1],
+                          c[0][2] + c[1][2] + c[2][2] + c[3][2]};
   for (int k = 0; k < 4; ++k) {
-    const Axis side = CrossOf(c[k], c[(k + 1) % 4]);
-    if (DotOf(side, p) * DotOf(side, middle) < 0) return false;
+    const Vector3 side = Cross(c[k], c[(k + 1) % 4]);
+    if (Dot(side, p) * Dot(side, middle) < 0) return false;
   }
   return true;
 }
@@ -199,9 +191,9 @@ struct PolarColumns {
 };
 
 void FillPolarColumns(const SkyQuadrilateral& q, double side, PolarColumns& columns) {
-  std::array<Axis, 4> inward;
+  std::array<Vector3, 4> inward;
   for (int k = 0; k < 4; ++k) {
-    inward[k] = CrossOf(q.Corners[k], q.Corners[(k + 1) % 4]);
+    inward[k] = Cross(q.Corners[k], q.Corners[(k + 1) % 4]);
     if (inward[k][2] * side < 0) inward[k] = {-inward[k][0], -inward[k][1], -inward[k][2]};
   }
   // Along the meridian cos d (cos a, sin a, 0) + sin d (0, 0, side) a side's
@@ -210,7 +202,7 @@ void FillPolarColumns(const SkyQuadrilateral& q, double side, PolarColumns& colu
     const double ra = meridian * kCellDegrees / RadToDeg;
     const double x = std::cos(ra), y = std::sin(ra);
     double most = -std::numeric_limits<double>::infinity();
-    for (const Axis& n : inward) most = std::max(most, -(n[0] * x + n[1] * y) / (n[2] * side));
+    for (const Vector3& n : inward) most = std::max(most, -(n[0] * x + n[1] * y) / (n[2] * side));
     return most;
   };
   double left = leaving(0);
@@ -219,7 +211,7 @@ void FillPolarColumns(const SkyQuadrilateral& q, double side, PolarColumns& colu
     columns.LowestTan[column] = std::min(left, right);
     left = right;
   }
-  for (const Axis& corner : q.Corners) {
+  for (const Vector3& corner : q.Corners) {
     const int column = ColumnOf(Wrapped(std::atan2(corner[1], corner[0]) * RadToDeg));
     const double tan = corner[2] * side / std::hypot(corner[0], corner[1]);
     columns.LowestTan[column] = std::min(columns.LowestTan[column], tan);
@@ -242,9 +234,9 @@ RaReach QuadrilateralReachOver(const SkyQuadrilateral& q, double centreRa, doubl
   }
   const double zLow = std::sin(low / RadToDeg), zHigh = std::sin(high / RadToDeg);
   for (int k = 0; k < 4; ++k) {
-    const Axis& corner = q.Corners[k];
+    const Vector3& corner = q.Corners[k];
     if (corner[2] >= zLow && corner[2] <= zHigh) reach.Add(corner);
-    const Axis& next = q.Corners[(k + 1) % 4];
+    const Vector3& next = q.Corners[(k + 1) % 4];
     AddCrossings(corner, next, zLow, reach);
     AddCrossings(corner, next, zHigh, reach);
   }

@@ -12,6 +12,7 @@
 #include <numbers>
 #include <type_traits>
 
+#include "astro/sky_circle.h"
 #include "astro/sky_places.h"
 #include "astro/sky_vector.h"
 #include "common/angles.h"
@@ -119,10 +120,7 @@ double ConeHalfWidthOver(const SkyCone& cone, double low, double high) {
   const double sinTurn = std::sin(cone.Dec / RadToDeg) / std::cos(r);
   if (std::abs(sinTurn) < 1) {
     const double turn = std::asin(sinTurn) * RadToDeg;
-    if (turn >= low && turn <= high) {
-      const double width = std::sin(r) / std::cos(cone.Dec / RadToDeg);
-      return width >= 1 ? 180 : std::asin(width) * RadToDeg;
-    }
+    if (turn >= low && turn <= high) return CircleHalfWidthDeg(cone.Dec, cone.Radius);
   }
   return std::max(ConeHalfWidthAt(cone, low), ConeHalfWidthAt(cone, high));
 }

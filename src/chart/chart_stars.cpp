@@ -3,19 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 
+#include "astro/sky_circle.h"
 #include "catalog/star_files.h"
-#include "chart/chart_colours.h"
-#include "chart/chart_pen.h"
-#include "common/number_text.h"
-#include "common/palette.h"
 
 namespace kestrava {
 
 namespace {
-
-constexpr double kRadPerDeg = std::numbers::pi / 180;
 
 // A strip of right ascension a pass reads, degrees, edges included.
 struct RaStrip {
@@ -42,15 +36,14 @@ CatalogueWindow WindowOf(const ChartFrame& pass, const CatalogueFrame& catalogue
   const double reach = catalogue.ReachDeg();
   w.Top += reach;
   w.Bottom -= reach;
-  // Within `reach` of a place at declination d the right ascension changes
-  // by at most asin(sin reach / cos d).
+  // Within `reach` of a place the right ascension changes most at the
+  // declination farthest from the equator.
   const double widest = std::max(std::fabs(pass.ChartTopDec), std::fabs(pass.ChartBottomDec));
-  if (widest + reach >= 90) {
+  const double spread = CircleHalfWidthDeg(widest, reach);
+  if (spread >= 180) {
     w.Strips[0] = {0, 360};
     return w;
   }
-  const double spread =
-      std::asin(std::sin(reach * kRadPerDeg) / std::cos(widest * kRadPerDeg)) / kRadPerDeg;
   // Drawn places lie within 0..360; a pass's edge beyond that only sets its x.
   const double right = std::max(pass.ChartRightRa, 0.0) - spread;
   const double left = std::min(pass.ChartLeftRa, 360.0) + spread;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "common/angles.h"
+#include "astro/sky_circle.h"
 
 namespace kestrava {
 
@@ -18,15 +18,6 @@ int ColumnOf(const DeepSkyObject& object) {
 
 bool SizeKnown(const DeepSkyObject& object) {
   return object.MajorArcmin.has_value();
-}
-
-// The widest right ascension, either side of the centre, that a circle of
-// `radius` about a place at declination `dec` reaches (degrees); 180 when it
-// holds a pole.
-double HalfWidth(double dec, double radius) {
-  if (std::fabs(dec) + radius >= 90) return 180;
-  const double across = std::sin(radius / RadToDeg) / std::cos(dec / RadToDeg);
-  return across >= 1 ? 180 : std::asin(across) * RadToDeg;
 }
 
 }  // namespace
@@ -60,7 +51,7 @@ std::vector<std::span<const DeepSkyObject>> DeepSkyIndex::Near(double ra, double
   const double reach = radiusDeg + kWidestInColumns / 2;
   const double low = dec - reach;
   const double high = dec + reach;
-  const double halfWidth = HalfWidth(dec, reach);
+  const double halfWidth = CircleHalfWidthDeg(dec, reach);
   int from = static_cast<int>(std::floor(ra - halfWidth));
   int to = static_cast<int>(std::floor(ra + halfWidth));
   if (halfWidth >= 180 || to - from >= kColumns - 1) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "catalog/regular_file.h"
+#include "common/regular_file.h"
 
 namespace kestrava {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "catalog/regular_file.h"
+#include "common/regular_file.h"
 #include "catalog/sky_star_index.h"
 
 namespace kestrava {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "catalog/regular_file.h"
+#include "common/regular_file.h"
 
 namespace kestrava {
 

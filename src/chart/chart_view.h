@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "catalog/name_files.h"
-#include "catalog/regular_file.h"
+#include "common/regular_file.h"
 #include "catalog/star_index_cache.h"
 #include "chart/centre_boxes.h"
 #include "chart/chart_frame.h"

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <vector>
 
+#include "common/file_kind.h"
+
 namespace kestrava {
 
 namespace {
@@ -61,6 +63,25 @@ bool WritableByBits(const struct stat& info) {
   return (info.st_mode & (inGroup ? S_IWGRP : S_IWOTH)) != 0;
 }
 
+// What stands at the name a save puts its file in, links already followed:
+// nothing yet, or a regular file whose state is set in `info`. Anything else
+// is refused with reason set; lstat never opens the node, so a FIFO or a
+// device is judged without waiting on it or touching it.
+enum class Target { kNone, kRegularFile, kRefused };
+
+Target TargetAt(const std::filesystem::path& file, struct stat& info, std::string& reason) {
+  if (::lstat(file.c_str(), &info) != 0) {
+    if (errno == ENOENT) return Target::kNone;
+    reason = std::strerror(errno);
+    return Target::kRefused;
+  }
+  if (S_ISREG(info.st_mode)) return Target::kRegularFile;
+  // A link still there after LinkTarget's steps ends no chain: a loop.
+  reason = S_ISLNK(info.st_mode) ? std::strerror(ELOOP)
+                                 : "not a regular file: " + FileKindName(info.st_mode);
+  return Target::kRefused;
+}
+
 }  // namespace
 
 bool ReplaceFileContents(const std::filesystem::path& asked, std::string_view contents,
@@ -70,7 +91,9 @@ bool ReplaceFileContents(const std::filesystem::path& asked, std::string_view co
   // Renaming over a file needs only the directory's permission; a file the
   // user has made read-only is respected all the same.
   struct stat old {};
-  const bool exists = ::stat(file.c_str(), &old) == 0;
+  const Target target = TargetAt(file, old, reason);
+  if (target == Target::kRefused) return false;
+  const bool exists = target == Target::kRegularFile;
   if (exists && !WritableByBits(old)) {
     reason = std::strerror(EACCES);
     return false;
@@ -85,11 +108,14 @@ bool ReplaceFileContents(const std::filesystem::path& asked, std::string_view co
     reason = std::strerror(errno);
     return false;
   }
-  auto fail = [&] {
-    reason = std::strerror(errno);
+  auto discard = [&] {
     if (fd >= 0) ::close(fd);
     ::unlink(tempName.c_str());
     return false;
+  };
+  auto fail = [&] {
+    reason = std::strerror(errno);
+    return discard();
   };
   const mode_t mode = exists ? (old.st_mode & 07777) : 0644;
   if (::fchmod(fd, mode) != 0) return fail();
@@ -98,6 +124,9 @@ bool ReplaceFileContents(const std::filesystem::path& asked, std::string_view co
   const int closed = ::close(fd);
   fd = -1;
   if (closed != 0) return fail();
+  // Looked at again: a node made at the name while the text was written is kept too.
+  struct stat now {};
+  if (TargetAt(file, now, reason) == Target::kRefused) return discard();
   if (::rename(tempName.c_str(), file.c_str()) != 0) return fail();
   SyncDirectory(directory);
   return true;

@@ -100,19 +100,32 @@ OffscreenApplication::OffscreenApplication() {
   if (!QGuiApplication::instance()) app_.emplace(argc_, argv_);
 }
 
-bool WriteScenePicture(const QImage& picture, const RenderScene& scene, MessageSink& messages,
-                       std::ostream& out) {
-  // Encoded whole first, then put in place like the settings: a full disk or
-  // another render of the same file never leaves a cut picture, and the name's
-  // bytes are used as they are, whatever their encoding.
-  QByteArray png;
-  QBuffer buffer(&png);
-  std::string reason = "the picture cannot be encoded";
-  if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG") ||
-      !ReplaceFileContents(scene.Output, std::string_view(png.constData(), png.size()), reason)) {
+namespace {
+
+// Encoded whole first, then put in place like the settings: a full disk or
+// another render of the same file never leaves a cut picture, a name that
+// holds no regular file is left as it was, and the name's bytes are used as
+// they are, whatever their encoding. Empty bytes could not be made, for the
+// reason given.
+bool WriteSceneBytes(const QByteArray& bytes, const RenderScene& scene, MessageSink& messages,
+                     std::string reason) {
+  if (bytes.isEmpty() ||
+      !ReplaceFileContents(scene.Output, std::string_view(bytes.constData(), bytes.size()),
+                           reason)) {
     messages.Report("cannot write the picture " + scene.Output.string() + ": " + reason);
     return false;
   }
+  return true;
+}
+
+}  // namespace
+
+bool WriteScenePicture(const QImage& picture, const RenderScene& scene, MessageSink& messages,
+                       std::ostream& out) {
+  QByteArray png;
+  QBuffer buffer(&png);
+  if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")) png.clear();
+  if (!WriteSceneBytes(png, scene, messages, "the picture cannot be encoded")) return false;
   out << scene.Output.string() << ": " << picture.width() << " x " << picture.height()
       << " pixels, ";
   return true;
@@ -129,12 +142,8 @@ bool WriteScenePage(const QImage& screen, PicturePage page, const RenderScene& s
   page.style = scene.Paper ? PaperColours(SceneColours(scene)) : SceneColours(scene);
   if (!scene.Paper) page.title.reset();
   const PictureFormat format = *PictureFormatNamed(scene.Format);
-  const QByteArray bytes = RenderPicture(page, format);
-  std::string reason = "the picture cannot be drawn";
-  if (bytes.isEmpty() ||
-      !ReplaceFileContents(scene.Output, std::string_view(bytes.constData(), bytes.size()),
-                           reason)) {
-    messages.Report("cannot write the picture " + scene.Output.string() + ": " + reason);
+  if (!WriteSceneBytes(RenderPicture(page, format), scene, messages,
+                       "the picture cannot be drawn")) {
     return false;
   }
   out << scene.Output.string() << ": " << scene.Format << (scene.Paper ? " for paper" : "") << ", ";

@@ -22,7 +22,7 @@ void ChartWindow::AddPictureActions() {
   };
   add(QKeySequence(Qt::CTRL | Qt::Key_E),
       [this] { ExportPageWithDialog(this, Page(true), messages_); });
-  add(QKeySequence::Print, [this] { PrintPageWithDialog(this, Page(true)); });
+  add(QKeySequence::Print, [this] { PrintPageWithDialog(this, Page(true), messages_); });
   add(QKeySequence(Qt::Key_F11), [this] { isFullScreen() ? showNormal() : showFullScreen(); });
 }
 

@@ -66,7 +66,7 @@ void MainWindow::ExportPicture() {
 }
 
 void MainWindow::PrintPicture() {
-  PrintPageWithDialog(this, Page(true));
+  PrintPageWithDialog(this, Page(true), messages_);
 }
 
 QRect MainWindow::ControlsOnScreen() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPrinter>
 #include <QWidget>
 
 #include "common/messages.h"
@@ -11,7 +12,12 @@ namespace kestrava {
 // the chosen filter) and writes it whole or not at all; a failure is told.
 void ExportPageWithDialog(QWidget* parent, const PicturePage& page, MessageSink& messages);
 
-// Prints the page on the printer the user picks, fitted to the paper.
-void PrintPageWithDialog(QWidget* parent, const PicturePage& page);
+// Prints the page fitted to the printer's paper. A printer set to print to a
+// file gets the PDF drawn in memory and written whole or not at all, so a
+// name that holds no regular file is left as it was; a failure is told.
+void PrintPage(QPrinter& printer, const PicturePage& page, MessageSink& messages);
+
+// Prints the page on the printer (or into the file) the user picks.
+void PrintPageWithDialog(QWidget* parent, const PicturePage& page, MessageSink& messages);
 
 }  // namespace kestrava

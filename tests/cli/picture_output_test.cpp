@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -74,6 +78,60 @@ TEST(PictureOutput, ANameThatIsNotUtf8IsWrittenUnderItsOwnBytes) {
     EXPECT_NE(out.find("/" + name + ": "), std::string::npos) << out;
   }
   EXPECT_EQ(Names(dir.Path()).size(), 3u);
+}
+
+const std::string kChartArgs = std::string("render chart --dir '") + KESTRAVA_DATA_DIR +
+                               "' --date 2026-01-15 --time 21:00:00 --longitude 140 --latitude 35"
+                               " --ra 05h35.3m --dec -5";
+const std::string kPlotArgs = std::string("plot altitude M31 --dir '") + KESTRAVA_DATA_DIR +
+                              "' --date 2026-01-15 --longitude 140 --latitude 35";
+
+// Runs a command whose -o names a node that is no regular file: it must fail
+// with a message naming the file and its kind, and leave the node untouched.
+void ExpectRefusedAndKept(const fs::path& dir, const std::string& args, const std::string& name,
+                          const char* kind) {
+  SCOPED_TRACE(args + " -o " + name);
+  struct stat before {};
+  ASSERT_EQ(::lstat((dir / name).c_str(), &before), 0);
+  EXPECT_EQ(RunShell(dir, "\"$cli\" " + args + " -o " + name), 1);
+  const std::string err = ReadBytes(dir / "err.txt");
+  EXPECT_NE(err.find("cannot write the picture " + (dir / name).string() +
+                     ": not a regular file: " + kind),
+            std::string::npos)
+      << err;
+  struct stat after {};
+  ASSERT_EQ(::lstat((dir / name).c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_mode, before.st_mode);
+  EXPECT_EQ(after.st_rdev, before.st_rdev);
+}
+
+TEST(PictureOutput, AFifoNamedByOutputIsRefusedAndKept) {
+  // Every writer, each picture format: the PNG, the vector pages and the plot.
+  const struct {
+    const std::string& args;
+    const char* name;
+  } cases[] = {{kSkyArgs, "sky.png"},
+               {kSkyArgs, "sky.svg"},
+               {kChartArgs, "chart.png"},
+               {kChartArgs, "chart.pdf"},
+               {kPlotArgs, "plot.png"}};
+  TempDir dir;
+  for (const auto& c : cases) {
+    ASSERT_EQ(::mkfifo((dir.Path() / c.name).c_str(), 0644), 0);
+    ExpectRefusedAndKept(dir.Path(), c.args, c.name, "a FIFO");
+  }
+  EXPECT_EQ(Names(dir.Path()).size(), std::size(cases)) << "a temporary file is left";
+}
+
+TEST(PictureOutput, ACharacterDeviceNamedByOutputIsRefusedAndKept) {
+  TempDir dir;
+  // The null device's numbers, on a node of the scratch directory.
+  if (::mknod((dir.Path() / "null.png").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) != 0) {
+    GTEST_SKIP() << "this user may not make a device: " << std::strerror(errno);
+  }
+  ExpectRefusedAndKept(dir.Path(), kChartArgs, "null.png", "a character device");
+  EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"null.png"});
 }
 
 }  // namespace

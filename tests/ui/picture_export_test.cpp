@@ -1,6 +1,7 @@
 #include "ui/picture_export.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QFile>
 #include <QImage>
@@ -9,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "common/palette.h"
+#include "ui/picture_dialogs.h"
 
 namespace kestrava {
 namespace {
@@ -125,6 +127,39 @@ TEST_F(ExportedFile, SvgIsWellFormedXml) {
   const QByteArray content = file.readAll();
   EXPECT_TRUE(content.contains("Betelgeuse"));
   EXPECT_TRUE(content.contains("<svg"));
+}
+
+// Printing to a file draws the printer's paper in memory: a FIFO at the name
+// is refused and kept (the printer would wait on it forever), a new name gets
+// the whole page on A4.
+TEST_F(ExportedFile, PrintToFileWritesThePaperAndKeepsAFifo) {
+  const QString fifo = dir_.filePath("print.pdf");
+  ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0644), 0);
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setOutputFileName(fifo);
+  CollectedMessages messages;
+  PrintPage(printer, SmallPage(PaperColours(LegibleColours())), messages);
+  ASSERT_EQ(messages.All().size(), 1u);
+  EXPECT_EQ(messages.All()[0],
+            "Cannot write the picture " + fifo.toStdString() + ": not a regular file: a FIFO");
+  struct stat node {};
+  ASSERT_EQ(::lstat(fifo.toLocal8Bit().constData(), &node), 0);
+  EXPECT_TRUE(S_ISFIFO(node.st_mode));
+
+  const QString pdf = dir_.filePath("paper.pdf");
+  printer.setOutputFileName(pdf);
+  CollectedMessages none;
+  PrintPage(printer, SmallPage(PaperColours(LegibleColours())), none);
+  EXPECT_TRUE(none.All().empty());
+  int status = 0;
+  const QString info = Run("pdfinfo", {pdf}, &status);
+  if (status == -1) GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed";
+  EXPECT_EQ(status, 0) << info.toStdString();
+  EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\\n"))) << info.toStdString();
+  EXPECT_TRUE(info.contains("(A4)")) << info.toStdString();
+  EXPECT_TRUE(Run("pdftotext", {pdf, "-"}, &status).contains("Betelgeuse"));
 }
 
 }  // namespace

@@ -116,8 +116,8 @@ void TonightWindow::List() {
     return;
   }
   const double offset = moment.ZoneOffsetDays;
-  setWindowTitle(QString::fromStdString("Tonight: " + ClockDateTimeText(span->StartMjd, offset) +
-                                        " to " + ClockDateTimeText(span->EndMjd, offset)));
+  setWindowTitle(
+      QString::fromStdString("Tonight: " + NightSpanText(*span, offset, kAstronomicalTwilightDeg)));
   TonightFilter filter;
   filter.MinAltitudeDeg = altitude_->value();
   filter.MagnitudeLimit = magnitude_->value();

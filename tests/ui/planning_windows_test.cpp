@@ -140,5 +140,19 @@ TEST_F(PlanningWindowsTest, TonightListsAndPlotsTheChosenObjects) {
   EXPECT_EQ(Planning().Card()->Title(), table.item(1, 0)->text());
 }
 
+// Near the north pole in January the Sun stays below -18 deg all day (at 89 N
+// it culminates at -20 deg): the list covers the 24 hours from noon and the
+// title says why.
+TEST_F(PlanningWindowsTest, TonightInAPolarNightListsTheWholeDay) {
+  flow.Shared().Settings.Latitude = 89;
+  Planning().ShowTonight();
+  TonightWindow* tonight = Planning().Tonight();
+  ASSERT_NE(tonight, nullptr);
+  EXPECT_EQ(tonight->windowTitle(),
+            QString::fromUtf8("Tonight: 2024-01-16 12:00 to 2024-01-17 12:00, dark all day: the "
+                              "Sun stays below -18°"));
+  EXPECT_GT(tonight->Table().rowCount(), 10);
+}
+
 }  // namespace
 }  // namespace kestrava

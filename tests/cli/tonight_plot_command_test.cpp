@@ -9,11 +9,13 @@
 namespace kestrava {
 namespace {
 
-// Tokyo on the night after 2026-01-15, the shipped data.
-std::vector<std::string> AtTokyo(std::vector<std::string> args) {
-  for (const char* a : {"--date", "2026-01-15", "--longitude", "139.7", "--latitude", "35", "--dir",
-                        KESTRAVA_DATA_DIR})
+// Tokyo on the night after 2026-01-15, the shipped data unless another
+// directory is given.
+std::vector<std::string> AtTokyo(std::vector<std::string> args,
+                                 const std::string& dir = KESTRAVA_DATA_DIR) {
+  for (const char* a : {"--date", "2026-01-15", "--longitude", "139.7", "--latitude", "35"})
     args.push_back(a);
+  args.insert(args.end(), {"--dir", dir});
   return args;
 }
 
@@ -92,6 +94,13 @@ TEST_F(TonightCommand, APolarNightIsDarkAllDay) {
   EXPECT_NE(out_.find("\"dark_all_day\":true"), std::string::npos) << out_;
 }
 
+TEST_F(TonightCommand, AMissingNameFileLeavesOnlyItsObjectsOut) {
+  ASSERT_EQ(Run(AtTokyo({"--magnitude", "2"}, ShippedDataBut("DEEPSKY.TBL"))), 0) << err_;
+  EXPECT_NE(err_.find("DEEPSKY.TBL"), std::string::npos) << err_;
+  EXPECT_NE(out_.find("Sirius"), std::string::npos) << out_;
+  EXPECT_NE(out_.find("Jupiter"), std::string::npos) << out_;
+}
+
 class PlotCommand : public CliFixture {
  protected:
   PlotCommand() : CliFixture("plot altitude") {}
@@ -106,6 +115,13 @@ TEST_F(PlotCommand, WritesThePictureOfTheNight) {
   EXPECT_FALSE(std::filesystem::exists(dir_ / "other.png"));
   EXPECT_EQ(Run(AtTokyo({"M31"})), 2);
   EXPECT_NE(err_.find("-o FILE.png"), std::string::npos) << err_;
+}
+
+TEST_F(PlotCommand, ADamagedNameFileLeavesOnlyItsObjectsOut) {
+  const std::string data = ShippedDataBut("STARNAME.TBL", "Vega\tis here\n");
+  ASSERT_EQ(Run(AtTokyo({"M31", "Jupiter", "-o", "night.png"}, data)), 0) << err_;
+  EXPECT_NE(err_.find("STARNAME.TBL"), std::string::npos) << err_;
+  EXPECT_EQ(PngSize(ReadBytes(dir_ / "night.png")), std::make_pair(800u, 450u));
 }
 
 }  // namespace

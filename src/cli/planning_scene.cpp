@@ -47,10 +47,9 @@ std::optional<PlanningScene> ReadPlanningScene(const ParsedOptions& options,
   PlanningScene scene;
   scene.Moment = {at.Mjd, at.ZoneOffsetDays};
   scene.Place = {where.Longitude, where.Latitude, where.ElevationM};
-  CollectedMessages faults;
-  scene.Sky = LoadSkyCatalogue(observation.Dir, faults);
-  for (const std::string& fault : faults.All()) messages.Report(fault);
-  if (!faults.All().empty()) return std::nullopt;
+  // A name file that cannot be read is reported; the others' names are still
+  // searched.
+  scene.Sky = LoadSkyCatalogue(observation.Dir, messages);
   scene.Ephemeris = context.Ephemeris.In(observation.Dir, messages);
   if (scene.Ephemeris == nullptr) return std::nullopt;
   return scene;

@@ -58,7 +58,9 @@ WordsAndOptions SplitWords(std::span<const std::string> args,
                            std::span<const OptionDefinition> definitions);
 
 // Reads the scene for command. Nothing, with the message given (a usage
-// error's status in exitStatus, else 1), when an option or a file fails.
+// error's status in exitStatus, else 1), when an option, the settings or the
+// ephemeris fails. A name file that cannot be read, wholly or in part, is
+// reported and leaves only its own names out.
 std::optional<PlanningScene> ReadPlanningScene(const ParsedOptions& options,
                                                const CommandContext& context, const char* command,
                                                int& exitStatus);

@@ -37,8 +37,9 @@ constexpr const char* kUsage =
     "\n"
     "The stars, deep-sky objects, the Moon and the planets that stand above an\n"
     "altitude during the night after the date: from the end of the evening's\n"
-    "astronomical twilight to the beginning of the morning's, or the span given,\n"
-    "each with the time it stands highest.\n"
+    "astronomical twilight to the beginning of the morning's (the 24 hours from\n"
+    "noon in a polar night, when the Sun stays below -18° all day), or the span\n"
+    "given, each with the time it stands highest.\n"
     "\n"
     "  --altitude DEG     at least this high, 0..89 (default: 30)\n"
     "  --magnitude M      at most this faint, -30..30 (default: 6)\n"
@@ -47,7 +48,8 @@ constexpr const char* kUsage =
     "  --sort ORDER       transit (default) or altitude\n"
     "  --from, --to       the span on the clock instead of the darkness\n"
     "  --limit N          at most N objects, 1..100000 (default: 30)\n"
-    "  --json             an object with the span and the list\n"
+    "  --json             an object with the span, whether it is dark all day, and\n"
+    "                     the list\n"
     "  --date             the evening, on the clock of --zone, else of kestrava.conf's\n"
     "                     zone, else of the computer's (default: today)\n"
     "  --longitude, --latitude\n"
@@ -77,8 +79,7 @@ std::optional<NightSpan> GivenSpan(const ParsedOptions& options, const LookMomen
 
 void PrintText(std::ostream& out, const SkyCatalogue& sky, const NightSpan& span, double offset,
                const std::vector<TonightEntry>& entries) {
-  out << "From " << ClockDateTimeText(span.StartMjd, offset) << " to "
-      << ClockDateTimeText(span.EndMjd, offset) << '\n';
+  out << "From " << NightSpanText(span, offset, kAstronomicalTwilightDeg) << '\n';
   char line[160];
   std::snprintf(line, sizeof line, "%-26s %-20s %5s %5s %5s  %-11s  %s\n", "name", "type", "mag",
                 "best", "alt", "above", "transit");
@@ -102,7 +103,7 @@ void PrintJson(std::ostream& out, const SkyCatalogue& sky, const NightSpan& span
                const std::vector<TonightEntry>& entries) {
   const auto time = [offset](double mjd) { return JsonString(IsoClockText(mjd, offset)); };
   out << "{\"start\":" << time(span.StartMjd) << ", \"end\":" << time(span.EndMjd)
-      << ", \"objects\":[";
+      << ", \"dark_all_day\":" << (span.SunBelowAllDay ? "true" : "false") << ", \"objects\":[";
   for (size_t i = 0; i < entries.size(); ++i) {
     const TonightEntry& e = entries[i];
     const ObjectCard card = MakeObjectCard(sky, e.Object);

@@ -11,6 +11,7 @@
 #include "astro/star_places.h"
 #include "astro/true_bodies.h"
 #include "common/body_slots.h"
+#include "observing/clock_text.h"
 #include "planning/true_samplers.h"
 #include "search/object_card.h"
 
@@ -21,18 +22,23 @@ namespace {
 constexpr double kStepDays = 10.0 / 1440;
 constexpr double kSiderealDegPerDay = 360.98564736629;
 
-// The night after the noon of the moment's clock day: the first crossing
-// downwards of the altitude and the next one upwards.
+// The night after the noon of the moment's clock day: from the first
+// crossing downwards of the altitude, or from noon when the Sun is below it
+// then and never crosses it downwards, to the next crossing upwards.
 std::optional<NightSpan> NightAfterNoon(const LookMoment& moment, const BodySampler& sun,
                                         const std::function<double(const BodySample&)>& at) {
   const double noon = moment.DayStartMjd() + 0.5;
   const auto crossings = FindAltitudeCrossings(sun, at, noon, 1);
-  const auto dusk = std::find_if(crossings.begin(), crossings.end(),
-                                 [](const AltitudeCrossing& c) { return !c.Rising; });
-  if (dusk == crossings.end()) return std::nullopt;
-  const auto dawn =
-      std::find_if(dusk, crossings.end(), [](const AltitudeCrossing& c) { return c.Rising; });
-  return NightSpan{dusk->MjdUt, dawn == crossings.end() ? noon + 1 : dawn->MjdUt};
+  const auto rising = [](const AltitudeCrossing& c) { return c.Rising; };
+  const auto dusk = std::find_if_not(crossings.begin(), crossings.end(), rising);
+  const bool fromNoon = dusk == crossings.end();
+  if (fromNoon) {
+    const BodySample s = sun(noon);
+    if (s.AltitudeDeg > at(s)) return std::nullopt;
+  }
+  const auto dawn = std::find_if(fromNoon ? crossings.begin() : dusk, crossings.end(), rising);
+  return NightSpan{fromNoon ? noon : dusk->MjdUt, dawn == crossings.end() ? noon + 1 : dawn->MjdUt,
+                   crossings.empty()};
 }
 
 // Whether the type has the word, whole ("planet" is not in "planetary
@@ -112,6 +118,15 @@ std::optional<NightSpan> SunsetToSunrise(const LookMoment& moment, const Observe
   return NightAfterNoon(
       moment, TrueBodySampler(kSun, place, ephemeris),
       [elevation](const BodySample& s) { return RiseSetAltitudeDeg(s, elevation); });
+}
+
+std::string NightSpanText(const NightSpan& span, double offsetDays, double sunAltitudeDeg) {
+  std::string text = ClockDateTimeText(span.StartMjd, offsetDays) + " to " +
+                     ClockDateTimeText(span.EndMjd, offsetDays);
+  if (span.SunBelowAllDay)
+    text +=
+        ", dark all day: the Sun stays below " + std::to_string(std::lround(sunAltitudeDeg)) + "°";
+  return text;
 }
 
 std::vector<TonightEntry> ListTonight(const SkyCatalogue& sky, const NightSpan& span,

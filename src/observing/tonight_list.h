@@ -13,15 +13,25 @@ namespace kestrava {
 struct NightSpan {
   double StartMjd = 0;
   double EndMjd = 0;
+  // The Sun stays below the altitude for the whole 24 hours from the clock
+  // day's noon (the polar night), which are then the span.
+  bool SunBelowAllDay = false;
 };
 
-// The night that follows the clock's day of the moment, from the Sun's
-// centre going down through altitudeDeg after the day's noon to its coming
-// up again; none when the Sun does not go that low (the white nights).
+// The night that follows the clock's day of the moment, within the 24 hours
+// from the day's noon: from the Sun's centre going down through altitudeDeg
+// (or from noon, when it is already below and does not go down through it)
+// to its coming up again (or the 24 hours' end). None when the Sun stays
+// above the altitude (the white nights).
 std::optional<NightSpan> NightBelow(const LookMoment& moment, const ObserverPlace& place,
                                     const Ephemeris& ephemeris, double sunAltitudeDeg);
 
-// From sunset (upper limb on the refracted horizon) to sunrise.
+// The span on the user's clock, offsetDays ahead of UT: "2026-01-15 18:21
+// to 2026-01-16 05:20", followed for a polar night by ", dark all day: the
+// Sun stays below -18°" (sunAltitudeDeg, the altitude it was found for).
+std::string NightSpanText(const NightSpan& span, double offsetDays, double sunAltitudeDeg);
+
+// From sunset (upper limb on the refracted horizon) to sunrise, the same way.
 std::optional<NightSpan> SunsetToSunrise(const LookMoment& moment, const ObserverPlace& place,
                                          const Ephemeris& ephemeris);
 

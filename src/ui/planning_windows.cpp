@@ -53,7 +53,8 @@ void PlanningWindows::Attach(MainWindow& main) {
   auto* row = new QHBoxLayout(corner);
   row->setContentsMargins(0, 1, 2, 1);
   search_ = new SearchBox(
-      finder_, [this](ObjectRef object) { ShowCard(object); }, corner);
+      finder_, [this](const SkyCatalogue& sky, ObjectRef object) { ShowCard(sky, object); },
+      corner);
   search_->setObjectName(QStringLiteral("SearchBox"));
   search_->setMinimumWidth(kSearchWidth);
   row->addWidget(search_);
@@ -78,8 +79,9 @@ ObserverPlace PlanningWindows::Place() const {
   return {shared_.Settings.Longitude, shared_.Settings.Latitude, 0};
 }
 
-void PlanningWindows::ShowCard(ObjectRef object) {
-  if (!finder_.Ready()) return;
+void PlanningWindows::ShowCard(const SkyCatalogue& sky, ObjectRef object) {
+  const Ephemeris* ephemeris = finder_.TrueEphemeris();
+  if (ephemeris == nullptr) return;
   if (!card_) {
     // The chart is centred in the frame it draws: a catalogue place goes
     // through the sky's catalogue frame (to its place of date under the true
@@ -96,8 +98,8 @@ void PlanningWindows::ShowCard(ObjectRef object) {
         main_);
   }
   const LookMoment moment = Moment();
-  card_->ShowCard(MakeObjectCard(finder_.Sky(), object),
-                  ComputeObjectNow(finder_.Sky(), object, moment, Place(), finder_.TrueEphemeris()),
+  card_->ShowCard(MakeObjectCard(sky, object),
+                  ComputeObjectNow(sky, object, moment, Place(), *ephemeris),
                   moment.ZoneOffsetDays);
 }
 
@@ -105,19 +107,22 @@ void PlanningWindows::ShowTonight() {
   if (!tonight_) {
     tonight_ = new TonightWindow(
         finder_, PlanningWhere{[this] { return Moment(); }, [this] { return Place(); }},
-        [this](ObjectRef object) { ShowCard(object); },
-        [this](const std::vector<ObjectRef>& objects) { Plot(objects); }, main_);
+        [this](const SkyCatalogue& sky, ObjectRef object) { ShowCard(sky, object); },
+        [this](const SkyCatalogue& sky, const std::vector<ObjectRef>& objects) {
+          Plot(sky, objects);
+        },
+        main_);
   }
   tonight_->show();
   tonight_->raise();
   tonight_->List();
 }
 
-void PlanningWindows::Plot(const std::vector<ObjectRef>& objects) {
-  if (!finder_.Ready()) return;
+void PlanningWindows::Plot(const SkyCatalogue& sky, const std::vector<ObjectRef>& objects) {
+  const Ephemeris* ephemeris = finder_.TrueEphemeris();
+  if (ephemeris == nullptr) return;
   if (!plot_) plot_ = new AltitudePlotWindow(main_);
-  plot_->ShowPlot(
-      MakeAltitudePlot(finder_.Sky(), objects, Moment(), Place(), finder_.TrueEphemeris()));
+  plot_->ShowPlot(MakeAltitudePlot(sky, objects, Moment(), Place(), *ephemeris));
 }
 
 }  // namespace kestrava

@@ -7,6 +7,7 @@
 
 #include "common/messages.h"
 #include "common/shared_values.h"
+#include "observing/object_now.h"
 #include "search/sky_catalogue.h"
 #include "ui/sky_finder.h"
 
@@ -32,9 +33,10 @@ class PlanningWindows {
   // Puts the search box and the Sky menu's entries into the main window.
   void Attach(MainWindow& main);
 
-  void ShowCard(ObjectRef object);
+  // The object, and those to plot, of the catalogue they were found in.
+  void ShowCard(const SkyCatalogue& sky, ObjectRef object);
   void ShowTonight();
-  void Plot(const std::vector<ObjectRef>& objects);
+  void Plot(const SkyCatalogue& sky, const std::vector<ObjectRef>& objects);
 
   SearchBox* Search() const { return search_; }
   ObjectCardWindow* Card() const;

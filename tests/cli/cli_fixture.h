@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -57,6 +59,21 @@ class CliFixture : public ::testing::Test {
     out_ = std::move(result.out);
     err_ = std::move(result.err);
     return result.status;
+  }
+
+  // A data directory in the run's own, made afresh, that links to every
+  // shipped file but `file`: that one is left out, or holds `bytes` when given.
+  std::string ShippedDataBut(const std::string& file,
+                             std::optional<std::string_view> bytes = std::nullopt) const {
+    const std::filesystem::path data = dir_ / "data";
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directory(data);
+    for (const auto& entry : std::filesystem::directory_iterator(KESTRAVA_DATA_DIR)) {
+      if (entry.path().filename() != file)
+        std::filesystem::create_symlink(entry.path(), data / entry.path().filename());
+    }
+    if (bytes) temp_.Write("data/" + file, *bytes);
+    return data.string();
   }
 
   TempDir temp_;

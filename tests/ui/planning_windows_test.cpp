@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QCompleter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "horizon/main_view.h"
 #include "ui/altitude_plot_window.h"
@@ -138,6 +142,60 @@ TEST_F(PlanningWindowsTest, TonightListsAndPlotsTheChosenObjects) {
   table.cellDoubleClicked(1, 0);
   ASSERT_NE(Planning().Card(), nullptr);
   EXPECT_EQ(Planning().Card()->Title(), table.item(1, 0)->text());
+}
+
+// A damaged star name file: typing is answered from the planets and the
+// other files, and the fault is shown once, not at every keystroke.
+class DamagedNamesTest : public PlanningWindowsTest {
+ protected:
+  void SetUp() override {
+    dir.Write("STARNAME.TBL", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+    PlanningWindowsTest::SetUp();
+  }
+  int StarFileMessages() {
+    const auto& shown = flow.Messages().Shown();
+    return static_cast<int>(std::count_if(shown.begin(), shown.end(), [](const std::string& m) {
+      return m.find("STARNAME.TBL") != std::string::npos;
+    }));
+  }
+};
+
+TEST_F(DamagedNamesTest, TheListDropsDownAndTheFaultIsShownOnce) {
+  Type("jupi");
+  EXPECT_EQ(StarFileMessages(), 1);
+  ASSERT_FALSE(Search().Matches().isEmpty());
+  EXPECT_EQ(Search().Matches().front(), QStringLiteral("Jupiter"));
+  EXPECT_TRUE(Search().findChild<QCompleter*>()->popup()->isVisible());
+  Type("M 31");
+  ASSERT_FALSE(Search().Matches().isEmpty());
+  EXPECT_EQ(Search().Matches().front(), QString::fromUtf8("M 31 — Andromeda Galaxy"));
+  QTest::keyClick(&Search(), Qt::Key_Return);
+  ASSERT_NE(Planning().Card(), nullptr);
+  EXPECT_EQ(Planning().Card()->Title(), "Andromeda Galaxy");
+  EXPECT_EQ(StarFileMessages(), 1);
+
+  // The file mended (a new stamp): the next keystroke reads it again.
+  std::filesystem::copy_file(std::filesystem::path(KESTRAVA_DATA_DIR) / "STARNAME.TBL",
+                             dir.Path() / "STARNAME.TBL",
+                             std::filesystem::copy_options::overwrite_existing);
+  Type("vega");
+  ASSERT_FALSE(Search().Matches().isEmpty());
+  EXPECT_EQ(Search().Matches().front(), QStringLiteral("Vega"));
+  EXPECT_EQ(StarFileMessages(), 1);
+}
+
+// Near the north pole in January the Sun stays below -18 deg all day (at 89 N
+// it culminates at -20 deg): the list covers the 24 hours from noon and the
+// title says why.
+TEST_F(PlanningWindowsTest, TonightInAPolarNightListsTheWholeDay) {
+  flow.Shared().Settings.Latitude = 89;
+  Planning().ShowTonight();
+  TonightWindow* tonight = Planning().Tonight();
+  ASSERT_NE(tonight, nullptr);
+  EXPECT_EQ(tonight->windowTitle(),
+            QString::fromUtf8("Tonight: 2024-01-16 12:00 to 2024-01-17 12:00, dark all day: the "
+                              "Sun stays below -18°"));
+  EXPECT_GT(tonight->Table().rowCount(), 10);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <sstream>
+#include <system_error>
 
 #include "catalog/key_value_text.h"
 #include "catalog/replace_file.h"
@@ -159,8 +160,18 @@ constexpr ConfKey kKeys[] = {
 constexpr std::string_view kHeading =
     "# Kestrava's settings beside KESTRAV.INI: one \"key = value\" per line.";
 
-// The file's text, or an empty text when there is none yet.
+// The file's text, or an empty text when there is none yet (as at a first
+// start). A file that stands there but cannot be read, a loop of symbolic
+// links among them, gives false and the system's words for the fault.
 bool ReadWholeFile(const std::filesystem::path& file, std::string& text, std::string& reason) {
+  text.clear();
+  std::error_code error;
+  const bool exists = std::filesystem::exists(file, error);
+  if (error) {
+    reason = error.message();
+    return false;
+  }
+  if (!exists) return true;
   InputFile in;
   if (!OpenForReading(file, in, reason)) return false;
   std::ostringstream read;
@@ -193,7 +204,6 @@ ConfSettings ParseConfText(std::string_view text, std::string_view fileName,
 ConfSettings ReadConfFile(const std::filesystem::path& file, MessageSink& messages) {
   std::string text;
   std::string reason;
-  if (!std::filesystem::exists(file)) return {};
   if (!ReadWholeFile(file, text, reason)) {
     messages.Report(file.string() + ": cannot be read: " + reason + "; the defaults are used");
     return {};
@@ -203,7 +213,15 @@ ConfSettings ReadConfFile(const std::filesystem::path& file, MessageSink& messag
 
 std::string ConfFileText(std::string_view existing, const ConfSettings& settings) {
   KeyValueText lines = KeyValueText::Parse(existing.empty() ? kHeading : existing);
-  for (const ConfKey& key : kKeys) lines.Set(key.Name, key.Write(settings), key.Comment);
+  // A key the settings hold as the file reads it keeps the user's text, a
+  // value that could not be read among them: only a change is written.
+  CollectedMessages unused;
+  const ConfSettings asRead = ParseConfText(existing, {}, unused);
+  for (const ConfKey& key : kKeys) {
+    const std::string value = key.Write(settings);
+    if (lines.Value(key.Name) && value == key.Write(asRead)) continue;
+    lines.Set(key.Name, value, key.Comment);
+  }
   return lines.Text();
 }
 
@@ -211,7 +229,7 @@ bool WriteConfFile(const std::filesystem::path& file, const ConfSettings& settin
                    MessageSink& messages) {
   std::string existing;
   std::string reason;
-  if (std::filesystem::exists(file) && !ReadWholeFile(file, existing, reason)) {
+  if (!ReadWholeFile(file, existing, reason)) {
     // Saving over a file that cannot be read would lose the keys it holds.
     messages.Report(file.string() + ": cannot be read, so it is not saved: " + reason);
     return false;

@@ -8,6 +8,7 @@
 #include <system_error>
 #include <utility>
 
+#include "astro/zone_names.h"
 #include "catalog/conf_settings.h"
 #include "catalog/settings_file.h"
 #include "catalog/single_precision.h"
@@ -202,10 +203,8 @@ void SettingsForm::SaveSettings() {
     refused = true;
   }
   if (hooks_.knowsZone && !ZoneBox.empty() && !hooks_.knowsZone(ZoneBox)) {
-    messages_.Report("Zone: \"" + ZoneBox +
-                     "\" is neither a time zone such as Europe/Berlin nor an offset such as "
-                     "UTC+09:00; the previous zone \"" +
-                     shared_.Place.Zone + "\" is kept");
+    messages_.Report("Zone: \"" + ZoneBox + "\" " + NoSuchZoneText(ZoneBox) +
+                     "; the previous zone \"" + shared_.Place.Zone + "\" is kept");
     ZoneBox = shared_.Place.Zone;
     refused = true;
   }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "astro/compute_sky.h"
+#include "astro/zone_names.h"
 #include "catalog/conf_settings.h"
 #include "cli/cli_zone.h"
 #include "places/city_list.h"
@@ -112,8 +113,7 @@ bool ReadObservationOptions(const ParsedOptions& options, const CommandContext& 
   }
   observation.Zone = MakeCommandZone(zoneSetting);
   if (!observation.Zone) {
-    error = zoneFrom + ": " + Quoted(zoneSetting) +
-            " is neither a time zone such as Europe/Berlin nor an offset such as UTC+09:00";
+    error = zoneFrom + ": " + Quoted(zoneSetting) + " " + NoSuchZoneText(zoneSetting);
     return false;
   }
   return true;

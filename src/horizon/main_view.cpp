@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "astro/zone_names.h"
 #include "catalog/conf_settings.h"
 
 namespace kestrava {
@@ -31,8 +32,8 @@ void MainView::SetClockZone(std::shared_ptr<const ClockZone> zone) {
 std::unique_ptr<ClockZone> MainView::ZoneOfSettings() {
   const std::string& setting = shared_.Place.Zone;
   if (auto zone = MakeZone(setting)) return zone;
-  messages_.Report(std::string(kConfFileName) + ": the zone \"" + setting +
-                   "\" is not known to the time-zone data; the computer's own zone is used");
+  messages_.Report(std::string(kConfFileName) + ": the zone \"" + setting + "\" " +
+                   NoSuchZoneText(setting) + "; the computer's own zone is used");
   return MakeZone("");
 }
 

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QDateTime>
 
+#include "astro/zone_names.h"
+
 namespace kestrava {
 
 std::string QtClockZone::Id() const {
@@ -25,6 +27,9 @@ std::unique_ptr<ClockZone> MakeClockZone(std::string_view setting) {
     if (!fixed) return nullptr;
     return std::make_unique<FixedClockZone>(*fixed);
   }
+  // Qt would take a name outside the database ("PST", "Berlin") for a rule of
+  // a zone at UTC+0.
+  if (!IsZoneName(setting)) return nullptr;
   QTimeZone zone(QByteArray(setting.data(), static_cast<qsizetype>(setting.size())));
   if (!zone.isValid()) return nullptr;
   return std::make_unique<QtClockZone>(std::move(zone));

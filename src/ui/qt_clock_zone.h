@@ -23,8 +23,8 @@ class QtClockZone : public ClockZone {
 
 // The clock zone that a setting names: empty for the computer's own zone (which
 // follows TZ and /etc/localtime), a fixed offset such as "UTC+09:00", or an
-// IANA id such as "Europe/Berlin". Nothing when the id is unknown to the
-// system's time-zone data.
+// IANA id such as "Europe/Berlin" or one of the database's aliases ("Japan").
+// Nothing when the zone database holds no such name (IsZoneName).
 std::unique_ptr<ClockZone> MakeClockZone(std::string_view setting);
 
 }  // namespace kestrava

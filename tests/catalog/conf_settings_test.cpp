@@ -113,6 +113,61 @@ TEST(ConfSettings, FirstSaveWritesADocumentedFileWithEveryKey) {
   EXPECT_TRUE(text.starts_with("# Kestrava's settings beside KESTRAV.INI"));
 }
 
+TEST(ConfSettings, AByteOrderMarkBeforeTheFirstKeyIsSkippedAndKept) {
+  TempDir dir;
+  const auto file = dir.Write(kConfFileName, "\xEF\xBB\xBFzone = Asia/Tokyo\r\nplace = Tokyo\r\n");
+  CollectedMessages messages;
+  ConfSettings s = ReadConfFile(file, messages);
+  EXPECT_EQ(s.Zone, "Asia/Tokyo");
+  EXPECT_EQ(s.PlaceName, "Tokyo");
+  EXPECT_TRUE(messages.All().empty());
+  s.Zone = "Asia/Seoul";
+  ASSERT_TRUE(WriteConfFile(file, s, messages));
+  EXPECT_TRUE(ReadBytes(file).starts_with("\xEF\xBB\xBFzone = Asia/Seoul\nplace = Tokyo\n"))
+      << ReadBytes(file);
+}
+
+// A save writes the keys whose values changed; every other line, one the
+// reader refused among them, stays as the user wrote it.
+TEST(ConfSettings, ASaveKeepsTheTextOfEveryValueItDoesNotChange) {
+  TempDir dir;
+  const std::string kept =
+      "elevation = 1e308\nfocal_factor = 1.50\nnight_mode = maybe\ntelescope_port = 07625\n";
+  const auto file = dir.Write(kConfFileName, kept + "place = Old\n");
+  CollectedMessages messages;
+  ConfSettings s = ReadConfFile(file, messages);
+  EXPECT_EQ(messages.All().size(), 2u) << "the elevation and the night mode";
+  s.PlaceName = "New";
+  ASSERT_TRUE(WriteConfFile(file, s, messages));
+  EXPECT_TRUE(ReadBytes(file).starts_with(kept + "place = New\n")) << ReadBytes(file);
+  // A refused value the settings change is written.
+  s.ElevationMetres = 120;
+  ASSERT_TRUE(WriteConfFile(file, s, messages));
+  EXPECT_TRUE(ReadBytes(file).starts_with("elevation = 120\nfocal_factor = 1.50\n"))
+      << ReadBytes(file);
+}
+
+TEST(ConfSettings, ALoopOfLinksIsNamedWhenReadAndNotSavedOver) {
+  TempDir dir;
+  const auto file = dir.Path() / kConfFileName;
+  std::filesystem::create_symlink("other.conf", file);
+  std::filesystem::create_symlink(kConfFileName, dir.Path() / "other.conf");
+  CollectedMessages messages;
+  const ConfSettings s = ReadConfFile(file, messages);
+  EXPECT_EQ(s.Zone, "");
+  ASSERT_EQ(messages.All().size(), 1u);
+  EXPECT_EQ(messages.All()[0], file.string() +
+                                   ": cannot be read: Too many levels of symbolic links; the "
+                                   "defaults are used");
+  EXPECT_FALSE(WriteConfFile(file, s, messages));
+  ASSERT_EQ(messages.All().size(), 2u);
+  EXPECT_EQ(messages.All()[1], file.string() +
+                                   ": cannot be read, so it is not saved: Too many levels of "
+                                   "symbolic links");
+  EXPECT_TRUE(std::filesystem::is_symlink(file));
+  EXPECT_EQ(std::filesystem::read_symlink(file), "other.conf");
+}
+
 TEST(ConfSettings, AFailedSaveIsReportedAndLeavesKestravIniAlone) {
   TempDir dir;
   const std::string ini = " 139.5\r\n 35.5\r\n\"markfile.mrk\"\r\n .7\r\n 2\r\n 1.5\r\n";

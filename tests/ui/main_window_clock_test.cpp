@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -139,6 +140,30 @@ TEST_F(MainWindowClockTest, AZoneUnknownToTheTimeZoneDataFallsBackToTheComputers
   EXPECT_EQ(Shown(), "2024-01-15 17:30:00 CET (UTC+1)");
   ASSERT_EQ(messages.All().size(), 1u);
   EXPECT_NE(messages.All()[0].find("Mars/Olympus_Mons"), std::string::npos) << messages.All()[0];
+}
+
+TEST_F(MainWindowClockTest, AZoneNameOutsideTheZoneDatabaseIsNotTakenForUtc) {
+  dir.Write("kestrava.conf", "zone = Berlin\n");
+  Start();
+  EXPECT_EQ(Shown(), "2024-01-15 17:30:00 CET (UTC+1)") << "the computer's zone";
+  ASSERT_EQ(messages.All().size(), 1u);
+  EXPECT_NE(messages.All()[0].find("\"Berlin\" is neither a time zone"), std::string::npos)
+      << messages.All()[0];
+  EXPECT_NE(messages.All()[0].find("(did you mean Europe/Berlin?)"), std::string::npos)
+      << messages.All()[0];
+}
+
+TEST_F(MainWindowClockTest, AKestravaConfThatIsALoopOfLinksIsNamedAndTheWindowStarts) {
+  std::filesystem::create_symlink("loop.conf", dir.Path() / "kestrava.conf");
+  std::filesystem::create_symlink("kestrava.conf", dir.Path() / "loop.conf");
+  Start();
+  EXPECT_EQ(Shown(), "2024-01-15 17:30:00 CET (UTC+1)");
+  const std::string named = (dir.Path() / "kestrava.conf").string() +
+                            ": cannot be read: Too many levels of symbolic links";
+  ASSERT_FALSE(messages.All().empty());
+  for (const std::string& message : messages.All()) {
+    EXPECT_TRUE(message.starts_with(named)) << message;
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "astro/clock_reading.h"
+#include "astro/zone_names.h"
 
 namespace kestrava {
 namespace {
@@ -190,6 +191,29 @@ TEST(QtClockZone, StepsOfThirtyMinutesAcrossTheChanges) {
       EXPECT_EQ(next.Instant - at, c.direction * kClockStep);
       at = next.Instant;
     }
+  }
+}
+
+// Qt takes any text of letters for a rule of a zone at UTC+0; only the names
+// of the zone database make a zone, and every one of them does.
+TEST(MakeClockZone, MakesEveryNameOfTheZoneDatabaseAndNoOther) {
+  for (const std::string& name : ZoneDatabaseNames()) {
+    EXPECT_NE(MakeClockZone(name), nullptr) << name;
+  }
+  for (const char* name : {"PST", "JST", "Berlin", "Tokio", "utc", "localtime", "right/UTC"}) {
+    EXPECT_EQ(MakeClockZone(name), nullptr) << name;
+  }
+  // The database's aliases keep their zones' rules (UTC+9 all year in Tokyo
+  // since 1952; Pacific standard time in January).
+  const struct {
+    const char* name;
+    seconds offset;
+  } aliases[] = {{"Japan", hours{9}}, {"PST8PDT", hours{-8}}, {"US/Pacific", hours{-8}},
+                 {"EST5EDT", hours{-5}}, {"GMT", hours{0}}};
+  for (const auto& alias : aliases) {
+    const auto zone = Zone(alias.name);
+    ASSERT_NE(zone, nullptr);
+    EXPECT_EQ(zone->OffsetAt(Utc(2026, 1, 15, 12, 0)).FromUtc, alias.offset) << alias.name;
   }
 }
 

@@ -122,5 +122,20 @@ TEST_F(SettingsDialogPlaceTest, AZoneTheTimeZoneDataDoesNotKnowIsRefusedAndNothi
   EXPECT_FALSE(std::filesystem::exists(work.Path() / kConfFileName));
 }
 
+TEST_F(SettingsDialogPlaceTest, AZoneNameOutsideTheZoneDatabaseIsRefusedWithTheClosestNames) {
+  Find<QLineEdit>("ZoneBox")->setText(QStringLiteral("Tokio"));
+  Save();
+  ASSERT_EQ(messages.All().size(), 1u);
+  EXPECT_EQ(messages.All()[0],
+            "Zone: \"Tokio\" is neither a time zone such as Europe/Berlin nor an offset such as "
+            "UTC+09:00 (did you mean Asia/Tokyo?); the previous zone \"UTC+09:00\" is kept");
+  EXPECT_EQ(shared.Place.Zone, "UTC+09:00");
+  // The database's own alias is a zone.
+  Find<QLineEdit>("ZoneBox")->setText(QStringLiteral("Japan"));
+  Save();
+  EXPECT_EQ(messages.All().size(), 1u);
+  EXPECT_EQ(shared.Place.Zone, "Japan");
+}
+
 }  // namespace
 }  // namespace kestrava

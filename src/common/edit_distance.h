@@ -4,7 +4,7 @@
 
 namespace kestrava {
 
-// How far a typed text lies from a name, both folded (FoldName): the
+// How far a typed text lies from a name, both folded alike by the caller: the
 // optimal-string-alignment distance (insertions, deletions, substitutions and
 // swaps of neighbours each cost 1), or one more than the distance to the
 // name's closest beginning when that is smaller, so a misspelt name half typed

@@ -18,12 +18,17 @@ class GuardedApplication : public QApplication {
   bool notify(QObject* receiver, QEvent* event) override;
 
   // Reports a fault, what it says (nullptr: a fault of no known kind) and
-  // then `next`, what the program does now: in a message box, or to the sink
-  // given (nullptr: the message boxes again). A fault met while one is being
+  // then `next`, what the program does now. A fault met while one is being
   // reported is dropped, so that a handler failing at every repaint cannot
   // stack boxes without end.
   void ReportFault(const char* what, std::string_view next);
-  void ReportFaultsTo(MessageSink* sink) { sink_ = sink ? sink : &boxes_; }
+  // Faults go to message boxes, or to the sink given (nullptr: the boxes
+  // again); returns where they went before.
+  MessageSink* ReportFaultsTo(MessageSink* sink) {
+    MessageSink* before = sink_;
+    sink_ = sink ? sink : &boxes_;
+    return before;
+  }
 
  private:
   MessageBoxSink boxes_;

@@ -109,15 +109,18 @@ void WindowFlow::KeepChartPlace() {
 }
 
 void WindowFlow::ChooseStyle(const DisplayStyle& style) {
-  style_ = style;
+  const DisplayStyle before = std::exchange(style_, style);
   if (main_) main_->ApplyStyle(style_);
   if (chart_) chart_->ApplyStyle(style_);
   if (dialog_) StyleWindow(dialog_, style_, dialog_->DayPalette());
+  // Only the key the menu changed: the other stays as the user wrote it.
   SaveConfChange(
       workDir_ / kConfFileName,
-      [&style](ConfSettings& conf) {
-        conf.NightMode = style.night;
-        conf.ClassicColours = style.classicColours;
+      [&style, &before](ConfSettings& conf) {
+        if (style.night != before.night) conf.NightMode = style.night;
+        if (style.classicColours != before.classicColours) {
+          conf.ClassicColours = style.classicColours;
+        }
       },
       messages_);
 }

@@ -48,7 +48,7 @@ struct EveryLayerView {
       : view(shared, messages, busy, KESTRAVA_DATA_DIR, &ephemeris) {
     // 21:00 on the classic clock, 9 hours ahead of UT.
     ok = view.StartUp(
-        std::chrono::sys_days{std::chrono::year{2026} / 1 / 26} + std::chrono::hours{12}, surface);
+        std::chrono::sys_days{std::chrono::year{2026} / 1 / 26} + std::chrono::hours{12}, surface, {});
     shared.Settings.Method = method;
     view.RedrawSky(surface);
     ok = ok && view.Sky.Method == method;

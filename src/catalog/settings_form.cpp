@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "astro/zone_names.h"
-#include "catalog/conf_settings.h"
+#include "catalog/conf_change.h"
 #include "catalog/settings_file.h"
 #include "catalog/single_precision.h"
 #include "common/number_text.h"
@@ -233,9 +233,9 @@ void SettingsForm::SaveSettings() {
                             shared_.Place.ElevationMetres != before.ElevationMetres ||
                             shared_.Place.Zone != before.Zone;
   if (placeChanged) {
-    const std::filesystem::path conf = workDir_ / kConfFileName;
-    CollectedMessages unread;
-    WriteConfFile(conf, WithSharedPlace(ReadConfFile(conf, unread), shared_), messages_);
+    SaveConfChange(
+        workDir_ / kConfFileName,
+        [this](ConfSettings& conf) { conf = WithSharedPlace(conf, shared_); }, messages_);
     if (hooks_.placeChanged) hooks_.placeChanged();
   }
   AcceptMarkFile();

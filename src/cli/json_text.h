@@ -6,8 +6,9 @@
 
 namespace kestrava {
 
-// A JSON string: quotes, backslashes and control characters escaped, the
-// rest of the UTF-8 text as it is.
+// A JSON string: quotes, backslashes and control characters (C1 and DEL
+// among them) escaped, a byte that is no UTF-8 character replaced by U+FFFD,
+// the rest of the text as it is.
 std::string JsonString(std::string_view text);
 
 // A number to ten significant digits, or null.

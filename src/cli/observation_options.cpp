@@ -49,7 +49,8 @@ ClockReading ShownReading(const ClockZone& zone, LocalSeconds asked) {
 }  // namespace
 
 bool ReadObservationOptions(const ParsedOptions& options, const CommandContext& context,
-                            ObservationOptions& observation, std::string& error) {
+                            ObservationOptions& observation, MessageSink& messages,
+                            std::string& error) {
   if (const auto text = options.Value("date")) {
     observation.Date = ReadDateText(*text);
     if (!observation.Date) {
@@ -95,10 +96,9 @@ bool ReadObservationOptions(const ParsedOptions& options, const CommandContext& 
   observation.Dir = context.WorkingDirectory;
   if (const auto dir = options.Value("dir")) observation.Dir /= *dir;
 
-  // kestrava.conf gives what the options leave out; a faulty line of it is
-  // the windows' to report.
-  CollectedMessages confMessages;
-  const ConfSettings conf = ReadConfFile(observation.Dir / kConfFileName, confMessages);
+  // kestrava.conf gives what the options leave out.
+  observation.Conf = ReadConfFile(observation.Dir / kConfFileName, messages);
+  const ConfSettings& conf = observation.Conf;
   std::string zoneSetting = conf.Zone;
   std::string zoneFrom = kConfFileName;
   observation.PlaceName = conf.PlaceName;

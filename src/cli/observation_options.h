@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "catalog/conf_settings.h"
 #include "cli/command_context.h"
 #include "cli/command_line.h"
 #include "cli/local_clock_text.h"
@@ -28,6 +29,9 @@ struct ObservationOptions {
   std::string PlaceName;
   std::shared_ptr<const ClockZone> Zone;
   SkyMethod Method = SkyMethod::True;
+  // kestrava.conf in Dir, read once for the run: whatever else reads its
+  // settings takes them from here, so that each fault of it is told once.
+  ConfSettings Conf;
 };
 
 // The options every command of a place and a time takes besides --date,
@@ -53,10 +57,11 @@ inline constexpr const char* kPlaceOptionsUsage =
 // Reads --date (1900..2100), --time, --longitude (-180..360), --latitude
 // (-90..90), --elevation (metres, -500..9000), --dir, --method (classic or true), then --place (the
 // best match of the city list in Dir, which gives the coordinates, elevation and zone that no
-// option gives) and --zone, and kestrava.conf in Dir for the rest. False with a one-line message in
-// error.
+// option gives) and --zone, and kestrava.conf in Dir for the rest, its faults reported to messages
+// as every command reports them. False with a one-line message in error.
 bool ReadObservationOptions(const ParsedOptions& options, const CommandContext& context,
-                            ObservationOptions& observation, std::string& error);
+                            ObservationOptions& observation, MessageSink& messages,
+                            std::string& error);
 
 // The local clock reading asked for; `now` on the zone's clock for the date
 // or time left out.

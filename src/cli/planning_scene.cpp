@@ -26,14 +26,14 @@ WordsAndOptions SplitWords(std::span<const std::string> args,
 std::optional<PlanningScene> ReadPlanningScene(const ParsedOptions& options,
                                                const CommandContext& context, const char* command,
                                                int& exitStatus) {
+  CommandMessages messages(context.Err, command);
   ObservationOptions observation;
   std::string error;
-  if (!ReadObservationOptions(options, context, observation, error)) {
+  if (!ReadObservationOptions(options, context, observation, messages, error)) {
     exitStatus = ReportUsageError(context, command, error);
     return std::nullopt;
   }
   exitStatus = 1;
-  CommandMessages messages(context.Err, command);
   SharedValues shared;
   if (!observation.Longitude || !observation.Latitude) {
     const std::optional<Settings> settings =

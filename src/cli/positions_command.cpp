@@ -231,17 +231,17 @@ int RunPositionsCommand(std::span<const std::string> args, const CommandContext&
     return 0;
   }
 
+  CommandMessages messages(context.Err, kCommand);
   ObservationOptions observation;
   std::optional<std::vector<Instant>> range;
   std::string error;
-  if (!ReadObservationOptions(options, context, observation, error) ||
+  if (!ReadObservationOptions(options, context, observation, messages, error) ||
       !ReadInstantRange(options, *observation.Zone, range, error)) {
     return ReportUsageError(context, kCommand, error);
   }
   if (range && (observation.Date || observation.Time)) {
     return ReportUsageError(context, kCommand, "--from cannot be given with --date or --time");
   }
-  CommandMessages messages(context.Err, kCommand);
   SharedValues shared;
   if (!observation.Longitude || !observation.Latitude) {
     const std::optional<Settings> settings =

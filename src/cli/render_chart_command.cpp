@@ -188,8 +188,8 @@ bool ReadFrameOptions(const ParsedOptions& options, ChartRequest& request, std::
 }
 
 bool ReadChartRequest(const ParsedOptions& options, const CommandContext& context,
-                      ChartRequest& request, std::string& error) {
-  if (!ReadRenderScene(options, context, request.Scene, error)) return false;
+                      ChartRequest& request, MessageSink& messages, std::string& error) {
+  if (!ReadRenderScene(options, context, request.Scene, messages, error)) return false;
   const std::optional<std::string> ra = options.Value("ra");
   const std::optional<std::string> dec = options.Value("dec");
   if (!ra || !dec) {
@@ -229,12 +229,11 @@ bool ReadChartRequest(const ParsedOptions& options, const CommandContext& contex
 // mark file the main view shows with them), the switches asked for, the
 // centre, and the sky of the instant and place.
 bool HandOver(const ChartRequest& request, const CommandContext& context, MainView& main,
-              SharedValues& shared) {
+              SharedValues& shared, MessageSink& messages) {
   if (!LoadSceneSettings(request.Scene, main)) return false;
   shared.Settings.MarkFileName = main.MarkFileBox;
   shared.HandOver.CentreRa = request.Ra;
   shared.HandOver.CentreDec = request.Dec;
-  CommandMessages messages(context.Err, kChartCommand);
   shared.HandOver.Sky =
       SkyAsked(request.Scene, ObserverAsked(request.Scene, shared.Settings), context, messages);
   ApplyLayerList(request.Layers.value_or(kDefaultChartLayers), kChartLayers, shared.Switches);
@@ -242,12 +241,12 @@ bool HandOver(const ChartRequest& request, const CommandContext& context, MainVi
   return true;
 }
 
-int RenderChart(const ChartRequest& request, const CommandContext& context) {
+int RenderChart(const ChartRequest& request, const CommandContext& context,
+                MessageSink& messages) {
   SharedValues shared;
-  CommandMessages messages(context.Err, kChartCommand);
   BusyPointer busy;
   MainView main(shared, messages, busy, request.Scene.Dir);
-  if (!HandOver(request, context, main, shared)) return 1;
+  if (!HandOver(request, context, main, shared, messages)) return 1;
 
   OffscreenApplication application;
   QImageSurface surface(kChartSurfaceSize, QSize(kChartPixelsWide, kChartPixelsHigh),
@@ -277,7 +276,7 @@ int RenderChart(const ChartRequest& request, const CommandContext& context) {
 
 #else
 
-int RenderChart(const ChartRequest&, const CommandContext& context) {
+int RenderChart(const ChartRequest&, const CommandContext& context, MessageSink&) {
   context.Err << "kestrava-cli " << kChartCommand << ": this build has no Qt to draw with\n";
   return 1;
 }
@@ -294,12 +293,13 @@ int RunRenderChartCommand(std::span<const std::string> args, const CommandContex
     context.Out << kChartUsage << kPlaceOptionsUsage;
     return 0;
   }
+  CommandMessages messages(context.Err, kChartCommand);
   ChartRequest request;
   std::string error;
-  if (!ReadChartRequest(parsed.Options, context, request, error)) {
+  if (!ReadChartRequest(parsed.Options, context, request, messages, error)) {
     return ReportUsageError(context, kChartCommand, error);
   }
-  return RenderChart(request, context);
+  return RenderChart(request, context, messages);
 }
 
 }  // namespace kestrava

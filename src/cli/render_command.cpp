@@ -115,8 +115,8 @@ std::optional<ViewPoint> ReadClick(const std::string& text, std::string& error) 
 
 // Reads the command line into a request; false with the message in error.
 bool ReadSkyRequest(const ParsedOptions& options, const CommandContext& context,
-                    SkyRequest& request, std::string& error) {
-  if (!ReadRenderScene(options, context, request.Scene, error)) return false;
+                    SkyRequest& request, MessageSink& messages, std::string& error) {
+  if (!ReadRenderScene(options, context, request.Scene, messages, error)) return false;
   if (const auto text = options.Value("layers")) {
     request.Layers = ReadLayerList(*text, kLayers, error);
     if (!request.Layers) return false;
@@ -143,9 +143,8 @@ void ApplyRequest(const SkyRequest& request, MainView& view) {
 
 #if KESTRAVA_WITH_UI
 
-int RenderSky(const SkyRequest& request, const CommandContext& context) {
+int RenderSky(const SkyRequest& request, const CommandContext& context, MessageSink& messages) {
   SharedValues shared;
-  CommandMessages messages(context.Err, kSkyCommand);
   BusyPointer busy;
   MainView view(shared, messages, busy, request.Scene.Dir, &context.Ephemeris);
   if (!LoadSceneSettings(request.Scene, view)) return 1;
@@ -171,7 +170,7 @@ int RenderSky(const SkyRequest& request, const CommandContext& context) {
 
 #else
 
-int RenderSky(const SkyRequest&, const CommandContext& context) {
+int RenderSky(const SkyRequest&, const CommandContext& context, MessageSink&) {
   context.Err << "kestrava-cli " << kSkyCommand << ": this build has no Qt to draw with\n";
   return 1;
 }
@@ -188,12 +187,13 @@ int RunRenderSkyCommand(std::span<const std::string> args, const CommandContext&
     context.Out << kSkyUsage << kPlaceOptionsUsage;
     return 0;
   }
+  CommandMessages messages(context.Err, kSkyCommand);
   SkyRequest request;
   std::string error;
-  if (!ReadSkyRequest(parsed.Options, context, request, error)) {
+  if (!ReadSkyRequest(parsed.Options, context, request, messages, error)) {
     return ReportUsageError(context, kSkyCommand, error);
   }
-  return RenderSky(request, context);
+  return RenderSky(request, context, messages);
 }
 
 }  // namespace kestrava

@@ -29,8 +29,8 @@ std::vector<std::string> WithLongOutput(std::span<const std::string> args) {
 }
 
 bool ReadRenderScene(const ParsedOptions& options, const CommandContext& context,
-                     RenderScene& scene, std::string& error) {
-  if (!ReadObservationOptions(options, context, scene, error)) return false;
+                     RenderScene& scene, MessageSink& messages, std::string& error) {
+  if (!ReadObservationOptions(options, context, scene, messages, error)) return false;
   if (const auto text = options.Value("scale")) {
     const std::optional<double> scale = ReadBoundedNumber("scale", *text, 1, kLargestScale, error);
     if (!scale) return false;
@@ -64,10 +64,14 @@ bool ReadRenderScene(const ParsedOptions& options, const CommandContext& context
 
 bool LoadSceneSettings(const RenderScene& scene, MainView& view) {
   // Without a settings file both place options are needed, like the positions command.
+  // A settings file whose state cannot be told is read, to say why.
   const bool placeGiven = scene.Longitude && scene.Latitude;
-  if (placeGiven && !std::filesystem::exists(scene.Dir / kSettingsFileName)) return true;
+  std::error_code unknown;
+  if (placeGiven && !std::filesystem::exists(scene.Dir / kSettingsFileName, unknown) && !unknown) {
+    return true;
+  }
   view.MakeZone = MakeCommandZone;
-  return view.LoadSettings();
+  return view.LoadSettings(scene.Conf);
 }
 
 void StartMainViewAt(const RenderScene& scene, std::chrono::system_clock::time_point now,
@@ -76,6 +80,7 @@ void StartMainViewAt(const RenderScene& scene, std::chrono::system_clock::time_p
   view.ResetControls(surface);
   view.SetClockZone(scene.Zone);
   view.Shared().Place.Name = scene.PlaceName;
+  view.Shared().Place.ElevationMetres = scene.Elevation.value_or(0);
   view.FillClockBoxes(now);
   ZoneClock clock;
   if (scene.Date) {

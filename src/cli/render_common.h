@@ -51,13 +51,14 @@ std::vector<std::string> WithLongOutput(std::span<const std::string> args);
 // Reads the observation options, --scale (1..10), -o/--output (required),
 // --format png|pdf|svg, --paper and --colours legible|classic;
 // relative paths are taken from the working directory. False with a one-line
-// message in error.
+// message in error; the faults of kestrava.conf go to messages.
 bool ReadRenderScene(const ParsedOptions& options, const CommandContext& context,
-                     RenderScene& scene, std::string& error);
+                     RenderScene& scene, MessageSink& messages, std::string& error);
 
-// Reads the settings file into the main window, as its start-up does; not
-// needed when both place options are given and there is no settings file.
-// False when the file cannot be read; its message has been given.
+// Reads the settings file into the main window, as its start-up does, with the
+// kestrava.conf that the scene read; the settings file is not needed when
+// both place options are given and there is none. False when the file cannot
+// be read; its message has been given.
 bool LoadSceneSettings(const RenderScene& scene, MainView& view);
 
 // The rest of the main window's start-up up to its first redraw, at the

@@ -1,13 +1,13 @@
 #include <optional>
 
-#include "catalog/conf_settings.h"
 #include "catalog/settings_file.h"
 #include "horizon/main_view.h"
 
 namespace kestrava {
 
-bool MainView::StartUp(std::chrono::system_clock::time_point now, Surface& surface) {
-  if (!LoadSettings()) return false;
+bool MainView::StartUp(std::chrono::system_clock::time_point now, Surface& surface,
+                       const ConfSettings& conf) {
+  if (!LoadSettings(conf)) return false;
   ResetControls(surface);
   FillClockBoxes(now);
   LoadTables();
@@ -15,13 +15,12 @@ bool MainView::StartUp(std::chrono::system_clock::time_point now, Surface& surfa
   return true;
 }
 
-bool MainView::LoadSettings() {
+bool MainView::LoadSettings(const ConfSettings& conf) {
   const std::optional<Settings> settings =
       ReadSettingsFile(workDir_ / kSettingsFileName, messages_);
   if (!settings) return false;
   StoreSettings(*settings, shared_);
   MarkFileBox = settings->MarkFileName;
-  const ConfSettings conf = ReadConfFile(workDir_ / kConfFileName, messages_);
   StoreConfSettings(conf, shared_);
   shared_.Settings.Method = conf.Method;
   TakeZoneOfSettings();

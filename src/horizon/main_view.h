@@ -10,6 +10,7 @@
 #include "astro/clock_zone.h"
 #include "astro/ephemeris_file.h"
 #include "astro/time_base.h"
+#include "catalog/conf_settings.h"
 #include "catalog/star_tables.h"
 #include "common/busy_pointer.h"
 #include "common/messages.h"
@@ -36,12 +37,15 @@ class MainView {
            std::filesystem::path workDir, EphemerisFile* ephemeris = nullptr);
 
   // Start-up up to the first picture: settings, controls and view state, the
-  // boxes from `now`, the tables, then RedrawSky. Returns false, with the
-  // message shown, when the settings file cannot be read: the program ends.
-  bool StartUp(std::chrono::system_clock::time_point now, Surface& surface);
+  // boxes from `now`, the tables, then RedrawSky. `conf` is kestrava.conf as
+  // the caller read it, once for the run. Returns false, with the message
+  // shown, when the settings file cannot be read: the program ends.
+  bool StartUp(std::chrono::system_clock::time_point now, Surface& surface,
+               const ConfSettings& conf);
   // The pieces of StartUp in their order, for callers that change the record
-  // between them. LoadSettings reads kestrava.conf too and takes its zone.
-  bool LoadSettings();
+  // between them. LoadSettings reads the settings file and takes the place,
+  // method and zone of `conf`.
+  bool LoadSettings(const ConfSettings& conf);
   void ResetControls(Surface& surface);
   void FillClockBoxes(std::chrono::system_clock::time_point now);
   void LoadTables();

@@ -165,9 +165,9 @@ void MainWindow::Connect() {
           [this] { Run([](MainView& view, Surface&) { view.ClickBlackAndWhite(); }); });
 }
 
-bool MainWindow::Start(std::chrono::system_clock::time_point now) {
+bool MainWindow::Start(std::chrono::system_clock::time_point now, const ConfSettings& conf) {
   CentreOnScreen();
-  if (!view_->StartUp(now, picture1_->Surface())) return false;
+  if (!view_->StartUp(now, picture1_->Surface(), conf)) return false;
   ShowRecord();
   picture1_->update();
   return true;

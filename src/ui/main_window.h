@@ -8,6 +8,7 @@
 #include <string>
 
 #include "astro/ephemeris_file.h"
+#include "catalog/conf_settings.h"
 #include "common/busy_pointer.h"
 #include "common/messages.h"
 #include "common/shared_values.h"
@@ -56,10 +57,11 @@ class MainWindow : public QWidget {
   ~MainWindow() override;
 
   // The start-up: centred on the screen, the settings file, the view state and
-  // check boxes, the date and time of `now` on the clock of kestrava.conf's zone,
-  // the catalogues and the first picture. False when the settings file could
-  // not be read (its message has been shown): the program then ends.
-  bool Start(std::chrono::system_clock::time_point now);
+  // check boxes, the date and time of `now` on the clock of the zone of `conf`
+  // (kestrava.conf as read for the run), the catalogues and the first picture.
+  // False when the settings file could not be read (its message has been
+  // shown): the program then ends.
+  bool Start(std::chrono::system_clock::time_point now, const ConfSettings& conf);
 
   // The settings dialog's confirmed mark file goes into the mark-file box.
   void SetMarkFileBox(const std::string& path);

@@ -2,7 +2,7 @@
 
 #include <QComboBox>
 
-#include "catalog/conf_settings.h"
+#include "catalog/conf_change.h"
 #include "ui/placed_controls.h"
 
 namespace kestrava {
@@ -27,9 +27,8 @@ QComboBox* PlaceMethodChoice(QWidget* dialog, QRect place, SharedValues& shared,
                    [&shared, &messages, file = workDir / kConfFileName](int row) {
                      if (row < 0 || row >= static_cast<int>(std::size(kRows))) return;
                      shared.Settings.Method = kRows[row];
-                     ConfSettings conf = ReadConfFile(file, messages);
-                     conf.Method = kRows[row];
-                     WriteConfFile(file, conf, messages);
+                     SaveConfChange(
+                         file, [row](ConfSettings& conf) { conf.Method = kRows[row]; }, messages);
                    });
   return choice;
 }

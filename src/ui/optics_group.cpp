@@ -78,7 +78,7 @@ OpticsGroup::OpticsGroup(const SharedSettings& settings, MessageSink& messages,
 }
 
 void OpticsGroup::Load() {
-  const ConfSettings conf = ReadConfFile(conf_, messages_);
+  const ConfSettings conf = RereadConfFile(conf_);
   for (size_t i = 0; i < kBoxes.size(); ++i) {
     boxes_[i]->setText(QString::fromStdString(PlainNumberText(conf.*kBoxes[i].Field)));
   }
@@ -97,8 +97,10 @@ ConfSettings OpticsGroup::FromBoxes(ConfSettings conf) const {
 }
 
 void OpticsGroup::Save() {
-  const ConfSettings conf = FromBoxes(ReadConfFile(conf_, messages_));
-  if (WriteConfFile(conf_, conf, messages_)) Load();
+  if (SaveConfChange(
+          conf_, [this](ConfSettings& conf) { conf = FromBoxes(conf); }, messages_)) {
+    Load();
+  }
 }
 
 void OpticsGroup::ShowFrame() {

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "catalog/conf_settings.h"
+#include "catalog/conf_change.h"
 #include "common/messages.h"
 #include "common/shared_values.h"
 
@@ -26,7 +26,7 @@ class OpticsGroup : public QGroupBox {
   OpticsGroup(const SharedSettings& settings, MessageSink& messages, std::filesystem::path workDir,
               QWidget* parent);
 
-  // Fills the boxes from kestrava.conf.
+  // Fills the boxes from kestrava.conf as it stands, its faults told at the start.
   void Load();
   // Reads the boxes into kestrava.conf, keeping its other keys, and shows the
   // frame they give.

@@ -4,15 +4,18 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 
+#include "common/visible_text.h"
+
 namespace kestrava {
 
 void MessageBoxSink::Report(std::string_view message) {
+  const std::string shown = VisibleText(message);
   if (quiet_) {
-    shown_.Report(message);
+    shown_.Report(shown);
     return;
   }
   QMessageBox::warning(parent_, QStringLiteral("Kestrava"),
-                       QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
+                       QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size())));
 }
 
 void OverrideCursorBusy::Show() {

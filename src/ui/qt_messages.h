@@ -8,8 +8,9 @@
 
 namespace kestrava {
 
-// Shows each message in a message box over the given window. In tests the
-// boxes can be swallowed: they are then only collected.
+// Shows each message in a message box over the given window, its control
+// characters written out as VisibleText does. In tests the boxes can be
+// swallowed: they are then only collected, as they would have been shown.
 class MessageBoxSink : public MessageSink {
  public:
   explicit MessageBoxSink(QWidget* parent = nullptr) : parent_(parent) {}

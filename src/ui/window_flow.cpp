@@ -8,7 +8,7 @@
 #include <sstream>
 #include <utility>
 
-#include "catalog/conf_settings.h"
+#include "catalog/conf_change.h"
 #include "chart/chart_pointing.h"
 #include "chart/frame_optics.h"
 #include "common/press_codes.h"
@@ -78,11 +78,13 @@ bool WindowFlow::Start() {
     CloseOthers();
     emit Ended();
   });
-  if (!main_->Start(now_)) {
+  // Read once for the run, so each of its faults is shown once; the windows
+  // read it again only for a change they save, saying nothing more.
+  const ConfSettings conf = ReadConfFile(workDir_ / kConfFileName, messages_);
+  if (!main_->Start(now_, conf)) {
     main_.reset();
     return false;
   }
-  const ConfSettings conf = ReadConfFile(workDir_ / kConfFileName, messages_);
   style_ = {conf.NightMode, conf.ClassicColours};
   main_->ApplyStyle(style_);
   planning_ = std::make_unique<PlanningWindows>(
@@ -99,22 +101,28 @@ void WindowFlow::KeepChartPlace() {
   // Saved once as the program ends, not at every chart: the save is made
   // safe on the disk, which costs a flush.
   if (chartGeometry_.isEmpty()) return;
-  ConfSettings conf = ReadConfFile(workDir_ / kConfFileName, messages_);
   const std::string place = ChartWindowText(chartGeometry_);
-  if (conf.ChartWindow == place) return;
-  conf.ChartWindow = place;
-  WriteConfFile(workDir_ / kConfFileName, conf, messages_);
+  if (RereadConfFile(workDir_ / kConfFileName).ChartWindow == place) return;
+  SaveConfChange(
+      workDir_ / kConfFileName, [&place](ConfSettings& conf) { conf.ChartWindow = place; },
+      messages_);
 }
 
 void WindowFlow::ChooseStyle(const DisplayStyle& style) {
-  style_ = style;
+  const DisplayStyle before = std::exchange(style_, style);
   if (main_) main_->ApplyStyle(style_);
   if (chart_) chart_->ApplyStyle(style_);
   if (dialog_) StyleWindow(dialog_, style_, dialog_->DayPalette());
-  ConfSettings conf = ReadConfFile(workDir_ / kConfFileName, messages_);
-  conf.NightMode = style.night;
-  conf.ClassicColours = style.classicColours;
-  WriteConfFile(workDir_ / kConfFileName, conf, messages_);
+  // Only the key the menu changed: the other stays as the user wrote it.
+  SaveConfChange(
+      workDir_ / kConfFileName,
+      [&style, &before](ConfSettings& conf) {
+        if (style.night != before.night) conf.NightMode = style.night;
+        if (style.classicColours != before.classicColours) {
+          conf.ClassicColours = style.classicColours;
+        }
+      },
+      messages_);
 }
 
 void WindowFlow::OpenSettings() {
@@ -140,16 +148,16 @@ void WindowFlow::OpenChart() {
   delete chart_.data();
   chart_ = new ChartWindow(shared_, messages_, busy_, workDir_);
   chart_->ShareStarIndexCache(starIndexes_);
-  chart_->SetOptics(FrameOpticsOf(ReadConfFile(workDir_ / kConfFileName, messages_)));
+  // The optics as the settings dialog may have saved them since the start.
+  const ConfSettings conf = RereadConfFile(workDir_ / kConfFileName);
+  chart_->SetOptics(FrameOpticsOf(conf));
   AddAbortKey(chart_.data(), telescope_);
   // After the chart's own handler, so the readout names the star first.
   connect(&chart_->Picture(), &SurfaceWidget::Pressed, this, &WindowFlow::PressOnChart);
   chart_->ApplyStyle(style_);
   // Where the user left the last chart, else beside the main window, never
   // over its controls.
-  if (chartGeometry_.isEmpty()) {
-    chartGeometry_ = ChartWindowGeometry(ReadConfFile(workDir_ / kConfFileName, messages_));
-  }
+  if (chartGeometry_.isEmpty()) chartGeometry_ = ChartWindowGeometry(conf);
   if (chartGeometry_.isEmpty() && main_) {
     const QRect screen = main_->screen()->availableGeometry();
     chartGeometry_ = PlaceBeside(screen, main_->frameGeometry(), chart_->frameGeometry().size(),

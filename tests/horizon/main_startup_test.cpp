@@ -20,7 +20,7 @@ class StartUpTest : public MainViewTest {
 };
 
 TEST_F(StartUpTest, WithoutTheSettingsFileTheProgramEnds) {
-  EXPECT_FALSE(view.StartUp(now, surface));
+  EXPECT_FALSE(view.StartUp(now, surface, {}));
   ASSERT_EQ(messages.All().size(), 1u);
   EXPECT_NE(messages.All()[0].find("KESTRAV.INI"), std::string::npos);
   EXPECT_TRUE(surface.Ops().empty());
@@ -29,7 +29,7 @@ TEST_F(StartUpTest, WithoutTheSettingsFileTheProgramEnds) {
 TEST_F(StartUpTest, SettingsControlsBoxesTablesAndTheFirstPicture) {
   WriteFiles();
   view.View.ZoomMode = 1;  // whatever was there before
-  ASSERT_TRUE(view.StartUp(now, surface));
+  ASSERT_TRUE(view.StartUp(now, surface, {}));
   EXPECT_TRUE(messages.All().empty());
 
   EXPECT_EQ(shared.Settings.Longitude, 135);

@@ -26,7 +26,8 @@ class KeptBackdropTest : public ::testing::TestWithParam<SkyMethod> {
 
   void StartOn(Surface& surface) {
     ASSERT_TRUE(view.StartUp(
-        std::chrono::sys_days{std::chrono::year{2026} / 1 / 26} + std::chrono::hours{12}, surface));
+        std::chrono::sys_days{std::chrono::year{2026} / 1 / 26} + std::chrono::hours{12}, surface,
+        {}));
     shared.Settings.Method = GetParam();
     view.ShowStars = view.ShowNebulae = view.ShowConstellations = view.ShowPlanets = view.ShowGrid =
         true;

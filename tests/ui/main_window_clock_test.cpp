@@ -33,7 +33,7 @@ class MainWindowClockTest : public ::testing::Test {
   // zone is the clock.
   void Start(system_clock::time_point now = FixedInstant()) {
     window = std::make_unique<MainWindow>(shared, messages, busy, dir.Path(), MainWindowHooks{});
-    ASSERT_TRUE(window->Start(now));
+    ASSERT_TRUE(window->Start(now, ReadConfFile(dir.Path() / kConfFileName, messages)));
   }
   QLineEdit* Box(const char* name) { return FindControl<QLineEdit>(window.get(), name); }
   std::string Text(const char* name) { return Box(name)->text().toStdString(); }

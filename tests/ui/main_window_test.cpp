@@ -40,9 +40,13 @@ class MainWindowTest : public ::testing::Test {
         shared, messages, busy, dir.Path(),
         MainWindowHooks{[this] { ++settingsOpened; }, [this] { ++chartsOpened; }, {}, {}});
   }
+  // The start with the work directory's kestrava.conf, as the window flow reads it.
+  bool Start() {
+    return window->Start(FixedInstant(), ReadConfFile(dir.Path() / kConfFileName, messages));
+  }
   void StartAndShow() {
     Build();
-    ASSERT_TRUE(window->Start(FixedInstant()));
+    ASSERT_TRUE(Start());
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   }
@@ -233,7 +237,7 @@ TEST_F(MainWindowTest, TabOrderFollowsTheTableAndFocusStartsOnTheSurface) {
 
 TEST_F(MainWindowTest, StartUpDrawsTheFirstPictureBeforeTheWindowShows) {
   Build();
-  ASSERT_TRUE(window->Start(FixedInstant()));
+  ASSERT_TRUE(Start());
   EXPECT_FALSE(window->isVisible());
   EXPECT_TRUE(ShowsSky(window->Picture().Picture()));
   EXPECT_EQ(busy.shown, 1);
@@ -244,7 +248,7 @@ TEST_F(MainWindowTest, StartUpDrawsTheFirstPictureBeforeTheWindowShows) {
 TEST_F(MainWindowTest, StartUpSetsBoxesSwitchesAndSharedValues) {
   dir.Write("KESTRAV.INI", "139.5\r\n36\r\n\"my marks.mrk\"\r\n.7\r\n.7\r\n.5\r\n");
   Build();
-  ASSERT_TRUE(window->Start(FixedInstant()));
+  ASSERT_TRUE(Start());
   // The clock 9 hours ahead of UT, not the computer's own zone.
   EXPECT_EQ(TextOf("Text1"), "2024-01-16");
   EXPECT_EQ(TextOf("Text2"), "01:30:00");
@@ -270,7 +274,7 @@ TEST_F(MainWindowTest, StartUpEndsOnAMissingOrShortSettingsFile) {
     if (content) dir.Write("KESTRAV.INI", content);
     messages = CollectedMessages();
     Build();
-    EXPECT_FALSE(window->Start(FixedInstant()));
+    EXPECT_FALSE(Start());
     ASSERT_EQ(messages.All().size(), 1u);
     EXPECT_NE(messages.All()[0].find("KESTRAV.INI"), std::string::npos) << messages.All()[0];
     EXPECT_EQ(busy.shown, 0);

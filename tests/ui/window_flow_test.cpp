@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -152,6 +153,28 @@ TEST_F(WindowFlowTest, ASavedZoneShowsTheSameInstantOnItsClockAtOnce) {
   EXPECT_NEAR(Main()->View().Sky.At.Mjd, mjd, 1e-9);
   EXPECT_NE(ReadBytes(dir.Path() / "kestrava.conf").find("zone = America/New_York"),
             std::string::npos);
+}
+
+// kestrava.conf is read once for the run: its faults show once at the start,
+// and neither night mode, nor a chart, nor the settings dialog shows them again.
+TEST_F(WindowFlowTest, KestravaConfFaultsShowOnceAtTheStartAndNotAtANightModeToggle) {
+  const std::filesystem::path conf = dir.Path() / "kestrava.conf";
+  dir.Write("kestrava.conf", "zone = UTC+09:00\nelevation = 1e308\n");
+  Start();
+  const std::vector<std::string>& shown = flow.Messages().Shown();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NE(shown[0].find("1e308"), std::string::npos) << shown[0];
+
+  QAction* night = Main()->Menu().nightMode;
+  night->trigger();
+  EXPECT_NE(ReadBytes(conf).find("night_mode = yes"), std::string::npos) << ReadBytes(conf);
+  night->trigger();
+  EXPECT_NE(ReadBytes(conf).find("night_mode = no"), std::string::npos) << ReadBytes(conf);
+  OpenChartFromTheView();
+  ASSERT_NE(flow.Chart(), nullptr);
+  flow.OpenSettings();
+  ASSERT_NE(flow.Dialog(), nullptr);
+  EXPECT_EQ(shown.size(), 1u) << shown.back();
 }
 
 TEST_F(WindowFlowTest, SecondChartOpeningReplacesTheFirst) {

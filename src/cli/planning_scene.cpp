@@ -51,7 +51,7 @@ std::optional<PlanningScene> ReadPlanningScene(const ParsedOptions& options,
   scene.Sky = LoadSkyCatalogue(observation.Dir, faults);
   for (const std::string& fault : faults.All()) messages.Report(fault);
   if (!faults.All().empty()) return std::nullopt;
-  scene.Ephemeris = context.Ephemeris.In(observation.Dir, messages);
+  scene.Ephemeris = context.Ephemeris.At(observation.Dir, at, messages);
   if (scene.Ephemeris == nullptr) return std::nullopt;
   return scene;
 }

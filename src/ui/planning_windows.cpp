@@ -79,7 +79,8 @@ ObserverPlace PlanningWindows::Place() const {
 }
 
 void PlanningWindows::ShowCard(ObjectRef object) {
-  if (!finder_.Ready()) return;
+  const LookMoment moment = Moment();
+  if (!finder_.Ready() || !finder_.Covers(moment)) return;
   if (!card_) {
     // The chart is centred in the frame it draws: a catalogue place goes
     // through the sky's catalogue frame (to its place of date under the true
@@ -95,7 +96,6 @@ void PlanningWindows::ShowCard(ObjectRef object) {
             [this](double azimuth) { main_->TurnTowards(azimuth); }, slewTo_},
         main_);
   }
-  const LookMoment moment = Moment();
   card_->ShowCard(MakeObjectCard(finder_.Sky(), object),
                   ComputeObjectNow(finder_.Sky(), object, moment, Place(), finder_.TrueEphemeris()),
                   moment.ZoneOffsetDays);
@@ -114,10 +114,11 @@ void PlanningWindows::ShowTonight() {
 }
 
 void PlanningWindows::Plot(const std::vector<ObjectRef>& objects) {
-  if (!finder_.Ready()) return;
+  const LookMoment moment = Moment();
+  if (!finder_.Ready() || !finder_.Covers(moment)) return;
   if (!plot_) plot_ = new AltitudePlotWindow(main_);
   plot_->ShowPlot(
-      MakeAltitudePlot(finder_.Sky(), objects, Moment(), Place(), finder_.TrueEphemeris()));
+      MakeAltitudePlot(finder_.Sky(), objects, moment, Place(), finder_.TrueEphemeris()));
 }
 
 }  // namespace kestrava

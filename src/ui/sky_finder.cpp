@@ -24,4 +24,8 @@ bool SkyFinder::Ready() {
   return true;
 }
 
+bool SkyFinder::Covers(const LookMoment& moment) {
+  return ephemeris_.At(workDir_, {moment.MjdUt, moment.ZoneOffsetDays}, messages_) != nullptr;
+}
+
 }  // namespace kestrava

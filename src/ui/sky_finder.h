@@ -24,6 +24,10 @@ class SkyFinder {
   // (its message has been given; the next call tries the name files again).
   bool Ready();
 
+  // Whether the ephemeris covers the moment (after Ready); when not, its
+  // message has been given.
+  bool Covers(const LookMoment& moment);
+
   const SkyCatalogue& Sky() const { return *sky_; }
   const NameIndex& Index() const { return *index_; }
   const Ephemeris& TrueEphemeris() const { return *trueEphemeris_; }

@@ -97,8 +97,8 @@ TonightWindow::TonightWindow(SkyFinder& finder, PlanningWhere where,
 }
 
 void TonightWindow::List() {
-  if (!finder_.Ready()) return;
   const LookMoment moment = where_.moment();
+  if (!finder_.Ready() || !finder_.Covers(moment)) return;
   const ObserverPlace place = where_.place();
   std::optional<NightSpan> span;
   if (span_->isChecked()) {

@@ -32,11 +32,11 @@ struct BodyFit {
 // Spans and degrees after those of the JPL ephemerides, tightened until every
 // body's fit error stays below a thousandth of an arcsecond.
 constexpr BodyFit kFits[kEphemerisBodyCount] = {
-    {EphemerisBody::Mercury, 32, 20}, {EphemerisBody::Venus, 64, 16},
-    {EphemerisBody::Earth, 32, 20},   {EphemerisBody::Mars, 64, 15},
+    {EphemerisBody::Mercury, 32, 20},  {EphemerisBody::Venus, 64, 16},
+    {EphemerisBody::Earth, 32, 20},    {EphemerisBody::Mars, 64, 15},
     {EphemerisBody::Jupiter, 128, 12}, {EphemerisBody::Saturn, 128, 12},
-    {EphemerisBody::Uranus, 128, 11}, {EphemerisBody::Neptune, 128, 11},
-    {EphemerisBody::Pluto, 256, 10},  {EphemerisBody::Moon, 16, 20},
+    {EphemerisBody::Uranus, 128, 11},  {EphemerisBody::Neptune, 128, 11},
+    {EphemerisBody::Pluto, 256, 10},   {EphemerisBody::Moon, 16, 20},
 };
 
 struct Result {
@@ -120,8 +120,8 @@ int Main(int argc, char** argv) {
     const int body = static_cast<int>(fit.Body);
     const std::string_view name = kEphemerisBodyNames[body];
     std::printf("%-8.*s %4.0f days %2d coefficients %6d intervals  most error %.4f km = %.5f\"\n",
-                int(name.size()), name.data(), fit.SpanDays, fit.Coefficients,
-                r.Table.Intervals, r.MostErrorAu * kKmPerAu,
+                int(name.size()), name.data(), fit.SpanDays, fit.Coefficients, r.Table.Intervals,
+                r.MostErrorAu * kKmPerAu,
                 r.MostErrorAu / kEphemerisBodyReach[body].NearestToEarthAu * 206264.806);
     tables.push_back(std::move(r.Table));
   }

@@ -85,29 +85,41 @@ std::string HeaderFault(const Header& h, std::string_view body) {
 // What is wrong with a table's numbers, or nothing.
 std::string NumbersFault(const ChebyshevEphemeris::Table& t, int body) {
   const std::string name(kEphemerisBodyNames[body]);
+  const EphemerisBodyReach& reach = kEphemerisBodyReach[body];
   // Interpolated through positions no farther than R, no coefficient exceeds 2R.
-  const double largest = 2 * kEphemerisBodyReach[body].FarthestAu;
+  const double largest = 2 * reach.FarthestAu;
   const auto bad = std::find_if(t.Numbers.begin(), t.Numbers.end(),
                                 [largest](double c) { return !(std::fabs(c) <= largest); });
   if (bad != t.Numbers.end())
-    return "a coefficient of the " + name + " in interval " +
-           std::to_string((bad - t.Numbers.begin()) / (3 * t.Coefficients) + 1) +
+    return "a coefficient in interval " +
+           std::to_string((bad - t.Numbers.begin()) / (3 * t.Coefficients) + 1) + " of the " +
+           name + " table" +
            (std::isnan(*bad) ? " is not a number"
                              : " is " + NumberText(*bad, 3) + ", beyond the " +
                                    NumberText(largest, 3) + " au its distances allow");
-  const double seam = kSeamRad * kEphemerisBodyReach[body].NearestToEarthAu;
+  const double seam = kSeamRad * reach.NearestToEarthAu;
   const int n = t.Coefficients;
-  for (int i = 0; i + 1 < t.Intervals; ++i) {
-    // At x = 1 every T(k) is 1; at x = -1 it is (-1)^k.
-    Vector3 apart{};
+  // Where interval i begins or ends: at x = -1 every T(k) is (-1)^k, at x = 1 it is 1.
+  const auto edge = [&](int i, bool last) {
+    Vector3 p{};
     for (int axis = 0; axis < 3; ++axis) {
-      const double* end = &t.Numbers[(size_t(i) * 3 + axis) * n];
-      const double* start = end + 3 * n;
-      for (int k = 0; k < n; ++k) apart[axis] += end[k] - (k % 2 == 0 ? start[k] : -start[k]);
+      const double* c = &t.Numbers[(size_t(i) * 3 + axis) * n];
+      for (int k = 0; k < n; ++k) p[axis] += last || k % 2 == 0 ? c[k] : -c[k];
     }
-    if (!(Length(apart) <= seam))
-      return "the " + name + "'s intervals " + std::to_string(i + 1) + " and " +
-             std::to_string(i + 2) + " meet " + NumberText(Length(apart), 3) + " au apart";
+    return p;
+  };
+  const char* centre = body == static_cast<int>(EphemerisBody::Moon) ? "Earth" : "Sun";
+  for (int i = 0; i < t.Intervals; ++i) {
+    const Vector3 start = edge(i, false);
+    const double distance = Length(start);
+    if (!(distance >= reach.NearestAu && distance <= reach.FarthestAu))
+      return "interval " + std::to_string(i + 1) + " of the " + name + " table starts " +
+             NumberText(distance, 3) + " au from the " + centre + ", not " +
+             NumberText(reach.NearestAu, 3) + " to " + NumberText(reach.FarthestAu, 3);
+    const double apart = i > 0 ? Length(Minus(start, edge(i - 1, true))) : 0;
+    if (!(apart <= seam))
+      return "intervals " + std::to_string(i) + " and " + std::to_string(i + 1) + " of the " +
+             name + " table meet " + NumberText(apart, 3) + " au apart";
   }
   return {};
 }
@@ -190,8 +202,7 @@ std::optional<ChebyshevEphemeris> ChebyshevEphemeris::Parse(std::span<const char
   }
   if (at != bytes.size()) return refuse("it goes on after the last table");
   ChebyshevEphemeris ephemeris(std::move(tables));
-  if (!(ephemeris.FirstJd() < ephemeris.EndJd()))
-    return refuse("its tables have no day in common");
+  if (!(ephemeris.FirstJd() < ephemeris.EndJd())) return refuse("its tables have no day in common");
   return ephemeris;
 }
 
@@ -223,8 +234,8 @@ double ChebyshevEphemeris::EndJd() const {
 Vector3 ChebyshevEphemeris::PositionAu(EphemerisBody body, double ttJd) const {
   const Table& t = tables_[static_cast<int>(body)];
   // Written so that a NaN lands on the first day: the index stays whole and in range.
-  const double days = std::min(ttJd - t.FirstJd > 0 ? ttJd - t.FirstJd : 0.0,
-                               t.Intervals * t.SpanDays);
+  const double days =
+      std::min(ttJd - t.FirstJd > 0 ? ttJd - t.FirstJd : 0.0, t.Intervals * t.SpanDays);
   const int i = std::min(int(days / t.SpanDays), t.Intervals - 1);
   // x runs over [-1, 1] across the interval.
   const double x = 2 * (days - i * t.SpanDays) / t.SpanDays - 1;

@@ -165,8 +165,9 @@ SkySnapshot SkyAsked(const ObservationOptions& observation, const Observer& wher
                      const CommandContext& context, MessageSink& messages) {
   const bool wantTrue = observation.Method == SkyMethod::True;
   const Instant at = InstantAsked(observation, context.Now);
-  return ComputeSkySnapshot(observation.Method, at, where,
-                            wantTrue ? context.Ephemeris.At(observation.Dir, at, messages) : nullptr);
+  return ComputeSkySnapshot(
+      observation.Method, at, where,
+      wantTrue ? context.Ephemeris.At(observation.Dir, at, messages) : nullptr);
 }
 
 Observer ObserverAsked(const ObservationOptions& observation, const SharedSettings& settings) {

@@ -23,9 +23,9 @@ struct Instant {
 
 // The instant a computer's clock reads, as on a clock of UT.
 inline Instant UtInstantOf(std::chrono::system_clock::time_point reading) {
-  return {kMjdOfUnixEpoch +
-              std::chrono::duration<double>(reading.time_since_epoch()).count() / 86400,
-          0};
+  return {
+      kMjdOfUnixEpoch + std::chrono::duration<double>(reading.time_since_epoch()).count() / 86400,
+      0};
 }
 
 // Where the sky is seen from (WGS84).

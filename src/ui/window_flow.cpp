@@ -39,9 +39,7 @@ std::string ChartWindowText(const QRect& geometry) {
 
 WindowFlow::WindowFlow(std::filesystem::path workDir, std::chrono::system_clock::time_point now,
                        Clock clock)
-    : workDir_(std::move(workDir)),
-      now_(now),
-      telescope_(shared_, messages_, clock, [this, clock] {
+    : workDir_(std::move(workDir)), now_(now), telescope_(shared_, messages_, clock, [this, clock] {
         return ephemeris_.At(workDir_, UtInstantOf(clock()), messages_);
       }) {
   connect(&telescope_, &TelescopeControl::MountMoved, this, [this] {

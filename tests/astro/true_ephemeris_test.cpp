@@ -102,9 +102,9 @@ TEST(TrueEphemeris, FitIsContinuousAcrossItsIntervalEnds) {
     for (double jd = ShippedEphemeris().FirstJd() + 2048; jd < 2488400; jd += 2048) {
       const Vector3 before = ShippedEphemeris().PositionAu(body, jd - 1e-9);
       const Vector3 after = ShippedEphemeris().PositionAu(body, jd);
-      EXPECT_LT(Length(Minus(before, after)) / kEphemerisBodyReach[b].NearestToEarthAu *
-                    kRadToArcsec,
-                1e-3)
+      EXPECT_LT(
+          Length(Minus(before, after)) / kEphemerisBodyReach[b].NearestToEarthAu * kRadToArcsec,
+          1e-3)
           << b << " at " << jd;
     }
   }

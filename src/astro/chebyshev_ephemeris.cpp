@@ -24,7 +24,7 @@ constexpr double kShortestSpanDays = 1;
 constexpr double kLongestSpanDays = 4096;
 // The theories behind the fit hold for a few thousand years about J2000.
 constexpr int kMostYearsFromJ2000 = 6000;
-constexpr double kMostDaysFromJ2000 = kMostYearsFromJ2000 / 100 * kDaysPerJulianCentury;
+constexpr double kMostDaysFromJ2000 = kMostYearsFromJ2000 * (kDaysPerJulianCentury / 100);
 // Neighbouring intervals meet within ten times the fit's own error, seen from
 // the Earth at the body's nearest; a damaged coefficient moves its
 // interval's ends by all of its error.

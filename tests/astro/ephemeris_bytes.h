@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "astro/ephemeris_body.h"
 #include "catalog/temp_dir.h"

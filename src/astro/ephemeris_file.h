@@ -5,6 +5,7 @@
 
 #include "astro/chebyshev_ephemeris.h"
 #include "common/messages.h"
+#include "common/observation.h"
 
 namespace kestrava {
 
@@ -17,9 +18,16 @@ class EphemerisFile {
   // the first time, and the file is not read again.
   const Ephemeris* In(const std::filesystem::path& dataDir, MessageSink& messages);
 
+  // The same for the sky of one instant: null also when the file does not
+  // cover it. Of instants asked for one after another outside the file, the
+  // first is reported; an instant inside it ends the run.
+  const Ephemeris* At(const std::filesystem::path& dataDir, const Instant& at,
+                      MessageSink& messages);
+
  private:
   std::filesystem::path dir_;
   bool tried_ = false;
+  bool toldOutside_ = false;
   std::optional<ChebyshevEphemeris> ephemeris_;
 };
 

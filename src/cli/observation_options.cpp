@@ -164,8 +164,10 @@ Instant InstantAsked(const ObservationOptions& observation,
 SkySnapshot SkyAsked(const ObservationOptions& observation, const Observer& where,
                      const CommandContext& context, MessageSink& messages) {
   const bool wantTrue = observation.Method == SkyMethod::True;
-  return ComputeSkySnapshot(observation.Method, InstantAsked(observation, context.Now), where,
-                            wantTrue ? context.Ephemeris.In(observation.Dir, messages) : nullptr);
+  const Instant at = InstantAsked(observation, context.Now);
+  return ComputeSkySnapshot(
+      observation.Method, at, where,
+      wantTrue ? context.Ephemeris.At(observation.Dir, at, messages) : nullptr);
 }
 
 Observer ObserverAsked(const ObservationOptions& observation, const SharedSettings& settings) {

@@ -50,7 +50,7 @@ std::optional<PlanningScene> ReadPlanningScene(const ParsedOptions& options,
   // A name file that cannot be read is reported; the others' names are still
   // searched.
   scene.Sky = LoadSkyCatalogue(observation.Dir, messages);
-  scene.Ephemeris = context.Ephemeris.In(observation.Dir, messages);
+  scene.Ephemeris = context.Ephemeris.At(observation.Dir, at, messages);
   if (scene.Ephemeris == nullptr) return std::nullopt;
   return scene;
 }

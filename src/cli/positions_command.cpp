@@ -250,12 +250,16 @@ int RunPositionsCommand(std::span<const std::string> args, const CommandContext&
     StoreSettings(*settings, shared);
   }
   const Observer where = ObserverAsked(observation, shared.Settings);
-  const Ephemeris* ephemeris = observation.Method == SkyMethod::True
-                                   ? context.Ephemeris.In(observation.Dir, messages)
-                                   : nullptr;
-  if (observation.Method == SkyMethod::True && !ephemeris) return 1;
   const std::vector<Instant> instants =
       range ? *range : std::vector<Instant>{InstantAsked(observation, context.Now)};
+  const Ephemeris* ephemeris = nullptr;
+  if (observation.Method == SkyMethod::True) {
+    // A table stops before its first line when the file lacks one of its instants.
+    for (const Instant& at : instants) {
+      ephemeris = context.Ephemeris.At(observation.Dir, at, messages);
+      if (!ephemeris) return 1;
+    }
+  }
   for (size_t i = 0; i < instants.size(); ++i) {
     const SkySnapshot sky = ComputeSkySnapshot(observation.Method, instants[i], where, ephemeris);
     if (options.Has("json")) {

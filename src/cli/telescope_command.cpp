@@ -264,7 +264,7 @@ std::optional<Request> ReadRequest(std::span<const std::string> args, const Comm
     if (!options.Has("latitude")) request.Link.LatitudeDeg = settings->Latitude;
   }
   // The mount's places of date come from the same frame as the views' stars.
-  const Ephemeris* ephemeris = context.Ephemeris.In(dir, messages);
+  const Ephemeris* ephemeris = context.Ephemeris.At(dir, UtInstantOf(context.Now), messages);
   status = 1;
   if (!ephemeris) return std::nullopt;
   request.Link.Frames = TrueFrameConversion(*ephemeris);

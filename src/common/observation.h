@@ -21,6 +21,13 @@ struct Instant {
   double ZoneOffsetDays = 0;  // the reading clock ran this far ahead of UT
 };
 
+// The instant a computer's clock reads, as on a clock of UT.
+inline Instant UtInstantOf(std::chrono::system_clock::time_point reading) {
+  return {
+      kMjdOfUnixEpoch + std::chrono::duration<double>(reading.time_since_epoch()).count() / 86400,
+      0};
+}
+
 // Where the sky is seen from (WGS84).
 struct Observer {
   double Longitude = 0;   // degrees, east positive

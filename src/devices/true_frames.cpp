@@ -4,6 +4,7 @@
 
 #include "astro/apparent_frame.h"
 #include "astro/star_places.h"
+#include "common/observation.h"
 
 namespace kestrava {
 namespace {
@@ -12,8 +13,7 @@ constexpr double kHoursPerRadian = 12 / 3.14159265358979323846;
 constexpr double kDegreesPerRadian = 180 / 3.14159265358979323846;
 
 ApparentFrame FrameAt(const Ephemeris& ephemeris, std::chrono::system_clock::time_point instant) {
-  const double unixSeconds = std::chrono::duration<double>(instant.time_since_epoch()).count();
-  return MakeApparentFrame(kMjdOfUnixEpoch + unixSeconds / 86400, ephemeris);
+  return MakeApparentFrame(UtInstantOf(instant).Mjd, ephemeris);
 }
 
 }  // namespace

@@ -28,11 +28,13 @@ void MainView::RedrawSky(Surface& surface) {
   BusyScope busy(busy_);
   ReadDateTimeBoxes(Boxes(), Clocks(), messages_);
   const SkyMethod method = shared_.Settings.Method;
+  const Instant at = InstantOfClockReading(Time, Shown.FromUtc);
+  // Without the file, or outside its years, the sky is the classic one.
   Sky = ComputeSkySnapshot(
-      method, InstantOfClockReading(Time, Shown.FromUtc),
+      method, at,
       Observer{shared_.Settings.Longitude, shared_.Settings.Latitude,
                shared_.Place.ElevationMetres},
-      method == SkyMethod::True && ephemeris_ ? ephemeris_->In(workDir_, messages_) : nullptr);
+      method == SkyMethod::True && ephemeris_ ? ephemeris_->At(workDir_, at, messages_) : nullptr);
   ZoneText = ZoneLabel(zone_->OffsetAt(Shown.Utc));
   PlaceText = shared_.Place.Name;
   // The chart draws the bodies of the last redraw that showed them, and the

@@ -80,7 +80,8 @@ ObserverPlace PlanningWindows::Place() const {
 }
 
 void PlanningWindows::ShowCard(const SkyCatalogue& sky, ObjectRef object) {
-  const Ephemeris* ephemeris = finder_.TrueEphemeris();
+  const LookMoment moment = Moment();
+  const Ephemeris* ephemeris = finder_.TrueEphemeris(moment);
   if (ephemeris == nullptr) return;
   if (!card_) {
     // The chart is centred in the frame it draws: a catalogue place goes
@@ -97,7 +98,6 @@ void PlanningWindows::ShowCard(const SkyCatalogue& sky, ObjectRef object) {
             [this](double azimuth) { main_->TurnTowards(azimuth); }, slewTo_},
         main_);
   }
-  const LookMoment moment = Moment();
   card_->ShowCard(MakeObjectCard(sky, object),
                   ComputeObjectNow(sky, object, moment, Place(), *ephemeris),
                   moment.ZoneOffsetDays);
@@ -119,10 +119,11 @@ void PlanningWindows::ShowTonight() {
 }
 
 void PlanningWindows::Plot(const SkyCatalogue& sky, const std::vector<ObjectRef>& objects) {
-  const Ephemeris* ephemeris = finder_.TrueEphemeris();
+  const LookMoment moment = Moment();
+  const Ephemeris* ephemeris = finder_.TrueEphemeris(moment);
   if (ephemeris == nullptr) return;
   if (!plot_) plot_ = new AltitudePlotWindow(main_);
-  plot_->ShowPlot(MakeAltitudePlot(sky, objects, Moment(), Place(), *ephemeris));
+  plot_->ShowPlot(MakeAltitudePlot(sky, objects, moment, Place(), *ephemeris));
 }
 
 }  // namespace kestrava

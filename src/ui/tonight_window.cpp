@@ -100,9 +100,9 @@ TonightWindow::TonightWindow(SkyFinder& finder, PlanningWhere where, ShowCard sh
 }
 
 void TonightWindow::List() {
-  const Ephemeris* ephemeris = finder_.TrueEphemeris();
-  if (ephemeris == nullptr) return;
   const LookMoment moment = where_.moment();
+  const Ephemeris* ephemeris = finder_.TrueEphemeris(moment);
+  if (ephemeris == nullptr) return;
   const ObserverPlace place = where_.place();
   std::optional<NightSpan> span;
   if (span_->isChecked()) {

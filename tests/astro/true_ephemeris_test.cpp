@@ -97,14 +97,14 @@ TEST(TrueEphemeris, FitIsContinuousAcrossItsIntervalEnds) {
   // Either side of an interval's end the two polynomials meet within a
   // thousandth of an arcsecond as seen from the Earth at the body's nearest;
   // every interval length divides 2048 days.
-  const double nearestAu[kEphemerisBodyCount] = {0.55, 0.26, 0.98, 0.37, 3.9,
-                                                 8.0,  17.2, 28.7, 28.6, 0.00238};
   for (int b = 0; b < kEphemerisBodyCount; ++b) {
     const auto body = static_cast<EphemerisBody>(b);
     for (double jd = ShippedEphemeris().FirstJd() + 2048; jd < 2488400; jd += 2048) {
       const Vector3 before = ShippedEphemeris().PositionAu(body, jd - 1e-9);
       const Vector3 after = ShippedEphemeris().PositionAu(body, jd);
-      EXPECT_LT(Length(Minus(before, after)) / nearestAu[b] * kRadToArcsec, 1e-3)
+      EXPECT_LT(
+          Length(Minus(before, after)) / kEphemerisBodyReach[b].NearestToEarthAu * kRadToArcsec,
+          1e-3)
           << b << " at " << jd;
     }
   }

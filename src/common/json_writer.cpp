@@ -1,5 +1,7 @@
 #include "common/json_writer.h"
 
+#include <algorithm>
+#include <cassert>
 #include <cmath>
 
 namespace kestrava {
@@ -35,34 +37,40 @@ size_t Utf8SequenceLength(std::string_view text) {
   return length;
 }
 
+// A character of ASCII that JSON takes as it is.
+bool IsPlainAscii(unsigned char c) {
+  return c >= 0x20 && c < 0x80 && c != '"' && c != '\\';
+}
+
 }  // namespace
 
 void AppendJsonString(std::string& json, std::string_view text) {
   constexpr char kHex[] = "0123456789abcdef";
   json += '"';
-  for (size_t i = 0; i < text.size();) {
+  size_t i = 0;
+  while (i < text.size()) {
+    // A run of characters that stand as they are goes in at once.
+    size_t end = i;
+    while (end < text.size() && IsPlainAscii(static_cast<unsigned char>(text[end]))) ++end;
+    json.append(text.data() + i, end - i);
+    if (end == text.size()) break;
+    i = end;
     const unsigned char c = static_cast<unsigned char>(text[i]);
     if (c == '"' || c == '\\') {
-      json += '\\';
-      json += static_cast<char>(c);
+      const char escaped[] = {'\\', static_cast<char>(c)};
+      json.append(escaped, 2);
+      ++i;
     } else if (c < 0x20) {
-      json.append("\\u00");
-      json += kHex[c >> 4];
-      json += kHex[c & 0xF];
-    } else if (c >= 0x80) {
-      const size_t length = Utf8SequenceLength(text.substr(i));
-      if (length == 0) {
-        json.append("\\ufffd");
-        ++i;
-      } else {
-        json.append(text.substr(i, length));
-        i += length;
-      }
-      continue;
+      const char escaped[] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 0xF]};
+      json.append(escaped, sizeof escaped);
+      ++i;
+    } else if (const size_t length = Utf8SequenceLength(text.substr(i))) {
+      json.append(text.data() + i, length);
+      i += length;
     } else {
-      json += static_cast<char>(c);
+      json.append("\\ufffd");
+      ++i;
     }
-    ++i;
   }
   json += '"';
 }
@@ -106,9 +114,24 @@ JsonWriter& JsonWriter::EndArray() {
 }
 
 JsonWriter& JsonWriter::Key(std::string_view name) {
-  Separate();
-  AppendJsonString(text_, name);
-  text_ += ':';
+  assert(std::all_of(name.begin(), name.end(),
+                     [](char c) { return IsPlainAscii(static_cast<unsigned char>(c)); }));
+  // A batch writes millions of names: a short one goes in with its
+  // separator and quotes in one piece.
+  char piece[48];
+  if (name.size() + 5 > sizeof piece) {
+    Separate();
+    AppendJsonString(text_, name);
+    text_ += ':';
+  } else {
+    char* at = piece;
+    if (!first_) at = std::copy_n(", ", 2, at);
+    *at++ = '"';
+    at = std::copy_n(name.data(), name.size(), at);
+    at = std::copy_n("\":", 2, at);
+    text_.append(piece, at);
+  }
+  first_ = false;
   afterKey_ = true;
   return *this;
 }

@@ -20,7 +20,8 @@ class JsonWriter {
   JsonWriter& EndObject();
   JsonWriter& BeginArray();
   JsonWriter& EndArray();
-  // The name of the object's next member, whose value follows.
+  // The name of the object's next member, whose value follows: one of the
+  // program's own, of plain ASCII without quotes or backslashes.
   JsonWriter& Key(std::string_view name);
 
   JsonWriter& String(std::string_view text);

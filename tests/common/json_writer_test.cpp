@@ -60,12 +60,12 @@ TEST(JsonWriter, SeparatesMembersAndElementsAsTheCommandsPrint) {
   json.BeginObject().Key("slot").Whole(10).EndObject();
   json.BeginArray().String("x").EndArray();
   json.EndArray();
-  json.Key("quoted\"key").Fixed(2.5, 3);
+  json.Key("fixed").Fixed(2.5, 3);
   json.EndObject();
   EXPECT_EQ(text,
             "prefix {\"mjd\":51543.625, \"method\":\"true\", \"delta_t\":null, "
             "\"place\":{\"longitude\":13.4, \"latitude\":0.10000000000000001}, \"empty\":[], "
-            "\"list\":[-3, true, false, {\"slot\":10}, [\"x\"]], \"quoted\\\"key\":2.500}");
+            "\"list\":[-3, true, false, {\"slot\":10}, [\"x\"]], \"fixed\":2.500}");
 }
 
 TEST(JsonWriter, WritesNullForWhatJsonCannotHold) {

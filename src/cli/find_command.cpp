@@ -42,9 +42,6 @@ constexpr const char* kUsage =
     "                     the place, degrees east and north (default: the settings')\n"
     "  --dir DIR          where the data files are (default: the working directory)\n";
 
-// The value of the card's number members: ten significant digits.
-constexpr int kCardDigits = 10;
-
 void AppendCardJson(JsonWriter& json, const ObjectCard& card, const ObjectNow& now,
                     double offsetDays) {
   const auto optionalText = [&json](std::string_view key, const std::string& text) {

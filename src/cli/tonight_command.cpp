@@ -94,8 +94,6 @@ void PrintText(std::ostream& out, const SkyCatalogue& sky, const NightSpan& span
 
 void PrintJson(std::ostream& out, const SkyCatalogue& sky, const NightSpan& span, double offset,
                const std::vector<TonightEntry>& entries) {
-  // Magnitudes and altitudes to ten significant digits.
-  constexpr int kDigits = 10;
   std::string text;
   JsonWriter json(text);
   const auto time = [&json, offset](std::string_view key, double mjd) {
@@ -110,9 +108,9 @@ void PrintJson(std::ostream& out, const SkyCatalogue& sky, const NightSpan& span
     json.BeginObject();
     json.Key("name").String(card.Name);
     json.Key("type").String(card.Type);
-    json.Key("magnitude").Number(e.Magnitude, kDigits);
+    json.Key("magnitude").Number(e.Magnitude, kCardDigits);
     time("best_time", e.BestMjd);
-    json.Key("best_altitude").Number(e.BestAltitudeDeg, kDigits);
+    json.Key("best_altitude").Number(e.BestAltitudeDeg, kCardDigits);
     time("above_from", e.UpFromMjd);
     time("above_to", e.UpToMjd);
     time("transit", e.TransitMjd);

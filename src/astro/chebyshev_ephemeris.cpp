@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "common/c_number_scope.h"
+#include "common/number_writer.h"
 #include "common/regular_file.h"
 
 namespace kestrava {
@@ -49,14 +49,6 @@ double Clenshaw(const double* c, int n, double x) {
   return c[0] + x * b1 - b2;
 }
 
-// A number of a message, to `digits` significant digits.
-std::string NumberText(double value, int digits) {
-  const CNumberScope pointAsDecimal;
-  char text[32];
-  std::snprintf(text, sizeof text, "%.*g", digits, value);
-  return text;
-}
-
 std::string DamagedMessage(std::string_view fileName, const std::string& fault) {
   return "The ephemeris file " + std::string(fileName) + " is damaged: " + fault +
          "; rebuild it with tools/fit_ephemeris.";
@@ -72,12 +64,12 @@ std::string HeaderFault(const Header& h, std::string_view body) {
     return table + " has " + std::to_string(h.Intervals) + " intervals, not 1 to " +
            std::to_string(kMostIntervals);
   if (!(h.SpanDays >= kShortestSpanDays && h.SpanDays <= kLongestSpanDays))
-    return table + "'s intervals of " + NumberText(h.SpanDays, 3) + " days are not " +
-           NumberText(kShortestSpanDays, 4) + " to " + NumberText(kLongestSpanDays, 4);
+    return table + "'s intervals of " + SignificantText(h.SpanDays, 3) + " days are not " +
+           SignificantText(kShortestSpanDays, 4) + " to " + SignificantText(kLongestSpanDays, 4);
   const double end = h.FirstJd + h.Intervals * h.SpanDays;
   if (!(h.FirstJd >= kJ2000Jd - kMostDaysFromJ2000 && end <= kJ2000Jd + kMostDaysFromJ2000))
-    return table + " runs from Julian Date " + NumberText(h.FirstJd, 10) + " to " +
-           NumberText(end, 10) + ", more than " + std::to_string(kMostYearsFromJ2000) +
+    return table + " runs from Julian Date " + SignificantText(h.FirstJd, 10) + " to " +
+           SignificantText(end, 10) + ", more than " + std::to_string(kMostYearsFromJ2000) +
            " years from 2000";
   return {};
 }
@@ -95,8 +87,8 @@ std::string NumbersFault(const ChebyshevEphemeris::Table& t, int body) {
            std::to_string((bad - t.Numbers.begin()) / (3 * t.Coefficients) + 1) + " of the " +
            name + " table" +
            (std::isnan(*bad) ? " is not a number"
-                             : " is " + NumberText(*bad, 3) + ", beyond the " +
-                                   NumberText(largest, 3) + " au its distances allow");
+                             : " is " + SignificantText(*bad, 3) + ", beyond the " +
+                                   SignificantText(largest, 3) + " au its distances allow");
   const double seam = kSeamRad * reach.NearestToEarthAu;
   const int n = t.Coefficients;
   // Where interval i begins or ends: at x = -1 every T(k) is (-1)^k, at x = 1 it is 1.
@@ -114,12 +106,12 @@ std::string NumbersFault(const ChebyshevEphemeris::Table& t, int body) {
     const double distance = Length(start);
     if (!(distance >= reach.NearestAu && distance <= reach.FarthestAu))
       return "interval " + std::to_string(i + 1) + " of the " + name + " table starts " +
-             NumberText(distance, 3) + " au from the " + centre + ", not " +
-             NumberText(reach.NearestAu, 3) + " to " + NumberText(reach.FarthestAu, 3);
+             SignificantText(distance, 3) + " au from the " + centre + ", not " +
+             SignificantText(reach.NearestAu, 3) + " to " + SignificantText(reach.FarthestAu, 3);
     const double apart = i > 0 ? Length(Minus(start, edge(i - 1, true))) : 0;
     if (!(apart <= seam))
       return "intervals " + std::to_string(i) + " and " + std::to_string(i + 1) + " of the " +
-             name + " table meet " + NumberText(apart, 3) + " au apart";
+             name + " table meet " + SignificantText(apart, 3) + " au apart";
   }
   return {};
 }

@@ -26,6 +26,10 @@ struct PlanningScene {
   const kestrava::Ephemeris* Ephemeris = nullptr;  // the command context's, read once
 };
 
+// The JSON of find and tonight gives magnitudes, places and altitudes to ten
+// significant digits.
+inline constexpr int kCardDigits = 10;
+
 // The observation options every planning command takes.
 inline constexpr std::array<OptionDefinition, 8> kPlanningSceneOptions{{
     kPlaceOption,

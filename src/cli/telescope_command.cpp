@@ -11,6 +11,7 @@
 #include "cli/angle_text.h"
 #include "cli/command_line.h"
 #include "cli/named_target.h"
+#include "common/json_writer.h"
 #include "devices/camera_frame.h"
 #include "devices/indi_link.h"
 #include "devices/snapshot_waiter.h"
@@ -104,15 +105,6 @@ std::string MotionText(const MountState& mount) {
   return mount.Tracking ? "tracking" : "stopped";
 }
 
-std::string JsonText(const std::string& text) {
-  std::string quoted = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') quoted += '\\';
-    if (static_cast<unsigned char>(c) >= 0x20) quoted += c;
-  }
-  return quoted + "\"";
-}
-
 // frame is null when the camera's frame is not known.
 void PrintTable(std::ostream& out, const DevicesSnapshot& snapshot, const CameraFrame* frame) {
   const MountState& mount = snapshot.Mount;
@@ -132,16 +124,16 @@ void PrintTable(std::ostream& out, const DevicesSnapshot& snapshot, const Camera
 
 void PrintJson(std::ostream& out, const DevicesSnapshot& snapshot, const CameraFrame* frame) {
   const MountState& mount = snapshot.Mount;
-  out << "{\"device\":" << JsonText(mount.Device)
+  out << "{\"device\":" << JsonString(mount.Device)
       << Format(", \"ra_j2000_hours\":%.9f, \"dec_j2000_deg\":%.8f", mount.J2000.RaHours,
                 mount.J2000.DecDeg)
       << Format(", \"ra_of_date_hours\":%.9f, \"dec_of_date_deg\":%.8f", mount.OfDate.RaHours,
                 mount.OfDate.DecDeg)
-      << ", \"state\":" << JsonText(MotionText(mount))
+      << ", \"state\":" << JsonString(MotionText(mount))
       << ", \"tracking\":" << (mount.Tracking ? "true" : "false")
       << ", \"parked\":" << (mount.Parked ? "true" : "false");
   if (frame) {
-    out << ", \"camera\":" << JsonText(snapshot.Camera.Device)
+    out << ", \"camera\":" << JsonString(snapshot.Camera.Device)
         << Format(", \"frame_width_deg\":%.6f, \"frame_height_deg\":%.6f", frame->WidthDeg,
                   frame->HeightDeg);
   }

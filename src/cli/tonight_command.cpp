@@ -1,12 +1,12 @@
 #include "cli/tonight_command.h"
 
 #include <array>
-#include <cstdio>
 
-#include "cli/angle_text.h"
-#include "cli/json_text.h"
 #include "cli/local_clock_text.h"
 #include "cli/planning_scene.h"
+#include "common/column_text.h"
+#include "common/json_writer.h"
+#include "common/number_writer.h"
 #include "observing/clock_text.h"
 #include "observing/tonight_list.h"
 #include "planning/horizon_events.h"
@@ -79,42 +79,47 @@ std::optional<NightSpan> GivenSpan(const ParsedOptions& options, const LookMomen
 
 void PrintText(std::ostream& out, const SkyCatalogue& sky, const NightSpan& span, double offset,
                const std::vector<TonightEntry>& entries) {
-  out << "From " << NightSpanText(span, offset, kAstronomicalTwilightDeg) << '\n';
-  char line[160];
-  std::snprintf(line, sizeof line, "%-26s %-20s %5s %5s %5s  %-11s  %s\n", "name", "type", "mag",
-                "best", "alt", "above", "transit");
-  out << '\n' << line;
+  out << "From " << NightSpanText(span, offset, kAstronomicalTwilightDeg) << "\n\n"
+      << LeftAligned("name", 26) << ' ' << LeftAligned("type", 20) << "   mag  best   alt  "
+      << LeftAligned("above", 11) << "  transit\n";
   for (const TonightEntry& e : entries) {
     const ObjectCard card = MakeObjectCard(sky, e.Object);
-    const auto pad = [](const std::string& text, size_t width) {
-      const size_t shown = DisplayWidth(text);
-      return shown >= width ? text : text + std::string(width - shown, ' ');
-    };
-    std::snprintf(line, sizeof line, " %5.1f %5s %4.0f°  %s–%s  %s\n", e.Magnitude,
-                  ClockTimeText(e.BestMjd, offset).c_str(), e.BestAltitudeDeg,
-                  ClockTimeText(e.UpFromMjd, offset).c_str(),
-                  ClockTimeText(e.UpToMjd, offset).c_str(),
-                  ClockTimeText(e.TransitMjd, offset).c_str());
-    out << pad(card.Name, 26) << ' ' << pad(card.Type, 20) << line;
+    out << LeftAligned(card.Name, 26) << ' ' << LeftAligned(card.Type, 20) << ' '
+        << RightAligned(FixedText(e.Magnitude, 1), 5) << ' '
+        << RightAligned(ClockTimeText(e.BestMjd, offset), 5) << ' '
+        << RightAligned(FixedText(e.BestAltitudeDeg, 0), 4) << "°  "
+        << ClockTimeText(e.UpFromMjd, offset) << "–" << ClockTimeText(e.UpToMjd, offset) << "  "
+        << ClockTimeText(e.TransitMjd, offset) << '\n';
   }
 }
 
 void PrintJson(std::ostream& out, const SkyCatalogue& sky, const NightSpan& span, double offset,
                const std::vector<TonightEntry>& entries) {
-  const auto time = [offset](double mjd) { return JsonString(IsoClockText(mjd, offset)); };
-  out << "{\"start\":" << time(span.StartMjd) << ", \"end\":" << time(span.EndMjd)
-      << ", \"dark_all_day\":" << (span.SunBelowAllDay ? "true" : "false") << ", \"objects\":[";
-  for (size_t i = 0; i < entries.size(); ++i) {
-    const TonightEntry& e = entries[i];
+  std::string text;
+  JsonWriter json(text);
+  const auto time = [&json, offset](std::string_view key, double mjd) {
+    json.Key(key).String(IsoClockText(mjd, offset));
+  };
+  json.BeginObject();
+  time("start", span.StartMjd);
+  time("end", span.EndMjd);
+  json.Key("dark_all_day").Bool(span.SunBelowAllDay);
+  json.Key("objects").BeginArray();
+  for (const TonightEntry& e : entries) {
     const ObjectCard card = MakeObjectCard(sky, e.Object);
-    out << (i == 0 ? "" : ", ") << "{\"name\":" << JsonString(card.Name)
-        << ", \"type\":" << JsonString(card.Type) << ", \"magnitude\":" << JsonNumber(e.Magnitude)
-        << ", \"best_time\":" << time(e.BestMjd)
-        << ", \"best_altitude\":" << JsonNumber(e.BestAltitudeDeg)
-        << ", \"above_from\":" << time(e.UpFromMjd) << ", \"above_to\":" << time(e.UpToMjd)
-        << ", \"transit\":" << time(e.TransitMjd) << "}";
+    json.BeginObject();
+    json.Key("name").String(card.Name);
+    json.Key("type").String(card.Type);
+    json.Key("magnitude").Number(e.Magnitude, kCardDigits);
+    time("best_time", e.BestMjd);
+    json.Key("best_altitude").Number(e.BestAltitudeDeg, kCardDigits);
+    time("above_from", e.UpFromMjd);
+    time("above_to", e.UpToMjd);
+    time("transit", e.TransitMjd);
+    json.EndObject();
   }
-  out << "]}\n";
+  json.EndArray().EndObject();
+  out << text << '\n';
 }
 
 }  // namespace

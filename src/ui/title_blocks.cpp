@@ -1,22 +1,17 @@
 #include "ui/title_blocks.h"
 
-#include <cstdio>
-
 #include "chart/chart_pen.h"
 #include "chart/chart_title.h"
 #include "chart/chart_view.h"
-#include "common/c_number_scope.h"
 #include "common/instant_text.h"
+#include "common/number_writer.h"
 
 namespace kestrava {
 
 namespace {
 
 std::string Tenths(double value) {
-  const CNumberScope pointAsDecimal;
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", value);
-  return text;
+  return FixedText(value, 1);
 }
 
 std::vector<std::string> WhenAndWhere(const SkySnapshot& sky) {

@@ -130,17 +130,17 @@ std::string MarkReadingMessage(const MarkReading& reading, std::string_view name
     return file + " cannot be read: " + reading.Unread + "; its marks are not drawn";
   }
   if (reading.RefusedLines == 0) return {};
-  const std::string first = "line " + std::to_string(reading.FirstRefusedLine) + ": " +
-                            reading.FirstFault;
+  const std::string first =
+      "line " + std::to_string(reading.FirstRefusedLine) + ": " + reading.FirstFault;
   if (reading.Marks == 0) {
     return file + " is no mark file: none of its lines gives a place on the sky (" + first +
            "); nothing of it is drawn";
   }
   const int others = reading.RefusedLines - 1;
   return file + ", " + first + "; that line" +
-         (others == 0 ? std::string(" is")
-                      : " and " + std::to_string(others) + (others == 1 ? " other" : " others") +
-                            " are") +
+         (others == 0
+              ? std::string(" is")
+              : " and " + std::to_string(others) + (others == 1 ? " other" : " others") + " are") +
          " not drawn";
 }
 

@@ -218,8 +218,7 @@ SkyStarIndex SkyStarIndex::Build(const std::filesystem::path& file, int recordSi
   const auto cells = std::make_unique_for_overwrite<std::int32_t[]>(static_cast<size_t>(records));
   std::vector<std::int32_t> next(kCells + 1, 0);
   for (std::int64_t n = 0; n < records; ++n) {
-    const int cell =
-        CellOf(SkyStarIndex::DecodeRecord(data + n * recordSize, recordSize));
+    const int cell = CellOf(SkyStarIndex::DecodeRecord(data + n * recordSize, recordSize));
     cells[n] = cell;
     if (cell < 0) {
       ++index.leftOut_;

@@ -58,21 +58,33 @@ TEST(ReadMarkLine, RefusesAPlaceThatIsNoneOnTheSkyAndSaysWhichField) {
     const char* line;
     const char* fault;
   } cases[] = {
-      {"99 99 99 +99 99 X", "the hours of right ascension in positions 1-2, \"99\", are not from 0 to 23"},
-      {"24 00 00 +00 00 X", "the hours of right ascension in positions 1-2, \"24\", are not from 0 to 23"},
-      {"-1 00 00 +00 00 X", "the hours of right ascension in positions 1-2, \"-1\", are not from 0 to 23"},
-      {"12 60 00 +00 00 X", "the minutes of right ascension in positions 4-5, \"60\", are not from 0 to 59"},
-      {"12 00 60 +00 00 X", "the seconds of right ascension in positions 7-8, \"60\", are not from 0 to 59"},
-      {"12 00 00 +91 00 X", "the degrees of declination in positions 11-12, \"91\", are not from 0 to 90"},
-      {"12 00 00 +45 60 X", "the arc minutes of declination in positions 14-15, \"60\", are not from 0 to 59"},
+      {"99 99 99 +99 99 X",
+       "the hours of right ascension in positions 1-2, \"99\", are not from 0 to 23"},
+      {"24 00 00 +00 00 X",
+       "the hours of right ascension in positions 1-2, \"24\", are not from 0 to 23"},
+      {"-1 00 00 +00 00 X",
+       "the hours of right ascension in positions 1-2, \"-1\", are not from 0 to 23"},
+      {"12 60 00 +00 00 X",
+       "the minutes of right ascension in positions 4-5, \"60\", are not from 0 to 59"},
+      {"12 00 60 +00 00 X",
+       "the seconds of right ascension in positions 7-8, \"60\", are not from 0 to 59"},
+      {"12 00 00 +91 00 X",
+       "the degrees of declination in positions 11-12, \"91\", are not from 0 to 90"},
+      {"12 00 00 +45 60 X",
+       "the arc minutes of declination in positions 14-15, \"60\", are not from 0 to 59"},
       {"12 00 00 -90 01 X", "the declination in positions 10-15, \"-90 01\", lies beyond the pole"},
       {"12 00 00 +90 6", "the declination in positions 10-15, \"+90 6\", lies beyond the pole"},
       // Garbled fields are no numbers, whatever their first characters are.
-      {"ab:cd:ef  xx:yy name", "the hours of right ascension in positions 1-2, \"ab\", are not a number"},
-      {"05 3S 17 -05 23 M42", "the minutes of right ascension in positions 4-5, \"3S\", are not a number"},
-      {"05 35 17 -05 2x M42", "the arc minutes of declination in positions 14-15, \"2x\", are not a number"},
-      {"root:x:0:0:root:/root:/bin/bash", "the hours of right ascension in positions 1-2, \"ro\", are not a number"},
-      {"\x01\xff 35 17 -05 23 M42", "the hours of right ascension in positions 1-2, \"??\", are not a number"},
+      {"ab:cd:ef  xx:yy name",
+       "the hours of right ascension in positions 1-2, \"ab\", are not a number"},
+      {"05 3S 17 -05 23 M42",
+       "the minutes of right ascension in positions 4-5, \"3S\", are not a number"},
+      {"05 35 17 -05 2x M42",
+       "the arc minutes of declination in positions 14-15, \"2x\", are not a number"},
+      {"root:x:0:0:root:/root:/bin/bash",
+       "the hours of right ascension in positions 1-2, \"ro\", are not a number"},
+      {"\x01\xff 35 17 -05 23 M42",
+       "the hours of right ascension in positions 1-2, \"??\", are not a number"},
   };
   for (const Case& c : cases) {
     const MarkLine read = ReadMarkLine(c.line);
@@ -134,13 +146,15 @@ TEST(ReadMarkFile, AFileOfAnotherKindDrawsNothingAndIsNamedAsNoMarkFile) {
        "line 1: the hours of right ascension in positions 1-2, \"ro\", are not a number"},
       {"kestrava.conf", "# Tokyo\nzone = Asia/Tokyo\nelevation = 40\n",
        "line 2: the hours of right ascension in positions 1-2, \"zo\", are not a number"},
-      {"STAR2.BIN", std::string("\x00\x00\xa8\x42\x00\x00\x20\x41\x00\x00\x40\x40\x00\x00\x00\x40", 16),
+      {"STAR2.BIN",
+       std::string("\x00\x00\xa8\x42\x00\x00\x20\x41\x00\x00\x40\x40\x00\x00\x00\x40", 16),
        "line 1: the hours of right ascension in positions 1-2, \"??\", are not a number"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     int drawn = 0;
-    const MarkReading reading = ReadMarkFile(dir.Write(c.name, c.bytes), [&](const Mark&) { ++drawn; });
+    const MarkReading reading =
+        ReadMarkFile(dir.Write(c.name, c.bytes), [&](const Mark&) { ++drawn; });
     EXPECT_EQ(drawn, 0);
     EXPECT_EQ(MarkReadingMessage(reading, c.name),
               std::string("Mark file \"") + c.name +
@@ -184,7 +198,8 @@ TEST(ReadMarkFile, ReportsAFileThatCannotBeOpened) {
             "not drawn");
   EXPECT_EQ(ReadMarkFile(dir.Path() / "folder.mrk", ignore).Unread, "Is a directory");
   int count = 0;
-  const MarkReading empty = ReadMarkFile(dir.Write("empty.mrk", ""), [&count](const Mark&) { ++count; });
+  const MarkReading empty =
+      ReadMarkFile(dir.Write("empty.mrk", ""), [&count](const Mark&) { ++count; });
   EXPECT_EQ(MarkReadingMessage(empty, "empty.mrk"), "");
   const MarkReading one = ReadMarkFile(dir.Write("one.mrk", "05 35 17 -05 23 M42\r\n"),
                                        [&count](const Mark&) { ++count; });

@@ -54,8 +54,8 @@ TEST(StarIndexCache, GivesTheSameIndexUntilTheFileChangesAndThenBuildsItAgain) {
   EXPECT_EQ(cache.Builds(), 3);
 
   // Only its time changed: built again too.
-  std::filesystem::last_write_time(file,
-                                   std::filesystem::last_write_time(file) + std::chrono::seconds(10));
+  std::filesystem::last_write_time(
+      file, std::filesystem::last_write_time(file) + std::chrono::seconds(10));
   EXPECT_NE(cache.Get(file, kStar2RecordSize), rewritten);
   EXPECT_EQ(cache.Builds(), 4);
 }

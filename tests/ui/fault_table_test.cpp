@@ -69,9 +69,9 @@ struct DataFile {
 // An empty file is a valid catalogue with nothing in it, and a mark file cut
 // short is still one: its lines are read by position. A mark file of random
 // bytes is named, its lines giving no place on the sky. A star file cut
-// inside a record, or holding records that are no place on the sky, is named. The chart, in its true projection, draws the deep-sky
-// catalogue instead of the nebula marks; a line of it that cannot be read is
-// named.
+// inside a record, or holding records that are no place on the sky, is named.
+// The chart, in its true projection, draws the deep-sky catalogue instead of
+// the nebula marks; a line of it that cannot be read is named.
 constexpr DataFile kFiles[] = {
     {"KESTRAV.INI", 0, true, false, {E, E, E, E, E, E}},
     {"STAR1.TBL", 0, true, false, {N, S, N, N, N, N}},

@@ -108,13 +108,11 @@ void ChartView::PlotStars(const ChartFrame& pass, Surface& surface, Plotted& plo
 void ChartView::PlotMarkFile(const std::filesystem::path& file, int colour, const ChartFrame& pass,
                              Surface& surface) const {
   InputFile in;
-  std::string reason;
-  if (!OpenForReading(file, in, reason)) {
-    ReportOnce(file.string(), "Cannot open the mark file \"" + file.string() + "\" (" + reason +
-                                  "): the chart is drawn without its marks.");
-    return;
+  MarkReading reading;
+  if (OpenForReading(file, in, reading.Unread)) {
+    reading = PlotChartMarks(in, pass, shared_.HandOver.Sky.Catalogue, colour, surface);
   }
-  PlotChartMarks(in, pass, shared_.HandOver.Sky.Catalogue, colour, surface);
+  ReportMarkReading(file, reading);
 }
 
 }  // namespace kestrava

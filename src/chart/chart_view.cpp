@@ -61,8 +61,7 @@ void ChartView::LoadZoneIndex() {
     endRecord = index.EndRecord;
     stamp = index.Stamp;
     if (!index.Refused.empty()) {
-      ReportOnce(file.string(), "The star file \"" + file.string() + "\" is not read (" +
-                                    index.Refused + "): the chart is drawn without its stars.");
+      ReportUnreadStarFile(file, index.Refused);
       return;
     }
     // Each file is named once per opening, being cut short before being out of order.
@@ -169,6 +168,18 @@ void ChartView::ClickBlackAndWhite() {
 
 void ChartView::ReportOnce(const std::string& key, const std::string& message) const {
   if (reported_.insert(key).second) messages_.Report(message);
+}
+
+void ChartView::ReportUnreadStarFile(const std::filesystem::path& file,
+                                     const std::string& reason) const {
+  ReportOnce(file.string(), "The star file \"" + file.string() + "\" is not read (" + reason +
+                                "): the chart is drawn without its stars.");
+}
+
+void ChartView::ReportMarkReading(const std::filesystem::path& file,
+                                  const MarkReading& reading) const {
+  const std::string message = MarkReadingMessage(reading, file.string());
+  if (!message.empty()) ReportOnce(file.string(), message);
 }
 
 }  // namespace kestrava

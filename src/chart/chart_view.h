@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "catalog/mark_file.h"
 #include "catalog/name_files.h"
 #include "common/regular_file.h"
 #include "catalog/star_index_cache.h"
@@ -168,6 +169,8 @@ class ChartView {
   void RefreshZoneIndex();
   // Tells once per opening that a file is missing or damaged.
   void ReportOnce(const std::string& key, const std::string& message) const;
+  void ReportUnreadStarFile(const std::filesystem::path& file, const std::string& reason) const;
+  void ReportMarkReading(const std::filesystem::path& file, const MarkReading& reading) const;
 
   SharedValues& shared_;
   MessageSink& messages_;

@@ -2,7 +2,6 @@
 
 #include "catalog/mark_file.h"
 #include "catalog/star_files.h"
-#include "catalog/text_input.h"
 #include "chart/chart_bodies.h"
 #include "chart/chart_colours.h"
 #include "chart/chart_marks.h"
@@ -101,8 +100,7 @@ void ChartView::PlotTrueStars(Surface& surface, Plotted& plotted) const {
     const std::filesystem::path file = workingDirectory_ / name;
     const std::shared_ptr<const SkyStarIndex> index = starIndexes_->Get(file, recordSize);
     if (!index->Opened()) {
-      ReportOnce(file.string(), "Cannot open the star file \"" + file.string() +
-                                    "\": the chart is drawn without its stars.");
+      ReportUnreadStarFile(file, index->Fault());
     } else if (!index->WholeFile() || index->LeftOut() > 0) {
       const char* fault = !index->WholeFile() ? "ends inside a record, so it has been cut short"
                                               : "holds records that are no place on the sky";
@@ -121,20 +119,14 @@ void ChartView::PlotTrueStars(Surface& surface, Plotted& plotted) const {
 }
 
 void ChartView::PlotTrueMarkFile(const std::filesystem::path& file, Surface& surface) const {
-  InputFile in;
-  std::string reason;
-  if (!OpenForReading(file, in, reason)) {
-    ReportOnce(file.string(), "Cannot open the mark file \"" + file.string() + "\" (" + reason +
-                                  "): the chart is drawn without its marks.");
-    return;
-  }
-  ReadMarks(in, [&](const Mark& mark) {
+  const MarkReading reading = ReadMarkFile(file, [&](const Mark& mark) {
     const DrawnPlace place = shared_.HandOver.Sky.Catalogue.Drawn(J2000Place{mark.Ra, mark.Dec});
     const auto point = WholePoint(TrueChart, place);
     if (point && OnChart(point->X, point->Y)) {
       PlotChartMark(mark, point->X, point->Y, kUserMarkColour, surface);
     }
   });
+  ReportMarkReading(file, reading);
 }
 
 const DeepSkyIndex& ChartView::DeepSky() const {

@@ -79,15 +79,12 @@ void MainView::DrawSky(Surface& surface) const {
 void MainView::PlotMarksFrom(const std::string& name, const std::filesystem::path& file, int colour,
                              Surface& surface) const {
   InputFile in;
-  std::string reason;
-  if (!OpenForReading(file, in, reason)) {
-    if (reportedMarkFiles_.insert(name).second) {
-      messages_.Report("Mark file \"" + name + "\" cannot be read: " + reason +
-                       "; its marks are not drawn");
-    }
-    return;
+  MarkReading reading;
+  if (OpenForReading(file, in, reading.Unread)) {
+    reading = PlotMarkFile(in, colour, SkyFrame{View, Sky}, surface);
   }
-  PlotMarkFile(in, colour, SkyFrame{View, Sky}, surface);
+  const std::string message = MarkReadingMessage(reading, name);
+  if (!message.empty() && reportedMarkFiles_.insert(name).second) messages_.Report(message);
 }
 
 }  // namespace kestrava

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -36,6 +38,26 @@ class TempDir {
     std::ofstream out(file, std::ios::binary);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return file;
+  }
+
+  // Writes the bytes over a file in place and puts its times back, as a copy
+  // that keeps times does: of the same size, only its change time tells it
+  // from before. That time moves with the system's clock tick, so the writing
+  // is repeated until it has moved.
+  void RewriteKeepingTimes(const std::string& name, std::string_view bytes) const {
+    const std::filesystem::path file = path_ / name;
+    struct stat before {};
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+    struct stat after {};
+    do {
+      Write(name, bytes);
+      const struct timespec times[2] = {before.st_atim, before.st_mtim};
+      ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+      ASSERT_EQ(::stat(file.c_str(), &after), 0);
+    } while (after.st_ctim.tv_sec == before.st_ctim.tv_sec &&
+             after.st_ctim.tv_nsec == before.st_ctim.tv_nsec);
+    ASSERT_EQ(after.st_ino, before.st_ino);
+    ASSERT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
   }
 
  private:

@@ -243,6 +243,30 @@ TEST_F(RedrawTest, MarkFileNamedRelativeToTheWorkingDirectoryOrAbsolute) {
   EXPECT_TRUE(messages.All().empty());
 }
 
+TEST_F(RedrawTest, AFileOfAnotherKindNamedAsTheMarkFileDrawsNoneOfItsLinesAndIsToldOnce) {
+  // A mark-file name climbing out of the working directory to an account
+  // list, as a settings file may hold one: its lines are no marks.
+  std::filesystem::create_directories(dir.Path() / "work" / "a");
+  std::filesystem::create_directory(dir.Path() / "etc");
+  dir.Write("etc/passwd",
+            "root:x:0:0:root:/root:/bin/bash\n00:00:00:00:00:/nonexistent:/usr/sbin/nologin\n"
+            "sync:x:4:65534:sync:/bin:/bin/sync\n");
+  MainView away(shared, messages, pointer, dir.Path() / "work" / "a");
+  away.DateBox = view.DateBox;
+  away.TimeBox = view.TimeBox;
+  away.ShowMarks = 1;
+  away.MarkFileBox = "../../etc/passwd";
+  away.RedrawSky(surface);
+  away.RedrawSky(surface);
+  EXPECT_TRUE(OpsOf(Kind::kCircle, kLightMagenta).empty());
+  EXPECT_TRUE(OpsOf(Kind::kText, kLightBlue).empty());
+  ASSERT_EQ(messages.All().size(), 1u);
+  EXPECT_EQ(messages.All()[0],
+            "Mark file \"../../etc/passwd\" is no mark file: none of its lines gives a place on "
+            "the sky (line 1: the hours of right ascension in positions 1-2, \"ro\", are not a "
+            "number); nothing of it is drawn");
+}
+
 // At 33.9 S the south celestial pole stands 33.9 degrees up due south: in
 // the whole sky, below the centre at (90 - 33.9) / 90 of the radius, whatever
 // the hour; the north pole's neighbourhood is not drawn.

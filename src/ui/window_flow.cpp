@@ -41,8 +41,10 @@ WindowFlow::WindowFlow(std::filesystem::path workDir, std::chrono::system_clock:
                        Clock clock)
     : workDir_(std::move(workDir)),
       now_(now),
-      telescope_(shared_, messages_, std::move(clock),
-                 [this] { return ephemeris_.In(workDir_, messages_); }) {
+      telescope_(
+          shared_, messages_,
+          [this](const std::string& question) { return messages_.Confirm(question); },
+          std::move(clock), [this] { return ephemeris_.In(workDir_, messages_); }) {
   connect(&telescope_, &TelescopeControl::MountMoved, this, [this] {
     if (main_) {
       main_->View().MountMoved(main_->Picture().Surface());

@@ -15,6 +15,7 @@
 #include "devices/camera_frame.h"
 #include "devices/indi_link.h"
 #include "devices/snapshot_waiter.h"
+#include "devices/target_sky.h"
 #include "devices/true_frames.h"
 
 namespace kestrava {
@@ -22,7 +23,7 @@ namespace {
 
 constexpr const char* kCommand = "telescope";
 
-constexpr std::array<OptionDefinition, 13> kOptions{{
+constexpr std::array<OptionDefinition, 14> kOptions{{
     {"host", OptionKind::Value},
     {"port", OptionKind::Value},
     {"device", OptionKind::Value},
@@ -33,6 +34,7 @@ constexpr std::array<OptionDefinition, 13> kOptions{{
     {"latitude", OptionKind::Value},
     {"focal-length", OptionKind::Value},
     {"timeout", OptionKind::Value},
+    {"allow-below-horizon", OptionKind::Flag},
     {"dir", OptionKind::Value},
     {"json", OptionKind::Flag},
     {"help", OptionKind::Flag},
@@ -59,6 +61,8 @@ constexpr const char* kUsage =
     "  --latitude DEG     north positive, -90..90 (default for both: from KESTRAV.INI)\n"
     "  --focal-length MM  for the camera's frame when neither camera nor mount gives one\n"
     "  --timeout SECONDS  how long to wait for the mount, 1..3600 (default: 120)\n"
+    "  --allow-below-horizon\n"
+    "                     goto a target below the horizon of the place (refused without)\n"
     "  --dir DIR          where KESTRAV.INI, EPHEM.CHB and the name files are\n"
     "                     (default: the working directory)\n"
     "\n"
@@ -147,7 +151,16 @@ struct Request {
   double FocalLengthMm = 0;
   std::chrono::milliseconds Timeout{120'000};
   bool Json = false;
+  bool AllowBelowHorizon = false;
 };
+
+std::string Address(const Request& request) {
+  return request.Link.Host + ":" + std::to_string(request.Link.Port);
+}
+
+long long TimeoutSeconds(const Request& request) {
+  return static_cast<long long>(request.Timeout.count() / 1000);
+}
 
 // The request the command line spells, or the usage error's exit status.
 std::optional<Request> ReadRequest(std::span<const std::string> args, const CommandContext& context,
@@ -195,6 +208,7 @@ std::optional<Request> ReadRequest(std::span<const std::string> args, const Comm
   Request request;
   request.What = action->Value;
   request.Json = options.Has("json");
+  request.AllowBelowHorizon = options.Has("allow-below-horizon");
   request.Link.Host = options.Value("host").value_or("localhost");
   request.Link.MountName = options.Value("device").value_or("");
   request.Link.CameraName = options.Value("camera").value_or("");
@@ -245,6 +259,11 @@ std::optional<Request> ReadRequest(std::span<const std::string> args, const Comm
     request.Target = J2000Position{ra, dec};
   } else if (placeGiven) {
     ReportUsageError(context, kCommand, std::string(action->Word) + " takes no --ra or --dec");
+    return std::nullopt;
+  }
+  if (request.AllowBelowHorizon && request.What != Action::GoTo) {
+    ReportUsageError(context, kCommand,
+                     std::string(action->Word) + " takes no --allow-below-horizon");
     return std::nullopt;
   }
   CommandMessages messages(context.Err, kCommand);
@@ -326,9 +345,11 @@ std::optional<DevicesSnapshot> Perform(const Request& request, IndiLink& link,
   }
   if (!done) {
     status = kTimeoutExitStatus;
-    failure =
-        Format("the mount %s has not done within %lld s", waiter.Latest().Mount.Device.c_str(),
-               static_cast<long long>(request.Timeout.count() / 1000));
+    const DevicesSnapshot latest = waiter.Latest();
+    failure = Format("the mount %s has not done within %lld s", latest.Mount.Device.c_str(),
+                     TimeoutSeconds(request));
+    if (latest.Stale)
+      failure = "the server at " + Address(request) + " stopped answering; " + failure;
     return std::nullopt;
   }
   if (done->Link != LinkStatus::Connected) {
@@ -361,6 +382,14 @@ int RunTelescopeCommand(std::span<const std::string> args, const CommandContext&
   int status = 0;
   const std::optional<Request> request = ReadRequest(args, context, status);
   if (!request) return status;
+  if (request->What == Action::GoTo && !request->AllowBelowHorizon) {
+    const TargetSky sky = SkyOfTarget(*request->Target, request->Link);
+    if (BelowHorizon(sky)) {
+      context.Err << "kestrava-cli " << kCommand << ": " << BelowHorizonText(sky, request->Link)
+                  << "; give --allow-below-horizon to slew there anyway\n";
+      return 1;
+    }
+  }
 
   SnapshotWaiter waiter;
   IndiLink link(request->Link, waiter);
@@ -379,13 +408,16 @@ int RunTelescopeCommand(std::span<const std::string> args, const CommandContext&
   std::optional<DevicesSnapshot> done;
   if (!ready) {
     const DevicesSnapshot latest = waiter.Latest();
-    failure =
-        latest.Mount.Device.empty()
-            ? "the server at " + request->Link.Host + ":" + std::to_string(request->Link.Port) +
-                  " has no mount" +
-                  (request->Link.MountName.empty() ? ""
-                                                   : " named " + Quoted(request->Link.MountName))
-            : "the mount " + latest.Mount.Device + " has not reported its position";
+    if (!latest.Answered || latest.Stale) {
+      failure = Format("the server at %s did not answer within %lld s", Address(*request).c_str(),
+                       TimeoutSeconds(*request));
+    } else if (latest.Mount.Device.empty()) {
+      failure =
+          "the server at " + Address(*request) + " has no mount" +
+          (request->Link.MountName.empty() ? "" : " named " + Quoted(request->Link.MountName));
+    } else {
+      failure = "the mount " + latest.Mount.Device + " has not reported its position";
+    }
     status = kTimeoutExitStatus;
   } else if (ready->Link != LinkStatus::Connected) {
     failure =

@@ -73,6 +73,11 @@ enum class LinkStatus { Disconnected, Connected, Lost };
 // to whoever shows it.
 struct DevicesSnapshot {
   LinkStatus Link = LinkStatus::Disconnected;
+  // The server has said something on this connection, if only a ping's answer.
+  bool Answered = false;
+  // Connected, but nothing has come from the server for longer than the
+  // stale time: the rest is what it said last and may no longer hold.
+  bool Stale = false;
   std::vector<DeviceInfo> Devices;
   MountState Mount;
   CameraState Camera;

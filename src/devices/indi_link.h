@@ -10,6 +10,10 @@
 
 namespace kestrava {
 
+// How long a connected server may say nothing, not even answer a ping,
+// before the link is shown as stale.
+inline constexpr std::chrono::milliseconds kDefaultStaleAfter{5000};
+
 struct LinkSettings {
   std::string Host = "localhost";
   int Port = 7624;
@@ -21,12 +25,15 @@ struct LinkSettings {
   // The current instant, for the mount's clock and the frame of date.
   std::function<std::chrono::system_clock::time_point()> Now;
   FrameConversion Frames;
+  std::chrono::milliseconds StaleAfter = kDefaultStaleAfter;
 };
 
 // A client of an INDI server driving one mount and reading one camera. Every
 // call may come from any one thread but the client library's; Connect blocks
 // for up to 3 s, so a window calls it from a worker thread. What the server
-// says arrives at the sink, on the library's thread.
+// says arrives at the sink, on the library's thread; the link's own watcher
+// thread pings a connected server and hands on the snapshot when the link
+// turns stale.
 class IndiLink {
  public:
   IndiLink(LinkSettings settings, DeviceSink& sink);

@@ -33,6 +33,9 @@ FrameConversion TrueFrameConversion(const Ephemeris& ephemeris) {
                             {ofDate.RaHours / kHoursPerRadian, ofDate.DecDeg / kDegreesPerRadian});
         return J2000Position{p.RaRad * kHoursPerRadian, p.DecRad * kDegreesPerRadian};
       },
+      [eph](std::chrono::system_clock::time_point instant) {
+        return FrameAt(*eph, instant).ApparentSiderealRad;
+      },
   };
 }
 

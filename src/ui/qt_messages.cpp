@@ -18,6 +18,17 @@ void MessageBoxSink::Report(std::string_view message) {
                        QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size())));
 }
 
+bool MessageBoxSink::Confirm(std::string_view question) {
+  if (quiet_) {
+    asked_.Report(question);
+    return quietAnswer_;
+  }
+  return QMessageBox::question(
+             parent_, QStringLiteral("Kestrava"),
+             QString::fromUtf8(question.data(), static_cast<qsizetype>(question.size())),
+             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
 void OverrideCursorBusy::Show() {
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
 }

@@ -1,6 +1,9 @@
 #include "ui/telescope_control.h"
 
+#include <cctype>
+
 #include "devices/camera_frame.h"
+#include "devices/target_sky.h"
 #include "devices/true_frames.h"
 #include "ui/telescope_connection.h"
 
@@ -30,11 +33,13 @@ bool SameMark(const std::optional<MountMark>& a, const std::optional<MountMark>&
 }  // namespace
 
 TelescopeControl::TelescopeControl(SharedValues& shared, MessageSink& messages,
+                                   Confirmation confirm,
                                    std::function<std::chrono::system_clock::time_point()> now,
                                    std::function<const Ephemeris*()> ephemeris, QObject* parent)
     : QObject(parent),
       shared_(shared),
       messages_(messages),
+      confirm_(std::move(confirm)),
       now_(std::move(now)),
       ephemeris_(std::move(ephemeris)) {}
 
@@ -54,6 +59,8 @@ void TelescopeControl::Connect(const TelescopeServer& server) {
   settings.ElevationM = server.ElevationM;
   settings.Now = now_;
   settings.Frames = TrueFrameConversion(*ephemeris);
+  settings.StaleAfter = StaleAfter;
+  linked_ = settings;
   connection_ = std::make_unique<TelescopeConnection>(std::move(settings));
   connect(connection_.get(), &TelescopeConnection::Changed, this, &TelescopeControl::OnChanged);
   connect(connection_.get(), &TelescopeConnection::LinkProblem, this,
@@ -68,12 +75,19 @@ void TelescopeControl::Disconnect() {
   if (connection_) connection_->Disconnect();
 }
 
-void TelescopeControl::SlewTo(J2000Place target) {
+bool TelescopeControl::SlewTo(J2000Place target) {
   if (!connection_) {
     messages_.Report("The telescope is not connected: connect it in the telescope window first.");
-    return;
+    return false;
+  }
+  const TargetSky sky = SkyOfTarget(PositionOf(target), linked_);
+  if (BelowHorizon(sky)) {
+    std::string question = BelowHorizonText(sky, linked_) + ". Slew anyway?";
+    question[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(question[0])));
+    if (!confirm_(question)) return false;
   }
   connection_->GoTo(PositionOf(target));
+  return true;
 }
 
 void TelescopeControl::SyncTo(J2000Place place) {

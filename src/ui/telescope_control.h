@@ -11,6 +11,7 @@
 #include "common/messages.h"
 #include "common/shared_values.h"
 #include "devices/device_state.h"
+#include "devices/indi_link.h"
 
 namespace kestrava {
 
@@ -34,9 +35,12 @@ class TelescopeControl : public QObject {
   Q_OBJECT
 
  public:
+  // Asks the user a question to be answered Yes or No; true for Yes.
+  using Confirmation = std::function<bool(const std::string& question)>;
+
   // `ephemeris` gives the true method's ephemeris (null when it cannot be
   // read, its message given) for the mount's frame of date.
-  TelescopeControl(SharedValues& shared, MessageSink& messages,
+  TelescopeControl(SharedValues& shared, MessageSink& messages, Confirmation confirm,
                    std::function<std::chrono::system_clock::time_point()> now,
                    std::function<const Ephemeris*()> ephemeris, QObject* parent = nullptr);
   ~TelescopeControl() override;
@@ -46,7 +50,9 @@ class TelescopeControl : public QObject {
   void Disconnect();
 
   // Slews there with tracking on; the search's card and both views call it.
-  void SlewTo(J2000Place target);
+  // A target below the horizon of the connection's place is slewed to only
+  // when the user confirms. True when the request went to the mount.
+  bool SlewTo(J2000Place target);
   void SyncTo(J2000Place place);
   void Abort();
   void SetTracking(bool on);
@@ -61,6 +67,9 @@ class TelescopeControl : public QObject {
 
   // The chart centres itself on the mount as it moves.
   bool ChartFollows = false;
+  // How long the server may be silent before the next connection shows the
+  // link as stale.
+  std::chrono::milliseconds StaleAfter = kDefaultStaleAfter;
 
  signals:
   // Anything in the snapshot changed.
@@ -76,8 +85,10 @@ class TelescopeControl : public QObject {
 
   SharedValues& shared_;
   MessageSink& messages_;
+  Confirmation confirm_;
   std::function<std::chrono::system_clock::time_point()> now_;
   std::function<const Ephemeris*()> ephemeris_;
+  LinkSettings linked_;  // what connection_ was made with: its place, clock and frames
   std::unique_ptr<TelescopeConnection> connection_;
 };
 

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <chrono>
 #include <cmath>
 #include <utility>
 
@@ -34,10 +35,12 @@ QString PlaceText(double raHours, double decDeg) {
                            decSeconds / 3600, decSeconds / 60 % 60, decSeconds % 60);
 }
 
-QString LinkText(LinkStatus link) {
-  switch (link) {
+QString LinkText(const DevicesSnapshot& snapshot, std::chrono::milliseconds staleAfter) {
+  switch (snapshot.Link) {
     case LinkStatus::Connected:
-      return QStringLiteral("connected");
+      if (!snapshot.Stale) return QStringLiteral("connected");
+      return QStringLiteral("stale: the server has not answered for over %1 s")
+          .arg(std::chrono::duration<double>(staleAfter).count());
     case LinkStatus::Lost:
       return QStringLiteral("lost: the server went away");
     case LinkStatus::Disconnected:
@@ -178,13 +181,18 @@ void TelescopeWindow::ShowSnapshot() {
   const DevicesSnapshot& snapshot = control_.Snapshot();
   FillDevices(mount_, kMountInterface, {});
   FillDevices(camera_, kCameraInterface, {});
-  link_->setText(LinkText(snapshot.Link));
+  link_->setText(LinkText(snapshot, control_.StaleAfter));
   const MountState& mount = snapshot.Mount;
   const bool known = mount.Connected && mount.HasPosition;
-  j2000_->setText(known ? PlaceText(mount.J2000.RaHours, mount.J2000.DecDeg) : QStringLiteral("-"));
-  ofDate_->setText(known ? PlaceText(mount.OfDate.RaHours, mount.OfDate.DecDeg)
+  // Marks the numbers a silent server may no longer hold.
+  const QString stale = snapshot.Stale ? QStringLiteral("  (stale)") : QString();
+  j2000_->setText(known ? PlaceText(mount.J2000.RaHours, mount.J2000.DecDeg) + stale
+                        : QStringLiteral("-"));
+  ofDate_->setText(known ? PlaceText(mount.OfDate.RaHours, mount.OfDate.DecDeg) + stale
                          : QStringLiteral("-"));
-  state_->setText(StateText(mount));
+  state_->setText(StateText(mount) + stale);
+  // Greyed as well, so that frozen numbers do not pass for live ones.
+  for (QLabel* label : {j2000_, ofDate_, state_}) label->setEnabled(!snapshot.Stale);
   tracking_->setChecked(mount.Tracking);
   const bool linked = snapshot.Link == LinkStatus::Connected;
   for (QWidget* control : {static_cast<QWidget*>(tracking_), static_cast<QWidget*>(park_),

@@ -39,9 +39,12 @@ std::string ChartWindowText(const QRect& geometry) {
 
 WindowFlow::WindowFlow(std::filesystem::path workDir, std::chrono::system_clock::time_point now,
                        Clock clock)
-    : workDir_(std::move(workDir)), now_(now), telescope_(shared_, messages_, clock, [this, clock] {
-        return ephemeris_.At(workDir_, UtInstantOf(clock()), messages_);
-      }) {
+    : workDir_(std::move(workDir)),
+      now_(now),
+      telescope_(
+          shared_, messages_,
+          [this](const std::string& question) { return messages_.Confirm(question); }, clock,
+          [this, clock] { return ephemeris_.At(workDir_, UtInstantOf(clock()), messages_); }) {
   connect(&telescope_, &TelescopeControl::MountMoved, this, [this] {
     if (main_) {
       main_->View().MountMoved(main_->Picture().Surface());

@@ -161,6 +161,33 @@ TEST_F(IndiLinkSimulator, AServerKilledMidSlewGivesAMessageAndLeavesTheLinkUsabl
   EXPECT_NE(waiter_.Problems().back().find("No INDI server answers"), std::string::npos);
 }
 
+TEST(IndiLinkPaused, AServerThatStopsAnsweringMakesTheLinkStaleUntilItAnswersAgain) {
+  testing::IndiServer server({"indi_simulator_telescope"});
+  ASSERT_TRUE(server.Ready()) << server.Log();
+  SnapshotWaiter waiter;
+  LinkSettings settings = SettingsFor(server.Port());
+  // A driver left unconnected says nothing after its definitions: only the
+  // link's pings keep this live, quiet server from looking stale.
+  settings.MountName = "No such mount";
+  settings.StaleAfter = 1500ms;
+  IndiLink link(settings, waiter);
+  ASSERT_TRUE(link.Connect());
+  ASSERT_TRUE(
+      waiter.WaitUntil([](const DevicesSnapshot& s) { return !s.Devices.empty(); }, kPatience))
+      << server.Log();
+  const auto stale = [](const DevicesSnapshot& s) { return s.Stale; };
+  EXPECT_FALSE(waiter.WaitUntil(stale, 2 * settings.StaleAfter));
+
+  server.Pause();
+  const auto frozen = waiter.WaitUntil(stale, kPatience);
+  ASSERT_TRUE(frozen);
+  EXPECT_EQ(frozen->Link, LinkStatus::Connected);
+  EXPECT_EQ(frozen->Devices.size(), 1u) << "what the server said last is kept";
+  server.Resume();
+  EXPECT_TRUE(waiter.WaitUntil([](const DevicesSnapshot& s) { return !s.Stale; }, kPatience));
+  EXPECT_TRUE(server.Stop());
+}
+
 TEST(IndiLinkWithoutServer, AServerThatIsNotThereGivesAMessage) {
   SnapshotWaiter waiter;
   const int port = testing::FreePort();

@@ -25,10 +25,12 @@
 namespace kestrava {
 namespace {
 
-// The mount is pointed for this instant; any will do, as the place sent and
-// the place reported go through the frame of the same one.
+// The mount is pointed for this instant: the place sent and the place
+// reported go through the frame of the same one. At 21 h in Tokyo Orion,
+// where the tests slew, stands in the east of the shipped place (35° N,
+// 140° E), and a target below the horizon is asked about.
 std::chrono::system_clock::time_point MountClock() {
-  return std::chrono::sys_days{std::chrono::year{2026} / 12 / 20};
+  return std::chrono::sys_days{std::chrono::year{2026} / 12 / 20} + std::chrono::hours{12};
 }
 
 // The simulator tracks the real sky: at some hours of the day the short move
@@ -222,6 +224,65 @@ TEST_F(TelescopeWindowTest, AServerKilledOrNotThereIsAMessageAndTheProgramGoesOn
   FindControl<QAbstractButton>(flow.Main(), "Command1")->click();
   EXPECT_TRUE(ShowsSky(flow.Main()->Picture().Picture()));
   EXPECT_TRUE(server.Stop()) << "no process of the server is left";
+}
+
+TEST_F(TelescopeWindowTest, AStoppedServerShowsTheLinkAndItsNumbersAsStaleUntilItAnswers) {
+  testing::IndiServer server({"indi_simulator_telescope"});
+  ASSERT_TRUE(server.Ready()) << server.Log();
+  Start();
+  flow.Telescope().StaleAfter = std::chrono::seconds(1);
+  ConnectTo(server.Port());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flow.Telescope().Ready(); }, 10000)) << server.Log();
+  const auto label = [&](const char* name) {
+    return FindControl<QLabel>(flow.TelescopeWin(), name);
+  };
+  ASSERT_TRUE(QTest::qWaitFor([&] { return label("TelescopeJ2000")->text() != "-"; }, 5000));
+
+  server.Pause();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flow.Telescope().Snapshot().Stale; }, 5000));
+  EXPECT_EQ(label("TelescopeLink")->text(), "stale: the server has not answered for over 1 s");
+  for (const char* name : {"TelescopeJ2000", "TelescopeOfDate", "TelescopeState"}) {
+    EXPECT_TRUE(label(name)->text().endsWith("(stale)")) << name;
+    EXPECT_FALSE(label(name)->isEnabled()) << name;
+  }
+  server.Resume();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return label("TelescopeLink")->text() == "connected"; }, 5000));
+  EXPECT_FALSE(label("TelescopeJ2000")->text().contains("stale"));
+  EXPECT_TRUE(label("TelescopeJ2000")->isEnabled());
+  EXPECT_TRUE(server.Stop());
+}
+
+TEST_F(TelescopeWindowTest, ATargetBelowTheHorizonIsSlewedToOnlyWhenTheUserSaysYes) {
+  testing::IndiServer server({"indi_simulator_telescope"});
+  ASSERT_TRUE(server.Ready()) << server.Log();
+  Start();
+  ConnectTo(server.Port());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flow.Telescope().Ready(); }, 10000)) << server.Log();
+  // At the mount's instant the sidereal time of the place is near 3h20m:
+  // 15h20m on the equator is at its lowest, and the south pole never rises.
+  struct Case {
+    J2000Place Target;
+    std::string Question;
+  } cases[] = {
+      {{230, 0}, "below the horizon at latitude 35.0\u00b0, longitude 140.0\u00b0. Slew anyway?"},
+      {{180, -89}, "The target never rises at latitude 35.0\u00b0: at its highest it stays "},
+  };
+  for (const Case& c : cases) {
+    flow.Messages().SetQuietAnswer(false);
+    EXPECT_FALSE(flow.Telescope().SlewTo(c.Target));
+    ASSERT_FALSE(flow.Messages().Asked().empty());
+    EXPECT_NE(flow.Messages().Asked().back().find(c.Question), std::string::npos)
+        << flow.Messages().Asked().back();
+  }
+  EXPECT_TRUE(flow.Messages().Asked()[0].starts_with("The target is now "))
+      << flow.Messages().Asked()[0];
+  EXPECT_FALSE(Mount().Slewing);
+  flow.Messages().SetQuietAnswer(true);
+  EXPECT_TRUE(flow.Telescope().SlewTo(cases[0].Target));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Mount().Slewing; }, 5000));
+  EXPECT_EQ(flow.Messages().Asked().size(), 3u);
+  flow.Telescope().Abort();
+  EXPECT_TRUE(server.Stop());
 }
 
 }  // namespace

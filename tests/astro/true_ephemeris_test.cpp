@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 
@@ -6,6 +7,7 @@
 #include "astro/chebyshev_ephemeris.h"
 #include "astro/series_theories.h"
 #include "astro/true_bodies.h"
+#include "catalog/temp_dir.h"
 #include "shipped_ephemeris.h"
 
 namespace kestrava {
@@ -117,6 +119,16 @@ TEST(TrueEphemerisFiles, DamagedFilesAreReportedByName) {
   ASSERT_EQ(messages.All().size(), 2u);
   EXPECT_NE(messages.All()[0].find("STAR1.TBL"), std::string::npos);
   EXPECT_NE(messages.All()[1].find("no-such-file"), std::string::npos);
+}
+
+TEST(TrueEphemerisFiles, ATheoryFileThatIsAFifoIsRefusedWithoutWaiting) {
+  TempDir dir;
+  const auto fifo = dir.Path() / "SERIES.BIN";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  CollectedMessages messages;
+  EXPECT_FALSE(SeriesTheories::Read(fifo, messages));
+  ASSERT_EQ(messages.All().size(), 1u);
+  EXPECT_NE(messages.All()[0].find("not a regular file"), std::string::npos) << messages.All()[0];
 }
 
 }  // namespace

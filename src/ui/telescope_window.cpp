@@ -14,7 +14,7 @@
 #include <cmath>
 #include <utility>
 
-#include "catalog/conf_settings.h"
+#include "catalog/conf_change.h"
 #include "ui/program_icon.h"
 
 namespace kestrava {
@@ -84,7 +84,7 @@ TelescopeWindow::TelescopeWindow(TelescopeControl& control, MessageSink& message
 }
 
 void TelescopeWindow::BuildControls() {
-  const ConfSettings conf = ReadConfFile(confFile_, messages_);
+  const ConfSettings conf = RereadConfFile(confFile_);
   host_ = Named(new QLineEdit(QString::fromStdString(conf.TelescopeHost)), "TelescopeHost");
   port_ = Named(new QSpinBox, "TelescopePort");
   port_->setRange(1, 65535);
@@ -152,12 +152,17 @@ void TelescopeWindow::Connect() {
 }
 
 void TelescopeWindow::ConnectToServer() {
-  ConfSettings conf = ReadConfFile(confFile_, messages_);
-  conf.TelescopeHost = host_->text().trimmed().toStdString();
-  conf.TelescopePort = port_->value();
-  conf.TelescopeMount = mount_->currentData().toString().toStdString();
-  conf.TelescopeCamera = camera_->currentData().toString().toStdString();
-  WriteConfFile(confFile_, conf, messages_);
+  ConfSettings conf;
+  SaveConfChange(
+      confFile_,
+      [&](ConfSettings& saved) {
+        saved.TelescopeHost = host_->text().trimmed().toStdString();
+        saved.TelescopePort = port_->value();
+        saved.TelescopeMount = mount_->currentData().toString().toStdString();
+        saved.TelescopeCamera = camera_->currentData().toString().toStdString();
+        conf = saved;
+      },
+      messages_);
   control_.Connect({conf.TelescopeHost, conf.TelescopePort, conf.TelescopeMount,
                     conf.TelescopeCamera, conf.ElevationMetres});
 }

@@ -156,7 +156,8 @@ TEST_F(WindowFlowTest, ASavedZoneShowsTheSameInstantOnItsClockAtOnce) {
 }
 
 // kestrava.conf is read once for the run: its faults show once at the start,
-// and neither night mode, nor a chart, nor the settings dialog shows them again.
+// and neither night mode, nor a chart, nor the settings dialog, nor the
+// telescope window shows them again; a toggle keeps the user's own text.
 TEST_F(WindowFlowTest, KestravaConfFaultsShowOnceAtTheStartAndNotAtANightModeToggle) {
   const std::filesystem::path conf = dir.Path() / "kestrava.conf";
   dir.Write("kestrava.conf", "zone = UTC+09:00\nelevation = 1e308\n");
@@ -174,7 +175,10 @@ TEST_F(WindowFlowTest, KestravaConfFaultsShowOnceAtTheStartAndNotAtANightModeTog
   ASSERT_NE(flow.Chart(), nullptr);
   flow.OpenSettings();
   ASSERT_NE(flow.Dialog(), nullptr);
+  flow.OpenTelescope();
+  ASSERT_NE(flow.TelescopeWin(), nullptr);
   EXPECT_EQ(shown.size(), 1u) << shown.back();
+  EXPECT_NE(ReadBytes(conf).find("elevation = 1e308"), std::string::npos) << ReadBytes(conf);
 }
 
 TEST_F(WindowFlowTest, SecondChartOpeningReplacesTheFirst) {

@@ -4,7 +4,6 @@
 
 #include "astro/compute_sky.h"
 #include "astro/ephemeris_file.h"
-#include "common/body_slots.h"
 
 namespace kestrava {
 namespace {
@@ -18,10 +17,10 @@ void BM_WholeInstant(benchmark::State& state) {
   const Observer where{135, 35};
   for (auto _ : state) {
     const SkySnapshot sky = ComputeSkySnapshot(SkyMethod::Classic, InstantOfLocalClock(t), where);
-    for (int slot = kFirstBody; slot <= kBodyCount; ++slot) {
-      benchmark::DoNotOptimize(HorizontalOf(sky, sky.Bodies[slot]));
+    for (const SolarSystemObject& body : sky.Bodies) {
+      benchmark::DoNotOptimize(HorizontalOf(sky, body.Drawn));
+      benchmark::DoNotOptimize(body.AgeDays);
     }
-    benchmark::DoNotOptimize(sky.MoonAge);
     // Move the instant a little so no result can be carried over.
     t.CurDayFraction += 1e-6;
   }
@@ -39,10 +38,10 @@ void BM_WholeInstantTrue(benchmark::State& state) {
   Instant at{61055.5, kZoneOffsetDays};
   for (auto _ : state) {
     const SkySnapshot sky = ComputeSkySnapshot(SkyMethod::True, at, where, ephemeris);
-    for (int slot = kFirstBody; slot <= kBodyCount; ++slot) {
-      benchmark::DoNotOptimize(HorizontalOf(sky, sky.Bodies[slot]));
+    for (const SolarSystemObject& body : sky.Bodies) {
+      benchmark::DoNotOptimize(HorizontalOf(sky, body.Drawn));
+      benchmark::DoNotOptimize(body.AgeDays);
     }
-    benchmark::DoNotOptimize(sky.MoonAge);
     at.Mjd += 1e-6;
   }
 }

@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include "astro/chebyshev_ephemeris.h"
-#include "common/body_slots.h"
 #include "observing/altitude_plot.h"
 #include "observing/object_now.h"
 #include "observing/tonight_list.h"
@@ -26,6 +25,15 @@ const Shipped& Data() {
   return shipped;
 }
 
+// The catalogue's solar-system object called `name`.
+ObjectRef Body(std::string_view name) {
+  const std::vector<BodyIdentity>& bodies = Data().sky.Bodies;
+  for (uint32_t i = 0; i < bodies.size(); ++i) {
+    if (bodies[i].Name == name) return {ObjectKind::Body, i};
+  }
+  return {};
+}
+
 constexpr ObserverPlace kTokyo{139.7, 35, 0};
 constexpr LookMoment kEvening{61055.5, 9.0 / 24};
 constexpr NightSpan kDarkness{61055.3899, 61055.8469};
@@ -40,7 +48,7 @@ BENCHMARK(BM_CardOfAStar)->Unit(benchmark::kMillisecond);
 void BM_CardOfTheSun(benchmark::State& state) {
   for (auto _ : state)
     benchmark::DoNotOptimize(
-        ComputeObjectNow(Data().sky, {ObjectKind::Body, kSun}, kEvening, kTokyo, Data().ephemeris));
+        ComputeObjectNow(Data().sky, Body("Sun"), kEvening, kTokyo, Data().ephemeris));
 }
 BENCHMARK(BM_CardOfTheSun)->Unit(benchmark::kMillisecond);
 
@@ -55,7 +63,7 @@ BENCHMARK(BM_TonightEverythingToMagnitude10)->Unit(benchmark::kMillisecond);
 
 void BM_AltitudePlotOfThree(benchmark::State& state) {
   const ObjectRef objects[] = {
-      {ObjectKind::DeepSky, 0}, {ObjectKind::Star, 0}, {ObjectKind::Body, 5}};
+      {ObjectKind::DeepSky, 0}, {ObjectKind::Star, 0}, Body("Jupiter")};
   for (auto _ : state)
     benchmark::DoNotOptimize(
         MakeAltitudePlot(Data().sky, objects, kEvening, kTokyo, Data().ephemeris));

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "astro/chebyshev_ephemeris.h"
-#include "common/body_slots.h"
+#include "common/solar_system_object.h"
 #include "planning/horizon_events.h"
 #include "planning/true_samplers.h"
 
@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
     auto found = solved.find(key);
     if (found == solved.end()) {
       const ObserverPlace place{std::stod(lon), std::stod(lat), 0};
-      const BodySampler sampler = TrueBodySampler(body == "sun" ? kSun : kMoon, place, *ephemeris);
+      const BodySampler sampler = TrueBodySampler(body == "sun" ? kSunName : kMoonName, place, *ephemeris);
       const double start = MjdOfDate(day);
       Solved s;
       s.Horizon = FindHorizonEvents(sampler, start, 0);

@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
   while (std::scanf("%lf", &mjd) == 1) {
     const ApparentFrame f = MakeApparentFrame(mjd, *eph);
     const TrueBodies all = ComputeTrueBodies(f, where, *eph);
-    for (int slot = kFirstBody; slot <= kBodyCount; ++slot) {
+    for (int slot = kFirstBodyNumber; slot <= kLastBodyNumber; ++slot) {
       const TrueBody& b = all.Bodies[slot];
       std::printf("%.9f %d %.10f %.10f %.10f %.10f %.10f %.10f %.12f\n", f.TtJd, slot,
                   b.Apparent.RaRad * deg, b.Apparent.DecRad * deg, b.Astrometric.RaRad * deg,

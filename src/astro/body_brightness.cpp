@@ -4,7 +4,7 @@
 
 namespace kestrava {
 
-double BodyMagnitude(BodySlot slot, double sunDistanceAu, double earthDistanceAu,
+double BodyMagnitude(BodyNumber slot, double sunDistanceAu, double earthDistanceAu,
                      double phaseAngleDeg, double ringTiltRad) {
   const double i = std::fabs(phaseAngleDeg);
   const double distance = 5 * std::log10(sunDistanceAu * earthDistanceAu);
@@ -35,7 +35,7 @@ double BodyMagnitude(BodySlot slot, double sunDistanceAu, double earthDistanceAu
   return 0;
 }
 
-double BodyRadiusKm(BodySlot slot) {
+double BodyRadiusKm(BodyNumber slot) {
   switch (slot) {
     case kSun:
       return 695700;

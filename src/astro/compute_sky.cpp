@@ -2,12 +2,10 @@
 
 #include <cmath>
 
+#include "astro/body_sources.h"
 #include "astro/constants.h"
-#include "astro/moon.h"
-#include "astro/planets.h"
 #include "astro/refraction.h"
 #include "astro/star_places.h"
-#include "astro/true_bodies.h"
 
 namespace kestrava {
 
@@ -22,20 +20,7 @@ void ComputeClassic(SkySnapshot& sky) {
   ComputeSidereal(sidereal);
   sky.SiderealRad = sidereal.SiderealRad;
   sky.SiderealDeg = sidereal.SiderealDeg;
-  const PlanetPositions planets = PlanetsAt(sky.At.Mjd);
-  for (int slot = kFirstBody; slot <= kLastPlanet; ++slot) {
-    sky.Planets[slot] = {planets.BodyRa[slot], planets.BodyDec[slot]};
-    sky.Bodies[slot] = {planets.BodyRa[slot], planets.BodyDec[slot]};
-  }
-  const EquatorialPosition moon = MoonAt(sky.At.Mjd);
-  sky.Moon = {moon.Ra, moon.Dec};
-  sky.Bodies[kMoon] = {moon.Ra, moon.Dec};
-  sky.MoonAge = MoonAgeAt(sky.At.Mjd);
-}
-
-template <typename Place, typename Angles>
-Place InDegrees(const Angles& a) {
-  return {a.RaRad * kDegPerRad, a.DecRad * kDegPerRad};
+  FillSolarSystem({SkyMethod::Classic, sky.At.Mjd, sky.Where}, sky.Bodies);
 }
 
 void ComputeTrue(SkySnapshot& sky, const Ephemeris& ephemeris) {
@@ -51,23 +36,7 @@ void ComputeTrue(SkySnapshot& sky, const Ephemeris& ephemeris) {
   sky.EquatorToHorizon = {
       {{sinLat * c, sinLat * s, -cosLat}, {s, -c, 0}, {cosLat * c, cosLat * s, sinLat}}};
 
-  const TrueBodies bodies = ComputeTrueBodies(frame, sky.Where, ephemeris);
-  for (int slot = kFirstBody; slot <= kBodyCount; ++slot) {
-    const TrueBody& b = bodies.Bodies[slot];
-    TrueBodyPlaces& p = sky.True[slot];
-    p.Apparent = InDegrees<OfDatePlace>(b.Apparent);
-    p.Astrometric = InDegrees<J2000Place>(b.Astrometric);
-    p.Topocentric = InDegrees<OfDatePlace>(b.Topocentric);
-    p.Azimuth = b.AzimuthDeg;
-    p.Altitude = b.AltitudeDeg;
-    p.AirlessAltitude = b.AirlessAltitudeDeg;
-    p.DistanceAu = b.DistanceAu;
-    p.Magnitude = b.Magnitude;
-    p.Illuminated = b.Illuminated;
-    p.DiameterArcsec = b.DiameterArcsec;
-    sky.Bodies[slot] = {p.Topocentric.Ra, p.Topocentric.Dec};
-  }
-  sky.MoonAge = bodies.MoonAgeDays;
+  FillSolarSystem({SkyMethod::True, sky.At.Mjd, sky.Where, &frame, &ephemeris}, sky.Bodies);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <array>
 #include <cassert>
 
-#include "common/body_slots.h"
+#include "astro/body_numbers.h"
 
 namespace kestrava {
 namespace {
@@ -96,7 +96,7 @@ double Evaluate(const Quadratic& q, double t, double t2) {
 }  // namespace
 
 OrbitalElements PlanetElements(int slot, double tau1950) {
-  assert(slot >= kFirstBody && slot <= kLastPlanet);
+  assert(slot >= kFirstBodyNumber && slot <= kLastPlanet);
   const ElementPolynomials& p = kElements[slot - 1];
   const double t2 = tau1950 * tau1950;
   OrbitalElements e;

@@ -29,17 +29,17 @@ std::array<double, 3> HeliocentricPosition(const OrbitalElements& el) {
 PlanetPositions PlanetsAt(double mjd) {
   const double tau = Tau1950(mjd);
   PlanetPositions p;
-  for (int slot = kFirstBody; slot <= kLastPlanet; ++slot) {
+  for (int slot = kFirstBodyNumber; slot <= kLastPlanet; ++slot) {
     p.BodyXyz[slot] = HeliocentricPosition(PlanetElements(slot, tau));
   }
   // The Earth seen from the Sun, reversed, is the Sun seen from the Earth.
   std::array<double, 3>& sun = p.BodyXyz[kSun];
   for (double& c : sun) c = -c;
-  for (int slot = kFirstBody; slot <= kLastPlanet; ++slot) {
+  for (int slot = kFirstBodyNumber; slot <= kLastPlanet; ++slot) {
     if (slot == kSun) continue;
     for (int i = 0; i < 3; ++i) p.BodyXyz[slot][i] += sun[i];
   }
-  for (int slot = kFirstBody; slot <= kLastPlanet; ++slot) {
+  for (int slot = kFirstBodyNumber; slot <= kLastPlanet; ++slot) {
     const auto& [x, y, z] = p.BodyXyz[slot];
     const double ra = QuadrantAngle(y, x);  // single precision
     // Distance projected on the equator; on the y-z plane that is |y|.

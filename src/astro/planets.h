@@ -3,7 +3,7 @@
 #include <array>
 
 #include "astro/time_base.h"
-#include "common/body_slots.h"
+#include "astro/body_numbers.h"
 
 namespace kestrava {
 

@@ -20,7 +20,7 @@ constexpr double kDeflectionLimit = 1e-6;
 const Vector3 kSaturnPole = DirectionOf(40.589 * ERFA_DD2R, 83.537 * ERFA_DD2R);
 
 struct SlotOf {
-  BodySlot Slot;
+  BodyNumber Slot;
   EphemerisBody Body;
 };
 constexpr SlotOf kPlanets[] = {
@@ -71,7 +71,7 @@ Vector3 SeenOfDate(const ApparentFrame& frame, const Vector3& natural, const Vec
 }
 
 // The body's heliocentric place (ICRS, au) at ttJd; the Sun is the origin.
-Vector3 Heliocentric(const Ephemeris& eph, BodySlot slot, EphemerisBody body, double ttJd) {
+Vector3 Heliocentric(const Ephemeris& eph, BodyNumber slot, EphemerisBody body, double ttJd) {
   if (slot == kSun) return {0, 0, 0};
   if (slot == kMoon)
     return Plus(eph.PositionAu(EphemerisBody::Moon, ttJd),
@@ -86,7 +86,7 @@ double EclipticLongitudeOfDate(const ApparentFrame& frame, const Vector3& ofDate
 
 // The whole chain for one body; fills everything but the Moon's age.
 TrueBody OneBody(const ApparentFrame& frame, const ObserverPlace& where, double latitudeRad,
-                 double longitudeRad, const Ephemeris& eph, BodySlot slot, EphemerisBody body,
+                 double longitudeRad, const Ephemeris& eph, BodyNumber slot, EphemerisBody body,
                  const Vector3& earth, Vector3& ofDateAu) {
   // Light time: where the body was when the light now arriving left it.
   Vector3 helio = Heliocentric(eph, slot, body, frame.TtJd);

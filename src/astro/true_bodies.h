@@ -5,7 +5,7 @@
 #include "astro/apparent_frame.h"
 #include "astro/ephemeris.h"
 #include "astro/sky_places.h"
-#include "common/body_slots.h"
+#include "astro/body_numbers.h"
 
 namespace kestrava {
 
@@ -24,8 +24,8 @@ struct TrueBody {
 };
 
 struct TrueBodies {
-  // Indexed by BodySlot (1..10); slot 0 is unused.
-  std::array<TrueBody, kBodyCount + 1> Bodies{};
+  // Indexed by BodyNumber (1..10); slot 0 is unused.
+  std::array<TrueBody, kLastBodyNumber + 1> Bodies{};
   // The Moon's apparent ecliptic longitude east of the Sun's, degrees in
   // [0, 360), and its age: that elongation over 360 deg in mean synodic months.
   double MoonElongationDeg = 0;

@@ -4,7 +4,6 @@
 
 #include "chart/chart_colours.h"
 #include "chart/chart_pen.h"
-#include "common/body_slots.h"
 #include "common/label_layout.h"
 #include "common/moon_phase_figure.h"
 #include "common/number_text.h"
@@ -19,8 +18,8 @@ constexpr double kNarrowField = 10;
 constexpr double kSizeExtent = kChartHeight;
 constexpr int kPlanetDot = 5;
 
-std::string BodyLabel(int slot, double moonAge) {
-  return slot == kMoon ? MoonLabel(moonAge) : std::string(BodyName(slot));
+std::string BodyLabel(const SolarSystemObject& body) {
+  return body.Kind == BodyKind::Moon ? MoonLabel(body.AgeDays) : std::string(body.Name);
 }
 
 }  // namespace
@@ -35,24 +34,24 @@ int MoonDiscRadius(double fieldHeight) {
   return static_cast<int>(MakeWhole(kSizeExtent / fieldHeight / 4.5));
 }
 
-void PlotChartBody(int slot, double x, double y, double fieldHeight, double moonAge,
+void PlotChartBody(const SolarSystemObject& body, double x, double y, double fieldHeight,
                    Surface& surface) {
-  if (slot == kMoon) {
+  if (body.Kind == BodyKind::Moon) {
     surface.SetPenWidth(1);
-    DrawMoonPhaseFigure(x, y, MoonDiscRadius(fieldHeight), moonAge, kBodyColour, surface);
+    DrawMoonPhaseFigure(x, y, MoonDiscRadius(fieldHeight), body.AgeDays, kBodyColour, surface);
   } else {
-    surface.SetPenWidth(slot == kSun ? SunDotWidth(fieldHeight) : kPlanetDot);
+    surface.SetPenWidth(body.Kind == BodyKind::Sun ? SunDotWidth(fieldHeight) : kPlanetDot);
     surface.DrawPoint(x, y, kBodyColour);
   }
   surface.SetPenWidth(1);
-  surface.DrawText(x + kLabelOffset, y + kLabelOffset, BodyLabel(slot, moonAge), kLabelColour);
+  surface.DrawText(x + kLabelOffset, y + kLabelOffset, BodyLabel(body), kLabelColour);
 }
 
 void PlotChartBodies(const ChartFrame& pass, const SkySnapshot& sky, Surface& surface) {
-  for (int slot = kFirstBody; slot <= kBodyCount; ++slot) {
-    const double x = ChartX(pass, sky.Bodies[slot].Ra);
-    const double y = ChartY(pass, sky.Bodies[slot].Dec);
-    if (OnChart(x, y)) PlotChartBody(slot, x, y, pass.FieldHeight, sky.MoonAge, surface);
+  for (const SolarSystemObject& body : sky.Bodies) {
+    const double x = ChartX(pass, body.Drawn.Ra);
+    const double y = ChartY(pass, body.Drawn.Dec);
+    if (OnChart(x, y)) PlotChartBody(body, x, y, pass.FieldHeight, surface);
   }
 }
 

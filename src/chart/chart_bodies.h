@@ -6,14 +6,14 @@
 
 namespace kestrava {
 
-// Draws the Sun, the Moon with its phase and the planets of the snapshot, each
-// with its name, when they fall on the pass's part of the chart, edges
+// Draws the solar-system objects of the snapshot (the Moon with its phase),
+// each with its name, when they fall on the pass's part of the chart, edges
 // included.
 void PlotChartBodies(const ChartFrame& pass, const SkySnapshot& sky, Surface& surface);
 
-// Draws one body of a body slot at a whole chart position with its name beside
-// it, sized for a chart `fieldHeight` degrees high.
-void PlotChartBody(int slot, double x, double y, double fieldHeight, double moonAge,
+// Draws one object at a whole chart position with its name beside it, sized
+// for a chart `fieldHeight` degrees high.
+void PlotChartBody(const SolarSystemObject& body, double x, double y, double fieldHeight,
                    Surface& surface);
 
 // Pen width of the Sun's dot in pixels: 10 for fields of 10 degrees and more,

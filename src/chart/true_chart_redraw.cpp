@@ -45,10 +45,10 @@ ChartView::Plotted ChartView::DrawTrueChart(Surface& surface) const {
   PlotTrueStars(layers, plotted);
   layers.SetRank(LabelRank::kBody);
   if (ShowPlanets) {
-    for (int slot = kFirstBody; slot <= kBodyCount; ++slot) {
-      const auto point = WholePoint(TrueChart, sky.Bodies[slot]);
+    for (const SolarSystemObject& body : sky.Bodies) {
+      const auto point = WholePoint(TrueChart, body.Drawn);
       if (point && OnChart(point->X, point->Y)) {
-        PlotChartBody(slot, point->X, point->Y, FieldHeight, sky.MoonAge, layers);
+        PlotChartBody(body, point->X, point->Y, FieldHeight, layers);
       }
     }
   }

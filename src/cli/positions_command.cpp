@@ -15,7 +15,6 @@
 #include "cli/instant_range.h"
 #include "cli/local_clock_text.h"
 #include "cli/observation_options.h"
-#include "common/body_slots.h"
 #include "common/column_text.h"
 #include "common/json_writer.h"
 #include "common/number_writer.h"
@@ -76,7 +75,8 @@ double AzimuthFromNorth(const HorizontalPosition& p) {
 }
 
 struct BodyRow {
-  int Slot = 0;
+  int Slot = 0;  // the object's place in the list, from 1: a number that stays with it
+  std::string_view Name;
   double Ra = 0;        // degrees; geocentric apparent of date (classic: its own frame)
   double Dec = 0;       // degrees
   double Azimuth = 0;   // degrees from north through east
@@ -84,28 +84,36 @@ struct BodyRow {
   const TrueBodyPlaces* True = nullptr;  // the true method's other numbers
 };
 
-// The rows of every body of the snapshot.
-std::array<BodyRow, kBodyCount> RowsOf(const SkySnapshot& sky) {
-  std::array<BodyRow, kBodyCount> rows;
-  for (int slot = kFirstBody; slot <= kBodyCount; ++slot) {
-    BodyRow& row = rows[slot - 1];
-    row.Slot = slot;
-    if (sky.Method == SkyMethod::True) {
-      const TrueBodyPlaces& t = sky.True[slot];
-      row.Ra = t.Apparent.Ra;
-      row.Dec = t.Apparent.Dec;
-      row.Azimuth = t.Azimuth;
-      row.Altitude = t.Altitude;
-      row.True = &t;
-    } else {
-      row.Ra = sky.Bodies[slot].Ra;
-      row.Dec = sky.Bodies[slot].Dec;
-      const HorizontalPosition p = HorizontalOf(sky, sky.Bodies[slot]);
-      row.Azimuth = AzimuthFromNorth(p);
-      row.Altitude = p.Altitude;
-    }
+// The row of the object `index` of the snapshot's list.
+BodyRow RowOf(const SkySnapshot& sky, size_t index) {
+  const SolarSystemObject& body = sky.Bodies[index];
+  BodyRow row;
+  row.Slot = static_cast<int>(index + 1);
+  row.Name = body.Name;
+  if (const TrueBodyPlaces* t = body.True ? &*body.True : nullptr) {
+    row.Ra = t->Apparent.Ra;
+    row.Dec = t->Apparent.Dec;
+    row.Azimuth = t->Azimuth;
+    row.Altitude = t->Altitude;
+    row.True = t;
+  } else {
+    row.Ra = body.Drawn.Ra;
+    row.Dec = body.Drawn.Dec;
+    const HorizontalPosition p = HorizontalOf(sky, body.Drawn);
+    row.Azimuth = AzimuthFromNorth(p);
+    row.Altitude = p.Altitude;
   }
-  return rows;
+  return row;
+}
+
+// The Moon of the snapshot's list: its age and lit fraction head the table.
+const SolarSystemObject* MoonOf(const SkySnapshot& sky) {
+  return FindBody(sky.Bodies, kMoonName);
+}
+
+double MoonAgeOf(const SkySnapshot& sky) {
+  const SolarSystemObject* moon = MoonOf(sky);
+  return moon ? moon->AgeDays : 0;
 }
 
 // "2026-01-15T21:00:00Z" of a Modified Julian Date, to the nearest second.
@@ -137,9 +145,10 @@ void PrintTable(std::ostream& out, const SkySnapshot& sky, const ClockReading& r
       << '\n';
   if (isTrue) out << "\u0394T         " << FixedText(sky.DeltaTSeconds, 1) << " s (TT - UT)\n";
   out << "Sidereal   " << FixedText(sky.SiderealDeg, 4) << "\u00b0 ("
-      << RightAscensionText(sky.SiderealDeg) << ")\nMoon's age " << FixedText(sky.MoonAge, 4)
+      << RightAscensionText(sky.SiderealDeg) << ")\nMoon's age " << FixedText(MoonAgeOf(sky), 4)
       << " days";
-  if (isTrue) out << ", " << FixedText(sky.True[kMoon].Illuminated * 100, 1) << "% lit";
+  if (const SolarSystemObject* moon = MoonOf(sky); moon && moon->True)
+    out << ", " << FixedText(moon->True->Illuminated * 100, 1) << "% lit";
   out << "\n\n";
   out << "Slot " << LeftAligned("Body", 8) << RightAligned("RA", 15) << RightAligned("RA\u00b0", 9)
       << RightAligned("Dec", 14) << RightAligned("Dec\u00b0", 9);
@@ -148,9 +157,9 @@ void PrintTable(std::ostream& out, const SkySnapshot& sky, const ClockReading& r
   if (isTrue)
     out << RightAligned("Airless", 9) << RightAligned("Dist au", 12) << RightAligned("Mag", 7);
   out << '\n';
-  for (const BodyRow& row : RowsOf(sky)) {
-    out << RightAligned(std::to_string(row.Slot), 4) << ' '
-        << LeftAligned(std::string(BodyName(row.Slot)), 8)
+  for (size_t i = 0; i < sky.Bodies.size(); ++i) {
+    const BodyRow row = RowOf(sky, i);
+    out << RightAligned(std::to_string(row.Slot), 4) << ' ' << LeftAligned(std::string(row.Name), 8)
         << RightAligned(RightAscensionText(row.Ra), 15) << RightAligned(FixedText(row.Ra, 3), 9)
         << RightAligned(DeclinationText(row.Dec), 14) << RightAligned(FixedText(row.Dec, 3), 9);
     if (row.True) {
@@ -175,7 +184,7 @@ void AppendJson(std::string& line, const SkySnapshot& sky) {
   json.BeginObject();
   json.Key("mjd").Number(sky.At.Mjd);
   json.Key("sidereal_deg").Number(sky.SiderealDeg);
-  json.Key("moon_age").Number(sky.MoonAge);
+  json.Key("moon_age").Number(MoonAgeOf(sky));
   json.Key("method").String(MethodName(sky.Method));
   json.Key("utc").String(UtcText(sky.At.Mjd));
   if (sky.Method == SkyMethod::True) {
@@ -188,10 +197,11 @@ void AppendJson(std::string& line, const SkySnapshot& sky) {
   json.Key("latitude").Number(sky.Where.Latitude);
   json.EndObject();
   json.Key("bodies").BeginArray();
-  for (const BodyRow& row : RowsOf(sky)) {
+  for (size_t i = 0; i < sky.Bodies.size(); ++i) {
+    const BodyRow row = RowOf(sky, i);
     json.BeginObject();
     json.Key("slot").Whole(row.Slot);
-    json.Key("name").String(BodyName(row.Slot));
+    json.Key("name").String(row.Name);
     json.Key("ra").Number(row.Ra);
     json.Key("dec").Number(row.Dec);
     json.Key("azimuth").Number(row.Azimuth);

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <span>
+#include <vector>
 
-#include "common/body_slots.h"
 #include "common/observation.h"
+#include "common/place_frames.h"
+#include "common/solar_system_object.h"
 #include "common/star_step.h"
 
 namespace kestrava {
@@ -17,26 +19,6 @@ enum class SkyMethod {
   // Apparent places of date from the fitted full theories (astro/true_bodies.h),
   // topocentric, with refraction; catalogue places taken to date as well.
   True,
-};
-
-// Places in degrees; the type names the frame.
-struct Equinox1950Place {
-  double Ra = 0;
-  double Dec = 0;
-};
-struct OfDatePlace {
-  double Ra = 0;
-  double Dec = 0;
-};
-struct J2000Place {
-  double Ra = 0;
-  double Dec = 0;
-};
-// The right ascension and declination a view draws: the frame its method
-// chose for the sky it shows.
-struct DrawnPlace {
-  double Ra = 0;
-  double Dec = 0;
 };
 
 // Takes catalogue places (stars, constellation lines, nebulae, marks) to the
@@ -72,20 +54,6 @@ class CatalogueFrame {
   bool ofDate_ = false;
 };
 
-// One body as the true method sees it; angles in degrees.
-struct TrueBodyPlaces {
-  OfDatePlace Apparent;     // geocentric apparent, true equator and equinox of date
-  J2000Place Astrometric;   // geocentric astrometric (light time), ICRS axes
-  OfDatePlace Topocentric;  // apparent from the observer (parallax, diurnal aberration)
-  double Azimuth = 0;       // topocentric, from north through east, [0, 360)
-  double Altitude = 0;      // topocentric, refracted
-  double AirlessAltitude = 0;
-  double DistanceAu = 0;   // from the Earth's centre
-  double Magnitude = 0;    // visual
-  double Illuminated = 1;  // fraction of the disc lit, 0..1
-  double DiameterArcsec = 0;
-};
-
 // The sky for one instant and observer, computed once (ComputeSkySnapshot in
 // astro/compute_sky.h) and then drawn by any view, printed or handed on.
 struct SkySnapshot {
@@ -99,20 +67,9 @@ struct SkySnapshot {
   double SiderealDeg = 0;    // the same in degrees, [0, 360)
   double DeltaTSeconds = 0;  // TT - UT the true method used; 0 for the classic one
 
-  // Slots 1..9 of the classic method, index 0 unused; the Moon of date (zero
-  // for the true method, whose places are in True).
-  std::array<Equinox1950Place, kLastPlanet + 1> Planets{};
-  OfDatePlace Moon;
-  // The Moon's age in days, 0 <= value < 29.4; its phase figure is drawn from it.
-  double MoonAge = 0;
-
-  // The true method's bodies, slots 1..10 (index 0 unused); zero for the
-  // classic method.
-  std::array<TrueBodyPlaces, kBodyCount + 1> True{};
-
-  // Where the views draw slots 1..10 (index 0 unused): for the true method
-  // the topocentric place, so that the Moon stands among the stars it covers.
-  std::array<DrawnPlace, kBodyCount + 1> Bodies{};
+  // The Sun, the Moon, the planets and whatever else the sources of the
+  // method give (astro/body_sources.h), in the order they list them.
+  std::vector<SolarSystemObject> Bodies;
   CatalogueFrame Catalogue;
   // The true method's turn from the equator of date (unit vectors) to the
   // observer's horizon, rows south, west and zenith: catalogue stars go

@@ -1,6 +1,5 @@
 #include "horizon/body_layer.h"
 
-#include "common/body_slots.h"
 #include "common/label_layout.h"
 #include "common/moon_phase_figure.h"
 #include "common/palette.h"
@@ -15,28 +14,34 @@ constexpr int kPlanetDot = 5;
 // Half the phase figure's height in rows; it spans 27 rows.
 constexpr int kMoonRadius = 13;
 
+// Every object but the Moon, in the order of the list.
 void DrawPlanets(const SkyFrame& sky, Surface& surface) {
-  for (int slot = kFirstBody; slot <= kLastPlanet; ++slot) {
-    const std::optional<ViewPoint> point = VisiblePoint(sky, sky.Sky.Bodies[slot]);
+  for (const SolarSystemObject& body : sky.Sky.Bodies) {
+    if (body.Kind == BodyKind::Moon) continue;
+    const std::optional<ViewPoint> point = VisiblePoint(sky, body.Drawn);
     if (!point) continue;
-    surface.SetPenWidth(slot == kSun ? kSunDot : kPlanetDot);
+    surface.SetPenWidth(body.Kind == BodyKind::Sun ? kSunDot : kPlanetDot);
     const ViewPoint dot = WholePoint(*point);
     surface.DrawPoint(dot.x, dot.y, kLightYellow);
     surface.SetPenWidth(1);
     // The label follows the fractional point, unlike the marks and the Moon.
-    surface.DrawText(point->x + kLabelOffset, point->y + kLabelOffset, BodyName(slot), kLightBlue);
+    surface.DrawText(point->x + kLabelOffset, point->y + kLabelOffset, body.Name, kLightBlue);
   }
 }
 
+// The Moon after the planets, over them.
 void DrawMoon(const SkyFrame& sky, Surface& surface) {
-  const std::optional<ViewPoint> point = VisiblePoint(sky, sky.Sky.Bodies[kMoon]);
-  if (!point) return;
-  surface.SetPenWidth(1);
-  const ViewPoint centre = WholePoint(*point);
-  DrawMoonPhase(centre.x, centre.y, sky.Sky.MoonAge, surface);
-  surface.SetPenWidth(1);
-  surface.DrawText(centre.x + kLabelOffset, centre.y + kLabelOffset, MoonLabel(sky.Sky.MoonAge),
-                   kLightBlue);
+  for (const SolarSystemObject& body : sky.Sky.Bodies) {
+    if (body.Kind != BodyKind::Moon) continue;
+    const std::optional<ViewPoint> point = VisiblePoint(sky, body.Drawn);
+    if (!point) continue;
+    surface.SetPenWidth(1);
+    const ViewPoint centre = WholePoint(*point);
+    DrawMoonPhase(centre.x, centre.y, body.AgeDays, surface);
+    surface.SetPenWidth(1);
+    surface.DrawText(centre.x + kLabelOffset, centre.y + kLabelOffset, MoonLabel(body.AgeDays),
+                     kLightBlue);
+  }
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 
 namespace kestrava {
 
-// Planets, Sun and Moon of the snapshot: each planet above the horizon as a
-// light yellow dot (10 pixels for the Sun, 5 for the rest) with its name, and
+// The solar-system objects of the snapshot: each above the horizon as a light
+// yellow dot (10 pixels for the Sun, 5 for the rest) with its name, and then
 // the Moon above the horizon as its phase figure with "Moon" and its age.
 void DrawBodies(const SkyFrame& sky, Surface& surface);
 

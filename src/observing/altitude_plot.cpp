@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "astro/refraction.h"
-#include "common/body_slots.h"
 #include "common/palette.h"
 #include "observing/clock_text.h"
 #include "planning/true_samplers.h"
@@ -70,10 +69,10 @@ AltitudePlot MakeAltitudePlot(const SkyCatalogue& sky, std::span<const ObjectRef
       into.push_back(refracted ? RefractedAltitudeDeg(a) : a);
     }
   };
-  sample(TrueBodySampler(kSun, place, ephemeris), plot.SunAltitudeDeg, false);
-  plot.Moon.Name = "Moon";
+  sample(TrueBodySampler(kSunName, place, ephemeris), plot.SunAltitudeDeg, false);
+  plot.Moon.Name = kMoonName;
   plot.Moon.Colour = kLightGrey;
-  sample(TrueBodySampler(kMoon, place, ephemeris), plot.Moon.AltitudeDeg, true);
+  sample(TrueBodySampler(kMoonName, place, ephemeris), plot.Moon.AltitudeDeg, true);
   for (size_t i = 0; i < objects.size(); ++i) {
     AltitudeCurve curve;
     curve.Name = ObjectName(sky, objects[i]);

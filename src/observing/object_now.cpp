@@ -6,9 +6,8 @@
 #include <cmath>
 
 #include "astro/apparent_frame.h"
+#include "astro/body_sources.h"
 #include "astro/refraction.h"
-#include "astro/true_bodies.h"
-#include "common/body_slots.h"
 #include "planning/true_samplers.h"
 
 namespace kestrava {
@@ -62,7 +61,7 @@ BodySampler ObjectSampler(const SkyCatalogue& sky, ObjectRef object, double mjdU
                           const ObserverPlace& place, const Ephemeris& ephemeris) {
   if (const auto fixed = FixedJ2000Place(sky, object))
     return TrueStarSampler(fixed->RaDeg, fixed->DecDeg, mjdUt, place, ephemeris);
-  return TrueBodySampler(static_cast<int>(object.Index), place, ephemeris);
+  return TrueBodySampler(sky.Bodies[object.Index].Name, place, ephemeris);
 }
 
 ObjectNow ComputeObjectNow(const SkyCatalogue& sky, ObjectRef object, const LookMoment& moment,
@@ -78,28 +77,30 @@ ObjectNow ComputeObjectNow(const SkyCatalogue& sky, ObjectRef object, const Look
     HorizontalOfDate(frame, place, ofDate.RaDeg, ofDate.DecDeg, now.AzimuthDeg, airless);
     now.AltitudeDeg = RefractedAltitudeDeg(airless);
   } else {
-    const int slot = static_cast<int>(object.Index);
     const Observer observer{place.LongitudeDeg, place.LatitudeDeg, place.ElevationMetres};
-    const TrueBodies bodies = ComputeTrueBodies(frame, observer, ephemeris);
-    const TrueBody& body = bodies.Bodies[slot];
-    now.RaOfDateDeg = body.Topocentric.RaRad * ERFA_DR2D;
-    now.DecOfDateDeg = body.Topocentric.DecRad * ERFA_DR2D;
-    now.AzimuthDeg = body.AzimuthDeg;
-    now.AltitudeDeg = body.AltitudeDeg;
-    if (slot == kMoon) {
-      now.MoonIlluminated = body.Illuminated;
-      now.MoonAgeDays = bodies.MoonAgeDays;
-    }
-    if (slot != kSun) {
-      now.DistanceAu = body.DistanceAu;
-      now.BodyMagnitude = body.Magnitude;
+    std::vector<SolarSystemObject> objects;
+    FillSolarSystem({SkyMethod::True, moment.MjdUt, observer, &frame, &ephemeris}, objects);
+    if (const SolarSystemObject* body = FindBody(objects, sky.Bodies[object.Index].Name)) {
+      const TrueBodyPlaces& places = *body->True;
+      now.RaOfDateDeg = places.Topocentric.Ra;
+      now.DecOfDateDeg = places.Topocentric.Dec;
+      now.AzimuthDeg = places.Azimuth;
+      now.AltitudeDeg = places.Altitude;
+      if (body->Kind == BodyKind::Moon) {
+        now.MoonIlluminated = places.Illuminated;
+        now.MoonAgeDays = body->AgeDays;
+      }
+      if (body->Kind != BodyKind::Sun) {
+        now.DistanceAu = places.DistanceAu;
+        now.BodyMagnitude = places.Magnitude;
+      }
     }
   }
   const BodySampler sampler = ObjectSampler(sky, object, moment.MjdUt, place, ephemeris);
   const double dayStart = moment.DayStartMjd();
   now.Events = FindHorizonEvents(sampler, dayStart, place.ElevationMetres);
   if (now.AltitudeDeg < 0) now.NextRise = NextRise(sampler, moment.MjdUt, place.ElevationMetres);
-  if (object.Kind == ObjectKind::Body && object.Index == kSun) {
+  if (object.Kind == ObjectKind::Body && sky.Bodies[object.Index].Kind == BodyKind::Sun) {
     now.SunTwilights = Twilights{FindTwilight(sampler, dayStart, kCivilTwilightDeg),
                                  FindTwilight(sampler, dayStart, kNauticalTwilightDeg),
                                  FindTwilight(sampler, dayStart, kAstronomicalTwilightDeg)};

@@ -8,9 +8,8 @@
 #include <cmath>
 
 #include "astro/apparent_frame.h"
+#include "astro/body_sources.h"
 #include "astro/star_places.h"
-#include "astro/true_bodies.h"
-#include "common/body_slots.h"
 #include "observing/clock_text.h"
 #include "planning/true_samplers.h"
 #include "search/object_card.h"
@@ -108,7 +107,7 @@ SkyGrid GridOf(const NightSpan& span, const ObserverPlace& place, const Ephemeri
 
 std::optional<NightSpan> NightBelow(const LookMoment& moment, const ObserverPlace& place,
                                     const Ephemeris& ephemeris, double sunAltitudeDeg) {
-  return NightAfterNoon(moment, TrueBodySampler(kSun, place, ephemeris),
+  return NightAfterNoon(moment, TrueBodySampler(kSunName, place, ephemeris),
                         [sunAltitudeDeg](const BodySample&) { return sunAltitudeDeg; });
 }
 
@@ -116,7 +115,7 @@ std::optional<NightSpan> SunsetToSunrise(const LookMoment& moment, const Observe
                                          const Ephemeris& ephemeris) {
   const double elevation = place.ElevationMetres;
   return NightAfterNoon(
-      moment, TrueBodySampler(kSun, place, ephemeris),
+      moment, TrueBodySampler(kSunName, place, ephemeris),
       [elevation](const BodySample& s) { return RiseSetAltitudeDeg(s, elevation); });
 }
 
@@ -183,12 +182,15 @@ std::vector<TonightEntry> ListTonight(const SkyCatalogue& sky, const NightSpan& 
 
   // The Moon and the planets move: each sampled by the true method.
   const Observer observer{place.LongitudeDeg, place.LatitudeDeg, place.ElevationMetres};
-  const TrueBodies atMiddle = ComputeTrueBodies(frame, observer, ephemeris);
-  for (int slot = kFirstBody; slot <= kBodyCount; ++slot) {
-    if (slot == kSun || atMiddle.Bodies[slot].Magnitude > filter.MagnitudeLimit) continue;
-    const ObjectRef object{ObjectKind::Body, static_cast<uint32_t>(slot)};
+  std::vector<SolarSystemObject> atMiddle;
+  FillSolarSystem({SkyMethod::True, middle, observer, &frame, &ephemeris}, atMiddle);
+  for (uint32_t b = 0; b < sky.Bodies.size(); ++b) {
+    const SolarSystemObject* now = FindBody(atMiddle, sky.Bodies[b].Name);
+    if (!now || now->Kind == BodyKind::Sun || now->True->Magnitude > filter.MagnitudeLimit)
+      continue;
+    const ObjectRef object{ObjectKind::Body, b};
     if (!HasWord(MakeObjectCard(sky, object).Type, filter.TypeWord)) continue;
-    const BodySampler body = TrueBodySampler(slot, place, ephemeris);
+    const BodySampler body = TrueBodySampler(now->Name, place, ephemeris);
     std::vector<BodySample> samples;
     for (size_t i = 0; i < grid.Mjd.size(); ++i) {
       samples.push_back(body(grid.Mjd[i]));
@@ -196,7 +198,7 @@ std::vector<TonightEntry> ListTonight(const SkyCatalogue& sky, const NightSpan& 
     }
     TonightEntry entry;
     entry.Object = object;
-    entry.Magnitude = atMiddle.Bodies[slot].Magnitude;
+    entry.Magnitude = now->True->Magnitude;
     if (!FromAltitudes(altitudes, span.StartMjd, span.EndMjd, filter.MinAltitudeDeg, entry))
       continue;
     // The hour angle at the middle, once refined where the body has moved.

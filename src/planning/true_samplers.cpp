@@ -3,24 +3,33 @@
 #include <erfa.h>
 #include <erfam.h>
 
+#include <string>
+#include <vector>
+
 #include "astro/apparent_frame.h"
+#include "astro/body_sources.h"
 #include "astro/star_places.h"
-#include "astro/true_bodies.h"
-#include "common/body_slots.h"
 
 namespace kestrava {
 
-BodySampler TrueBodySampler(int slot, const ObserverPlace& place, const Ephemeris& ephemeris) {
+BodySampler TrueBodySampler(std::string_view name, const ObserverPlace& place,
+                            const Ephemeris& ephemeris) {
   const Observer observer{place.LongitudeDeg, place.LatitudeDeg, place.ElevationMetres};
-  return [slot, observer, &ephemeris](double mjdUt) {
+  // The list is filled again at each instant in the same storage.
+  std::vector<SolarSystemObject> objects;
+  return [name = std::string(name), observer, &ephemeris, objects](double mjdUt) mutable {
     const ApparentFrame frame = MakeApparentFrame(mjdUt, ephemeris);
-    const TrueBody body = ComputeTrueBodies(frame, observer, ephemeris).Bodies[slot];
+    FillSolarSystem({SkyMethod::True, mjdUt, observer, &frame, &ephemeris}, objects);
     BodySample sample;
-    sample.AltitudeDeg = body.AirlessAltitudeDeg;
+    const SolarSystemObject* body = FindBody(objects, name);
+    if (!body) return sample;
+    const TrueBodyPlaces& places = *body->True;
+    sample.AltitudeDeg = places.AirlessAltitude;
     sample.HourAngleDeg =
-        (frame.ApparentSiderealRad - body.Topocentric.RaRad) * ERFA_DR2D + observer.Longitude;
+        frame.ApparentSiderealRad * ERFA_DR2D - places.Topocentric.Ra + observer.Longitude;
     // Planets rise and set at their centre; the Sun and the Moon at the upper limb.
-    if (slot == kSun || slot == kMoon) sample.SemiDiameterDeg = body.DiameterArcsec / 7200;
+    if (body->Kind == BodyKind::Sun || body->Kind == BodyKind::Moon)
+      sample.SemiDiameterDeg = places.DiameterArcsec / 7200;
     return sample;
   };
 }

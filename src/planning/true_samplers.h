@@ -1,18 +1,22 @@
 #pragma once
 
+#include <string_view>
+
 #include "planning/fixed_place_sampler.h"
 
 namespace kestrava {
 
 class Ephemeris;
 
-// A body of the solar system (a body slot: Sun, Moon, the planets) by the
-// true method: its topocentric apparent place at each instant, the geometric
-// (airless) altitude of its centre, its hour angle from the apparent sidereal
-// time, and for the Sun and the Moon their semi-diameter seen from the place.
-// The altitude is already topocentric, so the parallax is 0. The ephemeris
-// must outlive the sampler.
-BodySampler TrueBodySampler(int slot, const ObserverPlace& place, const Ephemeris& ephemeris);
+// The solar-system object called `name` (an entry of a true snapshot's list)
+// by the true method: its topocentric apparent place at each instant, the
+// geometric (airless) altitude of its centre, its hour angle from the apparent
+// sidereal time, and for the Sun and the Moon their semi-diameter seen from the
+// place. The altitude is already topocentric, so the parallax is 0. An object
+// the sources do not give stays at altitude 0. The ephemeris must outlive the
+// sampler.
+BodySampler TrueBodySampler(std::string_view name, const ObserverPlace& place,
+                            const Ephemeris& ephemeris);
 
 // The apparent place of date (precessed, nutated, aberrated) of a J2000 place
 // at the instant mjdUt, degrees.

@@ -4,7 +4,6 @@
 #include <array>
 #include <limits>
 
-#include "common/body_slots.h"
 #include "common/edit_distance.h"
 #include "search/name_fold.h"
 
@@ -82,10 +81,13 @@ std::string_view TrailingDigits(std::string_view folded) {
 }  // namespace
 
 NameIndex::NameIndex(const SkyCatalogue& sky) : sky_(sky) {
-  for (int slot = kFirstBody; slot <= kBodyCount; ++slot) {
-    // The Sun and Moon first, then the planets in their order from the Sun.
-    const float rank = slot == kSun ? -40.0f : slot == kMoon ? -39.0f : -30.0f + 0.1f * slot;
-    Add({ObjectKind::Body, static_cast<uint32_t>(slot)}, rank, BodyName(slot), true);
+  for (uint32_t i = 0; i < sky.Bodies.size(); ++i) {
+    // The Sun and Moon first, then the rest in the order of the list.
+    const BodyKind kind = sky.Bodies[i].Kind;
+    const float rank = kind == BodyKind::Sun    ? -40.0f
+                       : kind == BodyKind::Moon ? -39.0f
+                                                : -30.0f + 0.1f * static_cast<float>(i + 1);
+    Add({ObjectKind::Body, i}, rank, sky.Bodies[i].Name, true);
   }
   for (uint32_t i = 0; i < sky.Constellations.size(); ++i) {
     // Constellations after the bodies, before any star.

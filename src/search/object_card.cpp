@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "common/body_slots.h"
 #include "common/number_writer.h"
 
 namespace kestrava {
@@ -12,6 +11,21 @@ namespace {
 std::string ConstellationNameOf(const SkyCatalogue& sky, std::string_view abbreviation) {
   const ConstellationName* c = FindConstellation(sky, abbreviation);
   return c ? c->Name : std::string();
+}
+
+// What the card calls a solar-system object of a kind.
+std::string BodyTypeName(BodyKind kind) {
+  switch (kind) {
+    case BodyKind::Sun:
+      return "star";
+    case BodyKind::Moon:
+      return "moon";
+    case BodyKind::Planet:
+      return "planet";
+    case BodyKind::DwarfPlanet:
+      return "dwarf planet";
+  }
+  return {};
 }
 
 // Six significant digits, as sizes are catalogued.
@@ -27,12 +41,9 @@ ObjectCard MakeObjectCard(const SkyCatalogue& sky, ObjectRef object) {
   card.Designations = ObjectDesignations(sky, object);
   std::erase(card.Designations, card.Name);
   switch (object.Kind) {
-    case ObjectKind::Body: {
-      const int slot = static_cast<int>(object.Index);
-      card.Type = slot == kSun ? "star" : slot == kMoon ? "moon" : "planet";
-      if (slot == kPluto) card.Type = "dwarf planet";
+    case ObjectKind::Body:
+      card.Type = BodyTypeName(sky.Bodies[object.Index].Kind);
       break;
-    }
     case ObjectKind::Constellation: {
       const ConstellationName& c = sky.Constellations[object.Index];
       card.Type = "constellation";

@@ -12,7 +12,7 @@ std::shared_ptr<const SearchableSky> SearchableSkyCache::Current(MessageSink& me
                                            StampOf(deepSky)};
   if (current_ && stamps == stamps_) return current_;
   const auto changed = [&](size_t file) { return !current_ || stamps[file] != stamps_[file]; };
-  SkyCatalogue sky = current_ ? current_->Sky : SkyCatalogue{};
+  SkyCatalogue sky = current_ ? current_->Sky : CatalogueOfBodies();
   if (changed(0)) sky.Constellations = LoadConstellationNames(constellations, messages);
   if (changed(1)) sky.Stars = LoadNamedStars(stars, messages);
   if (changed(2)) sky.DeepSky = LoadDeepSkyObjects(deepSky, messages);

@@ -1,6 +1,6 @@
 #include "search/sky_catalogue.h"
 
-#include "common/body_slots.h"
+#include "astro/body_sources.h"
 
 namespace kestrava {
 
@@ -22,8 +22,14 @@ bool IsMessier(std::string_view id) {
 
 }  // namespace
 
-SkyCatalogue LoadSkyCatalogue(const std::filesystem::path& folder, MessageSink& messages) {
+SkyCatalogue CatalogueOfBodies() {
   SkyCatalogue sky;
+  sky.Bodies = ListedBodies(SkyMethod::True);
+  return sky;
+}
+
+SkyCatalogue LoadSkyCatalogue(const std::filesystem::path& folder, MessageSink& messages) {
+  SkyCatalogue sky = CatalogueOfBodies();
   sky.Constellations = LoadConstellationNames(folder / kConstellationNameFileName, messages);
   sky.Stars = LoadNamedStars(folder / kStarNameFileName, messages);
   sky.DeepSky = LoadDeepSkyObjects(folder / kDeepSkyFileName, messages);
@@ -69,7 +75,7 @@ std::vector<std::string> ObjectDesignations(const SkyCatalogue& sky, ObjectRef o
 std::string ObjectName(const SkyCatalogue& sky, ObjectRef object) {
   switch (object.Kind) {
     case ObjectKind::Body:
-      return std::string(BodyName(static_cast<int>(object.Index)));
+      return std::string(sky.Bodies[object.Index].Name);
     case ObjectKind::Constellation:
       return sky.Constellations[object.Index].Name;
     case ObjectKind::Star:

@@ -8,12 +8,16 @@
 
 #include "catalog/name_files.h"
 #include "common/messages.h"
+#include "common/solar_system_object.h"
 
 namespace kestrava {
 
-// Everything that can be found by name: the Sun, Moon and planets (by body
-// slot), the constellations, the named stars and the deep-sky objects.
+// Everything that can be found by name: the solar-system objects, the
+// constellations, the named stars and the deep-sky objects.
 struct SkyCatalogue {
+  // The names and kinds of the solar-system objects, in the order of a true
+  // snapshot's list (astro/body_sources.h).
+  std::vector<BodyIdentity> Bodies;
   std::vector<ConstellationName> Constellations;
   std::vector<NamedStar> Stars;
   std::vector<DeepSkyObject> DeepSky;
@@ -21,16 +25,19 @@ struct SkyCatalogue {
 
 enum class ObjectKind : uint8_t { Body, Constellation, Star, DeepSky };
 
-// One object of a SkyCatalogue: a body slot (1..10) or an index into the
-// list of its kind.
+// One object of a SkyCatalogue: an index into the list of its kind.
 struct ObjectRef {
   ObjectKind Kind = ObjectKind::Body;
   uint32_t Index = 0;
   friend bool operator==(const ObjectRef&, const ObjectRef&) = default;
 };
 
-// Reads the three name files from folder; faults go to messages and leave
-// the list concerned empty or cut short.
+// A catalogue of the solar-system objects alone, those of the true method's
+// sources: what a catalogue holds before its name files are read.
+SkyCatalogue CatalogueOfBodies();
+
+// CatalogueOfBodies with the three name files of folder; faults go to
+// messages and leave the list concerned empty or cut short.
 SkyCatalogue LoadSkyCatalogue(const std::filesystem::path& folder, MessageSink& messages);
 
 // The name an object is shown by: a proper or common name when it has one

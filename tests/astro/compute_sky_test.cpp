@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <variant>
+
+#include "common/named_body.h"
 #include "local_clock.h"
 
 namespace kestrava {
@@ -20,20 +24,32 @@ TEST(ComputeSkySnapshot, ClassicGivesThePublishedSkyOfOneInstant) {
   EXPECT_NEAR(sky.SiderealDeg, 279.3816, 5e-5);
   EXPECT_NEAR(sky.SiderealRad, 4.876129, 5e-7);
   // Planets of the 1950.0 equinox and the Moon of date, to three and four decimals.
-  EXPECT_NEAR(sky.Planets[kSun].Ra, 280.121, 5e-4);
-  EXPECT_NEAR(sky.Planets[kSun].Dec, -23.113, 5e-4);
-  EXPECT_NEAR(sky.Planets[kJupiter].Ra, 23.336, 5e-4);
-  EXPECT_NEAR(sky.Planets[kPluto].Dec, -11.566, 5e-4);
-  EXPECT_NEAR(sky.Moon.Ra, 218.1066, 5e-5);
-  EXPECT_NEAR(sky.Moon.Dec, -9.4795, 5e-5);
-  EXPECT_NEAR(sky.MoonAge, 23.9511, 5e-5);
+  const auto planet = [&sky](std::string_view name) {
+    return std::get<Equinox1950Place>(NamedBody(sky, name).Classic);
+  };
+  EXPECT_NEAR(planet("Sun").Ra, 280.121, 5e-4);
+  EXPECT_NEAR(planet("Sun").Dec, -23.113, 5e-4);
+  EXPECT_NEAR(planet("Jupiter").Ra, 23.336, 5e-4);
+  EXPECT_NEAR(planet("Pluto").Dec, -11.566, 5e-4);
+  const SolarSystemObject& moon = NamedBody(sky, "Moon");
+  EXPECT_NEAR(std::get<OfDatePlace>(moon.Classic).Ra, 218.1066, 5e-5);
+  EXPECT_NEAR(std::get<OfDatePlace>(moon.Classic).Dec, -9.4795, 5e-5);
+  EXPECT_NEAR(moon.AgeDays, 23.9511, 5e-5);
   // The classic views draw every body where its theory puts it.
-  for (int slot = kFirstBody; slot <= kLastPlanet; ++slot) {
-    EXPECT_EQ(sky.Bodies[slot].Ra, sky.Planets[slot].Ra) << slot;
-    EXPECT_EQ(sky.Bodies[slot].Dec, sky.Planets[slot].Dec) << slot;
+  ASSERT_EQ(sky.Bodies.size(), 10u);
+  for (const SolarSystemObject& body : sky.Bodies) {
+    EXPECT_FALSE(body.True) << body.Name;
+    std::visit(
+        [&body](const auto& place) {
+          if constexpr (requires { place.Ra; }) {
+            EXPECT_EQ(body.Drawn.Ra, place.Ra) << body.Name;
+            EXPECT_EQ(body.Drawn.Dec, place.Dec) << body.Name;
+          } else {
+            ADD_FAILURE() << body.Name << " has no classic place";
+          }
+        },
+        body.Classic);
   }
-  EXPECT_EQ(sky.Bodies[kMoon].Ra, sky.Moon.Ra);
-  EXPECT_EQ(sky.Bodies[kMoon].Dec, sky.Moon.Dec);
 }
 
 TEST(ComputeSkySnapshot, ClassicDrawsCataloguePlacesAsTheyStand) {

@@ -44,7 +44,7 @@ TEST(PlanetsAt, RightAscensionsStayInOneTurn) {
   const double start = LocalClockToMjd(LocalClock(1900, 1, 1, 0));
   for (double days = 0; days < 73413; days += 373) {
     const PlanetPositions p = PlanetsAt(start + days);
-    for (int slot = kFirstBody; slot <= kLastPlanet; ++slot) {
+    for (int slot = kFirstBodyNumber; slot <= kLastPlanet; ++slot) {
       ASSERT_GT(p.BodyRa[slot], 0) << days << " " << slot;
       ASSERT_LE(p.BodyRa[slot], 360.00002) << days << " " << slot;
       ASSERT_LE(std::abs(p.BodyDec[slot]), 90) << days << " " << slot;
@@ -75,7 +75,7 @@ TEST(OrbitVectors, OrthonormalForEverySlotAround1950) {
   EXPECT_LT(PlanetElements(kSun, -0.5).Inclination, 0);
   EXPECT_GT(PlanetElements(kSun, 0.5).Inclination, 0);
   for (double tau : {-0.5, 0.0, 0.5}) {
-    for (int slot = kFirstBody; slot <= kLastPlanet; ++slot) {
+    for (int slot = kFirstBodyNumber; slot <= kLastPlanet; ++slot) {
       const OrbitalElements e = PlanetElements(slot, tau);
       const OrbitOrientation o = OrbitVectors(e.ArgPerihelion, e.Node, e.Inclination);
       double pp = 0, qq = 0, pq = 0;

@@ -71,7 +71,7 @@ TEST(TrueEphemeris, EveryBodyFiniteAndContinuousFrom1900To2100) {
   for (double mjd = 15019.4; mjd < 88069.5; mjd += 1.37) {
     const TrueBodies now =
         ComputeTrueBodies(MakeApparentFrame(mjd, ShippedEphemeris()), tokyo, eph);
-    for (int slot = kFirstBody; slot <= kBodyCount; ++slot) {
+    for (int slot = kFirstBodyNumber; slot <= kLastBodyNumber; ++slot) {
       const TrueBody& b = now.Bodies[slot];
       ASSERT_TRUE(std::isfinite(b.Apparent.RaRad) && std::isfinite(b.Apparent.DecRad) &&
                   std::isfinite(b.AltitudeDeg) && std::isfinite(b.AzimuthDeg) &&

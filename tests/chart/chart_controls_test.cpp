@@ -3,6 +3,7 @@
 
 #include "chart/recentre.h"
 #include "chart_fixture.h"
+#include "common/named_body.h"
 
 namespace kestrava {
 namespace {
@@ -38,8 +39,7 @@ TEST_F(ChartTest, OpensOnTheSharedCentreInWholeMinutes) {
 
 TEST_F(ChartTest, SwitchesWriteTheSharedValuesAndWaitForTheNextRedraw) {
   shared.Switches.ShowPlanets = 1;
-  shared.HandOver.Sky.Bodies[kMars].Ra = 75;
-  shared.HandOver.Sky.Bodies[kMars].Dec = 10;
+  shared.HandOver.Sky.Bodies = {BodyAt("Mars", BodyKind::Planet, 75, 10)};
   OpenAt(75, 10);
   const size_t ops = surface.Ops().size();
   view.ShowPlanets = 0;

@@ -10,6 +10,7 @@
 #include "astro/ephemeris_file.h"
 #include "chart/chart_bodies.h"
 #include "chart_fixture.h"
+#include "common/named_body.h"
 #include "common/palette.h"
 
 namespace kestrava {
@@ -51,23 +52,28 @@ TEST_F(ChartTest, PaintsTheBackgroundFirstAndTheCameraFrameOnlyWhenAsked) {
 TEST_F(ChartTest, DrawsBodiesOnTheEdgesAndNotBeyond) {
   shared.Switches.ShowPlanets = 1;
   struct Case {
-    int slot;
+    const char* name;
+    BodyKind kind;
     double ra, dec;
     bool drawn;
   } cases[] = {
-      {kMercury, 92.5, 10, true},    {kVenus, 57.5, 10, true},     {kMars, 75, 23.75, true},
-      {kJupiter, 75, -3.75, true},   {kSaturn, 92.505, 10, false}, {kUranus, 57.495, 10, false},
-      {kNeptune, 75, 23.755, false}, {kPluto, 75, -3.755, false},
+      {"Mercury", BodyKind::Planet, 92.5, 10, true},
+      {"Venus", BodyKind::Planet, 57.5, 10, true},
+      {"Mars", BodyKind::Planet, 75, 23.75, true},
+      {"Jupiter", BodyKind::Planet, 75, -3.75, true},
+      {"Saturn", BodyKind::Planet, 92.505, 10, false},
+      {"Uranus", BodyKind::Planet, 57.495, 10, false},
+      {"Neptune", BodyKind::Planet, 75, 23.755, false},
+      {"Pluto", BodyKind::DwarfPlanet, 75, -3.755, false},
   };
+  shared.HandOver.Sky.Bodies = {BodyAt("Sun", BodyKind::Sun, 200, 0),
+                                BodyAt("Moon", BodyKind::Moon, 200, 0)};
   for (const Case& c : cases) {
-    shared.HandOver.Sky.Bodies[c.slot].Ra = c.ra;
-    shared.HandOver.Sky.Bodies[c.slot].Dec = c.dec;
+    shared.HandOver.Sky.Bodies.push_back(BodyAt(c.name, c.kind, c.ra, c.dec));
   }
-  shared.HandOver.Sky.Bodies[kSun].Ra = shared.HandOver.Sky.Bodies[kMoon].Ra = 200;
   OpenAt(75, 10, kExactField);
   for (const Case& c : cases) {
-    const std::string name(BodyName(c.slot));
-    EXPECT_EQ(surface.TextsEqual(name).size(), c.drawn ? 1u : 0u) << name;
+    EXPECT_EQ(surface.TextsEqual(c.name).size(), c.drawn ? 1u : 0u) << c.name;
   }
   const DrawOp mercury = surface.TextsEqual("Mercury").at(0);
   EXPECT_EQ(mercury.x1, 5);
@@ -89,15 +95,14 @@ TEST_F(ChartTest, DrawsBodiesOnTheEdgesAndNotBeyond) {
 
 TEST_F(ChartTest, LightsTheMoonFromTheRightWhileWaxing) {
   shared.Switches.ShowPlanets = 1;
-  shared.HandOver.Sky.Bodies[kMoon].Ra = 75;
-  shared.HandOver.Sky.Bodies[kMoon].Dec = 10;
+  shared.HandOver.Sky.Bodies = {BodyAt("Moon", BodyKind::Moon, 75, 10)};
   struct Case {
     double age;
     bool rightHalf;
     const char* label;
   } cases[] = {{7.35, true, "Moon 7"}, {22.05, false, "Moon 22"}};
   for (const Case& c : cases) {
-    shared.HandOver.Sky.MoonAge = c.age;
+    shared.HandOver.Sky.Bodies[0].AgeDays = c.age;
     OpenAt(75, 10);
     // Radius 70: the rows between the cusps, whose single points stay dark.
     const std::vector<DrawOp> rows = surface.OpsOf(DrawOp::Kind::kLine);
@@ -126,11 +131,9 @@ TEST(ChartBodies, SunAndMoonGrowOnlyBelowTenDegrees) {
 
 TEST_F(ChartTest, SunDotAndMoonDiscFollowTheField) {
   shared.Switches.ShowPlanets = 1;
-  shared.HandOver.Sky.Bodies[kSun].Ra = 75;
-  shared.HandOver.Sky.Bodies[kSun].Dec = 10;
-  shared.HandOver.Sky.Bodies[kMoon].Ra = 76;
-  shared.HandOver.Sky.Bodies[kMoon].Dec = 10;
-  shared.HandOver.Sky.MoonAge = 14.7;  // full: every row of the disc lit
+  shared.HandOver.Sky.Bodies = {BodyAt("Sun", BodyKind::Sun, 75, 10),
+                                BodyAt("Moon", BodyKind::Moon, 76, 10)};
+  shared.HandOver.Sky.Bodies[1].AgeDays = 14.7;  // full: every row of the disc lit
   OpenAt(75, 10, 5);
   ASSERT_EQ(Dots().size(), 1u);
   EXPECT_EQ(Dots()[0].penWidth, 34);

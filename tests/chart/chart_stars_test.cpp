@@ -15,6 +15,7 @@
 #include "astro/compute_sky.h"
 #include "astro/ephemeris_file.h"
 #include "chart_fixture.h"
+#include "common/named_body.h"
 #include "common/palette.h"
 #include "sky_reference.h"
 
@@ -343,8 +344,7 @@ TEST_F(ChartTest, AMissingStarFileIsToldOncePerOpening) {
 
 TEST_F(ChartTest, AChartWithoutStarFilesStillDrawsItsOtherLayers) {
   shared.Switches.ShowPlanets = 1;
-  shared.HandOver.Sky.Bodies[kMars].Ra = 75;
-  shared.HandOver.Sky.Bodies[kMars].Dec = 10;
+  shared.HandOver.Sky.Bodies = {BodyAt("Mars", BodyKind::Planet, 75, 10)};
   OpenAt(75, 10);
   ASSERT_EQ(messages.All().size(), 1u);
   EXPECT_NE(messages.All()[0].find("STAR2.BIN"), std::string::npos);

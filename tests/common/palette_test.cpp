@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "common/body_slots.h"
 
 namespace kestrava {
 namespace {
@@ -20,15 +19,6 @@ TEST(Palette, AnIndexOutsideTheTableIsLightGrey) {
     EXPECT_EQ(ValidColourIndex(index), 7);
     EXPECT_EQ(PaletteColour(index), PaletteColour(7));
   }
-}
-
-TEST(BodySlots, NameEverySlot) {
-  EXPECT_EQ(BodyName(1), "Mercury");
-  EXPECT_EQ(BodyName(3), "Sun");
-  EXPECT_EQ(BodyName(9), "Pluto");
-  EXPECT_EQ(BodyName(10), "Moon");
-  EXPECT_EQ(BodyName(0), "");
-  EXPECT_EQ(BodyName(11), "");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "common/named_body.h"
 #include "main_view_fixture.h"
 
 namespace kestrava {
@@ -60,7 +61,7 @@ TEST_F(StartUpTest, SettingsControlsBoxesTablesAndTheFirstPicture) {
   ASSERT_FALSE(surface.Ops().empty());
   EXPECT_EQ(surface.Ops()[0].kind, DrawOp::Kind::kFillAll);
   EXPECT_TRUE(surface.Ops()[1].filled);
-  EXPECT_NE(shared.HandOver.Sky.Bodies[3].Ra, 0);
+  EXPECT_NE(NamedBody(shared.HandOver.Sky, "Sun").Drawn.Ra, 0);
   EXPECT_GT(view.Sky.At.Mjd, 61000);
 }
 

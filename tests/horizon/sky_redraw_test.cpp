@@ -6,7 +6,7 @@
 
 #include "astro/constants.h"
 #include "astro/horizontal.h"
-#include "common/body_slots.h"
+#include "common/named_body.h"
 #include "common/label_checks.h"
 #include "common/label_layout.h"
 #include "common/number_text.h"
@@ -134,7 +134,8 @@ TEST_F(RedrawTest, BlackAndWhiteGreysTheStarsAndTurnsTheGridLightBlue) {
 
 TEST_F(RedrawTest, NightDrawsNoSunButHandsTheChartTheMoonOfItsInstant) {
   view.ShowPlanets = 1;
-  shared.HandOver.Sky.MoonAge = 12.5;
+  shared.HandOver.Sky.Bodies = {BodyAt("Moon", BodyKind::Moon, 0, 0)};
+  shared.HandOver.Sky.Bodies[0].AgeDays = 12.5;
   view.RedrawSky(surface);
   EXPECT_TRUE(surface.TextsEqual("Sun").empty());
   for (const DrawOp& text : surface.OpsOf(Kind::kText)) {
@@ -142,10 +143,10 @@ TEST_F(RedrawTest, NightDrawsNoSunButHandsTheChartTheMoonOfItsInstant) {
   }
   EXPECT_TRUE(OpsOf(Kind::kLine, kLightYellow).empty());
   // The Moon is down, yet the chart gets its age at 21:00, 26.47 days.
-  EXPECT_NEAR(shared.HandOver.Sky.MoonAge, 26.47, 0.01);
+  EXPECT_NEAR(NamedBody(shared.HandOver.Sky, "Moon").AgeDays, 26.47, 0.01);
   // The positions are handed over all the same.
-  EXPECT_GT(shared.HandOver.Sky.Bodies[kSun].Ra, 0);
-  EXPECT_NE(shared.HandOver.Sky.Bodies[kMoon].Ra, 0);
+  EXPECT_GT(NamedBody(shared.HandOver.Sky, "Sun").Drawn.Ra, 0);
+  EXPECT_NE(NamedBody(shared.HandOver.Sky, "Moon").Drawn.Ra, 0);
 }
 
 // A label stands beside its object at one of the four places the label
@@ -167,7 +168,7 @@ TEST_F(RedrawTest, BodiesByDayWithLabelsBesideThem) {
   // The Sun: a 10-pixel dot at the whole point, its label from the fractional one.
   const std::vector<DrawOp> sunLabel = surface.TextsEqual("Sun");
   ASSERT_EQ(sunLabel.size(), 1u);
-  const HorizontalPosition sun = ToHorizontal(sky, shared.HandOver.Sky.Bodies[kSun]);
+  const HorizontalPosition sun = ToHorizontal(sky, NamedBody(shared.HandOver.Sky, "Sun").Drawn);
   const ViewPoint p = ProjectToView(view.View, sun.Altitude, sun.Azimuth);
   EXPECT_TRUE(LabelBeside(sunLabel[0], p.x, p.y)) << sunLabel[0].x1 << "," << sunLabel[0].y1;
   EXPECT_EQ(sunLabel[0].colour, kLightBlue);
@@ -178,22 +179,21 @@ TEST_F(RedrawTest, BodiesByDayWithLabelsBesideThem) {
   EXPECT_EQ(sunDots, 1);
 
   // Every planet up has a 5-pixel dot at the whole point beside its label.
-  for (int slot = kFirstBody; slot <= kLastPlanet; ++slot) {
-    if (slot == kSun) continue;
-    const ViewPoint body =
-        ProjectToView(view.View, ToHorizontal(sky, shared.HandOver.Sky.Bodies[slot]).Altitude,
-                      ToHorizontal(sky, shared.HandOver.Sky.Bodies[slot]).Azimuth);
-    for (const DrawOp& label : surface.TextsEqual(BodyName(slot))) {
-      EXPECT_TRUE(LabelBeside(label, body.x, body.y)) << BodyName(slot);
+  for (const SolarSystemObject& planet : shared.HandOver.Sky.Bodies) {
+    if (planet.Kind == BodyKind::Sun || planet.Kind == BodyKind::Moon) continue;
+    const HorizontalPosition seen = ToHorizontal(sky, planet.Drawn);
+    const ViewPoint body = ProjectToView(view.View, seen.Altitude, seen.Azimuth);
+    for (const DrawOp& label : surface.TextsEqual(planet.Name)) {
+      EXPECT_TRUE(LabelBeside(label, body.x, body.y)) << planet.Name;
       const std::vector<DrawOp> dots = OpsOf(Kind::kPoint, kLightYellow);
       EXPECT_TRUE(std::any_of(dots.begin(), dots.end(), [&](const DrawOp& dot) {
         return dot.penWidth == 5 && dot.x1 == MakeWhole(body.x) && dot.y1 == MakeWhole(body.y);
-      })) << BodyName(slot);
+      })) << planet.Name;
     }
   }
 
   // The Moon is up at an age of 25.97 days: its figure and label at the whole point.
-  EXPECT_NEAR(shared.HandOver.Sky.MoonAge, 25.97, 0.01);
+  EXPECT_NEAR(NamedBody(shared.HandOver.Sky, "Moon").AgeDays, 25.97, 0.01);
   const std::vector<DrawOp> moonLabel = surface.TextsEqual("Moon 26");
   ASSERT_EQ(moonLabel.size(), 1u);
   EXPECT_EQ(moonLabel[0].x1, std::floor(moonLabel[0].x1));

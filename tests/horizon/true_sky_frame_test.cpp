@@ -7,6 +7,7 @@
 
 #include "astro/compute_sky.h"
 #include "astro/ephemeris_file.h"
+#include "common/named_body.h"
 #include "horizon/sky_frame.h"
 
 namespace kestrava {
@@ -74,22 +75,23 @@ TEST(TrueSkyFrame, RefractionLiftsTheSettingSunAboveTheHorizon) {
   std::optional<SkySnapshot> found;
   for (double mjd = 61212.75; mjd < 61212.95 && !found; mjd += 1.0 / 1440) {
     SkySnapshot sky = ComputeSkySnapshot(SkyMethod::True, {mjd, 0}, berlin, &Shipped());
-    const double airless = sky.True[kSun].AirlessAltitude;
+    const double airless = NamedBody(sky, "Sun").True->AirlessAltitude;
     if (airless < -0.1 && airless > -0.4) found = sky;
   }
   ASSERT_TRUE(found);
   const SkySnapshot& sky = *found;
+  const SolarSystemObject& sun = NamedBody(sky, "Sun");
   // About half a degree of refraction at the horizon (Saemundsson; 34' in
   // the almanacs' rule of thumb).
-  EXPECT_NEAR(sky.True[kSun].Altitude - sky.True[kSun].AirlessAltitude, 0.5, 0.1);
+  EXPECT_NEAR(sun.True->Altitude - sun.True->AirlessAltitude, 0.5, 0.1);
   const ViewState view;
   const SkyFrame frame{view, sky};
-  EXPECT_TRUE(VisiblePoint(frame, sky.Bodies[kSun]).has_value()) << "drawn, seen above";
-  EXPECT_NEAR(ToHorizontal(frame, sky.Bodies[kSun]).Altitude, sky.True[kSun].Altitude, 1e-4);
+  EXPECT_TRUE(VisiblePoint(frame, sun.Drawn).has_value()) << "drawn, seen above";
+  EXPECT_NEAR(ToHorizontal(frame, sun.Drawn).Altitude, sun.True->Altitude, 1e-4);
   // Without the air the same place is under the horizon.
   SkySnapshot airless = sky;
   airless.Method = SkyMethod::Classic;
-  EXPECT_FALSE(VisiblePoint({view, airless}, sky.Bodies[kSun]).has_value());
+  EXPECT_FALSE(VisiblePoint({view, airless}, sun.Drawn).has_value());
 }
 
 TEST(TrueSkyFrame, BodiesAreDrawnFromTheObserverAndCataloguePlacesGoBothWays) {
@@ -97,19 +99,21 @@ TEST(TrueSkyFrame, BodiesAreDrawnFromTheObserverAndCataloguePlacesGoBothWays) {
   const SkySnapshot sky = ComputeSkySnapshot(SkyMethod::True, {61055.5, 0}, tokyo, &Shipped());
   ASSERT_EQ(sky.Method, SkyMethod::True);
   EXPECT_GT(sky.DeltaTSeconds, 60);
-  for (int slot = kFirstBody; slot <= kBodyCount; ++slot) {
-    EXPECT_EQ(sky.Bodies[slot].Ra, sky.True[slot].Topocentric.Ra) << slot;
-    const HorizontalPosition seen = HorizontalOf(sky, sky.Bodies[slot]);
-    EXPECT_NEAR(seen.Altitude, sky.True[slot].Altitude, 1e-4) << slot;
+  ASSERT_EQ(sky.Bodies.size(), 10u);
+  for (const SolarSystemObject& body : sky.Bodies) {
+    ASSERT_TRUE(body.True) << body.Name;
+    EXPECT_EQ(body.Drawn.Ra, body.True->Topocentric.Ra) << body.Name;
+    const HorizontalPosition seen = HorizontalOf(sky, body.Drawn);
+    EXPECT_NEAR(seen.Altitude, body.True->Altitude, 1e-4) << body.Name;
     // The views count azimuth from the south, the records from the north.
-    EXPECT_NEAR(std::remainder(seen.Azimuth - sky.True[slot].Azimuth - 180, 360), 0, 1e-4);
+    EXPECT_NEAR(std::remainder(seen.Azimuth - body.True->Azimuth - 180, 360), 0, 1e-4);
   }
   // The Moon's parallax: up to a degree between the geocentric and the
   // observer's place.
+  const TrueBodyPlaces& moon = *NamedBody(sky, "Moon").True;
   const double moonShift =
-      std::hypot((sky.True[kMoon].Topocentric.Ra - sky.True[kMoon].Apparent.Ra) *
-                     std::cos(sky.True[kMoon].Apparent.Dec * ERFA_DD2R),
-                 sky.True[kMoon].Topocentric.Dec - sky.True[kMoon].Apparent.Dec);
+      std::hypot((moon.Topocentric.Ra - moon.Apparent.Ra) * std::cos(moon.Apparent.Dec * ERFA_DD2R),
+                 moon.Topocentric.Dec - moon.Apparent.Dec);
   EXPECT_GT(moonShift, 0.1);
   EXPECT_LT(moonShift, 1.05);
   for (const J2000Place star :

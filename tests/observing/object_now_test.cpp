@@ -7,18 +7,18 @@
 
 #include "astro/refraction.h"
 #include "astro/shipped_ephemeris.h"
-#include "common/body_slots.h"
 #include "common/decimal_comma_locale.h"
 #include "erfa_reference.h"
 #include "observing/card_rows.h"
+#include "search/body_ref.h"
 #include "search/object_card.h"
 
 namespace kestrava {
 namespace {
 
-// Two stars and a galaxy, as the name files hold them.
+// The solar-system objects, two stars and a galaxy, as the name files hold them.
 SkyCatalogue SmallSky() {
-  SkyCatalogue sky;
+  SkyCatalogue sky = CatalogueOfBodies();
   NamedStar vega;
   vega.RaJ2000 = 279.2347;
   vega.DecJ2000 = 38.7837;
@@ -79,9 +79,9 @@ TEST(ObjectNow, HowTheDayGoesForEachKindOfObject) {
       {{ObjectKind::Star, 0}, kTromso, DayKind::AlwaysUp},    // Vega is circumpolar at 69 N
       {{ObjectKind::Star, 1}, kTromso, DayKind::AlwaysDown},  // Canopus never rises there
       // The polar night on 2025-12-20, the midnight Sun on 2026-06-21.
-      {{ObjectKind::Body, kSun}, kTromso, DayKind::AlwaysDown, {61029.5, 9.0 / 24}},
-      {{ObjectKind::Body, kSun}, kTromso, DayKind::AlwaysUp, {61212.5, 9.0 / 24}},
-      {{ObjectKind::Body, kMoon}, kTokyo, DayKind::RisesOrSets},
+      {BodyRef(sky, "Sun"), kTromso, DayKind::AlwaysDown, {61029.5, 9.0 / 24}},
+      {BodyRef(sky, "Sun"), kTromso, DayKind::AlwaysUp, {61212.5, 9.0 / 24}},
+      {BodyRef(sky, "Moon"), kTokyo, DayKind::RisesOrSets},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(ObjectName(sky, c.object));
@@ -95,7 +95,7 @@ TEST(ObjectNow, HowTheDayGoesForEachKindOfObject) {
 TEST(ObjectNow, BodiesCarryWhatTheCardShowsOfThem) {
   const SkyCatalogue sky = SmallSky();
   const ObjectNow sun =
-      ComputeObjectNow(sky, {ObjectKind::Body, kSun}, kEvening, kTokyo, ShippedEphemeris());
+      ComputeObjectNow(sky, BodyRef(sky, "Sun"), kEvening, kTokyo, ShippedEphemeris());
   ASSERT_TRUE(sun.SunTwilights);
   // The evening's dusks come in order after sunset.
   ASSERT_TRUE(sun.Events.Set && sun.SunTwilights->Astronomical.Dusk);
@@ -105,7 +105,7 @@ TEST(ObjectNow, BodiesCarryWhatTheCardShowsOfThem) {
   EXPECT_FALSE(sun.DistanceAu);
 
   const ObjectNow moon =
-      ComputeObjectNow(sky, {ObjectKind::Body, kMoon}, kEvening, kTokyo, ShippedEphemeris());
+      ComputeObjectNow(sky, BodyRef(sky, "Moon"), kEvening, kTokyo, ShippedEphemeris());
   ASSERT_TRUE(moon.MoonIlluminated && moon.MoonAgeDays && moon.DistanceAu);
   // New Moon of 2026-01-18 19:52 UT: a thin crescent 26.5 days old.
   EXPECT_NEAR(*moon.MoonAgeDays, 26.6, 0.3);
@@ -113,7 +113,7 @@ TEST(ObjectNow, BodiesCarryWhatTheCardShowsOfThem) {
   EXPECT_NEAR(*moon.DistanceAu * 149597870.7, 404000, 3000);
 
   const ObjectNow jupiter =
-      ComputeObjectNow(sky, {ObjectKind::Body, kJupiter}, kEvening, kTokyo, ShippedEphemeris());
+      ComputeObjectNow(sky, BodyRef(sky, "Jupiter"), kEvening, kTokyo, ShippedEphemeris());
   ASSERT_TRUE(jupiter.DistanceAu && jupiter.BodyMagnitude);
   // Opposition on 2026-01-10: 4.2 au from the Sun, 4.24 au from the Earth... about 4.25.
   EXPECT_NEAR(*jupiter.DistanceAu, 4.25, 0.1);
@@ -146,7 +146,7 @@ TEST(CardRows, WriteThePointUnderADecimalCommaLocale) {
   sky.DeepSky[0].MajorArcmin = 189.1;
   sky.DeepSky[0].MinorArcmin = 61.7;
   const ObjectRef objects[] = {
-      {ObjectKind::DeepSky, 0}, {ObjectKind::Body, kMoon}, {ObjectKind::Body, kJupiter}};
+      {ObjectKind::DeepSky, 0}, BodyRef(sky, "Moon"), BodyRef(sky, "Jupiter")};
   const auto rows = [&] {
     std::vector<std::string> lines;
     for (const ObjectRef object : objects) {

@@ -10,6 +10,7 @@
 #include "erfa_reference.h"
 #include "observing/altitude_plot.h"
 #include "observing/tonight_list.h"
+#include "search/body_ref.h"
 
 namespace kestrava {
 namespace {
@@ -24,7 +25,7 @@ double UtOf(int h, int m, int s) {
 }
 
 SkyCatalogue SomeDeepSky() {
-  SkyCatalogue sky;
+  SkyCatalogue sky = CatalogueOfBodies();
   const struct {
     const char* id;
     const char* type;
@@ -162,8 +163,8 @@ TEST(Tonight, ListsWhatReachesTheAltitudeWithItsBestTime) {
   EXPECT_TRUE(std::is_sorted(byHeight.begin(), byHeight.end(), [](const auto& a, const auto& b) {
     return a.BestAltitudeDeg > b.BestAltitudeDeg;
   }));
-  EXPECT_TRUE(std::any_of(byHeight.begin(), byHeight.end(), [](const TonightEntry& e) {
-    return e.Object == ObjectRef{ObjectKind::Body, 5};  // Jupiter
+  EXPECT_TRUE(std::any_of(byHeight.begin(), byHeight.end(), [&sky](const TonightEntry& e) {
+    return e.Object == BodyRef(sky, "Jupiter");
   }));
   filter.TypeWord = "GALAXY";
   const auto galaxies =
@@ -177,7 +178,7 @@ TEST(Tonight, ListsWhatReachesTheAltitudeWithItsBestTime) {
 
 TEST(AltitudePlot, SpansTheNightAndDrawsItsParts) {
   const SkyCatalogue sky = SomeDeepSky();
-  const ObjectRef objects[] = {{ObjectKind::DeepSky, 0}, {ObjectKind::Body, 5}};
+  const ObjectRef objects[] = {{ObjectKind::DeepSky, 0}, BodyRef(sky, "Jupiter")};
   const AltitudePlot plot = MakeAltitudePlot(sky, objects, kEvening, kTokyo, ShippedEphemeris());
   EXPECT_NEAR(plot.Span.StartMjd, UtOf(7, 52, 21), 60 * kSecond);
   EXPECT_NEAR(plot.Span.EndMjd, UtOf(21, 48, 33), 60 * kSecond);

@@ -9,7 +9,7 @@
 #include <tuple>
 
 #include "astro/shipped_ephemeris.h"
-#include "common/body_slots.h"
+#include "common/solar_system_object.h"
 #include "planning/horizon_events.h"
 #include "planning/true_samplers.h"
 
@@ -166,7 +166,8 @@ const SolvedDay& Solve(const ReferenceEvent& r, SolvedDays& solved) {
   const ObserverPlace place{r.longitude, r.latitude, 0};
   const double day = DayMjd(r.day);
   const BodySampler sampler =
-      TrueBodySampler(std::string(r.body) == "sun" ? kSun : kMoon, place, ShippedEphemeris());
+      TrueBodySampler(std::string(r.body) == "sun" ? kSunName : kMoonName, place,
+                      ShippedEphemeris());
   SolvedDay d;
   d.horizon = FindHorizonEvents(sampler, day, 0);
   if (std::string(r.body) == "sun") {

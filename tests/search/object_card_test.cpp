@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "common/body_slots.h"
-
 namespace kestrava {
 namespace {
 
 // A small catalogue written here, so each card's source is in view.
 SkyCatalogue SmallSky() {
   SkyCatalogue sky;
+  sky.Bodies = {{"Jupiter", BodyKind::Planet}, {"Moon", BodyKind::Moon}, {"Sun", BodyKind::Sun},
+                {"Ceres", BodyKind::DwarfPlanet}};
   sky.Constellations = {{"Lyr", "Lyra", "Lyrae", 284, 36},
                         {"And", "Andromeda", "Andromedae", 0.75, 43}};
   NamedStar vega;
@@ -71,12 +71,17 @@ TEST(ObjectCard, HoldsWhatTheCatalogueSaysOfEachKind) {
   EXPECT_EQ(lyra.Designations, (std::vector<std::string>{"Lyr"}));
   EXPECT_EQ(lyra.Type, "constellation");
 
-  const ObjectCard jupiter = MakeObjectCard(sky, {ObjectKind::Body, kJupiter});
+  const ObjectCard jupiter = MakeObjectCard(sky, {ObjectKind::Body, 0});
   EXPECT_EQ(jupiter.Name, "Jupiter");
   EXPECT_EQ(jupiter.Type, "planet");
   EXPECT_TRUE(jupiter.Designations.empty());
   EXPECT_FALSE(jupiter.RaJ2000Deg);
-  EXPECT_EQ(MakeObjectCard(sky, {ObjectKind::Body, kMoon}).Type, "moon");
+  // A body's card has the name its list gives and the type of its kind.
+  EXPECT_EQ(MakeObjectCard(sky, {ObjectKind::Body, 1}).Type, "moon");
+  EXPECT_EQ(MakeObjectCard(sky, {ObjectKind::Body, 2}).Type, "star");
+  const ObjectCard ceres = MakeObjectCard(sky, {ObjectKind::Body, 3});
+  EXPECT_EQ(ceres.Name, "Ceres");
+  EXPECT_EQ(ceres.Type, "dwarf planet");
 }
 
 }  // namespace

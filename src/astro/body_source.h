@@ -1,0 +1,35 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "astro/apparent_frame.h"
+#include "astro/ephemeris.h"
+#include "common/sky_snapshot.h"
+
+namespace kestrava {
+
+// What the sources compute their objects for: one instant and observer, by
+// one method.
+struct BodySourceInput {
+  SkyMethod Method = SkyMethod::Classic;
+  double Mjd = 0;  // UT
+  Observer Where;
+  // The true method's frame of the instant and the ephemeris covering it;
+  // both null for the classic method.
+  const ApparentFrame* Frame = nullptr;
+  const class Ephemeris* Ephemeris = nullptr;
+};
+
+// One source of solar-system objects for one method: the classic planets and
+// Moon, the ephemeris's Sun, Moon and planets, and later comets, asteroids or
+// planets' moons. It names its objects without computing them, and appends
+// them in that order for an instant. Sources are registered in
+// astro/body_sources.cpp.
+struct BodySource {
+  SkyMethod Method = SkyMethod::Classic;
+  std::span<const BodyIdentity> (*Objects)() = nullptr;
+  void (*Append)(const BodySourceInput& input, std::vector<SolarSystemObject>& objects) = nullptr;
+};
+
+}  // namespace kestrava

@@ -1,0 +1,44 @@
+#include "astro/body_sources.h"
+
+#include "astro/major_bodies/classic_source.h"
+#include "astro/major_bodies/ephemeris_source.h"
+
+namespace kestrava {
+
+namespace {
+
+// A new kind of object is one more line here.
+constexpr BodySource kSources[] = {
+    kClassicMajorBodies,
+    kEphemerisMajorBodies,
+};
+
+}  // namespace
+
+std::span<const BodySource> BodySources() {
+  return kSources;
+}
+
+std::vector<BodyIdentity> ListedBodies(SkyMethod method) {
+  std::vector<BodyIdentity> listed;
+  for (const BodySource& source : kSources) {
+    if (source.Method != method) continue;
+    const std::span<const BodyIdentity> objects = source.Objects();
+    listed.insert(listed.end(), objects.begin(), objects.end());
+  }
+  return listed;
+}
+
+void FillSolarSystem(const BodySourceInput& input, std::vector<SolarSystemObject>& objects) {
+  objects.clear();
+  size_t count = 0;
+  for (const BodySource& source : kSources) {
+    if (source.Method == input.Method) count += source.Objects().size();
+  }
+  objects.reserve(count);
+  for (const BodySource& source : kSources) {
+    if (source.Method == input.Method) source.Append(input, objects);
+  }
+}
+
+}  // namespace kestrava

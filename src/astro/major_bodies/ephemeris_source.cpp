@@ -1,0 +1,48 @@
+#include "astro/major_bodies/ephemeris_source.h"
+
+#include <cassert>
+
+#include "astro/constants.h"
+#include "astro/true_bodies.h"
+
+namespace kestrava {
+
+namespace {
+
+constexpr double kDegPerRad = 180 / Pi;
+
+template <typename Place, typename Angles>
+Place InDegrees(const Angles& a) {
+  return {a.RaRad * kDegPerRad, a.DecRad * kDegPerRad};
+}
+
+TrueBodyPlaces PlacesOf(const TrueBody& b) {
+  TrueBodyPlaces p;
+  p.Apparent = InDegrees<OfDatePlace>(b.Apparent);
+  p.Astrometric = InDegrees<J2000Place>(b.Astrometric);
+  p.Topocentric = InDegrees<OfDatePlace>(b.Topocentric);
+  p.Azimuth = b.AzimuthDeg;
+  p.Altitude = b.AltitudeDeg;
+  p.AirlessAltitude = b.AirlessAltitudeDeg;
+  p.DistanceAu = b.DistanceAu;
+  p.Magnitude = b.Magnitude;
+  p.Illuminated = b.Illuminated;
+  p.DiameterArcsec = b.DiameterArcsec;
+  return p;
+}
+
+}  // namespace
+
+void AppendEphemerisMajorBodies(const BodySourceInput& input,
+                                std::vector<SolarSystemObject>& objects) {
+  assert(input.Frame && input.Ephemeris);
+  const TrueBodies bodies = ComputeTrueBodies(*input.Frame, input.Where, *input.Ephemeris);
+  for (int number = kFirstBodyNumber; number <= kLastBodyNumber; ++number) {
+    SolarSystemObject& object = objects.emplace_back(NumberedObject(number));
+    const TrueBodyPlaces& places = object.True.emplace(PlacesOf(bodies.Bodies[number]));
+    object.Drawn = {places.Topocentric.Ra, places.Topocentric.Dec};
+    if (number == kMoon) object.AgeDays = bodies.MoonAgeDays;
+  }
+}
+
+}  // namespace kestrava

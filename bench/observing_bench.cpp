@@ -62,8 +62,7 @@ void BM_TonightEverythingToMagnitude10(benchmark::State& state) {
 BENCHMARK(BM_TonightEverythingToMagnitude10)->Unit(benchmark::kMillisecond);
 
 void BM_AltitudePlotOfThree(benchmark::State& state) {
-  const ObjectRef objects[] = {
-      {ObjectKind::DeepSky, 0}, {ObjectKind::Star, 0}, Body("Jupiter")};
+  const ObjectRef objects[] = {{ObjectKind::DeepSky, 0}, {ObjectKind::Star, 0}, Body("Jupiter")};
   for (auto _ : state)
     benchmark::DoNotOptimize(
         MakeAltitudePlot(Data().sky, objects, kEvening, kTokyo, Data().ephemeris));

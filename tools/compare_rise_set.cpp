@@ -80,7 +80,8 @@ int main(int argc, char** argv) {
     auto found = solved.find(key);
     if (found == solved.end()) {
       const ObserverPlace place{std::stod(lon), std::stod(lat), 0};
-      const BodySampler sampler = TrueBodySampler(body == "sun" ? kSunName : kMoonName, place, *ephemeris);
+      const BodySampler sampler =
+          TrueBodySampler(body == "sun" ? kSunName : kMoonName, place, *ephemeris);
       const double start = MjdOfDate(day);
       Solved s;
       s.Horizon = FindHorizonEvents(sampler, start, 0);

@@ -2,13 +2,14 @@
 
 #include <array>
 
-#include "astro/time_base.h"
 #include "astro/body_numbers.h"
+#include "astro/time_base.h"
 
 namespace kestrava {
 
-// Geocentric positions of slots 1..9 (index 0 unused), equator and equinox of
-// 1950.0, geometric (no light time, aberration or precession).
+// Geocentric positions of the bodies numbered 1..9 (astro/body_numbers.h;
+// index 0 unused), equator and equinox of 1950.0, geometric (no light time,
+// aberration or precession).
 struct PlanetPositions {
   // x towards the equinox, z towards the north pole; astronomical units.
   std::array<std::array<double, 3>, kLastPlanet + 1> BodyXyz{};
@@ -16,7 +17,7 @@ struct PlanetPositions {
   std::array<double, kLastPlanet + 1> BodyDec{};  // degrees
 };
 
-// Every slot 1..9 at the instant mjd (days, UT).
+// Every body 1..9 at the instant mjd (days, UT).
 PlanetPositions PlanetsAt(double mjd);
 
 }  // namespace kestrava

@@ -3,9 +3,9 @@
 #include <array>
 
 #include "astro/apparent_frame.h"
+#include "astro/body_numbers.h"
 #include "astro/ephemeris.h"
 #include "astro/sky_places.h"
-#include "astro/body_numbers.h"
 
 namespace kestrava {
 

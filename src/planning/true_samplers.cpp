@@ -3,6 +3,7 @@
 #include <erfa.h>
 #include <erfam.h>
 
+#include <cassert>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ BodySampler TrueBodySampler(std::string_view name, const ObserverPlace& place,
     FillSolarSystem({SkyMethod::True, mjdUt, observer, &frame, &ephemeris}, objects);
     BodySample sample;
     const SolarSystemObject* body = FindBody(objects, name);
+    assert(body);
     if (!body) return sample;
     const TrueBodyPlaces& places = *body->True;
     sample.AltitudeDeg = places.AirlessAltitude;

@@ -12,8 +12,8 @@ class Ephemeris;
 // by the true method: its topocentric apparent place at each instant, the
 // geometric (airless) altitude of its centre, its hour angle from the apparent
 // sidereal time, and for the Sun and the Moon their semi-diameter seen from the
-// place. The altitude is already topocentric, so the parallax is 0. An object
-// the sources do not give stays at altitude 0. The ephemeris must outlive the
+// place. The altitude is already topocentric, so the parallax is 0. The name
+// is one the true method's sources list; the ephemeris must outlive the
 // sampler.
 BodySampler TrueBodySampler(std::string_view name, const ObserverPlace& place,
                             const Ephemeris& ephemeris);

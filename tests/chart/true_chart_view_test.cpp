@@ -14,6 +14,7 @@
 #include "chart/sky_reference.h"
 #include "common/label_checks.h"
 #include "common/mount_mark.h"
+#include "common/named_body.h"
 #include "common/palette.h"
 #include "common/press_codes.h"
 
@@ -85,6 +86,29 @@ TEST_F(TrueChartTest, DrawsInOnePieceAcrossZeroHoursAndAtTheSouthPole) {
       EXPECT_NEAR(star.X, x, 0.5);
       EXPECT_NEAR(star.Y, y, 0.5);
     }
+  }
+}
+
+// The true chart draws whatever the snapshot's list holds at its drawn
+// place: an object no source gives today as the planets are, under its name.
+TEST_F(TrueChartTest, DrawsEveryObjectOfTheListAtItsDrawnPlace) {
+  WriteStarFiles({}, {});
+  shared.Switches.ShowPlanets = 1;
+  shared.HandOver.Sky.Bodies = {BodyAt("Jupiter", BodyKind::Planet, 120.5, 20.3),
+                                BodyAt("Ceres", BodyKind::DwarfPlanet, 119.2, 19.6),
+                                BodyAt("Vesta", BodyKind::DwarfPlanet, 150, 20)};
+  OpenAt(120, 20, 9.6);
+  EXPECT_EQ(surface.TextsEqual("Vesta").size(), 0u) << "off the chart";
+  const std::vector<DrawOp> dots = Dots();
+  ASSERT_EQ(dots.size(), 2u);
+  for (size_t i = 0; i < dots.size(); ++i) {
+    const SolarSystemObject& body = shared.HandOver.Sky.Bodies[i];
+    SCOPED_TRACE(body.Name);
+    EXPECT_EQ(surface.TextsEqual(body.Name).size(), 1u);
+    const auto [x, y] = ReferencePoint(body.Drawn.Ra, body.Drawn.Dec, 120, 20, 9.6);
+    EXPECT_NEAR(dots[i].x1, x, 0.5);
+    EXPECT_NEAR(dots[i].y1, y, 0.5);
+    EXPECT_EQ(dots[i].penWidth, 5);
   }
 }
 

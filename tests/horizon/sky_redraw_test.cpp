@@ -6,9 +6,9 @@
 
 #include "astro/constants.h"
 #include "astro/horizontal.h"
-#include "common/named_body.h"
 #include "common/label_checks.h"
 #include "common/label_layout.h"
+#include "common/named_body.h"
 #include "common/number_text.h"
 #include "common/palette.h"
 #include "horizon/main_view.h"
@@ -157,6 +157,25 @@ bool LabelBeside(const DrawOp& label, double x, double y) {
   const bool across = label.x1 == x + 5 || label.x1 == x - 5 - width;
   const bool down = label.y1 == y + 5 || label.y1 == y - 5 - 14;
   return across && down;
+}
+
+// The view draws whatever the snapshot's list holds: an object no source
+// gives today is drawn as the planets are, under the name its list gives.
+TEST_F(RedrawTest, DrawsEveryObjectOfTheList) {
+  view.ShowPlanets = 1;
+  view.RedrawSky(surface);
+  view.Sky.Bodies.push_back(BodyAt("Ceres", BodyKind::DwarfPlanet, ZenithRa(), kNearZenithDec));
+  surface.Clear();
+  view.DrawSky(surface);
+  const HorizontalPosition seen = ToHorizontal({view.View, view.Sky}, view.Sky.Bodies.back().Drawn);
+  const ViewPoint p = ProjectToView(view.View, seen.Altitude, seen.Azimuth);
+  const std::vector<DrawOp> label = surface.TextsEqual("Ceres");
+  ASSERT_EQ(label.size(), 1u);
+  EXPECT_TRUE(LabelBeside(label[0], p.x, p.y));
+  const std::vector<DrawOp> dots = OpsOf(Kind::kPoint, kLightYellow);
+  EXPECT_TRUE(std::any_of(dots.begin(), dots.end(), [&](const DrawOp& dot) {
+    return dot.penWidth == 5 && dot.x1 == MakeWhole(p.x) && dot.y1 == MakeWhole(p.y);
+  }));
 }
 
 TEST_F(RedrawTest, BodiesByDayWithLabelsBesideThem) {

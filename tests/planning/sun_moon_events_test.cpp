@@ -165,9 +165,8 @@ const SolvedDay& Solve(const ReferenceEvent& r, SolvedDays& solved) {
   if (const auto found = solved.find(key); found != solved.end()) return found->second;
   const ObserverPlace place{r.longitude, r.latitude, 0};
   const double day = DayMjd(r.day);
-  const BodySampler sampler =
-      TrueBodySampler(std::string(r.body) == "sun" ? kSunName : kMoonName, place,
-                      ShippedEphemeris());
+  const BodySampler sampler = TrueBodySampler(std::string(r.body) == "sun" ? kSunName : kMoonName,
+                                              place, ShippedEphemeris());
   SolvedDay d;
   d.horizon = FindHorizonEvents(sampler, day, 0);
   if (std::string(r.body) == "sun") {

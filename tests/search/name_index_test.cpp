@@ -149,5 +149,31 @@ TEST_F(NameIndexTest, CardNamesListEveryDesignation) {
             (std::vector<std::string>{"M 31", "NGC 224"}));
 }
 
+// The bodies are found by the names their list gives, the Sun and the Moon
+// before the rest, the rest in the order of the list.
+TEST(NameIndex, FindsEveryBodyOfItsCatalogueByName) {
+  SkyCatalogue sky;
+  sky.Bodies = {{"Mars", BodyKind::Planet},
+                {"Ceres", BodyKind::DwarfPlanet},
+                {"Moon", BodyKind::Moon},
+                {"Makemake", BodyKind::DwarfPlanet},
+                {"Sun", BodyKind::Sun}};
+  const NameIndex index(sky);
+  const SearchAnswer ceres = index.Find("ceres");
+  ASSERT_EQ(ceres.Matches.size(), 1u);
+  EXPECT_EQ(ceres.Matches[0].Object, (ObjectRef{ObjectKind::Body, 1}));
+  EXPECT_EQ(ObjectName(sky, ceres.Matches[0].Object), "Ceres");
+  const struct {
+    const char* typed;
+    std::vector<const char*> names;
+  } cases[] = {{"m", {"Moon", "Mars", "Makemake"}}, {"s", {"Sun"}}, {"c", {"Ceres"}}};
+  for (const auto& c : cases) {
+    const SearchAnswer answer = index.Find(c.typed);
+    ASSERT_EQ(answer.Matches.size(), c.names.size()) << c.typed;
+    for (size_t i = 0; i < c.names.size(); ++i)
+      EXPECT_EQ(ObjectName(sky, answer.Matches[i].Object), c.names[i]) << c.typed;
+  }
+}
+
 }  // namespace
 }  // namespace kestrava

@@ -8,7 +8,9 @@ namespace {
 // A small catalogue written here, so each card's source is in view.
 SkyCatalogue SmallSky() {
   SkyCatalogue sky;
-  sky.Bodies = {{"Jupiter", BodyKind::Planet}, {"Moon", BodyKind::Moon}, {"Sun", BodyKind::Sun},
+  sky.Bodies = {{"Jupiter", BodyKind::Planet},
+                {"Moon", BodyKind::Moon},
+                {"Sun", BodyKind::Sun},
                 {"Ceres", BodyKind::DwarfPlanet}};
   sky.Constellations = {{"Lyr", "Lyra", "Lyrae", 284, 36},
                         {"And", "Andromeda", "Andromedae", 0.75, 43}};

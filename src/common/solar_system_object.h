@@ -11,12 +11,17 @@
 namespace kestrava {
 
 // What a solar-system object is: the views choose how to draw it, and the
-// card how to call it, from this alone.
+// card how to call it, from this alone. The views draw every kind but the Sun
+// and the Moon as a planet, with its name.
 enum class BodyKind : uint8_t {
   Sun,
   Moon,  // the Earth's
   Planet,
   DwarfPlanet,
+  Asteroid,
+  Comet,
+  PlanetMoon,  // a moon of another planet
+  Satellite,   // made by people, about the Earth
 };
 
 // The two bodies asked for by name: the night is the Sun's, and the altitude
@@ -30,6 +35,9 @@ struct BodyIdentity {
   // views its source's own table, which lives as long as the program.
   std::string_view Name;
   BodyKind Kind = BodyKind::Planet;
+  // Another name it is found by ("1P" for 1P/Halley, "1 Ceres"); empty for
+  // most.
+  std::string_view Designation = {};
 };
 
 // One body as the true method sees it; angles in degrees.

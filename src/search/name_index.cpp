@@ -88,6 +88,8 @@ NameIndex::NameIndex(const SkyCatalogue& sky) : sky_(sky) {
                        : kind == BodyKind::Moon ? -39.0f
                                                 : -30.0f + 0.1f * static_cast<float>(i + 1);
     Add({ObjectKind::Body, i}, rank, sky.Bodies[i].Name, true);
+    if (!sky.Bodies[i].Designation.empty())
+      Add({ObjectKind::Body, i}, rank, sky.Bodies[i].Designation, false);
   }
   for (uint32_t i = 0; i < sky.Constellations.size(); ++i) {
     // Constellations after the bodies, before any star.

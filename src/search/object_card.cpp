@@ -24,6 +24,14 @@ std::string BodyTypeName(BodyKind kind) {
       return "planet";
     case BodyKind::DwarfPlanet:
       return "dwarf planet";
+    case BodyKind::Asteroid:
+      return "asteroid";
+    case BodyKind::Comet:
+      return "comet";
+    case BodyKind::PlanetMoon:
+      return "moon";
+    case BodyKind::Satellite:
+      return "satellite";
   }
   return {};
 }

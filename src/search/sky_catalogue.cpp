@@ -47,6 +47,8 @@ std::vector<std::string> ObjectDesignations(const SkyCatalogue& sky, ObjectRef o
   std::vector<std::string> designations;
   switch (object.Kind) {
     case ObjectKind::Body:
+      if (!sky.Bodies[object.Index].Designation.empty())
+        designations.emplace_back(sky.Bodies[object.Index].Designation);
       break;
     case ObjectKind::Constellation:
       designations.push_back(sky.Constellations[object.Index].Abbreviation);

@@ -149,12 +149,12 @@ TEST_F(NameIndexTest, CardNamesListEveryDesignation) {
             (std::vector<std::string>{"M 31", "NGC 224"}));
 }
 
-// The bodies are found by the names their list gives, the Sun and the Moon
-// before the rest, the rest in the order of the list.
+// The bodies are found by the names and designations their list gives, the
+// Sun and the Moon before the rest, the rest in the order of the list.
 TEST(NameIndex, FindsEveryBodyOfItsCatalogueByName) {
   SkyCatalogue sky;
   sky.Bodies = {{"Mars", BodyKind::Planet},
-                {"Ceres", BodyKind::DwarfPlanet},
+                {"Ceres", BodyKind::DwarfPlanet, "1 Ceres"},
                 {"Moon", BodyKind::Moon},
                 {"Makemake", BodyKind::DwarfPlanet},
                 {"Sun", BodyKind::Sun}};
@@ -163,6 +163,12 @@ TEST(NameIndex, FindsEveryBodyOfItsCatalogueByName) {
   ASSERT_EQ(ceres.Matches.size(), 1u);
   EXPECT_EQ(ceres.Matches[0].Object, (ObjectRef{ObjectKind::Body, 1}));
   EXPECT_EQ(ObjectName(sky, ceres.Matches[0].Object), "Ceres");
+  EXPECT_EQ(ObjectDesignations(sky, ceres.Matches[0].Object),
+            (std::vector<std::string>{"1 Ceres"}));
+  const SearchAnswer numbered = index.Find("1 ceres");
+  ASSERT_EQ(numbered.Matches.size(), 1u);
+  EXPECT_EQ(numbered.Matches[0].Object, ceres.Matches[0].Object);
+  EXPECT_EQ(numbered.Matches[0].Label, "1 Ceres");
   const struct {
     const char* typed;
     std::vector<const char*> names;

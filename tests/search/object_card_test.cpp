@@ -8,10 +8,7 @@ namespace {
 // A small catalogue written here, so each card's source is in view.
 SkyCatalogue SmallSky() {
   SkyCatalogue sky;
-  sky.Bodies = {{"Jupiter", BodyKind::Planet},
-                {"Moon", BodyKind::Moon},
-                {"Sun", BodyKind::Sun},
-                {"Ceres", BodyKind::DwarfPlanet}};
+  sky.Bodies = {{"Jupiter", BodyKind::Planet}};
   sky.Constellations = {{"Lyr", "Lyra", "Lyrae", 284, 36},
                         {"And", "Andromeda", "Andromedae", 0.75, 43}};
   NamedStar vega;
@@ -79,11 +76,25 @@ TEST(ObjectCard, HoldsWhatTheCatalogueSaysOfEachKind) {
   EXPECT_TRUE(jupiter.Designations.empty());
   EXPECT_FALSE(jupiter.RaJ2000Deg);
   // A body's card has the name its list gives and the type of its kind.
-  EXPECT_EQ(MakeObjectCard(sky, {ObjectKind::Body, 1}).Type, "moon");
-  EXPECT_EQ(MakeObjectCard(sky, {ObjectKind::Body, 2}).Type, "star");
-  const ObjectCard ceres = MakeObjectCard(sky, {ObjectKind::Body, 3});
-  EXPECT_EQ(ceres.Name, "Ceres");
-  EXPECT_EQ(ceres.Type, "dwarf planet");
+  const struct {
+    const char* name;
+    BodyKind kind;
+    const char* type;
+  } kinds[] = {{"Sun", BodyKind::Sun, "star"},
+               {"Moon", BodyKind::Moon, "moon"},
+               {"Mars", BodyKind::Planet, "planet"},
+               {"Ceres", BodyKind::DwarfPlanet, "dwarf planet"},
+               {"Vesta", BodyKind::Asteroid, "asteroid"},
+               {"1P/Halley", BodyKind::Comet, "comet"},
+               {"Io", BodyKind::PlanetMoon, "moon"},
+               {"ISS", BodyKind::Satellite, "satellite"}};
+  SkyCatalogue bodies;
+  for (const auto& k : kinds) bodies.Bodies.push_back({k.name, k.kind});
+  for (uint32_t i = 0; i < std::size(kinds); ++i) {
+    const ObjectCard card = MakeObjectCard(bodies, {ObjectKind::Body, i});
+    EXPECT_EQ(card.Name, kinds[i].name);
+    EXPECT_EQ(card.Type, kinds[i].type) << kinds[i].name;
+  }
 }
 
 }  // namespace

@@ -7,17 +7,14 @@ namespace kestrava {
 
 namespace {
 
-// A new kind of object is one more line here.
+// Every source of solar-system objects, in the order their objects are
+// listed: a new kind of object is one more line here, after the others.
 constexpr BodySource kSources[] = {
     kClassicMajorBodies,
     kEphemerisMajorBodies,
 };
 
 }  // namespace
-
-std::span<const BodySource> BodySources() {
-  return kSources;
-}
 
 std::vector<BodyIdentity> ListedBodies(SkyMethod method) {
   std::vector<BodyIdentity> listed;

@@ -1,15 +1,10 @@
 #pragma once
 
-#include <span>
 #include <vector>
 
 #include "astro/body_source.h"
 
 namespace kestrava {
-
-// Every registered source of solar-system objects, in the order their objects
-// are listed.
-std::span<const BodySource> BodySources();
 
 // The objects the sources of `method` give, names and kinds only, in the order
 // of every list they fill: what can be searched for by name.

@@ -24,7 +24,7 @@ struct TrueBody {
 };
 
 struct TrueBodies {
-  // Indexed by BodyNumber (1..10); slot 0 is unused.
+  // Indexed by BodyNumber (1..10); index 0 is unused.
   std::array<TrueBody, kLastBodyNumber + 1> Bodies{};
   // The Moon's apparent ecliptic longitude east of the Sun's, degrees in
   // [0, 360), and its age: that elongation over 360 deg in mean synodic months.

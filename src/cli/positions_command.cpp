@@ -90,12 +90,12 @@ BodyRow RowOf(const SkySnapshot& sky, size_t index) {
   BodyRow row;
   row.Slot = static_cast<int>(index + 1);
   row.Name = body.Name;
-  if (const TrueBodyPlaces* t = body.True ? &*body.True : nullptr) {
-    row.Ra = t->Apparent.Ra;
-    row.Dec = t->Apparent.Dec;
-    row.Azimuth = t->Azimuth;
-    row.Altitude = t->Altitude;
-    row.True = t;
+  if (body.True) {
+    row.Ra = body.True->Apparent.Ra;
+    row.Dec = body.True->Apparent.Dec;
+    row.Azimuth = body.True->Azimuth;
+    row.Altitude = body.True->Altitude;
+    row.True = &*body.True;
   } else {
     row.Ra = body.Drawn.Ra;
     row.Dec = body.Drawn.Dec;

@@ -49,11 +49,9 @@ inline std::span<const BodyIdentity> NumberedBodies() {
   return std::span(kNumberedBodies).subspan(kFirstBodyNumber);
 }
 
-// The list's entry for a number: named, of its kind, at no place yet.
-inline SolarSystemObject NumberedObject(int number) {
-  SolarSystemObject object;
+// Gives an entry of the list the name and kind of a number.
+inline void SetIdentity(SolarSystemObject& object, int number) {
   static_cast<BodyIdentity&>(object) = kNumberedBodies[number];
-  return object;
 }
 
 }  // namespace kestrava

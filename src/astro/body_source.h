@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "astro/apparent_frame.h"
@@ -30,6 +32,12 @@ struct BodySource {
   SkyMethod Method = SkyMethod::Classic;
   std::span<const BodyIdentity> (*Objects)() = nullptr;
   void (*Append)(const BodySourceInput& input, std::vector<SolarSystemObject>& objects) = nullptr;
+  // The object called `name` computed alone, the same as Append gives it, for
+  // a sampler following one object over many instants; nothing when the
+  // source does not give it. May be null: the object is then taken from
+  // Append's.
+  std::optional<SolarSystemObject> (*One)(const BodySourceInput& input,
+                                          std::string_view name) = nullptr;
 };
 
 }  // namespace kestrava

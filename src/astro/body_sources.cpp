@@ -1,5 +1,7 @@
 #include "astro/body_sources.h"
 
+#include <algorithm>
+
 #include "astro/major_bodies/classic_source.h"
 #include "astro/major_bodies/ephemeris_source.h"
 
@@ -36,6 +38,22 @@ void FillSolarSystem(const BodySourceInput& input, std::vector<SolarSystemObject
   for (const BodySource& source : kSources) {
     if (source.Method == input.Method) source.Append(input, objects);
   }
+}
+
+std::optional<SolarSystemObject> ComputeSolarSystemObject(const BodySourceInput& input,
+                                                          std::string_view name) {
+  for (const BodySource& source : kSources) {
+    if (source.Method != input.Method) continue;
+    const std::span<const BodyIdentity> objects = source.Objects();
+    if (std::none_of(objects.begin(), objects.end(),
+                     [name](const BodyIdentity& o) { return o.Name == name; }))
+      continue;
+    if (source.One) return source.One(input, name);
+    std::vector<SolarSystemObject> all;
+    source.Append(input, all);
+    if (const SolarSystemObject* found = FindBody(all, name)) return *found;
+  }
+  return std::nullopt;
 }
 
 }  // namespace kestrava

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "astro/body_source.h"
@@ -11,8 +13,12 @@ namespace kestrava {
 std::vector<BodyIdentity> ListedBodies(SkyMethod method);
 
 // Replaces `objects` by the objects every source of input.Method gives for its
-// instant and observer. Its storage is kept, so a list filled again at each
-// instant allocates once.
+// instant and observer.
 void FillSolarSystem(const BodySourceInput& input, std::vector<SolarSystemObject>& objects);
+
+// The object called `name` of the list FillSolarSystem gives, computed alone
+// where its source can; nothing when no source of input.Method gives it.
+std::optional<SolarSystemObject> ComputeSolarSystemObject(const BodySourceInput& input,
+                                                          std::string_view name);
 
 }  // namespace kestrava

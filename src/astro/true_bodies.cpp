@@ -137,18 +137,28 @@ TrueBody OneBody(const ApparentFrame& frame, const ObserverPlace& where, double 
 }  // namespace
 
 TrueBodies ComputeTrueBodies(const ApparentFrame& frame, const Observer& observer,
-                             const Ephemeris& ephemeris) {
+                             const Ephemeris& ephemeris, std::optional<BodyNumber> only) {
   const ObserverPlace where = ObserverAt(frame, observer);
   const double lat = observer.Latitude * ERFA_DD2R, lon = observer.Longitude * ERFA_DD2R;
   const Vector3& earth = frame.EarthHeliocentricAu;
+  // The Moon's age takes the Sun's place as well.
+  const auto wanted = [only](BodyNumber n) {
+    return !only || *only == n || (*only == kMoon && n == kSun);
+  };
   TrueBodies all;
   Vector3 sunOfDate, moonOfDate, ignored;
-  all.Bodies[kSun] =
-      OneBody(frame, where, lat, lon, ephemeris, kSun, EphemerisBody::Earth, earth, sunOfDate);
-  all.Bodies[kMoon] =
-      OneBody(frame, where, lat, lon, ephemeris, kMoon, EphemerisBody::Moon, earth, moonOfDate);
-  for (const SlotOf& p : kPlanets)
-    all.Bodies[p.Slot] = OneBody(frame, where, lat, lon, ephemeris, p.Slot, p.Body, earth, ignored);
+  if (wanted(kSun))
+    all.Bodies[kSun] =
+        OneBody(frame, where, lat, lon, ephemeris, kSun, EphemerisBody::Earth, earth, sunOfDate);
+  if (wanted(kMoon))
+    all.Bodies[kMoon] =
+        OneBody(frame, where, lat, lon, ephemeris, kMoon, EphemerisBody::Moon, earth, moonOfDate);
+  for (const SlotOf& p : kPlanets) {
+    if (wanted(p.Slot))
+      all.Bodies[p.Slot] =
+          OneBody(frame, where, lat, lon, ephemeris, p.Slot, p.Body, earth, ignored);
+  }
+  if (!wanted(kMoon)) return all;
 
   all.MoonElongationDeg = eraAnp(EclipticLongitudeOfDate(frame, moonOfDate) -
                                  EclipticLongitudeOfDate(frame, sunOfDate)) *

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "astro/apparent_frame.h"
 #include "astro/body_numbers.h"
@@ -33,8 +34,11 @@ struct TrueBodies {
 };
 
 // Sun, Moon, Mercury..Neptune and Pluto at the frame's instant for the
-// observer. The ephemeris must cover the instant (ChebyshevEphemeris: 1900-2100).
+// observer, or only the body `only` (the Moon with the Sun and its age), the
+// others left zero: each the same as among all ten. The ephemeris must cover
+// the instant (ChebyshevEphemeris: 1900-2100).
 TrueBodies ComputeTrueBodies(const ApparentFrame& frame, const Observer& observer,
-                             const Ephemeris& ephemeris);
+                             const Ephemeris& ephemeris,
+                             std::optional<BodyNumber> only = std::nullopt);
 
 }  // namespace kestrava

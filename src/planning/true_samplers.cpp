@@ -4,8 +4,8 @@
 #include <erfam.h>
 
 #include <cassert>
+#include <optional>
 #include <string>
-#include <vector>
 
 #include "astro/apparent_frame.h"
 #include "astro/body_sources.h"
@@ -16,14 +16,12 @@ namespace kestrava {
 BodySampler TrueBodySampler(std::string_view name, const ObserverPlace& place,
                             const Ephemeris& ephemeris) {
   const Observer observer{place.LongitudeDeg, place.LatitudeDeg, place.ElevationMetres};
-  // The list is filled again at each instant in the same storage.
-  std::vector<SolarSystemObject> objects;
-  return [name = std::string(name), observer, &ephemeris, objects](double mjdUt) mutable {
+  return [name = std::string(name), observer, &ephemeris](double mjdUt) {
     const ApparentFrame frame = MakeApparentFrame(mjdUt, ephemeris);
-    FillSolarSystem({SkyMethod::True, mjdUt, observer, &frame, &ephemeris}, objects);
-    BodySample sample;
-    const SolarSystemObject* body = FindBody(objects, name);
+    const std::optional<SolarSystemObject> body =
+        ComputeSolarSystemObject({SkyMethod::True, mjdUt, observer, &frame, &ephemeris}, name);
     assert(body);
+    BodySample sample;
     if (!body) return sample;
     const TrueBodyPlaces& places = *body->True;
     sample.AltitudeDeg = places.AirlessAltitude;

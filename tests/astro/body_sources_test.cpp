@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string_view>
 
@@ -55,19 +56,36 @@ TEST(BodySources, BothMethodsListTheSunMoonAndPlanetsInOneOrder) {
   }
 }
 
-// A sampler fills the list again at every instant of a rise-and-set search:
-// in the storage of the first.
-TEST(BodySources, FillingAgainKeepsTheListsStorage) {
-  const ApparentFrame frame = MakeApparentFrame(kEvening.Mjd, ShippedEphemeris());
-  std::vector<SolarSystemObject> objects;
-  const BodySourceInput input{SkyMethod::True, kEvening.Mjd, kTokyo, &frame, &ShippedEphemeris()};
-  FillSolarSystem(input, objects);
-  const SolarSystemObject* first = objects.data();
-  const size_t count = objects.size();
-  FillSolarSystem(input, objects);
-  EXPECT_EQ(objects.data(), first);
-  EXPECT_EQ(objects.size(), count);
-  EXPECT_EQ(objects.capacity(), count) << "reserved once for every object";
+// A sampler follows one object through a rise-and-set search: computed alone
+// it must be, to the bit, its entry of the whole list.
+TEST(BodySources, AnObjectComputedAloneIsItsEntryOfTheList) {
+  for (const SkyMethod method : {SkyMethod::Classic, SkyMethod::True}) {
+    SCOPED_TRACE(method == SkyMethod::True ? "true" : "classic");
+    const ApparentFrame frame = MakeApparentFrame(kEvening.Mjd, ShippedEphemeris());
+    BodySourceInput input{method, kEvening.Mjd, kTokyo};
+    if (method == SkyMethod::True) {
+      input.Frame = &frame;
+      input.Ephemeris = &ShippedEphemeris();
+    }
+    std::vector<SolarSystemObject> all;
+    FillSolarSystem(input, all);
+    for (const SolarSystemObject& entry : all) {
+      const std::optional<SolarSystemObject> alone = ComputeSolarSystemObject(input, entry.Name);
+      ASSERT_TRUE(alone) << entry.Name;
+      EXPECT_EQ(alone->Kind, entry.Kind);
+      EXPECT_EQ(alone->Drawn.Ra, entry.Drawn.Ra) << entry.Name;
+      EXPECT_EQ(alone->Drawn.Dec, entry.Drawn.Dec) << entry.Name;
+      EXPECT_EQ(alone->AgeDays, entry.AgeDays) << entry.Name;
+      ASSERT_EQ(alone->True.has_value(), entry.True.has_value());
+      if (entry.True) {
+        EXPECT_EQ(alone->True->Topocentric.Ra, entry.True->Topocentric.Ra) << entry.Name;
+        EXPECT_EQ(alone->True->AirlessAltitude, entry.True->AirlessAltitude) << entry.Name;
+        EXPECT_EQ(alone->True->DiameterArcsec, entry.True->DiameterArcsec) << entry.Name;
+        EXPECT_EQ(alone->True->Magnitude, entry.True->Magnitude) << entry.Name;
+      }
+    }
+    EXPECT_FALSE(ComputeSolarSystemObject(input, "Vulcan"));
+  }
 }
 
 }  // namespace

@@ -10,12 +10,14 @@ void AppendClassicMajorBodies(const BodySourceInput& input,
   const PlanetPositions planets = PlanetsAt(input.Mjd);
   for (int number = kFirstBodyNumber; number <= kLastPlanet; ++number) {
     const Equinox1950Place place{planets.BodyRa[number], planets.BodyDec[number]};
-    SolarSystemObject& planet = objects.emplace_back(NumberedObject(number));
+    SolarSystemObject& planet = objects.emplace_back();
+    SetIdentity(planet, number);
     planet.Drawn = {place.Ra, place.Dec};
     planet.Classic = place;
   }
   const EquatorialPosition moon = MoonAt(input.Mjd);
-  SolarSystemObject& ofDate = objects.emplace_back(NumberedObject(kMoon));
+  SolarSystemObject& ofDate = objects.emplace_back();
+  SetIdentity(ofDate, kMoon);
   ofDate.Drawn = {moon.Ra, moon.Dec};
   ofDate.Classic = OfDatePlace{moon.Ra, moon.Dec};
   ofDate.AgeDays = MoonAgeAt(input.Mjd);

@@ -31,6 +31,14 @@ TrueBodyPlaces PlacesOf(const TrueBody& b) {
   return p;
 }
 
+// Fills the list's entry of a number from the bodies computed.
+void Fill(SolarSystemObject& object, int number, const TrueBodies& bodies) {
+  SetIdentity(object, number);
+  const TrueBodyPlaces& places = object.True.emplace(PlacesOf(bodies.Bodies[number]));
+  object.Drawn = {places.Topocentric.Ra, places.Topocentric.Dec};
+  if (number == kMoon) object.AgeDays = bodies.MoonAgeDays;
+}
+
 }  // namespace
 
 void AppendEphemerisMajorBodies(const BodySourceInput& input,
@@ -38,11 +46,21 @@ void AppendEphemerisMajorBodies(const BodySourceInput& input,
   assert(input.Frame && input.Ephemeris);
   const TrueBodies bodies = ComputeTrueBodies(*input.Frame, input.Where, *input.Ephemeris);
   for (int number = kFirstBodyNumber; number <= kLastBodyNumber; ++number) {
-    SolarSystemObject& object = objects.emplace_back(NumberedObject(number));
-    const TrueBodyPlaces& places = object.True.emplace(PlacesOf(bodies.Bodies[number]));
-    object.Drawn = {places.Topocentric.Ra, places.Topocentric.Dec};
-    if (number == kMoon) object.AgeDays = bodies.MoonAgeDays;
+    Fill(objects.emplace_back(), number, bodies);
   }
+}
+
+std::optional<SolarSystemObject> EphemerisMajorBody(const BodySourceInput& input,
+                                                    std::string_view name) {
+  assert(input.Frame && input.Ephemeris);
+  for (int number = kFirstBodyNumber; number <= kLastBodyNumber; ++number) {
+    if (kNumberedBodies[number].Name != name) continue;
+    const BodyNumber only = static_cast<BodyNumber>(number);
+    std::optional<SolarSystemObject> object(std::in_place);
+    Fill(*object, number, ComputeTrueBodies(*input.Frame, input.Where, *input.Ephemeris, only));
+    return object;
+  }
+  return std::nullopt;
 }
 
 }  // namespace kestrava

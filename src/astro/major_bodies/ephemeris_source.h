@@ -12,7 +12,11 @@ namespace kestrava {
 void AppendEphemerisMajorBodies(const BodySourceInput& input,
                                 std::vector<SolarSystemObject>& objects);
 
+// The one called `name` alone (the Moon with the Sun, for its age).
+std::optional<SolarSystemObject> EphemerisMajorBody(const BodySourceInput& input,
+                                                    std::string_view name);
+
 inline constexpr BodySource kEphemerisMajorBodies{SkyMethod::True, NumberedBodies,
-                                                  AppendEphemerisMajorBodies};
+                                                  AppendEphemerisMajorBodies, EphemerisMajorBody};
 
 }  // namespace kestrava

@@ -1,21 +1,22 @@
 #include "astro/compute_sky.h"
 
+#include <erfa.h>
+
 #include <cmath>
 
-#include "astro/constants.h"
 #include "astro/moon.h"
 #include "astro/planets.h"
 #include "astro/refraction.h"
 #include "astro/star_places.h"
 #include "astro/true_bodies.h"
+#include "common/angles.h"
 
 namespace kestrava {
 
 namespace {
 
-constexpr double kDegPerRad = 180 / Pi;
-
 void ComputeClassic(SkySnapshot& sky) {
+  sky.LatitudeRad = sky.Where.Latitude * kClassicPi / 180;
   TimeBase sidereal;
   sidereal.Mjd = sky.At.Mjd;
   sidereal.Longitude = sky.Where.Longitude;
@@ -35,16 +36,16 @@ void ComputeClassic(SkySnapshot& sky) {
 
 template <typename Place, typename Angles>
 Place InDegrees(const Angles& a) {
-  return {a.RaRad * kDegPerRad, a.DecRad * kDegPerRad};
+  return {RadiansToDegrees(a.RaRad), RadiansToDegrees(a.DecRad)};
 }
 
 void ComputeTrue(SkySnapshot& sky, const Ephemeris& ephemeris) {
   const ApparentFrame frame = MakeApparentFrame(sky.At.Mjd, ephemeris);
   sky.DeltaTSeconds = frame.DeltaTSeconds;
-  double local = std::fmod(frame.ApparentSiderealRad + sky.Where.Longitude / kDegPerRad, 2 * Pi);
-  if (local < 0) local += 2 * Pi;
+  sky.LatitudeRad = DegreesToRadians(sky.Where.Latitude);
+  const double local = eraAnp(frame.ApparentSiderealRad + DegreesToRadians(sky.Where.Longitude));
   sky.SiderealRad = local;
-  sky.SiderealDeg = local * kDegPerRad;
+  sky.SiderealDeg = RadiansToDegrees(local);
   sky.Catalogue = CatalogueFrame(StarStepOf(frame));
   const double c = std::cos(local), s = std::sin(local);
   const double sinLat = std::sin(sky.LatitudeRad), cosLat = std::cos(sky.LatitudeRad);
@@ -89,7 +90,6 @@ SkySnapshot ComputeSkySnapshot(SkyMethod method, const Instant& at, const Observ
   sky.Method = method == SkyMethod::True && ephemeris ? SkyMethod::True : SkyMethod::Classic;
   sky.At = at;
   sky.Where = where;
-  sky.LatitudeRad = where.Latitude * Pi / 180;
   switch (sky.Method) {
     case SkyMethod::Classic:
       ComputeClassic(sky);
@@ -110,7 +110,7 @@ HorizontalPosition HorizontalOf(const SkySnapshot& sky, DrawnPlace place) {
 
 HorizontalPosition CatalogueHorizontalOf(const SkySnapshot& sky, J2000Place place) {
   if (sky.Method != SkyMethod::True) return HorizontalOf(sky, sky.Catalogue.Drawn(place));
-  const double ra = place.Ra / kDegPerRad, dec = place.Dec / kDegPerRad;
+  const double ra = DegreesToRadians(place.Ra), dec = DegreesToRadians(place.Dec);
   std::array<double, 3> v = {std::cos(dec) * std::cos(ra), std::cos(dec) * std::sin(ra),
                              std::sin(dec)};
   sky.Catalogue.Step(v);
@@ -118,11 +118,12 @@ HorizontalPosition CatalogueHorizontalOf(const SkySnapshot& sky, J2000Place plac
   const double south = m[0][0] * v[0] + m[0][1] * v[1] + m[0][2] * v[2];
   const double west = m[1][0] * v[0] + m[1][1] * v[1];
   const double up = m[2][0] * v[0] + m[2][1] * v[1] + m[2][2] * v[2];
-  double azimuth = std::atan2(west, south) * kDegPerRad;
+  double azimuth = RadiansToDegrees(std::atan2(west, south));
   if (azimuth <= 0) azimuth += 360;
   HorizontalPosition p;
   p.Azimuth = static_cast<float>(azimuth);
-  p.Altitude = RefractedAltitudeDeg(std::asin(std::fmax(-1.0, std::fmin(1.0, up))) * kDegPerRad);
+  p.Altitude =
+      RefractedAltitudeDeg(RadiansToDegrees(std::asin(std::fmax(-1.0, std::fmin(1.0, up)))));
   return p;
 }
 

@@ -2,15 +2,15 @@
 
 #include <cmath>
 
-#include "astro/constants.h"
 #include "astro/quadrant_angle.h"
+#include "common/angles.h"
 
 namespace kestrava {
 
 HorizontalPosition EquatorialToHorizontal(double raDeg, double decDeg, double siderealRad,
                                           double latitudeRad) {
-  const double ra = raDeg / 180 * Pi;
-  const double dec = decDeg / 180 * Pi;
+  const double ra = raDeg / 180 * kClassicPi;
+  const double dec = decDeg / 180 * kClassicPi;
   // Held in single precision; its sine and cosine are taken in double.
   const double hourAngle = static_cast<float>(siderealRad - ra);
   const double sinDec = std::sin(dec), cosDec = std::cos(dec);
@@ -27,11 +27,11 @@ HorizontalPosition EquatorialToHorizontal(double raDeg, double decDeg, double si
   const double cosAltitude =
       std::abs(cosAzimuth) > 1e-3 ? south / cosAzimuth : std::hypot(south, west);
   const double sinAltitude = sinDec * sinLat + cosDec * cosLat * cosH;
-  const double altitude =
-      cosAltitude == 0 ? std::copysign(Pi / 2, sinAltitude) : std::atan(sinAltitude / cosAltitude);
+  const double altitude = cosAltitude == 0 ? std::copysign(kClassicPi / 2, sinAltitude)
+                                           : std::atan(sinAltitude / cosAltitude);
   HorizontalPosition p;
-  p.Altitude = altitude * 180 / Pi;
-  p.Azimuth = static_cast<float>(azimuth * 180 / Pi);
+  p.Altitude = altitude * 180 / kClassicPi;
+  p.Azimuth = static_cast<float>(azimuth * 180 / kClassicPi);
   return p;
 }
 

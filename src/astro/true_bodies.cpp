@@ -7,6 +7,7 @@
 
 #include "astro/body_brightness.h"
 #include "astro/refraction.h"
+#include "common/angles.h"
 
 namespace kestrava {
 namespace {
@@ -17,7 +18,7 @@ constexpr double kEarthRotationRadPerSecond = 7.292115e-5;
 constexpr double kMetresPerAu = ERFA_DAU;
 constexpr double kDeflectionLimit = 1e-6;
 // Saturn's north pole (IAU WG 2015 at J2000: RA 40.589 deg, Dec 83.537 deg).
-const Vector3 kSaturnPole = DirectionOf(40.589 * ERFA_DD2R, 83.537 * ERFA_DD2R);
+const Vector3 kSaturnPole = DirectionOf(DegreesToRadians(40.589), DegreesToRadians(83.537));
 
 struct SlotOf {
   BodySlot Slot;
@@ -39,7 +40,7 @@ struct ObserverPlace {
 
 ObserverPlace ObserverAt(const ApparentFrame& frame, const Observer& observer) {
   double itrs[3];
-  eraGd2gc(ERFA_WGS84, observer.Longitude * ERFA_DD2R, observer.Latitude * ERFA_DD2R,
+  eraGd2gc(ERFA_WGS84, DegreesToRadians(observer.Longitude), DegreesToRadians(observer.Latitude),
            observer.ElevationM, itrs);
   // Turned by the apparent sidereal time onto the true equator of date...
   const double c = std::cos(frame.ApparentSiderealRad), s = std::sin(frame.ApparentSiderealRad);
@@ -116,8 +117,8 @@ TrueBody OneBody(const ApparentFrame& frame, const ObserverPlace& where, double 
   double azimuth = 0, altitude = 0;
   eraHd2ae(frame.ApparentSiderealRad + longitudeRad - b.Topocentric.RaRad, b.Topocentric.DecRad,
            latitudeRad, &azimuth, &altitude);
-  b.AzimuthDeg = azimuth * ERFA_DR2D;
-  b.AirlessAltitudeDeg = altitude * ERFA_DR2D;
+  b.AzimuthDeg = RadiansToDegrees(azimuth);
+  b.AirlessAltitudeDeg = RadiansToDegrees(altitude);
   b.AltitudeDeg = RefractedAltitudeDeg(b.AirlessAltitudeDeg);
 
   // Lit fraction and brightness from the Sun-body-Earth angle.
@@ -125,8 +126,8 @@ TrueBody OneBody(const ApparentFrame& frame, const ObserverPlace& where, double 
   double phaseDeg = 0;
   if (slot != kSun) {
     const double cosPhase = Dot(helio, geo) / (sunAu * b.DistanceAu);
-    phaseDeg = std::acos(std::fmax(-1.0, std::fmin(1.0, cosPhase))) * ERFA_DR2D;
-    b.Illuminated = (1 + std::cos(phaseDeg * ERFA_DD2R)) / 2;
+    phaseDeg = RadiansToDegrees(std::acos(std::fmax(-1.0, std::fmin(1.0, cosPhase))));
+    b.Illuminated = (1 + std::cos(DegreesToRadians(phaseDeg))) / 2;
   }
   const double ringTilt = slot == kSaturn ? std::asin(-Dot(kSaturnPole, natural)) : 0;
   b.Magnitude = BodyMagnitude(slot, sunAu, b.DistanceAu, phaseDeg, ringTilt);
@@ -139,7 +140,8 @@ TrueBody OneBody(const ApparentFrame& frame, const ObserverPlace& where, double 
 TrueBodies ComputeTrueBodies(const ApparentFrame& frame, const Observer& observer,
                              const Ephemeris& ephemeris) {
   const ObserverPlace where = ObserverAt(frame, observer);
-  const double lat = observer.Latitude * ERFA_DD2R, lon = observer.Longitude * ERFA_DD2R;
+  const double lat = DegreesToRadians(observer.Latitude);
+  const double lon = DegreesToRadians(observer.Longitude);
   const Vector3& earth = frame.EarthHeliocentricAu;
   TrueBodies all;
   Vector3 sunOfDate, moonOfDate, ignored;
@@ -150,9 +152,8 @@ TrueBodies ComputeTrueBodies(const ApparentFrame& frame, const Observer& observe
   for (const SlotOf& p : kPlanets)
     all.Bodies[p.Slot] = OneBody(frame, where, lat, lon, ephemeris, p.Slot, p.Body, earth, ignored);
 
-  all.MoonElongationDeg = eraAnp(EclipticLongitudeOfDate(frame, moonOfDate) -
-                                 EclipticLongitudeOfDate(frame, sunOfDate)) *
-                          ERFA_DR2D;
+  all.MoonElongationDeg = RadiansToDegrees(eraAnp(EclipticLongitudeOfDate(frame, moonOfDate) -
+                                                  EclipticLongitudeOfDate(frame, sunOfDate)));
   all.MoonAgeDays = all.MoonElongationDeg / 360 * kSynodicMonthDays;
   return all;
 }

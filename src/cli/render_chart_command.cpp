@@ -16,6 +16,7 @@
 #if KESTRAVA_WITH_UI
 #include "ui/title_blocks.h"
 #endif
+#include "common/angles.h"
 #include "common/busy_pointer.h"
 #include "common/number_text.h"
 #include "common/sexagesimal_text.h"
@@ -138,7 +139,7 @@ bool ReadRightAscension(const std::string& text, ChartRequest& request, std::str
   request.RaBox = TwoDigitField(static_cast<int>(tenths / 600)) + "h" +
                   TwoDigitField(static_cast<int>(tenths % 600 / 10)) + "." +
                   std::to_string(tenths % 10) + "m";
-  request.Ra = tenths / 10.0 / 60 * 15;
+  request.Ra = HoursToDegrees(tenths / 10.0 / 60);
   return true;
 }
 

@@ -6,13 +6,13 @@
 #include <libindi/indipropertyswitch.h>
 #include <libindi/indipropertytext.h>
 
-#include <cmath>
 #include <ctime>
 #include <mutex>
 #include <set>
 #include <string_view>
 #include <utility>
 
+#include "common/angles.h"
 #include "devices/device_model.h"
 
 namespace kestrava {
@@ -243,7 +243,7 @@ class IndiLink::Client : public INDI::BaseClient {
     vector[0].setValue(settings_.LatitudeDeg);
     // INDI counts longitude 0-360 east.
     vector[1].setName("LONG");
-    vector[1].setValue(std::fmod(std::fmod(settings_.LongitudeDeg, 360) + 360, 360));
+    vector[1].setValue(NormalisedDegrees(settings_.LongitudeDeg));
     vector[2].setName("ELEV");
     vector[2].setValue(settings_.ElevationM);
     sendNewNumber(vector);

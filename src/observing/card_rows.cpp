@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "common/angles.h"
 #include "observing/clock_text.h"
 
 namespace kestrava {
@@ -37,7 +38,7 @@ std::string PhaseName(double ageDays) {
 }  // namespace
 
 std::string HoursText(double degrees) {
-  const double hours = std::fmod(std::fmod(degrees, 360) + 360, 360) / 15;
+  const double hours = DegreesToHours(NormalisedDegrees(degrees));
   long tenths = std::lround(hours * 36000) % (24 * 36000);
   char text[32];
   std::snprintf(text, sizeof text, "%02ldh %02ldm %04.1fs", tenths / 36000, tenths / 600 % 60,

@@ -1,13 +1,13 @@
 #include "observing/object_now.h"
 
 #include <erfa.h>
-#include <erfam.h>
 
 #include <cmath>
 
 #include "astro/apparent_frame.h"
 #include "astro/refraction.h"
 #include "astro/true_bodies.h"
+#include "common/angles.h"
 #include "common/body_slots.h"
 #include "planning/true_samplers.h"
 
@@ -22,10 +22,10 @@ constexpr double kNextRiseDays = 2;
 void HorizontalOfDate(const ApparentFrame& frame, const ObserverPlace& place, double raDeg,
                       double decDeg, double& azimuthDeg, double& altitudeDeg) {
   double az, alt;
-  eraHd2ae(frame.ApparentSiderealRad + (place.LongitudeDeg - raDeg) * ERFA_DD2R, decDeg * ERFA_DD2R,
-           place.LatitudeDeg * ERFA_DD2R, &az, &alt);
-  azimuthDeg = az * ERFA_DR2D;
-  altitudeDeg = alt * ERFA_DR2D;
+  eraHd2ae(frame.ApparentSiderealRad + DegreesToRadians(place.LongitudeDeg - raDeg),
+           DegreesToRadians(decDeg), DegreesToRadians(place.LatitudeDeg), &az, &alt);
+  azimuthDeg = RadiansToDegrees(az);
+  altitudeDeg = RadiansToDegrees(alt);
 }
 
 std::optional<double> NextRise(const BodySampler& body, double mjdUt, double elevationMetres) {
@@ -82,8 +82,8 @@ ObjectNow ComputeObjectNow(const SkyCatalogue& sky, ObjectRef object, const Look
     const Observer observer{place.LongitudeDeg, place.LatitudeDeg, place.ElevationMetres};
     const TrueBodies bodies = ComputeTrueBodies(frame, observer, ephemeris);
     const TrueBody& body = bodies.Bodies[slot];
-    now.RaOfDateDeg = body.Topocentric.RaRad * ERFA_DR2D;
-    now.DecOfDateDeg = body.Topocentric.DecRad * ERFA_DR2D;
+    now.RaOfDateDeg = RadiansToDegrees(body.Topocentric.RaRad);
+    now.DecOfDateDeg = RadiansToDegrees(body.Topocentric.DecRad);
     now.AzimuthDeg = body.AzimuthDeg;
     now.AltitudeDeg = body.AltitudeDeg;
     if (slot == kMoon) {

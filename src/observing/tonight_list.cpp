@@ -1,8 +1,5 @@
 #include "observing/tonight_list.h"
 
-#include <erfa.h>
-#include <erfam.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -10,6 +7,7 @@
 #include "astro/apparent_frame.h"
 #include "astro/star_places.h"
 #include "astro/true_bodies.h"
+#include "common/angles.h"
 #include "common/body_slots.h"
 #include "planning/true_samplers.h"
 #include "search/object_card.h"
@@ -45,11 +43,6 @@ bool HasWord(const std::string& type, const std::string& word) {
   };
   const std::string text = " " + lower(type) + " ";
   return text.find(" " + lower(word) + " ") != std::string::npos;
-}
-
-// Signed difference of two angles, degrees in [-180, 180).
-double Wrapped(double degrees) {
-  return degrees - 360 * std::floor((degrees + 180) / 360);
 }
 
 // The time and height of the highest of the samples, refined by the parabola
@@ -92,8 +85,8 @@ SkyGrid GridOf(const NightSpan& span, const ObserverPlace& place, const Ephemeri
   for (int i = 0; i <= steps; ++i) {
     const double t = std::min(span.EndMjd, span.StartMjd + i * kStepDays);
     grid.Mjd.push_back(t);
-    grid.LocalSiderealDeg.push_back(first.ApparentSiderealRad * ERFA_DR2D + place.LongitudeDeg +
-                                    kSiderealDegPerDay * (t - span.StartMjd));
+    grid.LocalSiderealDeg.push_back(RadiansToDegrees(first.ApparentSiderealRad) +
+                                    place.LongitudeDeg + kSiderealDegPerDay * (t - span.StartMjd));
   }
   return grid;
 }
@@ -121,33 +114,32 @@ std::vector<TonightEntry> ListTonight(const SkyCatalogue& sky, const NightSpan& 
   const SkyGrid grid = GridOf(span, place, ephemeris);
   const double middle = 0.5 * (span.StartMjd + span.EndMjd);
   const ApparentFrame frame = MakeApparentFrame(middle, ephemeris);
-  const double middleSidereal = frame.ApparentSiderealRad * ERFA_DR2D + place.LongitudeDeg;
-  const double sinLat = std::sin(place.LatitudeDeg * ERFA_DD2R);
-  const double cosLat = std::cos(place.LatitudeDeg * ERFA_DD2R);
+  const double middleSidereal = RadiansToDegrees(frame.ApparentSiderealRad) + place.LongitudeDeg;
+  const double sinLat = std::sin(DegreesToRadians(place.LatitudeDeg));
+  const double cosLat = std::cos(DegreesToRadians(place.LatitudeDeg));
   std::vector<TonightEntry> entries;
   std::vector<double> altitudes(grid.Mjd.size());
 
   // A place at rest on the sky: its apparent place at the middle of the span
   // serves the whole night.
   const auto addFixed = [&](ObjectRef object, double raJ2000, double decJ2000, double magnitude) {
-    const ApparentPlace ofDate =
-        J2000ToApparent(frame, AstrometricPlace{raJ2000 * ERFA_DD2R, decJ2000 * ERFA_DD2R});
-    const double ra = ofDate.RaRad * ERFA_DR2D;
+    const ApparentPlace ofDate = J2000ToApparent(
+        frame, AstrometricPlace{DegreesToRadians(raJ2000), DegreesToRadians(decJ2000)});
+    const double ra = RadiansToDegrees(ofDate.RaRad);
     const double sinDec = std::sin(ofDate.DecRad), cosDec = std::cos(ofDate.DecRad);
     // Never that high anywhere in the sky: no need to sample.
-    if (90 - std::fabs(place.LatitudeDeg - ofDate.DecRad * ERFA_DR2D) < filter.MinAltitudeDeg)
+    if (90 - std::fabs(place.LatitudeDeg - RadiansToDegrees(ofDate.DecRad)) < filter.MinAltitudeDeg)
       return;
     for (size_t i = 0; i < grid.Mjd.size(); ++i) {
-      const double h = (grid.LocalSiderealDeg[i] - ra) * ERFA_DD2R;
-      altitudes[i] =
-          std::asin(std::clamp(sinLat * sinDec + cosLat * cosDec * std::cos(h), -1.0, 1.0)) *
-          ERFA_DR2D;
+      const double h = DegreesToRadians(grid.LocalSiderealDeg[i] - ra);
+      altitudes[i] = RadiansToDegrees(
+          std::asin(std::clamp(sinLat * sinDec + cosLat * cosDec * std::cos(h), -1.0, 1.0)));
     }
     TonightEntry entry;
     entry.Object = object;
     entry.Magnitude = magnitude;
     if (!FromAltitudes(altitudes, span.StartMjd, span.EndMjd, filter.MinAltitudeDeg, entry)) return;
-    entry.TransitMjd = middle - Wrapped(middleSidereal - ra) / kSiderealDegPerDay;
+    entry.TransitMjd = middle - SignedDegrees(middleSidereal - ra) / kSiderealDegPerDay;
     entries.push_back(entry);
   };
 
@@ -185,8 +177,8 @@ std::vector<TonightEntry> ListTonight(const SkyCatalogue& sky, const NightSpan& 
     if (!FromAltitudes(altitudes, span.StartMjd, span.EndMjd, filter.MinAltitudeDeg, entry))
       continue;
     // The hour angle at the middle, once refined where the body has moved.
-    double transit = middle - Wrapped(body(middle).HourAngleDeg) / kSiderealDegPerDay;
-    transit -= Wrapped(body(transit).HourAngleDeg) / kSiderealDegPerDay;
+    double transit = middle - SignedDegrees(body(middle).HourAngleDeg) / kSiderealDegPerDay;
+    transit -= SignedDegrees(body(transit).HourAngleDeg) / kSiderealDegPerDay;
     entry.TransitMjd = transit;
     entries.push_back(entry);
   }

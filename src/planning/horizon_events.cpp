@@ -3,19 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/angles.h"
+
 namespace kestrava {
 
 namespace {
 
 constexpr double kSecondDays = 1.0 / 86400;
-
-// The hour angle folded into (-180, 180], so the transit is its zero.
-double CentredHourAngle(double degrees) {
-  double h = std::fmod(degrees, 360.0);
-  if (h > 180) h -= 360;
-  if (h <= -180) h += 360;
-  return h;
-}
 
 // Halves [a, b] around a change of sign of f until it is a second wide.
 double Bisect(const std::function<double(double)>& f, double a, double b, double fa) {
@@ -59,7 +53,8 @@ double GoldenMinimum(const std::function<double(double)>& f, double a, double b)
 // The instant of the upper culmination in [start, start + days): the hour
 // angle passing zero from east to west.
 std::optional<double> FindTransit(const BodySampler& body, double start, double days) {
-  const auto hourAngle = [&body](double t) { return CentredHourAngle(body(t).HourAngleDeg); };
+  // Folded about the meridian, so the transit is the hour angle's zero.
+  const auto hourAngle = [&body](double t) { return SignedDegrees(body(t).HourAngleDeg); };
   const int steps = static_cast<int>(std::ceil(days / kSampleStepDays));
   double t0 = start;
   double h0 = hourAngle(t0);

@@ -1,11 +1,9 @@
 #include "planning/true_samplers.h"
 
-#include <erfa.h>
-#include <erfam.h>
-
 #include "astro/apparent_frame.h"
 #include "astro/star_places.h"
 #include "astro/true_bodies.h"
+#include "common/angles.h"
 #include "common/body_slots.h"
 
 namespace kestrava {
@@ -18,7 +16,7 @@ BodySampler TrueBodySampler(int slot, const ObserverPlace& place, const Ephemeri
     BodySample sample;
     sample.AltitudeDeg = body.AirlessAltitudeDeg;
     sample.HourAngleDeg =
-        (frame.ApparentSiderealRad - body.Topocentric.RaRad) * ERFA_DR2D + observer.Longitude;
+        RadiansToDegrees(frame.ApparentSiderealRad - body.Topocentric.RaRad) + observer.Longitude;
     // Planets rise and set at their centre; the Sun and the Moon at the upper limb.
     if (slot == kSun || slot == kMoon) sample.SemiDiameterDeg = body.DiameterArcsec / 7200;
     return sample;
@@ -28,9 +26,9 @@ BodySampler TrueBodySampler(int slot, const ObserverPlace& place, const Ephemeri
 PlaceOfDate ApparentPlaceOfDate(double raJ2000Deg, double decJ2000Deg, double mjdUt,
                                 const Ephemeris& ephemeris) {
   const ApparentFrame frame = MakeApparentFrame(mjdUt, ephemeris);
-  const ApparentPlace ofDate =
-      J2000ToApparent(frame, AstrometricPlace{raJ2000Deg * ERFA_DD2R, decJ2000Deg * ERFA_DD2R});
-  return {ofDate.RaRad * ERFA_DR2D, ofDate.DecRad * ERFA_DR2D};
+  const ApparentPlace ofDate = J2000ToApparent(
+      frame, AstrometricPlace{DegreesToRadians(raJ2000Deg), DegreesToRadians(decJ2000Deg)});
+  return {RadiansToDegrees(ofDate.RaRad), RadiansToDegrees(ofDate.DecRad)};
 }
 
 BodySampler TrueStarSampler(double raJ2000Deg, double decJ2000Deg, double mjdUt,

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "astro/constants.h"
 #include "astro/quadrant_angle.h"
+#include "common/angles.h"
 
 namespace kestrava {
 namespace {
@@ -30,7 +30,8 @@ TEST(EquatorialToHorizontal, PublishedTableAtLatitude35) {
       {145, 60, 214.9101, 51.8453, 5e-5, 5e-5},
   };
   for (const Case& c : cases) {
-    const HorizontalPosition h = EquatorialToHorizontal(c.ra, c.dec, 100 * Pi / 180, 35 * Pi / 180);
+    const HorizontalPosition h =
+        EquatorialToHorizontal(c.ra, c.dec, 100 * kClassicPi / 180, 35 * kClassicPi / 180);
     if (std::isnan(c.azimuth)) {
       EXPECT_LT(FromSouth(h.Azimuth), c.azimuthTolerance) << c.ra << " " << c.dec;
       EXPECT_GT(h.Azimuth, 0);
@@ -49,7 +50,8 @@ TEST(EquatorialToHorizontal, PublishedSunAndMoonOfNewYear2000) {
     double ra, dec, azimuth, altitude;
   } cases[] = {{280.121, -23.113, 359.20, 31.88}, {218.1066, -9.4795, 64.81, 17.09}};
   for (const Case& c : cases) {
-    const HorizontalPosition h = EquatorialToHorizontal(c.ra, c.dec, 4.876129, 35 * Pi / 180);
+    const HorizontalPosition h =
+        EquatorialToHorizontal(c.ra, c.dec, 4.876129, 35 * kClassicPi / 180);
     EXPECT_NEAR(h.Azimuth, c.azimuth, 5e-3) << c.ra;
     EXPECT_NEAR(h.Altitude, c.altitude, 5e-3) << c.ra;
   }
@@ -61,9 +63,9 @@ TEST(EquatorialToHorizontal, EquatorAtLatitudeZeroLiesOnThePrimeVertical) {
   for (double ra = 0; ra < 720; ra += 7.5) {
     const HorizontalPosition h = EquatorialToHorizontal(ra, 0, 1.0, 0);
     ASSERT_TRUE(std::isfinite(h.Azimuth) && std::isfinite(h.Altitude)) << ra;
-    const double hourAngle = static_cast<float>(1.0 - ra / 180 * Pi);
+    const double hourAngle = static_cast<float>(1.0 - ra / 180 * kClassicPi);
     EXPECT_FLOAT_EQ(h.Azimuth, std::sin(hourAngle) > 0 ? 90 : 270) << ra;
-    EXPECT_NEAR(h.Altitude, std::asin(std::cos(hourAngle)) * RadToDeg, 1e-6) << ra;
+    EXPECT_NEAR(h.Altitude, std::asin(std::cos(hourAngle)) * kClassicDegreesPerRadian, 1e-6) << ra;
   }
 }
 
@@ -73,9 +75,9 @@ TEST(EquatorialToHorizontal, ZenithIsFinite) {
   struct Case {
     double ra, dec, sidereal, latitude;
   } cases[] = {{0, 0, 0, 0},
-               {90, 0, 90 * Pi / 180, 0},
-               {100, 35, 100 * Pi / 180, 35 * Pi / 180},
-               {200, -60, 200 * Pi / 180, -60 * Pi / 180}};
+               {90, 0, 90 * kClassicPi / 180, 0},
+               {100, 35, 100 * kClassicPi / 180, 35 * kClassicPi / 180},
+               {200, -60, 200 * kClassicPi / 180, -60 * kClassicPi / 180}};
   for (const Case& c : cases) {
     const HorizontalPosition h = EquatorialToHorizontal(c.ra, c.dec, c.sidereal, c.latitude);
     ASSERT_TRUE(std::isfinite(h.Azimuth) && std::isfinite(h.Altitude)) << c.ra;
@@ -90,17 +92,19 @@ TEST(EquatorialToHorizontal, AltitudeHoldsNearThePrimeVertical) {
   // A fine scan of declinations through the zenith at latitude 35: where the
   // single-precision azimuth lies next to 90 or 270 degrees the altitude must
   // still be that of the sine formula, and the zenith never the nadir.
-  const double latitude = 35 * Pi / 180;
+  const double latitude = 35 * kClassicPi / 180;
   int checked = 0;
   for (double hourAngleDeg = -3; hourAngleDeg <= 3; hourAngleDeg += 0.25) {
     for (double dec = 30; dec <= 40; dec += 0.001) {
       const HorizontalPosition h =
-          EquatorialToHorizontal(100 - hourAngleDeg, dec, 100 * Pi / 180, latitude);
-      const double d = dec * Pi / 180;
-      const double hourAngle = static_cast<float>(100 * Pi / 180 - (100 - hourAngleDeg) / 180 * Pi);
+          EquatorialToHorizontal(100 - hourAngleDeg, dec, 100 * kClassicPi / 180, latitude);
+      const double d = dec * kClassicPi / 180;
+      const double hourAngle =
+          static_cast<float>(100 * kClassicPi / 180 - (100 - hourAngleDeg) / 180 * kClassicPi);
       const double sine =
           std::sin(d) * std::sin(latitude) + std::cos(d) * std::cos(latitude) * std::cos(hourAngle);
-      ASSERT_NEAR(h.Altitude, std::asin(sine) * RadToDeg, 1e-3) << hourAngleDeg << " " << dec;
+      ASSERT_NEAR(h.Altitude, std::asin(sine) * kClassicDegreesPerRadian, 1e-3)
+          << hourAngleDeg << " " << dec;
       ++checked;
     }
   }
@@ -112,9 +116,10 @@ TEST(QuadrantAngle, EveryQuadrantAndAxis) {
   struct Case {
     double y, x, angle;
   } cases[] = {
-      {1, 1, Pi / 4}, {1, -1, 3 * Pi / 4}, {-1, -1, 5 * Pi / 4}, {-1, 1, 7 * Pi / 4},
-      {0, 1, 2 * Pi}, {0, -1, Pi},         {1, 0, Pi / 2},       {-1, 0, 3 * Pi / 2},
-      {0, 0, 2 * Pi}, {-0.0, 1, 2 * Pi},   {5, -0.0, Pi / 2},
+      {1, 1, kClassicPi / 4},      {1, -1, 3 * kClassicPi / 4}, {-1, -1, 5 * kClassicPi / 4},
+      {-1, 1, 7 * kClassicPi / 4}, {0, 1, 2 * kClassicPi},      {0, -1, kClassicPi},
+      {1, 0, kClassicPi / 2},      {-1, 0, 3 * kClassicPi / 2}, {0, 0, 2 * kClassicPi},
+      {-0.0, 1, 2 * kClassicPi},   {5, -0.0, kClassicPi / 2},
   };
   for (const Case& c : cases) {
     const float a = QuadrantAngle(c.y, c.x);

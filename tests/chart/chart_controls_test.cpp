@@ -157,6 +157,12 @@ TEST(RecentreOn, WritesTheBoxesInTheirFixedPositions) {
   CentreValues late{5, 6, 0, 0};
   RecentreOn(3500 - 59.5 / 240 * 137.5, 2750, 137.5f, late, text1, text2);
   EXPECT_EQ(text1, " 5  7.0");
+
+  // A place a rounding error west of 0 h is at 0 h, not at 24 h.
+  CentreValues wrapped{};
+  RecentreAt(-1e-14, 10, wrapped, text1, text2);
+  EXPECT_EQ(text1, " 0  0.0");
+  EXPECT_EQ(wrapped.CentreRaHours, 0);
 }
 
 }  // namespace

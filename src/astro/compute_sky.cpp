@@ -57,7 +57,7 @@ void ComputeTrue(SkySnapshot& sky, const Ephemeris& ephemeris) {
     const TrueBody& b = bodies.Bodies[slot];
     TrueBodyPlaces& p = sky.True[slot];
     p.Apparent = InDegrees<OfDatePlace>(b.Apparent);
-    p.Astrometric = InDegrees<J2000Place>(b.Astrometric);
+    p.Astrometric = b.Astrometric;
     p.Topocentric = InDegrees<OfDatePlace>(b.Topocentric);
     p.Azimuth = b.AzimuthDeg;
     p.Altitude = b.AltitudeDeg;

@@ -99,7 +99,7 @@ TrueBody OneBody(const ApparentFrame& frame, const ObserverPlace& where, double 
   TrueBody b;
   b.DistanceAu = Length(geo);
   const Vector3 natural = Scaled(geo, 1 / b.DistanceAu);
-  b.Astrometric = PlaceOf<AstrometricPlace>(natural);
+  b.Astrometric = PlaceOf<J2000Place>(natural);
 
   const Vector3 ofDate = SeenOfDate(frame, natural, helio, slot != kSun, frame.EarthVelocityOverC);
   b.Apparent = PlaceOf<ApparentPlace>(ofDate);

@@ -13,7 +13,7 @@ namespace kestrava {
 // of `dir` (as kestrava-cli find looks it up), to point a telescope at.
 // Nothing, with a message, when nothing matches or the object has no fixed
 // place (the Sun, the Moon and the planets move: give --ra and --dec).
-std::optional<J2000Position> NamedTarget(const std::string& typed, const std::filesystem::path& dir,
-                                         MessageSink& messages);
+std::optional<J2000Place> NamedTarget(const std::string& typed, const std::filesystem::path& dir,
+                                      MessageSink& messages);
 
 }  // namespace kestrava

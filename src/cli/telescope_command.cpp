@@ -11,6 +11,7 @@
 #include "cli/angle_text.h"
 #include "cli/command_line.h"
 #include "cli/named_target.h"
+#include "common/angles.h"
 #include "devices/camera_frame.h"
 #include "devices/indi_link.h"
 #include "devices/snapshot_waiter.h"
@@ -117,10 +118,10 @@ std::string JsonText(const std::string& text) {
 void PrintTable(std::ostream& out, const DevicesSnapshot& snapshot, const CameraFrame* frame) {
   const MountState& mount = snapshot.Mount;
   out << "Mount        " << mount.Device << '\n'
-      << "RA  J2000    " << RightAscensionText(mount.J2000.RaHours * 15)
-      << Format("  (%.6f h)\n", mount.J2000.RaHours) << "Dec J2000    "
-      << DeclinationText(mount.J2000.DecDeg) << Format("  (%.6f\u00b0)\n", mount.J2000.DecDeg)
-      << "RA  of date  " << RightAscensionText(mount.OfDate.RaHours * 15)
+      << "RA  J2000    " << RightAscensionText(mount.J2000.Ra)
+      << Format("  (%.6f h)\n", mount.J2000.RaHours()) << "Dec J2000    "
+      << DeclinationText(mount.J2000.Dec) << Format("  (%.6f\u00b0)\n", mount.J2000.Dec)
+      << "RA  of date  " << RightAscensionText(HoursToDegrees(mount.OfDate.RaHours))
       << Format("  (%.6f h)\n", mount.OfDate.RaHours) << "Dec of date  "
       << DeclinationText(mount.OfDate.DecDeg) << Format("  (%.6f\u00b0)\n", mount.OfDate.DecDeg)
       << "State        " << MotionText(mount) << '\n';
@@ -133,8 +134,8 @@ void PrintTable(std::ostream& out, const DevicesSnapshot& snapshot, const Camera
 void PrintJson(std::ostream& out, const DevicesSnapshot& snapshot, const CameraFrame* frame) {
   const MountState& mount = snapshot.Mount;
   out << "{\"device\":" << JsonText(mount.Device)
-      << Format(", \"ra_j2000_hours\":%.9f, \"dec_j2000_deg\":%.8f", mount.J2000.RaHours,
-                mount.J2000.DecDeg)
+      << Format(", \"ra_j2000_hours\":%.9f, \"dec_j2000_deg\":%.8f", mount.J2000.RaHours(),
+                mount.J2000.Dec)
       << Format(", \"ra_of_date_hours\":%.9f, \"dec_of_date_deg\":%.8f", mount.OfDate.RaHours,
                 mount.OfDate.DecDeg)
       << ", \"state\":" << JsonText(MotionText(mount))
@@ -150,7 +151,7 @@ void PrintJson(std::ostream& out, const DevicesSnapshot& snapshot, const CameraF
 
 struct Request {
   Action What = Action::Status;
-  std::optional<J2000Position> Target;
+  std::optional<J2000Place> Target;
   LinkSettings Link;
   double FocalLengthMm = 0;
   std::chrono::milliseconds Timeout{120'000};
@@ -250,7 +251,7 @@ std::optional<Request> ReadRequest(std::span<const std::string> args, const Comm
                        std::string(action->Word) + " needs a name or --ra and --dec");
       return std::nullopt;
     }
-    request.Target = J2000Position{ra, dec};
+    request.Target = J2000Place::FromHours(ra, dec);
   } else if (placeGiven) {
     ReportUsageError(context, kCommand, std::string(action->Word) + " takes no --ra or --dec");
     return std::nullopt;

@@ -25,7 +25,7 @@ const DeviceInfo* Choose(const std::vector<DeviceInfo>& devices, const std::stri
 }  // namespace
 
 DeviceModel::DeviceModel(std::string mountName, std::string cameraName,
-                         std::function<J2000Position(const OfDatePosition&)> toJ2000)
+                         std::function<J2000Place(const OfDatePosition&)> toJ2000)
     : mountName_(std::move(mountName)),
       cameraName_(std::move(cameraName)),
       toJ2000_(std::move(toJ2000)) {}

@@ -17,7 +17,7 @@ class DeviceModel {
   // empty the first device that says it is one. toJ2000 turns the mount's
   // position of date into the catalogue's frame for the current instant.
   DeviceModel(std::string mountName, std::string cameraName,
-              std::function<J2000Position(const OfDatePosition&)> toJ2000);
+              std::function<J2000Place(const OfDatePosition&)> toJ2000);
 
   void Apply(const PropertyValues& values);
   void SetLink(LinkStatus link);
@@ -31,7 +31,7 @@ class DeviceModel {
 
   std::string mountName_;
   std::string cameraName_;
-  std::function<J2000Position(const OfDatePosition&)> toJ2000_;
+  std::function<J2000Place(const OfDatePosition&)> toJ2000_;
   DevicesSnapshot snapshot_;
 };
 

@@ -39,7 +39,7 @@ struct MountState {
   // connected before this program came (a tracking mount sends no update).
   bool HasPosition = false;
   OfDatePosition OfDate;
-  J2000Position J2000;
+  J2000Place J2000;
   unsigned PositionUpdates = 0;  // counts the mount's position reports
   bool Slewing = false;
   bool Tracking = false;

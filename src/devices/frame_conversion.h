@@ -11,9 +11,9 @@ namespace kestrava {
 // one instant (UTC). The device code takes this record so that any method of
 // the program's frame chain can be plugged in.
 struct FrameConversion {
-  std::function<OfDatePosition(const J2000Position&, std::chrono::system_clock::time_point)>
+  std::function<OfDatePosition(const J2000Place&, std::chrono::system_clock::time_point)>
       J2000ToOfDate;
-  std::function<J2000Position(const OfDatePosition&, std::chrono::system_clock::time_point)>
+  std::function<J2000Place(const OfDatePosition&, std::chrono::system_clock::time_point)>
       OfDateToJ2000;
 };
 

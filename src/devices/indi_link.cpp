@@ -145,7 +145,7 @@ class IndiLink::Client : public INDI::BaseClient {
 
   void Problem(const std::string& message) { sink_.LinkProblem(message); }
 
-  OfDatePosition OfDate(const J2000Position& j2000) const {
+  OfDatePosition OfDate(const J2000Place& j2000) const {
     return settings_.Frames.J2000ToOfDate(j2000, settings_.Now());
   }
 
@@ -282,7 +282,7 @@ void IndiLink::Disconnect() {
   client_->Close();
 }
 
-bool IndiLink::GoTo(const J2000Position& target) {
+bool IndiLink::GoTo(const J2000Place& target) {
   const auto mount = client_->Mount("slew");
   if (!mount) return false;
   // A parked mount ignores the request without a word in its status.
@@ -297,7 +297,7 @@ bool IndiLink::GoTo(const J2000Position& target) {
   return true;
 }
 
-bool IndiLink::Sync(const J2000Position& place) {
+bool IndiLink::Sync(const J2000Place& place) {
   const auto mount = client_->Mount("sync");
   if (!mount) return false;
   client_->SendSwitch(*mount, "ON_COORD_SET", "SYNC");

@@ -41,8 +41,8 @@ class IndiLink {
 
   // Each returns false, with a message at the sink, when there is no
   // connected mount. The position is sent as one vector of RA and Dec.
-  bool GoTo(const J2000Position& target);  // tracking is turned on first
-  bool Sync(const J2000Position& place);
+  bool GoTo(const J2000Place& target);  // tracking is turned on first
+  bool Sync(const J2000Place& place);
   bool Abort();
   bool SetTracking(bool on);
   bool Park(bool park);  // false: unpark

@@ -6,11 +6,9 @@
 
 namespace kestrava {
 
-double SeparationDeg(const J2000Position& a, const J2000Position& b) {
-  const double ra1 = DegreesToRadians(HoursToDegrees(a.RaHours));
-  const double ra2 = DegreesToRadians(HoursToDegrees(b.RaHours));
-  const double dec1 = DegreesToRadians(a.DecDeg);
-  const double dec2 = DegreesToRadians(b.DecDeg);
+double SeparationDeg(const J2000Place& a, const J2000Place& b) {
+  const double ra1 = a.RaRad(), ra2 = b.RaRad();
+  const double dec1 = a.DecRad(), dec2 = b.DecRad();
   // The haversine form keeps its precision for the small angles of a pointing.
   const double sinDec = std::sin((dec2 - dec1) / 2);
   const double sinRa = std::sin((ra2 - ra1) / 2);

@@ -19,18 +19,15 @@ ApparentFrame FrameAt(const Ephemeris& ephemeris, std::chrono::system_clock::tim
 FrameConversion TrueFrameConversion(const Ephemeris& ephemeris) {
   const Ephemeris* eph = &ephemeris;
   return {
-      [eph](const J2000Position& j2000, std::chrono::system_clock::time_point instant) {
-        const ApparentPlace p = J2000ToApparent(
-            FrameAt(*eph, instant),
-            {DegreesToRadians(HoursToDegrees(j2000.RaHours)), DegreesToRadians(j2000.DecDeg)});
+      [eph](const J2000Place& j2000, std::chrono::system_clock::time_point instant) {
+        const ApparentPlace p = J2000ToApparent(FrameAt(*eph, instant), j2000);
         return OfDatePosition{DegreesToHours(RadiansToDegrees(p.RaRad)),
                               RadiansToDegrees(p.DecRad)};
       },
       [eph](const OfDatePosition& ofDate, std::chrono::system_clock::time_point instant) {
-        const AstrometricPlace p = ApparentToJ2000(
+        return ApparentToJ2000(
             FrameAt(*eph, instant),
             {DegreesToRadians(HoursToDegrees(ofDate.RaHours)), DegreesToRadians(ofDate.DecDeg)});
-        return J2000Position{DegreesToHours(RadiansToDegrees(p.RaRad)), RadiansToDegrees(p.DecRad)};
       },
   };
 }

@@ -43,17 +43,17 @@ double LookMoment::DayStartMjd() const {
   return std::floor(MjdUt + ZoneOffsetDays) - ZoneOffsetDays;
 }
 
-std::optional<J2000Point> FixedJ2000Place(const SkyCatalogue& sky, ObjectRef object) {
+std::optional<J2000Place> FixedJ2000Place(const SkyCatalogue& sky, ObjectRef object) {
   switch (object.Kind) {
     case ObjectKind::Body:
       return std::nullopt;
     case ObjectKind::Constellation:
-      return J2000Point{sky.Constellations[object.Index].RaJ2000,
+      return J2000Place{sky.Constellations[object.Index].RaJ2000,
                         sky.Constellations[object.Index].DecJ2000};
     case ObjectKind::Star:
-      return J2000Point{sky.Stars[object.Index].RaJ2000, sky.Stars[object.Index].DecJ2000};
+      return J2000Place{sky.Stars[object.Index].RaJ2000, sky.Stars[object.Index].DecJ2000};
     case ObjectKind::DeepSky:
-      return J2000Point{sky.DeepSky[object.Index].RaJ2000, sky.DeepSky[object.Index].DecJ2000};
+      return J2000Place{sky.DeepSky[object.Index].RaJ2000, sky.DeepSky[object.Index].DecJ2000};
   }
   return std::nullopt;
 }
@@ -61,7 +61,7 @@ std::optional<J2000Point> FixedJ2000Place(const SkyCatalogue& sky, ObjectRef obj
 BodySampler ObjectSampler(const SkyCatalogue& sky, ObjectRef object, double mjdUt,
                           const ObserverPlace& place, const Ephemeris& ephemeris) {
   if (const auto fixed = FixedJ2000Place(sky, object))
-    return TrueStarSampler(fixed->RaDeg, fixed->DecDeg, mjdUt, place, ephemeris);
+    return TrueStarSampler(*fixed, mjdUt, place, ephemeris);
   return TrueBodySampler(static_cast<int>(object.Index), place, ephemeris);
 }
 
@@ -70,8 +70,7 @@ ObjectNow ComputeObjectNow(const SkyCatalogue& sky, ObjectRef object, const Look
   const ApparentFrame frame = MakeApparentFrame(moment.MjdUt, ephemeris);
   ObjectNow now;
   if (const auto fixed = FixedJ2000Place(sky, object)) {
-    const PlaceOfDate ofDate =
-        ApparentPlaceOfDate(fixed->RaDeg, fixed->DecDeg, moment.MjdUt, ephemeris);
+    const PlaceOfDate ofDate = ApparentPlaceOfDate(*fixed, moment.MjdUt, ephemeris);
     now.RaOfDateDeg = ofDate.RaDeg;
     now.DecOfDateDeg = ofDate.DecDeg;
     double airless = 0;

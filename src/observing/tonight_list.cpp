@@ -122,9 +122,8 @@ std::vector<TonightEntry> ListTonight(const SkyCatalogue& sky, const NightSpan& 
 
   // A place at rest on the sky: its apparent place at the middle of the span
   // serves the whole night.
-  const auto addFixed = [&](ObjectRef object, double raJ2000, double decJ2000, double magnitude) {
-    const ApparentPlace ofDate = J2000ToApparent(
-        frame, AstrometricPlace{DegreesToRadians(raJ2000), DegreesToRadians(decJ2000)});
+  const auto addFixed = [&](ObjectRef object, J2000Place j2000, double magnitude) {
+    const ApparentPlace ofDate = J2000ToApparent(frame, j2000);
     const double ra = RadiansToDegrees(ofDate.RaRad);
     const double sinDec = std::sin(ofDate.DecRad), cosDec = std::cos(ofDate.DecRad);
     // Never that high anywhere in the sky: no need to sample.
@@ -146,7 +145,7 @@ std::vector<TonightEntry> ListTonight(const SkyCatalogue& sky, const NightSpan& 
   for (uint32_t i = 0; i < sky.Stars.size(); ++i) {
     const NamedStar& s = sky.Stars[i];
     if (s.Magnitude > filter.MagnitudeLimit || !HasWord("star", filter.TypeWord)) continue;
-    addFixed({ObjectKind::Star, i}, s.RaJ2000, s.DecJ2000, s.Magnitude);
+    addFixed({ObjectKind::Star, i}, {s.RaJ2000, s.DecJ2000}, s.Magnitude);
   }
   for (uint32_t i = 0; i < sky.DeepSky.size(); ++i) {
     const DeepSkyObject& d = sky.DeepSky[i];
@@ -155,7 +154,7 @@ std::vector<TonightEntry> ListTonight(const SkyCatalogue& sky, const NightSpan& 
     // when asked for by type.
     const std::string type(DeepSkyTypeName(d.Type));
     if (!HasWord(type, filter.TypeWord) || (d.Type == "dn" && filter.TypeWord.empty())) continue;
-    addFixed({ObjectKind::DeepSky, i}, d.RaJ2000, d.DecJ2000, *d.Magnitude);
+    addFixed({ObjectKind::DeepSky, i}, {d.RaJ2000, d.DecJ2000}, *d.Magnitude);
   }
 
   // The Moon and the planets move: each sampled by the true method.

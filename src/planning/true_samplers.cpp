@@ -23,17 +23,15 @@ BodySampler TrueBodySampler(int slot, const ObserverPlace& place, const Ephemeri
   };
 }
 
-PlaceOfDate ApparentPlaceOfDate(double raJ2000Deg, double decJ2000Deg, double mjdUt,
-                                const Ephemeris& ephemeris) {
+PlaceOfDate ApparentPlaceOfDate(const J2000Place& place, double mjdUt, const Ephemeris& ephemeris) {
   const ApparentFrame frame = MakeApparentFrame(mjdUt, ephemeris);
-  const ApparentPlace ofDate = J2000ToApparent(
-      frame, AstrometricPlace{DegreesToRadians(raJ2000Deg), DegreesToRadians(decJ2000Deg)});
+  const ApparentPlace ofDate = J2000ToApparent(frame, place);
   return {RadiansToDegrees(ofDate.RaRad), RadiansToDegrees(ofDate.DecRad)};
 }
 
-BodySampler TrueStarSampler(double raJ2000Deg, double decJ2000Deg, double mjdUt,
-                            const ObserverPlace& place, const Ephemeris& ephemeris) {
-  const PlaceOfDate ofDate = ApparentPlaceOfDate(raJ2000Deg, decJ2000Deg, mjdUt, ephemeris);
+BodySampler TrueStarSampler(const J2000Place& j2000, double mjdUt, const ObserverPlace& place,
+                            const Ephemeris& ephemeris) {
+  const PlaceOfDate ofDate = ApparentPlaceOfDate(j2000, mjdUt, ephemeris);
   return FixedPlaceSampler(ofDate.RaDeg, ofDate.DecDeg, place);
 }
 

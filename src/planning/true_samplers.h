@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/j2000_place.h"
 #include "planning/fixed_place_sampler.h"
 
 namespace kestrava {
@@ -20,12 +21,11 @@ struct PlaceOfDate {
   double RaDeg = 0;
   double DecDeg = 0;
 };
-PlaceOfDate ApparentPlaceOfDate(double raJ2000Deg, double decJ2000Deg, double mjdUt,
-                                const Ephemeris& ephemeris);
+PlaceOfDate ApparentPlaceOfDate(const J2000Place& place, double mjdUt, const Ephemeris& ephemeris);
 
 // A star at rest at its apparent place of date for the day about mjdUt (its
 // place moves by well under an arc second in a day).
-BodySampler TrueStarSampler(double raJ2000Deg, double decJ2000Deg, double mjdUt,
-                            const ObserverPlace& place, const Ephemeris& ephemeris);
+BodySampler TrueStarSampler(const J2000Place& j2000, double mjdUt, const ObserverPlace& place,
+                            const Ephemeris& ephemeris);
 
 }  // namespace kestrava

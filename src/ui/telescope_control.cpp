@@ -12,10 +12,6 @@ namespace {
 // a view can show: the views are painted again for a step of an arcsecond.
 constexpr double kVisibleStepDeg = 1.0 / 3600;
 
-J2000Position PositionOf(J2000Place place) {
-  return {place.Ra / 15, place.Dec};
-}
-
 bool SameMark(const std::optional<MountMark>& a, const std::optional<MountMark>& b) {
   if (a.has_value() != b.has_value()) return false;
   if (!a) return true;
@@ -23,8 +19,8 @@ bool SameMark(const std::optional<MountMark>& a, const std::optional<MountMark>&
     return m.CameraFrame ? std::pair(m.CameraFrame->WidthDeg, m.CameraFrame->HeightDeg)
                          : std::pair(0.0, 0.0);
   };
-  return SeparationDeg(PositionOf(a->Place), PositionOf(b->Place)) < kVisibleStepDeg &&
-         a->Slewing == b->Slewing && frame(*a) == frame(*b);
+  return SeparationDeg(a->Place, b->Place) < kVisibleStepDeg && a->Slewing == b->Slewing &&
+         frame(*a) == frame(*b);
 }
 
 }  // namespace
@@ -73,7 +69,7 @@ void TelescopeControl::SlewTo(J2000Place target) {
     messages_.Report("The telescope is not connected: connect it in the telescope window first.");
     return;
   }
-  connection_->GoTo(PositionOf(target));
+  connection_->GoTo(target);
 }
 
 void TelescopeControl::SyncTo(J2000Place place) {
@@ -81,7 +77,7 @@ void TelescopeControl::SyncTo(J2000Place place) {
     messages_.Report("The telescope is not connected: connect it in the telescope window first.");
     return;
   }
-  connection_->Sync(PositionOf(place));
+  connection_->Sync(place);
 }
 
 void TelescopeControl::Abort() {
@@ -107,7 +103,7 @@ std::optional<MountMark> TelescopeControl::MarkOf(const DevicesSnapshot& snapsho
     return std::nullopt;
   }
   MountMark mark;
-  mark.Place = {mount.J2000.RaHours * 15, mount.J2000.DecDeg};
+  mark.Place = mount.J2000;
   mark.Slewing = mount.Slewing;
   const CameraState& camera = snapshot.Camera;
   const std::optional<double> focal =

@@ -181,7 +181,7 @@ void TelescopeWindow::ShowSnapshot() {
   link_->setText(LinkText(snapshot.Link));
   const MountState& mount = snapshot.Mount;
   const bool known = mount.Connected && mount.HasPosition;
-  j2000_->setText(known ? PlaceText(mount.J2000.RaHours, mount.J2000.DecDeg) : QStringLiteral("-"));
+  j2000_->setText(known ? PlaceText(mount.J2000.RaHours(), mount.J2000.Dec) : QStringLiteral("-"));
   ofDate_->setText(known ? PlaceText(mount.OfDate.RaHours, mount.OfDate.DecDeg)
                          : QStringLiteral("-"));
   state_->setText(StateText(mount));

@@ -32,7 +32,7 @@ PropertyValues DriverInfo(std::string device, bool definition, std::string inter
 // the test sees that the conversion was applied.
 DeviceModel MakeModel(std::string mount = "", std::string camera = "") {
   return DeviceModel(std::move(mount), std::move(camera), [](const OfDatePosition& ofDate) {
-    return J2000Position{ofDate.RaHours - 0.1, ofDate.DecDeg - 1};
+    return J2000Place::FromHours(ofDate.RaHours - 0.1, ofDate.DecDeg - 1);
   });
 }
 
@@ -66,8 +66,8 @@ TEST(DeviceModel, PositionOnlyFromTheFirstRealUpdateAndConvertedToJ2000) {
   EXPECT_TRUE(mount.Slewing);
   EXPECT_DOUBLE_EQ(mount.OfDate.RaHours, 5.5);
   EXPECT_DOUBLE_EQ(mount.OfDate.DecDeg, 20);
-  EXPECT_DOUBLE_EQ(mount.J2000.RaHours, 5.4);
-  EXPECT_DOUBLE_EQ(mount.J2000.DecDeg, 19);
+  EXPECT_DOUBLE_EQ(mount.J2000.RaHours(), 5.4);
+  EXPECT_DOUBLE_EQ(mount.J2000.Dec, 19);
   model.Apply(Numbers("Scope", "EQUATORIAL_EOD_COORD", false, {{"RA", 5.6}, {"DEC", 20}},
                       PropertyStatus::Alert));
   EXPECT_FALSE(model.Snapshot().Mount.Slewing);

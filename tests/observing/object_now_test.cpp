@@ -46,10 +46,10 @@ TEST(ObjectNow, FixedPlacesAgreeWithErfa) {
   for (const ObjectRef object : objects) {
     const auto j2000 = FixedJ2000Place(sky, object);
     ASSERT_TRUE(j2000);
-    SCOPED_TRACE(j2000->RaDeg);
+    SCOPED_TRACE(j2000->Ra);
     const ObjectNow now = ComputeObjectNow(sky, object, kEvening, kTokyo, ShippedEphemeris());
-    const ErfaPlace ref = ErfaStarPlace(j2000->RaDeg, j2000->DecDeg, kEvening.MjdUt,
-                                        kTokyo.LongitudeDeg, kTokyo.LatitudeDeg);
+    const ErfaPlace ref = ErfaStarPlace(j2000->Ra, j2000->Dec, kEvening.MjdUt, kTokyo.LongitudeDeg,
+                                        kTokyo.LatitudeDeg);
     EXPECT_NEAR(now.RaOfDateDeg, ref.RaOfDateDeg, 1.0 / 3600);
     EXPECT_NEAR(now.DecOfDateDeg, ref.DecOfDateDeg, 1.0 / 3600);
     EXPECT_NEAR(now.AzimuthDeg, ref.AzimuthDeg, 0.01);
@@ -58,7 +58,7 @@ TEST(ObjectNow, FixedPlacesAgreeWithErfa) {
     // Below the horizon it says when it comes up, and it is up then.
     EXPECT_EQ(now.NextRise.has_value(), now.AltitudeDeg < 0 && object.Index != 1);
     if (now.NextRise) {
-      const ErfaPlace then = ErfaStarPlace(j2000->RaDeg, j2000->DecDeg, *now.NextRise,
+      const ErfaPlace then = ErfaStarPlace(j2000->Ra, j2000->Dec, *now.NextRise,
                                            kTokyo.LongitudeDeg, kTokyo.LatitudeDeg);
       EXPECT_NEAR(then.AirlessAltitudeDeg, -kHorizonRefractionDeg, 0.02);
     }

@@ -114,9 +114,7 @@ class TelescopeWindowTest : public ::testing::Test {
   }
 
   const MountState& Mount() { return flow.Telescope().Snapshot().Mount; }
-  double ArcsecFrom(J2000Place place) {
-    return SeparationDeg(Mount().J2000, {place.Ra / 15, place.Dec}) * 3600;
-  }
+  double ArcsecFrom(J2000Place place) { return SeparationDeg(Mount().J2000, place) * 3600; }
 
   ShippedWorkDir dir;
   WindowFlow flow{dir.Path(), FixedInstant(), MountClock};
@@ -146,11 +144,7 @@ TEST_F(TelescopeWindowTest, SlewHereFromTheChartMovesTheMountAndItsReticleThenEs
   // The reticle is drawn at the mount's place on the chart: it moved there.
   ASSERT_TRUE(QTest::qWaitFor(
       [&] {
-        return flow.Shared().Mount &&
-               SeparationDeg({flow.Shared().Mount->Place.Ra / 15, flow.Shared().Mount->Place.Dec},
-                             {target.Ra / 15, target.Dec}) *
-                       3600 <
-                   5;
+        return flow.Shared().Mount && SeparationDeg(flow.Shared().Mount->Place, target) * 3600 < 5;
       },
       5000));
   const QImage picture = chart->Picture().Picture();
@@ -209,7 +203,7 @@ TEST_F(TelescopeWindowTest, AServerKilledOrNotThereIsAMessageAndTheProgramGoesOn
   ConnectTo(server.Port());
   ASSERT_TRUE(QTest::qWaitFor([&] { return flow.Telescope().Ready(); }, 10000)) << server.Log();
   ASSERT_TRUE(QTest::qWaitFor([&] { return flow.Shared().Mount.has_value(); }, 5000));
-  flow.Telescope().SlewTo({Mount().J2000.RaHours * 15 + 30, Mount().J2000.DecDeg});
+  flow.Telescope().SlewTo({Mount().J2000.Ra + 30, Mount().J2000.Dec});
   ASSERT_TRUE(QTest::qWaitFor([&] { return Mount().Slewing; }, 5000));
   server.Kill();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !flow.Messages().Shown().empty(); }, 5000));

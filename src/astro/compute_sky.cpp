@@ -2,11 +2,10 @@
 
 #include <erfa.h>
 
-#include <cmath>
-
 #include "astro/moon.h"
 #include "astro/planets.h"
 #include "astro/refraction.h"
+#include "astro/sky_places.h"
 #include "astro/star_places.h"
 #include "astro/true_bodies.h"
 #include "common/angles.h"
@@ -47,10 +46,7 @@ void ComputeTrue(SkySnapshot& sky, const Ephemeris& ephemeris) {
   sky.SiderealRad = local;
   sky.SiderealDeg = RadiansToDegrees(local);
   sky.Catalogue = CatalogueFrame(StarStepOf(frame));
-  const double c = std::cos(local), s = std::sin(local);
-  const double sinLat = std::sin(sky.LatitudeRad), cosLat = std::cos(sky.LatitudeRad);
-  sky.EquatorToHorizon = {
-      {{sinLat * c, sinLat * s, -cosLat}, {s, -c, 0}, {cosLat * c, cosLat * s, sinLat}}};
+  sky.EquatorToHorizon = EquatorToHorizon(local, sky.LatitudeRad);
 
   const TrueBodies bodies = ComputeTrueBodies(frame, sky.Where, ephemeris);
   for (int slot = kFirstBody; slot <= kBodyCount; ++slot) {
@@ -69,6 +65,17 @@ void ComputeTrue(SkySnapshot& sky, const Ephemeris& ephemeris) {
     sky.Bodies[slot] = {p.Topocentric.Ra, p.Topocentric.Dec};
   }
   sky.MoonAge = bodies.MoonAgeDays;
+}
+
+// A true place as the horizon view takes it: the azimuth from the south
+// through west in (0, 360], single precision, and the altitude refracted.
+HorizontalPosition InTheView(const HorizonPlace& place) {
+  double fromSouth = place.AzimuthDeg + 180;
+  if (fromSouth > 360) fromSouth -= 360;
+  HorizontalPosition p;
+  p.Azimuth = static_cast<float>(fromSouth);
+  p.Altitude = RefractedAltitudeDeg(place.AltitudeDeg);
+  return p;
 }
 
 }  // namespace
@@ -102,29 +109,17 @@ SkySnapshot ComputeSkySnapshot(SkyMethod method, const Instant& at, const Observ
 }
 
 HorizontalPosition HorizontalOf(const SkySnapshot& sky, DrawnPlace place) {
-  HorizontalPosition p =
-      EquatorialToHorizontal(place.Ra, place.Dec, sky.SiderealRad, sky.LatitudeRad);
-  if (sky.Method == SkyMethod::True) p.Altitude = RefractedAltitudeDeg(p.Altitude);
-  return p;
+  if (sky.Method != SkyMethod::True)
+    return EquatorialToHorizontal(place.Ra, place.Dec, sky.SiderealRad, sky.LatitudeRad);
+  return InTheView(HorizonPlaceOf(
+      sky.EquatorToHorizon, DirectionOf(DegreesToRadians(place.Ra), DegreesToRadians(place.Dec))));
 }
 
 HorizontalPosition CatalogueHorizontalOf(const SkySnapshot& sky, J2000Place place) {
   if (sky.Method != SkyMethod::True) return HorizontalOf(sky, sky.Catalogue.Drawn(place));
-  const double ra = DegreesToRadians(place.Ra), dec = DegreesToRadians(place.Dec);
-  std::array<double, 3> v = {std::cos(dec) * std::cos(ra), std::cos(dec) * std::sin(ra),
-                             std::sin(dec)};
+  Vector3 v = DirectionOf(place);
   sky.Catalogue.Step(v);
-  const auto& m = sky.EquatorToHorizon;
-  const double south = m[0][0] * v[0] + m[0][1] * v[1] + m[0][2] * v[2];
-  const double west = m[1][0] * v[0] + m[1][1] * v[1];
-  const double up = m[2][0] * v[0] + m[2][1] * v[1] + m[2][2] * v[2];
-  double azimuth = RadiansToDegrees(std::atan2(west, south));
-  if (azimuth <= 0) azimuth += 360;
-  HorizontalPosition p;
-  p.Azimuth = static_cast<float>(azimuth);
-  p.Altitude =
-      RefractedAltitudeDeg(RadiansToDegrees(std::asin(std::fmax(-1.0, std::fmin(1.0, up)))));
-  return p;
+  return InTheView(HorizonPlaceOf(sky.EquatorToHorizon, v));
 }
 
 }  // namespace kestrava

@@ -7,6 +7,16 @@
 
 namespace kestrava {
 
+namespace {
+
+// The altitude of a direction on the horizon's axes (south, west, zenith),
+// degrees; atan2 keeps its digits at the zenith, where asin loses half.
+double AltitudeOnHorizon(const Vector3& h) {
+  return RadiansToDegrees(std::atan2(h[2], std::hypot(h[0], h[1])));
+}
+
+}  // namespace
+
 HorizontalPosition EquatorialToHorizontal(double raDeg, double decDeg, double siderealRad,
                                           double latitudeRad) {
   const double ra = raDeg / 180 * kClassicPi;
@@ -33,6 +43,22 @@ HorizontalPosition EquatorialToHorizontal(double raDeg, double decDeg, double si
   p.Altitude = altitude * 180 / kClassicPi;
   p.Azimuth = static_cast<float>(azimuth * 180 / kClassicPi);
   return p;
+}
+
+Matrix3 EquatorToHorizon(double localSiderealRad, double latitudeRad) {
+  const double c = std::cos(localSiderealRad), s = std::sin(localSiderealRad);
+  const double sinLat = std::sin(latitudeRad), cosLat = std::cos(latitudeRad);
+  return {{{sinLat * c, sinLat * s, -cosLat}, {s, -c, 0}, {cosLat * c, cosLat * s, sinLat}}};
+}
+
+HorizonPlace HorizonPlaceOf(const Matrix3& equatorToHorizon, const Vector3& ofDate) {
+  const Vector3 h = Rotated(equatorToHorizon, ofDate);
+  // North is minus south and east minus west.
+  return {NormalisedDegrees(RadiansToDegrees(std::atan2(-h[1], -h[0]))), AltitudeOnHorizon(h)};
+}
+
+double AltitudeOf(const Matrix3& equatorToHorizon, const Vector3& ofDate) {
+  return AltitudeOnHorizon(Rotated(equatorToHorizon, ofDate));
 }
 
 }  // namespace kestrava

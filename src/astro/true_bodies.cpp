@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "astro/body_brightness.h"
+#include "astro/horizontal.h"
 #include "astro/refraction.h"
 #include "common/angles.h"
 
@@ -86,9 +87,9 @@ double EclipticLongitudeOfDate(const ApparentFrame& frame, const Vector3& ofDate
 }
 
 // The whole chain for one body; fills everything but the Moon's age.
-TrueBody OneBody(const ApparentFrame& frame, const ObserverPlace& where, double latitudeRad,
-                 double longitudeRad, const Ephemeris& eph, BodySlot slot, EphemerisBody body,
-                 const Vector3& earth, Vector3& ofDateAu) {
+TrueBody OneBody(const ApparentFrame& frame, const ObserverPlace& where, const Matrix3& horizon,
+                 const Ephemeris& eph, BodySlot slot, EphemerisBody body, const Vector3& earth,
+                 Vector3& ofDateAu) {
   // Light time: where the body was when the light now arriving left it.
   Vector3 helio = Heliocentric(eph, slot, body, frame.TtJd);
   Vector3 geo = Minus(helio, earth);
@@ -110,15 +111,13 @@ TrueBody OneBody(const ApparentFrame& frame, const ObserverPlace& where, double 
   // orbit and its rotation) along that line of sight.
   const Vector3 topo = Minus(geo, where.PositionAu);
   const double topoAu = Length(topo);
-  b.Topocentric =
-      PlaceOf<TopocentricPlace>(SeenOfDate(frame, Scaled(topo, 1 / topoAu), helio, slot != kSun,
-                                           Plus(frame.EarthVelocityOverC, where.VelocityOverC)));
+  const Vector3 seen = SeenOfDate(frame, Scaled(topo, 1 / topoAu), helio, slot != kSun,
+                                  Plus(frame.EarthVelocityOverC, where.VelocityOverC));
+  b.Topocentric = PlaceOf<TopocentricPlace>(seen);
 
-  double azimuth = 0, altitude = 0;
-  eraHd2ae(frame.ApparentSiderealRad + longitudeRad - b.Topocentric.RaRad, b.Topocentric.DecRad,
-           latitudeRad, &azimuth, &altitude);
-  b.AzimuthDeg = RadiansToDegrees(azimuth);
-  b.AirlessAltitudeDeg = RadiansToDegrees(altitude);
+  const HorizonPlace up = HorizonPlaceOf(horizon, seen);
+  b.AzimuthDeg = up.AzimuthDeg;
+  b.AirlessAltitudeDeg = up.AltitudeDeg;
   b.AltitudeDeg = RefractedAltitudeDeg(b.AirlessAltitudeDeg);
 
   // Lit fraction and brightness from the Sun-body-Earth angle.
@@ -140,17 +139,18 @@ TrueBody OneBody(const ApparentFrame& frame, const ObserverPlace& where, double 
 TrueBodies ComputeTrueBodies(const ApparentFrame& frame, const Observer& observer,
                              const Ephemeris& ephemeris) {
   const ObserverPlace where = ObserverAt(frame, observer);
-  const double lat = DegreesToRadians(observer.Latitude);
-  const double lon = DegreesToRadians(observer.Longitude);
+  const Matrix3 horizon =
+      EquatorToHorizon(frame.ApparentSiderealRad + DegreesToRadians(observer.Longitude),
+                       DegreesToRadians(observer.Latitude));
   const Vector3& earth = frame.EarthHeliocentricAu;
   TrueBodies all;
   Vector3 sunOfDate, moonOfDate, ignored;
   all.Bodies[kSun] =
-      OneBody(frame, where, lat, lon, ephemeris, kSun, EphemerisBody::Earth, earth, sunOfDate);
+      OneBody(frame, where, horizon, ephemeris, kSun, EphemerisBody::Earth, earth, sunOfDate);
   all.Bodies[kMoon] =
-      OneBody(frame, where, lat, lon, ephemeris, kMoon, EphemerisBody::Moon, earth, moonOfDate);
+      OneBody(frame, where, horizon, ephemeris, kMoon, EphemerisBody::Moon, earth, moonOfDate);
   for (const SlotOf& p : kPlanets)
-    all.Bodies[p.Slot] = OneBody(frame, where, lat, lon, ephemeris, p.Slot, p.Body, earth, ignored);
+    all.Bodies[p.Slot] = OneBody(frame, where, horizon, ephemeris, p.Slot, p.Body, earth, ignored);
 
   all.MoonElongationDeg = RadiansToDegrees(eraAnp(EclipticLongitudeOfDate(frame, moonOfDate) -
                                                   EclipticLongitudeOfDate(frame, sunOfDate)));

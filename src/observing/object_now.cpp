@@ -1,11 +1,11 @@
 #include "observing/object_now.h"
 
-#include <erfa.h>
-
 #include <cmath>
 
 #include "astro/apparent_frame.h"
+#include "astro/horizontal.h"
 #include "astro/refraction.h"
+#include "astro/star_places.h"
 #include "astro/true_bodies.h"
 #include "common/angles.h"
 #include "common/body_slots.h"
@@ -16,17 +16,6 @@ namespace kestrava {
 namespace {
 
 constexpr double kNextRiseDays = 2;
-
-// Azimuth from north and airless altitude of a place of date for the frame's
-// sidereal time, degrees.
-void HorizontalOfDate(const ApparentFrame& frame, const ObserverPlace& place, double raDeg,
-                      double decDeg, double& azimuthDeg, double& altitudeDeg) {
-  double az, alt;
-  eraHd2ae(frame.ApparentSiderealRad + DegreesToRadians(place.LongitudeDeg - raDeg),
-           DegreesToRadians(decDeg), DegreesToRadians(place.LatitudeDeg), &az, &alt);
-  azimuthDeg = RadiansToDegrees(az);
-  altitudeDeg = RadiansToDegrees(alt);
-}
 
 std::optional<double> NextRise(const BodySampler& body, double mjdUt, double elevationMetres) {
   const auto crossings = FindAltitudeCrossings(
@@ -70,12 +59,15 @@ ObjectNow ComputeObjectNow(const SkyCatalogue& sky, ObjectRef object, const Look
   const ApparentFrame frame = MakeApparentFrame(moment.MjdUt, ephemeris);
   ObjectNow now;
   if (const auto fixed = FixedJ2000Place(sky, object)) {
-    const PlaceOfDate ofDate = ApparentPlaceOfDate(*fixed, moment.MjdUt, ephemeris);
-    now.RaOfDateDeg = ofDate.RaDeg;
-    now.DecOfDateDeg = ofDate.DecDeg;
-    double airless = 0;
-    HorizontalOfDate(frame, place, ofDate.RaDeg, ofDate.DecDeg, now.AzimuthDeg, airless);
-    now.AltitudeDeg = RefractedAltitudeDeg(airless);
+    const ApparentPlace ofDate = J2000ToApparent(frame, *fixed);
+    now.RaOfDateDeg = RadiansToDegrees(ofDate.RaRad);
+    now.DecOfDateDeg = RadiansToDegrees(ofDate.DecRad);
+    const Matrix3 horizon =
+        EquatorToHorizon(frame.ApparentSiderealRad + DegreesToRadians(place.LongitudeDeg),
+                         DegreesToRadians(place.LatitudeDeg));
+    const HorizonPlace up = HorizonPlaceOf(horizon, DirectionOf(ofDate));
+    now.AzimuthDeg = up.AzimuthDeg;
+    now.AltitudeDeg = RefractedAltitudeDeg(up.AltitudeDeg);
   } else {
     const int slot = static_cast<int>(object.Index);
     const Observer observer{place.LongitudeDeg, place.LatitudeDeg, place.ElevationMetres};

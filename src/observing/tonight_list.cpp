@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "astro/apparent_frame.h"
+#include "astro/horizontal.h"
 #include "astro/star_places.h"
 #include "astro/true_bodies.h"
 #include "common/angles.h"
@@ -17,7 +18,6 @@ namespace kestrava {
 namespace {
 
 constexpr double kStepDays = 10.0 / 1440;
-constexpr double kSiderealDegPerDay = 360.98564736629;
 
 // The night after the noon of the moment's clock day: the first crossing
 // downwards of the altitude and the next one upwards.
@@ -75,18 +75,19 @@ bool FromAltitudes(const std::vector<double>& altitudes, double start, double en
 
 struct SkyGrid {
   std::vector<double> Mjd;
-  std::vector<double> LocalSiderealDeg;  // apparent
+  std::vector<Matrix3> EquatorToHorizon;  // by the apparent sidereal time of each instant
 };
 
 SkyGrid GridOf(const NightSpan& span, const ObserverPlace& place, const Ephemeris& ephemeris) {
   SkyGrid grid;
   const int steps = static_cast<int>(std::ceil((span.EndMjd - span.StartMjd) / kStepDays));
-  const ApparentFrame first = MakeApparentFrame(span.StartMjd, ephemeris);
+  const SiderealClock clock = SiderealClockOf(MakeApparentFrame(span.StartMjd, ephemeris));
+  const double longitude = DegreesToRadians(place.LongitudeDeg);
+  const double latitude = DegreesToRadians(place.LatitudeDeg);
   for (int i = 0; i <= steps; ++i) {
     const double t = std::min(span.EndMjd, span.StartMjd + i * kStepDays);
     grid.Mjd.push_back(t);
-    grid.LocalSiderealDeg.push_back(RadiansToDegrees(first.ApparentSiderealRad) +
-                                    place.LongitudeDeg + kSiderealDegPerDay * (t - span.StartMjd));
+    grid.EquatorToHorizon.push_back(EquatorToHorizon(clock.At(t) + longitude, latitude));
   }
   return grid;
 }
@@ -115,8 +116,6 @@ std::vector<TonightEntry> ListTonight(const SkyCatalogue& sky, const NightSpan& 
   const double middle = 0.5 * (span.StartMjd + span.EndMjd);
   const ApparentFrame frame = MakeApparentFrame(middle, ephemeris);
   const double middleSidereal = RadiansToDegrees(frame.ApparentSiderealRad) + place.LongitudeDeg;
-  const double sinLat = std::sin(DegreesToRadians(place.LatitudeDeg));
-  const double cosLat = std::cos(DegreesToRadians(place.LatitudeDeg));
   std::vector<TonightEntry> entries;
   std::vector<double> altitudes(grid.Mjd.size());
 
@@ -125,15 +124,12 @@ std::vector<TonightEntry> ListTonight(const SkyCatalogue& sky, const NightSpan& 
   const auto addFixed = [&](ObjectRef object, J2000Place j2000, double magnitude) {
     const ApparentPlace ofDate = J2000ToApparent(frame, j2000);
     const double ra = RadiansToDegrees(ofDate.RaRad);
-    const double sinDec = std::sin(ofDate.DecRad), cosDec = std::cos(ofDate.DecRad);
     // Never that high anywhere in the sky: no need to sample.
     if (90 - std::fabs(place.LatitudeDeg - RadiansToDegrees(ofDate.DecRad)) < filter.MinAltitudeDeg)
       return;
-    for (size_t i = 0; i < grid.Mjd.size(); ++i) {
-      const double h = DegreesToRadians(grid.LocalSiderealDeg[i] - ra);
-      altitudes[i] = RadiansToDegrees(
-          std::asin(std::clamp(sinLat * sinDec + cosLat * cosDec * std::cos(h), -1.0, 1.0)));
-    }
+    const Vector3 direction = DirectionOf(ofDate);
+    for (size_t i = 0; i < grid.Mjd.size(); ++i)
+      altitudes[i] = AltitudeOf(grid.EquatorToHorizon[i], direction);
     TonightEntry entry;
     entry.Object = object;
     entry.Magnitude = magnitude;

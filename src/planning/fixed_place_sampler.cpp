@@ -1,33 +1,21 @@
 #include "planning/fixed_place_sampler.h"
 
-#include <erfa.h>
-#include <erfam.h>
-
-#include <algorithm>
-#include <cmath>
-
+#include "astro/horizontal.h"
+#include "astro/sky_places.h"
 #include "common/angles.h"
 
 namespace kestrava {
 
-namespace {
-
-constexpr double kMjdZero = 2400000.5;  // Julian Date of MJD 0
-
-}  // namespace
-
-BodySampler FixedPlaceSampler(double raDeg, double decDeg, const ObserverPlace& place) {
-  const double dec = DegreesToRadians(decDeg);
+BodySampler FixedPlaceSampler(double raDeg, double decDeg, const ObserverPlace& place,
+                              const SiderealClock& clock) {
+  const Vector3 direction = DirectionOf(DegreesToRadians(raDeg), DegreesToRadians(decDeg));
+  const double longitude = DegreesToRadians(place.LongitudeDeg);
   const double latitude = DegreesToRadians(place.LatitudeDeg);
   return [=](double mjdUt) {
-    const double sidereal = RadiansToDegrees(eraGmst82(kMjdZero, mjdUt)) + place.LongitudeDeg;
-    const double hourAngle = sidereal - raDeg;
-    const double h = DegreesToRadians(hourAngle);
-    const double sinAltitude =
-        std::sin(latitude) * std::sin(dec) + std::cos(latitude) * std::cos(dec) * std::cos(h);
+    const double localSidereal = clock.At(mjdUt) + longitude;
     BodySample sample;
-    sample.AltitudeDeg = RadiansToDegrees(std::asin(std::clamp(sinAltitude, -1.0, 1.0)));
-    sample.HourAngleDeg = hourAngle;
+    sample.AltitudeDeg = AltitudeOf(EquatorToHorizon(localSidereal, latitude), direction);
+    sample.HourAngleDeg = RadiansToDegrees(localSidereal) - raDeg;
     return sample;
   };
 }

@@ -23,16 +23,12 @@ BodySampler TrueBodySampler(int slot, const ObserverPlace& place, const Ephemeri
   };
 }
 
-PlaceOfDate ApparentPlaceOfDate(const J2000Place& place, double mjdUt, const Ephemeris& ephemeris) {
-  const ApparentFrame frame = MakeApparentFrame(mjdUt, ephemeris);
-  const ApparentPlace ofDate = J2000ToApparent(frame, place);
-  return {RadiansToDegrees(ofDate.RaRad), RadiansToDegrees(ofDate.DecRad)};
-}
-
 BodySampler TrueStarSampler(const J2000Place& j2000, double mjdUt, const ObserverPlace& place,
                             const Ephemeris& ephemeris) {
-  const PlaceOfDate ofDate = ApparentPlaceOfDate(j2000, mjdUt, ephemeris);
-  return FixedPlaceSampler(ofDate.RaDeg, ofDate.DecDeg, place);
+  const ApparentFrame frame = MakeApparentFrame(mjdUt, ephemeris);
+  const ApparentPlace ofDate = J2000ToApparent(frame, j2000);
+  return FixedPlaceSampler(RadiansToDegrees(ofDate.RaRad), RadiansToDegrees(ofDate.DecRad), place,
+                           SiderealClockOf(frame));
 }
 
 }  // namespace kestrava

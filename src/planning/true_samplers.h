@@ -15,16 +15,9 @@ class Ephemeris;
 // must outlive the sampler.
 BodySampler TrueBodySampler(int slot, const ObserverPlace& place, const Ephemeris& ephemeris);
 
-// The apparent place of date (precessed, nutated, aberrated) of a J2000 place
-// at the instant mjdUt, degrees.
-struct PlaceOfDate {
-  double RaDeg = 0;
-  double DecDeg = 0;
-};
-PlaceOfDate ApparentPlaceOfDate(const J2000Place& place, double mjdUt, const Ephemeris& ephemeris);
-
 // A star at rest at its apparent place of date for the day about mjdUt (its
-// place moves by well under an arc second in a day).
+// place moves by well under an arc second in a day), under the sidereal time
+// of the true method's frame of mjdUt.
 BodySampler TrueStarSampler(const J2000Place& j2000, double mjdUt, const ObserverPlace& place,
                             const Ephemeris& ephemeris);
 

@@ -1,10 +1,13 @@
 #include "astro/horizontal.h"
 
+#include <erfa.h>
+#include <erfam.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "astro/quadrant_angle.h"
+#include "astro/sky_places.h"
 #include "common/angles.h"
 
 namespace kestrava {
@@ -109,6 +112,37 @@ TEST(EquatorialToHorizontal, AltitudeHoldsNearThePrimeVertical) {
     }
   }
   EXPECT_GT(checked, 200000);
+}
+
+TEST(HorizonPlaceOf, AgreesWithErfaOverTheSkyAndStaysExactAtTheZenith) {
+  // ERFA's eraHd2ae: azimuth from the north through east, altitude without refraction.
+  int checked = 0;
+  for (double latitude = -90; latitude <= 90; latitude += 22.5) {
+    for (double hourAngle = -180; hourAngle < 180; hourAngle += 15) {
+      for (double dec = -90; dec <= 90; dec += 7.5) {
+        const double sidereal = 100, ra = sidereal - hourAngle;
+        const HorizonPlace p =
+            HorizonPlaceOf(EquatorToHorizon(sidereal * ERFA_DD2R, latitude * ERFA_DD2R),
+                           DirectionOf(ra * ERFA_DD2R, dec * ERFA_DD2R));
+        double azimuth = 0, altitude = 0;
+        eraHd2ae(hourAngle * ERFA_DD2R, dec * ERFA_DD2R, latitude * ERFA_DD2R, &azimuth, &altitude);
+        ASSERT_NEAR(p.AltitudeDeg, altitude * ERFA_DR2D, 1e-9) << latitude << " " << dec;
+        ASSERT_GE(p.AzimuthDeg, 0);
+        ASSERT_LT(p.AzimuthDeg, 360);
+        // At the zenith and the nadir no azimuth is meant.
+        if (std::cos(altitude) > 1e-6) {
+          ASSERT_NEAR(std::remainder(p.AzimuthDeg - azimuth * ERFA_DR2D, 360), 0, 1e-9)
+              << latitude << " " << hourAngle << " " << dec;
+        }
+        ++checked;
+      }
+    }
+  }
+  EXPECT_EQ(checked, 9 * 24 * 25);
+  // On the meridian at the latitude's declination a place is overhead to the
+  // last digit, which asin of the altitude's sine loses.
+  const Matrix3 turn = EquatorToHorizon(1.0, 35 * ERFA_DD2R);
+  EXPECT_DOUBLE_EQ(AltitudeOf(turn, DirectionOf(1.0, 35 * ERFA_DD2R)), 90);
 }
 
 TEST(QuadrantAngle, EveryQuadrantAndAxis) {

@@ -99,10 +99,12 @@ TEST(TrueSkyFrame, BodiesAreDrawnFromTheObserverAndCataloguePlacesGoBothWays) {
   EXPECT_GT(sky.DeltaTSeconds, 60);
   for (int slot = kFirstBody; slot <= kBodyCount; ++slot) {
     EXPECT_EQ(sky.Bodies[slot].Ra, sky.True[slot].Topocentric.Ra) << slot;
+    // The view turns a body to its horizon as the records do, to the last
+    // digits (its azimuth is single precision).
     const HorizontalPosition seen = HorizontalOf(sky, sky.Bodies[slot]);
-    EXPECT_NEAR(seen.Altitude, sky.True[slot].Altitude, 1e-4) << slot;
+    EXPECT_NEAR(seen.Altitude, sky.True[slot].Altitude, 1e-9) << slot;
     // The views count azimuth from the south, the records from the north.
-    EXPECT_NEAR(std::remainder(seen.Azimuth - sky.True[slot].Azimuth - 180, 360), 0, 1e-4);
+    EXPECT_NEAR(std::remainder(seen.Azimuth - sky.True[slot].Azimuth - 180, 360), 0, 3e-5);
   }
   // The Moon's parallax: up to a degree between the geocentric and the
   // observer's place.

@@ -14,12 +14,17 @@ constexpr double kSecond = 1.0 / 86400;
 constexpr double kSiderealRate = 360.98564736629;  // degrees of sidereal time per day
 
 // Greenwich mean sidereal time in degrees, Meeus, Astronomical Algorithms,
-// 2nd ed., eq. 12.4: the reference the solver's ERFA sidereal time is held to.
+// 2nd ed., eq. 12.4: the closed form's sidereal time, and the clock the
+// samplers are given from the day's start, so that both count the same time.
 double MeeusGmstDeg(double mjd) {
   const double d = mjd - 51544.5;
   const double t = d / 36525;
   return std::fmod(280.46061837 + kSiderealRate * d + 0.000387933 * t * t - t * t * t / 38710000,
                    360.0);
+}
+
+SiderealClock MeeusClock(double mjd) {
+  return {mjd, MeeusGmstDeg(mjd) * kRad};
 }
 
 // The closed-form events of a fixed star: the transit where the local
@@ -67,8 +72,8 @@ TEST(HorizonEvents, FixedStarsMatchTheClosedForm) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const ObserverPlace place{c.longitude, c.latitude, c.elevation};
-    const HorizonEvents events =
-        FindHorizonEvents(FixedPlaceSampler(c.ra, c.dec, place), kDay, c.elevation);
+    const HorizonEvents events = FindHorizonEvents(
+        FixedPlaceSampler(c.ra, c.dec, place, MeeusClock(kDay)), kDay, c.elevation);
     EXPECT_EQ(events.Kind, c.kind);
     const double h0 = -kHorizonRefractionDeg - HorizonDipDeg(c.elevation);
     ASSERT_TRUE(events.Transit.has_value());
@@ -123,7 +128,7 @@ TEST(HorizonEvents, TwilightAndThePolarDay) {
   // standing in for the Sun (the twilights are its centre crossing -6, -12
   // and -18 degrees, without refraction).
   const ObserverPlace london{-0.1, 52, 0};
-  const BodySampler winterSun = FixedPlaceSampler(296.0, -21.1, london);
+  const BodySampler winterSun = FixedPlaceSampler(296.0, -21.1, london, MeeusClock(kDay));
   for (const double depth : {kCivilTwilightDeg, kNauticalTwilightDeg, kAstronomicalTwilightDeg}) {
     SCOPED_TRACE(depth);
     const TwilightEvents twilight = FindTwilight(winterSun, kDay, depth);
@@ -133,8 +138,9 @@ TEST(HorizonEvents, TwilightAndThePolarDay) {
     EXPECT_NEAR(*twilight.Dusk, reference.transit + reference.semiArcDays, 2 * kSecond);
   }
   // At 69 N in June the Sun neither sets nor reaches the twilights.
-  const BodySampler midsummerSun = FixedPlaceSampler(90.0, 23.44, {18.9, 69, 0});
   const double june21 = 61212;
+  const BodySampler midsummerSun =
+      FixedPlaceSampler(90.0, 23.44, {18.9, 69, 0}, MeeusClock(june21));
   const HorizonEvents events = FindHorizonEvents(midsummerSun, june21, 0);
   EXPECT_EQ(events.Kind, DayKind::AlwaysUp);
   EXPECT_FALSE(events.Rise || events.Set);

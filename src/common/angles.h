@@ -42,8 +42,8 @@ inline double SignedDegrees(double degrees) {
 }
 
 // The classic method's pi, rounded to ten decimals as its published arithmetic
-// has it: its sidereal time, series, transform and horizon view give their
-// published values, and its pictures their pixels, only with this value.
+// has it: its sidereal time, series and transform, the horizon view and the
+// Moon's figure give their published values and pixels only with this value.
 inline constexpr double kClassicPi = 3.1415926536;
 inline constexpr double kClassicDegreesPerRadian = 180 / kClassicPi;
 

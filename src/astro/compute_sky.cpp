@@ -70,10 +70,9 @@ void ComputeTrue(SkySnapshot& sky, const Ephemeris& ephemeris) {
 // A true place as the horizon view takes it: the azimuth from the south
 // through west in (0, 360], single precision, and the altitude refracted.
 HorizontalPosition InTheView(const HorizonPlace& place) {
-  double fromSouth = place.AzimuthDeg + 180;
-  if (fromSouth > 360) fromSouth -= 360;
   HorizontalPosition p;
-  p.Azimuth = static_cast<float>(fromSouth);
+  p.Azimuth =
+      static_cast<float>(place.AzimuthDeg <= 180 ? place.AzimuthDeg + 180 : place.AzimuthDeg - 180);
   p.Altitude = RefractedAltitudeDeg(place.AltitudeDeg);
   return p;
 }

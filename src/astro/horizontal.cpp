@@ -9,10 +9,14 @@ namespace kestrava {
 
 namespace {
 
-// The altitude of a direction on the horizon's axes (south, west, zenith),
-// degrees; atan2 keeps its digits at the zenith, where asin loses half.
+// Above this sine of the altitude (about 82 degrees) asin loses digits.
+constexpr double kSteepSine = 0.99;
+
+// The altitude of a unit vector on the horizon's axes (south, west, zenith),
+// degrees: asin where it is exact and quicker, atan2 near the zenith and nadir.
 double AltitudeOnHorizon(const Vector3& h) {
-  return RadiansToDegrees(std::atan2(h[2], std::hypot(h[0], h[1])));
+  if (std::abs(h[2]) < kSteepSine) return RadiansToDegrees(std::asin(h[2]));
+  return RadiansToDegrees(std::atan2(h[2], std::sqrt(h[0] * h[0] + h[1] * h[1])));
 }
 
 }  // namespace
@@ -53,8 +57,10 @@ Matrix3 EquatorToHorizon(double localSiderealRad, double latitudeRad) {
 
 HorizonPlace HorizonPlaceOf(const Matrix3& equatorToHorizon, const Vector3& ofDate) {
   const Vector3 h = Rotated(equatorToHorizon, ofDate);
-  // North is minus south and east minus west.
-  return {NormalisedDegrees(RadiansToDegrees(std::atan2(-h[1], -h[0]))), AltitudeOnHorizon(h)};
+  // Half a turn from the angle west of south; only due north comes out as 360.
+  double azimuth = 180 + RadiansToDegrees(std::atan2(h[1], h[0]));
+  if (azimuth >= 360) azimuth -= 360;
+  return {azimuth, AltitudeOnHorizon(h)};
 }
 
 double AltitudeOf(const Matrix3& equatorToHorizon, const Vector3& ofDate) {

@@ -24,8 +24,12 @@ struct TopocentricPlace {
 };
 
 // Unit vector of a right ascension and declination (radians), and back; the
-// angles come back with the right ascension in [0, 2*pi).
-Vector3 DirectionOf(double raRad, double decRad);
+// angles come back with the right ascension in [0, 2*pi). The first is ERFA's
+// eraS2c written inline, since the horizon view takes every star through it.
+inline Vector3 DirectionOf(double raRad, double decRad) {
+  const double cosDec = std::cos(decRad);
+  return {std::cos(raRad) * cosDec, std::sin(raRad) * cosDec, std::sin(decRad)};
+}
 void AnglesOf(const Vector3& direction, double& raRad, double& decRad);
 
 template <typename Place>

@@ -28,10 +28,12 @@ constexpr double DegreesToHours(double degrees) {
 // Degrees of any sign folded into [0, 360).
 inline double NormalisedDegrees(double degrees) {
   if (degrees >= 0 && degrees < 360) return degrees;
-  double folded = std::fmod(degrees, 360.0);
+  // Within a turn either side, as most angles come, without a division.
+  double folded = degrees >= -360 && degrees < 720 ? degrees : std::fmod(degrees, 360.0);
   if (folded < 0) folded += 360;
-  // A tiny negative value comes up to 360 in the addition.
-  return folded >= 360 ? 0 : folded;
+  // Past a turn, or a tiny negative value that the addition rounded up to 360.
+  if (folded >= 360) folded -= 360;
+  return folded;
 }
 
 // Degrees of any sign folded into [-180, 180): the signed difference of two

@@ -13,7 +13,9 @@ TEST(Angles, FoldingIntoOneTurnStaysInsideItsRange) {
       {359.5, 359.5, -0.5},
       {360, 0, 0},
       {725, 5, 5},
+      {3600.25, 0.25, 0.25},
       {-0.5, 359.5, -0.5},
+      {-359.5, 0.5, 0.5},
       {-720, 0, 0},
       // Half a turn is counted from below, from whichever side it is reached.
       {180, 180, -180},

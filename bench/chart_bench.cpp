@@ -18,7 +18,7 @@
 #include "common/shared_values.h"
 #include "jittered_star_file.h"
 #include "offscreen_benchmark_main.h"
-#include "ui/qimage_surface.h"
+#include "render/qimage_surface.h"
 
 namespace kestrava {
 namespace {

@@ -17,7 +17,7 @@
 #include "horizon/main_view.h"
 #include "offscreen_benchmark_main.h"
 #include "scratch_dir.h"
-#include "ui/qimage_surface.h"
+#include "render/qimage_surface.h"
 
 namespace kestrava {
 namespace {

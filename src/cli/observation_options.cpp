@@ -5,9 +5,9 @@
 #include "astro/compute_sky.h"
 #include "astro/zone_names.h"
 #include "catalog/conf_settings.h"
-#include "cli/cli_zone.h"
 #include "places/city_list.h"
 #include "places/place_search.h"
+#include "render/qt_clock_zone.h"
 
 namespace kestrava {
 
@@ -111,7 +111,7 @@ bool ReadObservationOptions(const ParsedOptions& options, const CommandContext& 
     zoneSetting = *zone;
     zoneFrom = "--zone";
   }
-  observation.Zone = MakeCommandZone(zoneSetting);
+  observation.Zone = MakeClockZone(zoneSetting);
   if (!observation.Zone) {
     error = zoneFrom + ": " + Quoted(zoneSetting) + " " + NoSuchZoneText(zoneSetting);
     return false;

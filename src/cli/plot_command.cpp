@@ -6,11 +6,8 @@
 #include "cli/planning_scene.h"
 #include "cli/render_common.h"
 #include "observing/altitude_plot.h"
+#include "render/qimage_surface.h"
 #include "search/name_index.h"
-
-#if KESTRAVA_WITH_UI
-#include "ui/qimage_surface.h"
-#endif
 
 namespace kestrava {
 namespace {
@@ -70,7 +67,6 @@ int RunPlotAltitudeCommand(std::span<const std::string> args, const CommandConte
   }
   const AltitudePlot plot =
       MakeAltitudePlot(scene->Sky, objects, scene->Moment, scene->Place, *scene->Ephemeris);
-#if KESTRAVA_WITH_UI
   OffscreenApplication application;
   QImageSurface surface(
       kPlotSize, QSize(static_cast<int>(kPlotSize.width), static_cast<int>(kPlotSize.height)));
@@ -80,10 +76,6 @@ int RunPlotAltitudeCommand(std::span<const std::string> args, const CommandConte
   if (!WriteScenePicture(surface.Image(), picture, messages, context.Out)) return 1;
   context.Out << plot.Curves.size() << " objects\n";
   return 0;
-#else
-  context.Err << "kestrava-cli " << kCommand << ": this build has no Qt to draw with\n";
-  return 1;
-#endif
 }
 
 }  // namespace kestrava

@@ -1,5 +1,6 @@
 #include "cli/render_chart_command.h"
 
+#include <QImage>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -13,21 +14,14 @@
 #include "cli/command_line.h"
 #include "cli/layer_list.h"
 #include "cli/render_common.h"
-#if KESTRAVA_WITH_UI
-#include "ui/title_blocks.h"
-#endif
 #include "common/busy_pointer.h"
 #include "common/number_text.h"
 #include "common/sexagesimal_text.h"
 #include "common/shared_values.h"
 #include "horizon/main_view.h"
 #include "horizon/zone_clock.h"
-
-#if KESTRAVA_WITH_UI
-#include <QImage>
-
-#include "ui/qimage_surface.h"
-#endif
+#include "render/qimage_surface.h"
+#include "render/title_blocks.h"
 
 namespace kestrava {
 namespace {
@@ -223,8 +217,6 @@ bool ReadChartRequest(const ParsedOptions& options, const CommandContext& contex
   return true;
 }
 
-#if KESTRAVA_WITH_UI
-
 // What opening the chart from the main window hands over: the settings (the
 // mark file the main view shows with them), the switches asked for, the
 // centre, and the sky of the instant and place.
@@ -241,8 +233,7 @@ bool HandOver(const ChartRequest& request, const CommandContext& context, MainVi
   return true;
 }
 
-int RenderChart(const ChartRequest& request, const CommandContext& context,
-                MessageSink& messages) {
+int RenderChart(const ChartRequest& request, const CommandContext& context, MessageSink& messages) {
   SharedValues shared;
   BusyPointer busy;
   MainView main(shared, messages, busy, request.Scene.Dir);
@@ -273,15 +264,6 @@ int RenderChart(const ChartRequest& request, const CommandContext& context,
               << ReadingText(bodiesAt.Local) << ' ' << ZoneLabel(bodiesAt.Offset) << '\n';
   return 0;
 }
-
-#else
-
-int RenderChart(const ChartRequest&, const CommandContext& context, MessageSink&) {
-  context.Err << "kestrava-cli " << kChartCommand << ": this build has no Qt to draw with\n";
-  return 1;
-}
-
-#endif
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "cli/render_command.h"
 
+#include <QImage>
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -11,21 +12,14 @@
 #include "cli/command_line.h"
 #include "cli/layer_list.h"
 #include "cli/render_common.h"
-#if KESTRAVA_WITH_UI
-#include "ui/title_blocks.h"
-#endif
 #include "common/busy_pointer.h"
 #include "common/messages.h"
 #include "common/shared_values.h"
 #include "horizon/main_view.h"
 #include "horizon/view_press.h"
 #include "horizon/zone_clock.h"
-
-#if KESTRAVA_WITH_UI
-#include <QImage>
-
-#include "ui/qimage_surface.h"
-#endif
+#include "render/qimage_surface.h"
+#include "render/title_blocks.h"
 
 namespace kestrava {
 namespace {
@@ -141,8 +135,6 @@ void ApplyRequest(const SkyRequest& request, MainView& view) {
   if (request.BlackAndWhite) view.ClickBlackAndWhite();
 }
 
-#if KESTRAVA_WITH_UI
-
 int RenderSky(const SkyRequest& request, const CommandContext& context, MessageSink& messages) {
   SharedValues shared;
   BusyPointer busy;
@@ -167,15 +159,6 @@ int RenderSky(const SkyRequest& request, const CommandContext& context, MessageS
   context.Out << view.DateBox << ' ' << view.TimeBox << ' ' << view.ZoneText << '\n';
   return 0;
 }
-
-#else
-
-int RenderSky(const SkyRequest&, const CommandContext& context, MessageSink&) {
-  context.Err << "kestrava-cli " << kSkyCommand << ": this build has no Qt to draw with\n";
-  return 1;
-}
-
-#endif
 
 }  // namespace
 

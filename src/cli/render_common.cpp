@@ -1,16 +1,13 @@
 #include "cli/render_common.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <cstdlib>
 
 #include "catalog/replace_file.h"
 #include "catalog/settings_file.h"
-#include "cli/cli_zone.h"
 #include "common/number_text.h"
-
-#if KESTRAVA_WITH_UI
-#include <QBuffer>
-#include <QByteArray>
-#endif
+#include "render/qt_clock_zone.h"
 
 namespace kestrava {
 
@@ -70,7 +67,7 @@ bool LoadSceneSettings(const RenderScene& scene, MainView& view) {
   if (placeGiven && !std::filesystem::exists(scene.Dir / kSettingsFileName, unknown) && !unknown) {
     return true;
   }
-  view.MakeZone = MakeCommandZone;
+  view.MakeZone = MakeClockZone;
   return view.LoadSettings(scene.Conf);
 }
 
@@ -99,7 +96,6 @@ void StartMainViewAt(const RenderScene& scene, std::chrono::system_clock::time_p
   if (scene.Latitude) view.Shared().Settings.Latitude = *scene.Latitude;
 }
 
-#if KESTRAVA_WITH_UI
 OffscreenApplication::OffscreenApplication() {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   if (!QGuiApplication::instance()) app_.emplace(argc_, argv_);
@@ -154,6 +150,5 @@ bool WriteScenePage(const QImage& screen, PicturePage page, const RenderScene& s
   out << scene.Output.string() << ": " << scene.Format << (scene.Paper ? " for paper" : "") << ", ";
   return true;
 }
-#endif
 
 }  // namespace kestrava

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QGuiApplication>
+#include <QImage>
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -17,13 +19,7 @@
 #include "common/surface.h"
 #include "horizon/main_view.h"
 #include "horizon/zone_clock.h"
-
-#if KESTRAVA_WITH_UI
-#include <QGuiApplication>
-#include <QImage>
-
-#include "ui/picture_export.h"
-#endif
+#include "render/picture_export.h"
 
 namespace kestrava {
 
@@ -66,7 +62,6 @@ bool LoadSceneSettings(const RenderScene& scene, MainView& view);
 void StartMainViewAt(const RenderScene& scene, std::chrono::system_clock::time_point now,
                      MainView& view, Surface& surface);
 
-#if KESTRAVA_WITH_UI
 // Text needs a GUI application; the offscreen platform needs no display.
 class OffscreenApplication {
  public:
@@ -94,6 +89,5 @@ ColourStyle SceneColours(const RenderScene& scene);
 // line that names it, as WriteScenePicture does.
 bool WriteScenePage(const QImage& screen, PicturePage page, const RenderScene& scene,
                     MessageSink& messages, std::ostream& out);
-#endif
 
 }  // namespace kestrava

@@ -8,9 +8,9 @@
 #include "common/busy_pointer.h"
 #include "common/messages.h"
 #include "common/shared_values.h"
+#include "render/picture_export.h"
 #include "ui/display_style.h"
 #include "ui/edge_layout.h"
-#include "ui/picture_export.h"
 
 class QCheckBox;
 class QLabel;

@@ -3,10 +3,10 @@
 #include <QKeySequence>
 
 #include "chart/chart_title.h"
+#include "render/title_blocks.h"
 #include "ui/chart_window.h"
 #include "ui/picture_dialogs.h"
 #include "ui/surface_widget.h"
-#include "ui/title_blocks.h"
 
 // The chart window's keys for printing, exporting and full screen, its title
 // and its style.

@@ -15,9 +15,9 @@
 
 #include "horizon/main_view.h"
 #include "horizon/view_press.h"
+#include "render/qt_clock_zone.h"
 #include "ui/placed_controls.h"
 #include "ui/program_icon.h"
-#include "ui/qt_clock_zone.h"
 #include "ui/surface_widget.h"
 #include "ui/twips.h"
 

@@ -13,10 +13,10 @@
 #include "common/messages.h"
 #include "common/shared_values.h"
 #include "common/surface.h"
+#include "render/picture_export.h"
 #include "ui/display_style.h"
 #include "ui/edge_layout.h"
 #include "ui/main_menu.h"
-#include "ui/picture_export.h"
 
 class QCheckBox;
 class QLabel;

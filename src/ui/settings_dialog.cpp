@@ -10,10 +10,10 @@
 #include <QStyle>
 #include <utility>
 
+#include "render/qt_clock_zone.h"
 #include "ui/method_choice.h"
 #include "ui/placed_controls.h"
 #include "ui/program_icon.h"
-#include "ui/qt_clock_zone.h"
 #include "ui/twips.h"
 
 namespace kestrava {

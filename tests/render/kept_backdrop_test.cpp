@@ -10,7 +10,7 @@
 #include "common/press_codes.h"
 #include "common/shared_values.h"
 #include "horizon/main_view.h"
-#include "ui/qimage_surface.h"
+#include "render/qimage_surface.h"
 
 namespace kestrava {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/title_blocks.h"
+#include "render/title_blocks.h"
 
 #include "chart/chart_pen.h"
 #include "chart/chart_title.h"

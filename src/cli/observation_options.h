@@ -21,7 +21,10 @@ struct ObservationOptions {
   std::optional<double> Longitude;
   std::optional<double> Latitude;
   std::optional<double> Elevation;  // metres
-  std::filesystem::path Dir;        // the working directory, or --dir taken from it
+  // Below the standard horizon of rise and set: --horizon-dip, else
+  // kestrava.conf's, else 0.
+  double HorizonDipDeg = 0;
+  std::filesystem::path Dir;  // the working directory, or --dir taken from it
   // The place's name and the clock --date and --time are read on: from
   // --place and --zone, else from kestrava.conf in Dir; no zone there is the
   // computer's own.
@@ -51,7 +54,8 @@ inline constexpr const char* kPlaceOptionsUsage =
     "time it shows twice is its first occurrence.\n";
 
 // Reads --date (1900..2100), --time, --longitude (-180..360), --latitude
-// (-90..90), --elevation (metres, -500..9000), --dir, --method (classic or true), then --place (the
+// (-90..90), --elevation (metres, -500..9000), --horizon-dip (degrees, 0..5), --dir, --method
+// (classic or true), then --place (the
 // best match of the city list in Dir, which gives the coordinates, elevation and zone that no
 // option gives) and --zone, and kestrava.conf in Dir for the rest. False with a one-line message in
 // error.

@@ -39,7 +39,8 @@ constexpr const char* kUsage =
     "altitude during the night after the date: from the end of the evening's\n"
     "astronomical twilight to the beginning of the morning's (the 24 hours from\n"
     "noon in a polar night, when the Sun stays below -18° all day), or the span\n"
-    "given, each with the time it stands highest.\n"
+    "given, each with the time it stands highest and its rise and set around\n"
+    "then, as its card gives them.\n"
     "\n"
     "  --altitude DEG     at least this high, 0..89 (default: 30)\n"
     "  --magnitude M      at most this faint, -30..30 (default: 6)\n"
@@ -81,27 +82,34 @@ void PrintText(std::ostream& out, const SkyCatalogue& sky, const NightSpan& span
                const std::vector<TonightEntry>& entries) {
   out << "From " << NightSpanText(span, offset, kAstronomicalTwilightDeg) << '\n';
   char line[160];
-  std::snprintf(line, sizeof line, "%-26s %-20s %5s %5s %5s  %-11s  %s\n", "name", "type", "mag",
-                "best", "alt", "above", "transit");
+  std::snprintf(line, sizeof line, "%-26s %-20s %5s %5s %5s  %-11s  %-7s  %-5s  %s\n", "name",
+                "type", "mag", "best", "alt", "above", "transit", "rise", "set");
   out << '\n' << line;
+  const auto pad = [](const std::string& text, size_t width) {
+    const size_t shown = DisplayWidth(text);
+    return shown >= width ? text : text + std::string(width - shown, ' ');
+  };
+  const auto event = [offset](const std::optional<double>& mjd) {
+    return mjd ? ClockTimeText(*mjd, offset) : std::string("—");
+  };
   for (const TonightEntry& e : entries) {
     const ObjectCard card = MakeObjectCard(sky, e.Object);
-    const auto pad = [](const std::string& text, size_t width) {
-      const size_t shown = DisplayWidth(text);
-      return shown >= width ? text : text + std::string(width - shown, ' ');
-    };
-    std::snprintf(line, sizeof line, " %5.1f %5s %4.0f°  %s–%s  %s\n", e.Magnitude,
+    std::snprintf(line, sizeof line, " %5.1f %5s %4.0f°  %s–%s  %-7s  ", e.Magnitude,
                   ClockTimeText(e.BestMjd, offset).c_str(), e.BestAltitudeDeg,
                   ClockTimeText(e.UpFromMjd, offset).c_str(),
                   ClockTimeText(e.UpToMjd, offset).c_str(),
                   ClockTimeText(e.TransitMjd, offset).c_str());
-    out << pad(card.Name, 26) << ' ' << pad(card.Type, 20) << line;
+    out << pad(card.Name, 26) << ' ' << pad(card.Type, 20) << line << pad(event(e.RiseMjd), 5)
+        << "  " << event(e.SetMjd) << '\n';
   }
 }
 
 void PrintJson(std::ostream& out, const SkyCatalogue& sky, const NightSpan& span, double offset,
                const std::vector<TonightEntry>& entries) {
   const auto time = [offset](double mjd) { return JsonString(IsoClockText(mjd, offset)); };
+  const auto event = [&time](const std::optional<double>& mjd) {
+    return mjd ? time(*mjd) : std::string("null");
+  };
   out << "{\"start\":" << time(span.StartMjd) << ", \"end\":" << time(span.EndMjd)
       << ", \"dark_all_day\":" << (span.SunBelowAllDay ? "true" : "false") << ", \"objects\":[";
   for (size_t i = 0; i < entries.size(); ++i) {
@@ -112,7 +120,8 @@ void PrintJson(std::ostream& out, const SkyCatalogue& sky, const NightSpan& span
         << ", \"best_time\":" << time(e.BestMjd)
         << ", \"best_altitude\":" << JsonNumber(e.BestAltitudeDeg)
         << ", \"above_from\":" << time(e.UpFromMjd) << ", \"above_to\":" << time(e.UpToMjd)
-        << ", \"transit\":" << time(e.TransitMjd) << "}";
+        << ", \"transit\":" << time(e.TransitMjd) << ", \"rise\":" << event(e.RiseMjd)
+        << ", \"set\":" << event(e.SetMjd) << "}";
   }
   out << "]}\n";
 }
@@ -124,7 +133,7 @@ int RunTonightCommand(std::span<const std::string> args, const CommandContext& c
   if (!parsed.Ok()) return ReportUsageError(context, kCommand, parsed.Error);
   const ParsedOptions& options = parsed.Options;
   if (options.Has("help")) {
-    context.Out << kUsage;
+    context.Out << kUsage << kHorizonDipUsage;
     return 0;
   }
   TonightFilter filter;

@@ -25,7 +25,8 @@ centre at -6, -12 and -18 degrees without refraction, and sea level.
 One CSV line per place, dip, day, body and event:
     place,latitude,longitude,elevation,dip,day_utc,body,event,time_utc
 where elevation is in metres above sea level and dip in degrees below the
-standard horizon (the twilights are given with dip 0 only),
+standard horizon (the transits and twilights, which no dip moves, are given
+with dip 0 only),
 and day_utc is the UT date whose 24 hours are searched (the solver is run on
 [0 h, 24 h) UT of that date), event is rise, transit, set, civil_dawn,
 civil_dusk, nautical_dawn, nautical_dusk, astronomical_dawn or
@@ -139,7 +140,7 @@ def day_rows(place, latitude, longitude, elevation, day, bodies=SUN_AND_MOON, di
             rows.append((body_name, name, value))
         o.date = start
         transit = o.next_transit(body)
-        if transit < end:
+        if transit < end and dip == "0":
             rows.append((body_name, "transit", iso(transit)))
     if dip == "0":
         for twilight, depth in TWILIGHTS:

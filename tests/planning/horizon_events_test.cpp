@@ -100,6 +100,40 @@ TEST(HorizonEvents, FixedStarsMatchTheClosedForm) {
   }
 }
 
+// The stay above the horizon around a moment: a star's rise and set either
+// side of its transit by the closed form, none below the horizon or where it
+// never sets.
+TEST(HorizonEvents, ThePassAroundAMomentMatchesTheClosedForm) {
+  const struct {
+    const char* what;
+    double ra, dec, longitude, latitude, dip;
+    double fromTransitDays;  // the moment asked about
+    bool up;
+  } cases[] = {
+      {"Sirius at 52 N at its transit", 101.2872, -16.7161, -0.1, 52, 0, 0, true},
+      {"two hours before, below a dipped horizon", 101.2872, -16.7161, -0.1, 52, 0.5, -2.0 / 24,
+       true},
+      {"Sirius at 52 N half a day later, down", 101.2872, -16.7161, -0.1, 52, 0, 0.5, false},
+      {"Vega circumpolar at 69 N", 279.2347, 38.7837, 18.9, 69, 0, 0, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const double h0 = -kHorizonRefractionDeg - c.dip;
+    const ClosedForm reference =
+        StarReference(c.ra, c.dec, c.longitude, c.latitude, h0, kDay + 0.5);
+    const HorizonPass pass =
+        FindHorizonPass(FixedPlaceSampler(c.ra, c.dec, {c.longitude, c.latitude, 0, c.dip}),
+                        reference.transit + c.fromTransitDays, c.dip);
+    if (!c.up || std::isnan(reference.semiArcDays)) {
+      EXPECT_FALSE(pass.Rise || pass.Set);
+      continue;
+    }
+    ASSERT_TRUE(pass.Rise && pass.Set);
+    EXPECT_NEAR(*pass.Rise, reference.transit - reference.semiArcDays, 2 * kSecond);
+    EXPECT_NEAR(*pass.Set, reference.transit + reference.semiArcDays, 2 * kSecond);
+  }
+}
+
 TEST(HorizonEvents, TheHorizonAltitudeCountsLimbParallaxAndDip) {
   struct Case {
     const char* what;

@@ -26,10 +26,8 @@ inline constexpr int kHighestHorizonDip = 5;
 struct ConfSettings {
   std::string PlaceName;       // the city or site the coordinates belong to; empty: unnamed
   double ElevationMetres = 0;  // of the place above sea level, kLowestElevation..kHighestElevation
-  // How far the horizon of rise and set lies below the standard one, for a
-  // place high above its surroundings, 0..kHighestHorizonDip degrees.
-  double HorizonDipDeg = 0;
-  std::string Zone;  // the clock's zone: IANA id, "UTC+09:00"; empty: the computer's own
+  std::string Zone;            // the clock's zone: IANA id, "UTC+09:00"; empty: the computer's own
+  double HorizonDipDeg = 0;    // degrees below the standard horizon, 0..kHighestHorizonDip
   SkyMethod Method = SkyMethod::True;  // how positions are computed
   // The optics the chart frames a shot with; 0 where not known.
   double TelescopeFocalMm = 0;

@@ -21,16 +21,16 @@ struct ObservationOptions {
   std::optional<double> Longitude;
   std::optional<double> Latitude;
   std::optional<double> Elevation;  // metres
-  // Below the standard horizon of rise and set: --horizon-dip, else
-  // kestrava.conf's, else 0.
-  double HorizonDipDeg = 0;
-  std::filesystem::path Dir;  // the working directory, or --dir taken from it
+  std::filesystem::path Dir;        // the working directory, or --dir taken from it
   // The place's name and the clock --date and --time are read on: from
   // --place and --zone, else from kestrava.conf in Dir; no zone there is the
   // computer's own.
   std::string PlaceName;
   std::shared_ptr<const ClockZone> Zone;
   SkyMethod Method = SkyMethod::True;
+  // Degrees below the standard horizon of rise and set: --horizon-dip, else
+  // kestrava.conf's, else 0.
+  double HorizonDipDeg = 0;
 };
 
 // The options every command of a place and a time takes besides --date,
@@ -55,10 +55,9 @@ inline constexpr const char* kPlaceOptionsUsage =
 
 // Reads --date (1900..2100), --time, --longitude (-180..360), --latitude
 // (-90..90), --elevation (metres, -500..9000), --horizon-dip (degrees, 0..5), --dir, --method
-// (classic or true), then --place (the
-// best match of the city list in Dir, which gives the coordinates, elevation and zone that no
-// option gives) and --zone, and kestrava.conf in Dir for the rest. False with a one-line message in
-// error.
+// (classic or true), then --place (the best match of the city list in Dir, which gives the
+// coordinates, elevation and zone that no option gives) and --zone, and kestrava.conf in Dir for
+// the rest. False with a one-line message in error.
 bool ReadObservationOptions(const ParsedOptions& options, const CommandContext& context,
                             ObservationOptions& observation, std::string& error);
 

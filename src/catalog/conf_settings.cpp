@@ -101,6 +101,12 @@ constexpr ConfKey kKeys[] = {
     {"elevation", "The place's height above sea level, in metres.",
      kNumber<&ConfSettings::ElevationMetres, kLowestElevation, kHighestElevation>,
      kNumberOut<&ConfSettings::ElevationMetres>},
+    {"horizon_dip_deg",
+     "How far the horizon of rise and set lies below the standard one, in degrees, for a "
+     "place high above its surroundings: 1.76' times the square root of the metres above "
+     "them (0.5 for 300 m). 0 for the standard horizon.",
+     kNumber<&ConfSettings::HorizonDipDeg, 0, kHighestHorizonDip>,
+     kNumberOut<&ConfSettings::HorizonDipDeg>},
     {"zone",
      "The clock's time zone: an IANA name such as Europe/Berlin, a fixed offset such as "
      "UTC+09:00, or empty for the computer's own zone.",
@@ -243,12 +249,14 @@ bool WriteConfFile(const std::filesystem::path& file, const ConfSettings& settin
 }
 
 void StoreConfSettings(const ConfSettings& settings, SharedValues& shared) {
-  shared.Place = {settings.PlaceName, settings.ElevationMetres, settings.Zone};
+  shared.Place = {settings.PlaceName, settings.ElevationMetres, settings.Zone,
+                  settings.HorizonDipDeg};
 }
 
 ConfSettings WithSharedPlace(ConfSettings settings, const SharedValues& shared) {
   settings.PlaceName = shared.Place.Name;
   settings.ElevationMetres = shared.Place.ElevationMetres;
+  settings.HorizonDipDeg = shared.Place.HorizonDipDeg;
   settings.Zone = shared.Place.Zone;
   return settings;
 }

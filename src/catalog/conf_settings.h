@@ -18,11 +18,16 @@ inline constexpr const char* kConfFileName = "kestrava.conf";
 inline constexpr int kLowestElevation = -500;
 inline constexpr int kHighestElevation = 9000;
 
+// The dips a horizon may have below the standard one, degrees: none, to the
+// sea horizon seen from a summit 9 km above it (2.8 degrees) and some more.
+inline constexpr int kHighestHorizonDip = 5;
+
 // The settings of kestrava.conf, each with the value a missing key takes.
 struct ConfSettings {
   std::string PlaceName;       // the city or site the coordinates belong to; empty: unnamed
   double ElevationMetres = 0;  // of the place above sea level, kLowestElevation..kHighestElevation
   std::string Zone;            // the clock's zone: IANA id, "UTC+09:00"; empty: the computer's own
+  double HorizonDipDeg = 0;    // degrees below the standard horizon, 0..kHighestHorizonDip
   SkyMethod Method = SkyMethod::True;  // how positions are computed
   // The optics the chart frames a shot with; 0 where not known.
   double TelescopeFocalMm = 0;
@@ -71,7 +76,7 @@ bool WriteConfFile(const std::filesystem::path& file, const ConfSettings& settin
 // The text that WriteConfFile writes when the file held `existing` before.
 std::string ConfFileText(std::string_view existing, const ConfSettings& settings);
 
-// The place's name, elevation and zone go into the shared values as the
+// The place's name, elevation, horizon dip and zone go into the shared values as the
 // windows use them, and back into the settings before a save.
 void StoreConfSettings(const ConfSettings& settings, SharedValues& shared);
 ConfSettings WithSharedPlace(ConfSettings settings, const SharedValues& shared);

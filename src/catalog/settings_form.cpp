@@ -38,6 +38,7 @@ std::string BoxNumberText(float x) {
 const ChooserFileSystem kRealFileSystem;
 
 constexpr PlaceRange kElevationRange{kLowestElevation, kHighestElevation};
+constexpr PlaceRange kHorizonDipRange{0, kHighestHorizonDip};
 
 }  // namespace
 
@@ -118,6 +119,7 @@ void SettingsForm::Open() {
   PlaceNameBox = shared_.Place.Name;
   ElevationBox = BoxNumberText(shared_.Place.ElevationMetres);
   ZoneBox = shared_.Place.Zone;
+  HorizonDipBox = BoxNumberText(shared_.Place.HorizonDipDeg);
   ZoomLabel = ZoomLabelText(shared_.Settings.ZoomDownFactor);
   FrameWidthBox = BoxNumberText(shared_.Settings.CcdFrameWidth);
   FrameHeightBox = BoxNumberText(shared_.Settings.CcdFrameHeight);
@@ -179,6 +181,7 @@ void SettingsForm::SaveSettings() {
       {FrameHeightBox, "CCD frame height", nullptr, BoxNumberText(shared_.Settings.CcdFrameHeight)},
       {ElevationBox, "Elevation", &kElevationRange, BoxNumberText(shared_.Place.ElevationMetres),
        std::nullopt, "metres"},
+      {HorizonDipBox, "Horizon dip", &kHorizonDipRange, BoxNumberText(shared_.Place.HorizonDipDeg)},
   };
   double values[std::size(boxes)];
   bool refused = false;
@@ -214,8 +217,9 @@ void SettingsForm::SaveSettings() {
   shared_.Settings.CcdFrameWidth = values[2];
   shared_.Settings.CcdFrameHeight = ToSingle(values[3]);
   const SharedPlace before = shared_.Place;
-  shared_.Place = {PlaceNameBox, values[4], ZoneBox};
+  shared_.Place = {PlaceNameBox, values[4], ZoneBox, values[5]};
   ElevationBox = BoxNumberText(shared_.Place.ElevationMetres);
+  HorizonDipBox = BoxNumberText(shared_.Place.HorizonDipDeg);
   LongitudeBox = BoxNumberText(shared_.Settings.Longitude);
   LatitudeBox = BoxNumberText(shared_.Settings.Latitude);
   FrameWidthBox = BoxNumberText(shared_.Settings.CcdFrameWidth);
@@ -231,7 +235,8 @@ void SettingsForm::SaveSettings() {
   // other keys, comments and unknown lines as they are.
   const bool placeChanged = shared_.Place.Name != before.Name ||
                             shared_.Place.ElevationMetres != before.ElevationMetres ||
-                            shared_.Place.Zone != before.Zone;
+                            shared_.Place.Zone != before.Zone ||
+                            shared_.Place.HorizonDipDeg != before.HorizonDipDeg;
   if (placeChanged) {
     SaveConfChange(
         workDir_ / kConfFileName,

@@ -68,6 +68,7 @@ class SettingsForm {
   std::string PlaceNameBox;     // the place's name, also the text of the place search
   std::string ElevationBox;     // the place's elevation, metres
   std::string ZoneBox;          // the clock's zone: IANA id, "UTC+09:00"; empty: the computer's
+  std::string HorizonDipBox;    // the horizon's dip below the standard one, degrees
   std::string FrameWidthBox;    // camera frame width, degrees
   std::string FrameHeightBox;   // camera frame height, degrees
   std::string ZoomLabel;
@@ -101,14 +102,15 @@ class SettingsForm {
 
   // Stores the place and frame boxes in the shared settings and writes them
   // back in normal form, writes the settings file with the path box as mark
-  // file and the place's name, elevation and zone into kestrava.conf, tells
-  // placeChanged when one of those three changed, then AcceptMarkFile. Longitude and latitude may
-  // also be typed as ReadCoordinateText reads them; the elevation lies in kElevationRange and the
-  // zone is one knowsZone knows. A box that is not a number, or a place out of kLongitudeRange or
-  // kLatitudeRange, is refused with a message naming the box and gets its previous value back; then
-  // nothing is stored or saved and the dialog stays open. When the file cannot be written its
-  // message has been shown and the program ends instead. A mark file name the settings file cannot
-  // hold is refused with a message before anything changes, and the dialog stays open.
+  // file and the place's name, elevation, zone and horizon dip into kestrava.conf, tells
+  // placeChanged when one of those four changed, then AcceptMarkFile. Longitude and latitude may
+  // also be typed as ReadCoordinateText reads them; the elevation lies in kElevationRange, the
+  // dip in kHorizonDipRange and the zone is one knowsZone knows. A box that is not a number, or a
+  // place out of kLongitudeRange or kLatitudeRange, is refused with a message naming the box and
+  // gets its previous value back; then nothing is stored or saved and the dialog stays open. When
+  // the file cannot be written its message has been shown and the program ends instead. A mark file
+  // name the settings file cannot hold is refused with a message before anything changes, and the
+  // dialog stays open.
   void SaveSettings();
   // A place picked from the place search: its boxes show it, to be saved
   // with the others.

@@ -109,7 +109,7 @@ int RunFindCommand(std::span<const std::string> args, const CommandContext& cont
   if (!parsed.Ok()) return ReportUsageError(context, kCommand, parsed.Error);
   const ParsedOptions& options = parsed.Options;
   if (options.Has("help")) {
-    context.Out << kUsage;
+    context.Out << kUsage << kHorizonDipUsage;
     return 0;
   }
   std::string typed;

@@ -83,6 +83,11 @@ bool ReadObservationOptions(const ParsedOptions& options, const CommandContext& 
         ReadBoundedNumber("elevation", *text, kLowestElevation, kHighestElevation, error);
     if (!observation.Elevation) return false;
   }
+  std::optional<double> dip;
+  if (const auto text = options.Value("horizon-dip")) {
+    dip = ReadBoundedNumber("horizon-dip", *text, 0, kHighestHorizonDip, error);
+    if (!dip) return false;
+  }
   if (const auto text = options.Value("method")) {
     if (*text == "classic") {
       observation.Method = SkyMethod::Classic;
@@ -107,6 +112,7 @@ bool ReadObservationOptions(const ParsedOptions& options, const CommandContext& 
     zoneFrom = "--place";
   }
   if (!observation.Elevation) observation.Elevation = conf.ElevationMetres;
+  observation.HorizonDipDeg = dip.value_or(conf.HorizonDipDeg);
   if (const auto zone = options.Value("zone")) {
     zoneSetting = *zone;
     zoneFrom = "--zone";

@@ -32,6 +32,9 @@ struct ObservationOptions {
   // kestrava.conf in Dir, read once for the run: whatever else reads its
   // settings takes them from here, so that each fault of it is told once.
   ConfSettings Conf;
+  // Degrees below the standard horizon of rise and set: --horizon-dip, else
+  // kestrava.conf's, else 0.
+  double HorizonDipDeg = 0;
 };
 
 // The options every command of a place and a time takes besides --date,
@@ -55,10 +58,11 @@ inline constexpr const char* kPlaceOptionsUsage =
     "time it shows twice is its first occurrence.\n";
 
 // Reads --date (1900..2100), --time, --longitude (-180..360), --latitude
-// (-90..90), --elevation (metres, -500..9000), --dir, --method (classic or true), then --place (the
-// best match of the city list in Dir, which gives the coordinates, elevation and zone that no
-// option gives) and --zone, and kestrava.conf in Dir for the rest, its faults reported to messages
-// as every command reports them. False with a one-line message in error.
+// (-90..90), --elevation (metres, -500..9000), --horizon-dip (degrees, 0..5), --dir, --method
+// (classic or true), then --place (the best match of the city list in Dir, which gives the
+// coordinates, elevation and zone that no option gives) and --zone, and kestrava.conf in Dir for
+// the rest, its faults reported to messages as every command reports them. False with a one-line
+// message in error.
 bool ReadObservationOptions(const ParsedOptions& options, const CommandContext& context,
                             ObservationOptions& observation, MessageSink& messages,
                             std::string& error);

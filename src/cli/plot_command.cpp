@@ -45,7 +45,7 @@ int RunPlotAltitudeCommand(std::span<const std::string> args, const CommandConte
   if (!parsed.Ok()) return ReportUsageError(context, kCommand, parsed.Error);
   const ParsedOptions& options = parsed.Options;
   if (options.Has("help")) {
-    context.Out << kUsage;
+    context.Out << kUsage << kHorizonDipUsage;
     return 0;
   }
   if (split.Words.empty()) return ReportUsageError(context, kCommand, "give a name to plot");

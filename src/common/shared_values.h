@@ -20,12 +20,14 @@ struct SharedSettings {
   SkyMethod Method = SkyMethod::True;
 };
 
-// The place's name and elevation and the clock's zone, as kestrava.conf holds
-// them; the coordinates stay in SharedSettings.
+// The place's name and elevation, the clock's zone and the dip of the
+// horizon, as kestrava.conf holds them; the coordinates stay in
+// SharedSettings.
 struct SharedPlace {
   std::string Name;            // empty: an unnamed place
   double ElevationMetres = 0;  // above sea level
   std::string Zone;            // IANA id or "UTC+09:00"; empty: the computer's own zone
+  double HorizonDipDeg = 0;    // below the standard horizon of rise and set; 0: the standard
 };
 
 // Display switches handed to the chart window when it opens.

@@ -28,9 +28,9 @@ void HorizontalOfDate(const ApparentFrame& frame, const ObserverPlace& place, do
   altitudeDeg = alt * ERFA_DR2D;
 }
 
-std::optional<double> NextRise(const BodySampler& body, double mjdUt, double elevationMetres) {
+std::optional<double> NextRise(const BodySampler& body, double mjdUt, double horizonDipDeg) {
   const auto crossings = FindAltitudeCrossings(
-      body, [&](const BodySample& s) { return RiseSetAltitudeDeg(s, elevationMetres); }, mjdUt,
+      body, [&](const BodySample& s) { return RiseSetAltitudeDeg(s, horizonDipDeg); }, mjdUt,
       kNextRiseDays);
   for (const AltitudeCrossing& c : crossings)
     if (c.Rising) return c.MjdUt;
@@ -97,8 +97,8 @@ ObjectNow ComputeObjectNow(const SkyCatalogue& sky, ObjectRef object, const Look
   }
   const BodySampler sampler = ObjectSampler(sky, object, moment.MjdUt, place, ephemeris);
   const double dayStart = moment.DayStartMjd();
-  now.Events = FindHorizonEvents(sampler, dayStart, place.ElevationMetres);
-  if (now.AltitudeDeg < 0) now.NextRise = NextRise(sampler, moment.MjdUt, place.ElevationMetres);
+  now.Events = FindHorizonEvents(sampler, dayStart, place.HorizonDipDeg);
+  if (now.AltitudeDeg < 0) now.NextRise = NextRise(sampler, moment.MjdUt, place.HorizonDipDeg);
   if (object.Kind == ObjectKind::Body && object.Index == kSun) {
     now.SunTwilights = Twilights{FindTwilight(sampler, dayStart, kCivilTwilightDeg),
                                  FindTwilight(sampler, dayStart, kNauticalTwilightDeg),

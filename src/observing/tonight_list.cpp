@@ -114,10 +114,9 @@ std::optional<NightSpan> NightBelow(const LookMoment& moment, const ObserverPlac
 
 std::optional<NightSpan> SunsetToSunrise(const LookMoment& moment, const ObserverPlace& place,
                                          const Ephemeris& ephemeris) {
-  const double elevation = place.ElevationMetres;
-  return NightAfterNoon(
-      moment, TrueBodySampler(kSun, place, ephemeris),
-      [elevation](const BodySample& s) { return RiseSetAltitudeDeg(s, elevation); });
+  const double dip = place.HorizonDipDeg;
+  return NightAfterNoon(moment, TrueBodySampler(kSun, place, ephemeris),
+                        [dip](const BodySample& s) { return RiseSetAltitudeDeg(s, dip); });
 }
 
 std::string NightSpanText(const NightSpan& span, double offsetDays, double sunAltitudeDeg) {
@@ -213,6 +212,12 @@ std::vector<TonightEntry> ListTonight(const SkyCatalogue& sky, const NightSpan& 
   const size_t kept = std::min(limit, entries.size());
   std::partial_sort(entries.begin(), entries.begin() + kept, entries.end(), before);
   entries.resize(kept);
+  for (TonightEntry& e : entries) {
+    const HorizonPass pass = FindHorizonPass(
+        ObjectSampler(sky, e.Object, e.BestMjd, place, ephemeris), e.BestMjd, place.HorizonDipDeg);
+    e.RiseMjd = pass.Rise;
+    e.SetMjd = pass.Set;
+  }
   return entries;
 }
 

@@ -31,7 +31,8 @@ std::optional<NightSpan> NightBelow(const LookMoment& moment, const ObserverPlac
 // Sun stays below -18°" (sunAltitudeDeg, the altitude it was found for).
 std::string NightSpanText(const NightSpan& span, double offsetDays, double sunAltitudeDeg);
 
-// From sunset (upper limb on the refracted horizon) to sunrise, the same way.
+// From sunset (upper limb on the refracted horizon, lowered by the place's
+// dip) to sunrise, the same way.
 std::optional<NightSpan> SunsetToSunrise(const LookMoment& moment, const ObserverPlace& place,
                                          const Ephemeris& ephemeris);
 
@@ -54,10 +55,15 @@ struct TonightEntry {
   double UpToMjd = 0;
   double TransitMjd = 0;  // the culmination nearest the middle of the span
   double Magnitude = 0;
+  // The rise before and the set after BestMjd, as the card finds them; none
+  // where it stays up for a day either way.
+  std::optional<double> RiseMjd;
+  std::optional<double> SetMjd;
 };
 
 // What is above the filter's altitude at some time of the span, of the types
-// and magnitudes it takes, sorted as asked, at most limit entries.
+// and magnitudes it takes, sorted as asked, at most limit entries, each with
+// its rise and set over the place's horizon.
 std::vector<TonightEntry> ListTonight(const SkyCatalogue& sky, const NightSpan& span,
                                       const ObserverPlace& place, const Ephemeris& ephemeris,
                                       const TonightFilter& filter, TonightOrder order,

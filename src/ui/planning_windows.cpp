@@ -76,7 +76,8 @@ LookMoment PlanningWindows::Moment() const {
 }
 
 ObserverPlace PlanningWindows::Place() const {
-  return {shared_.Settings.Longitude, shared_.Settings.Latitude, 0};
+  return {shared_.Settings.Longitude, shared_.Settings.Latitude, shared_.Place.ElevationMetres,
+          shared_.Place.HorizonDipDeg};
 }
 
 void PlanningWindows::ShowCard(const SkyCatalogue& sky, ObjectRef object) {

@@ -22,9 +22,9 @@ namespace kestrava {
 
 // The settings dialog (Form2, "Mark file"): the mark file chooser with drive,
 // directory and file lists, the chart's zoom step, the observing place and the
-// camera frame, and under them the place search with the elevation and zone. It is not modal and
-// deletes itself when it closes. Its controls carry their window-local names as object names
-// ("Text1", "Command1", "File1", ...).
+// camera frame, and under them the place search with the elevation and zone, the horizon dip
+// beside them. It is not modal and deletes itself when it closes. Its controls carry their
+// window-local names as object names ("Text1", "Command1", "File1", ...).
 class SettingsDialog : public QWidget {
   Q_OBJECT
 
@@ -93,6 +93,7 @@ class SettingsDialog : public QWidget {
   QListWidget* placeMatches_ = nullptr;
   QLineEdit* elevationBox_ = nullptr;
   QLineEdit* zoneBox_ = nullptr;
+  QLineEdit* horizonDipBox_ = nullptr;
   OpticsGroup* optics_ = nullptr;
 };
 

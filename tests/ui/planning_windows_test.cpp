@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QCompleter>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -14,6 +15,7 @@
 
 #include "horizon/main_view.h"
 #include "ui/altitude_plot_window.h"
+#include "ui/form_controls.h"
 #include "ui/main_window_support.h"
 #include "ui/object_card_window.h"
 #include "ui/search_box.h"
@@ -196,6 +198,37 @@ TEST_F(PlanningWindowsTest, TonightInAPolarNightListsTheWholeDay) {
             QString::fromUtf8("Tonight: 2024-01-16 12:00 to 2024-01-17 12:00, dark all day: the "
                               "Sun stays below -18°"));
   EXPECT_GT(tonight->Table().rowCount(), 10);
+}
+
+// The window at La Paz, 3640 m, with a 0.5 degree dip set in kestrava.conf.
+class HighPlaceCardTest : public PlanningWindowsTest {
+ protected:
+  HighPlaceCardTest() {
+    dir.Write("KESTRAV.INI", " -68.1193\n -16.4897\n\"markfile.mrk\"\n .7\n .7\n .5\n");
+    dir.Write("kestrava.conf", "zone = UTC\nelevation = 3640\nhorizon_dip_deg = 0.5\n");
+  }
+  // Minutes after midnight of a card's "HH:MM".
+  static int Minutes(const QString& text) {
+    return text.left(2).toInt() * 60 + text.mid(3, 2).toInt();
+  }
+};
+
+// The card takes the place's dip as find does: on 2026-01-15 the Sun rises
+// at 10:09:36 and sets at 23:14:07 UT below the dipped horizon (PyEphem, by
+// tools/reference_rise_set.py --high-places; 10:11:52 and 23:11:51 on the
+// standard one).
+TEST_F(HighPlaceCardTest, TheCardsSunRisesAndSetsBelowTheDippedHorizon) {
+  QLineEdit* date = FindControl<QLineEdit>(flow.Main(), "Text1");
+  date->setText(QStringLiteral("2026-01-15"));
+  QTest::keyClick(date, Qt::Key_Return);
+  Type("Sun");
+  QTest::keyClick(&Search(), Qt::Key_Return);
+  ObjectCardWindow* card = Planning().Card();
+  ASSERT_NE(card, nullptr);
+  ASSERT_EQ(card->Title(), "Sun");
+  // The card shows the minute nearest the event.
+  EXPECT_NEAR(Minutes(card->Value("Rise")), 10 * 60 + 9.6, 1) << card->Value("Rise").toStdString();
+  EXPECT_NEAR(Minutes(card->Value("Set")), 23 * 60 + 14.1, 1) << card->Value("Set").toStdString();
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The settings dialog's place search, elevation and zone: typing letters
 // lists the best matches of the world city list, picking one fills the boxes,
 // and confirming saves KESTRAV.INI's place and kestrava.conf's name,
-// elevation and zone.
+// elevation, zone and horizon dip.
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
@@ -105,6 +105,28 @@ TEST_F(SettingsDialogPlaceTest, CoordinatesInCompassFormElevationAndZoneAreSaved
   EXPECT_EQ(shared.Place.ElevationMetres, 10);
   EXPECT_EQ(placeChanges, 1);
   EXPECT_EQ(ReadConfFile(work.Path() / kConfFileName, messages).Zone, "America/New_York");
+}
+
+// The dip is the observer's own: a city picked from the list leaves it alone.
+TEST_F(SettingsDialogPlaceTest, TheHorizonDipIsSavedAndAPickedCityKeepsIt) {
+  EXPECT_EQ(Box("HorizonDipBox"), "0");
+  Type("HorizonDipBox", QStringLiteral("6"));
+  Save();
+  ASSERT_EQ(messages.All().size(), 1u);
+  EXPECT_EQ(messages.All()[0],
+            "Horizon dip: 6 is outside 0..5 degrees; the previous value 0 is kept");
+  EXPECT_EQ(Box("HorizonDipBox"), "0");
+  EXPECT_FALSE(std::filesystem::exists(work.Path() / kConfFileName));
+
+  Type("HorizonDipBox", QStringLiteral("0.5"));
+  Type("PlaceBox", QStringLiteral("la paz"));
+  Pick(0);
+  EXPECT_EQ(Box("HorizonDipBox"), "0.5");
+  Save();
+  EXPECT_EQ(messages.All().size(), 1u) << messages.All().back();
+  EXPECT_EQ(placeChanges, 1);
+  EXPECT_EQ(shared.Place.HorizonDipDeg, 0.5);
+  EXPECT_EQ(ReadConfFile(work.Path() / kConfFileName, messages).HorizonDipDeg, 0.5);
 }
 
 TEST_F(SettingsDialogPlaceTest, AZoneTheTimeZoneDataDoesNotKnowIsRefusedAndNothingSaved) {

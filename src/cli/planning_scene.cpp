@@ -46,7 +46,7 @@ std::optional<PlanningScene> ReadPlanningScene(const ParsedOptions& options,
 
   PlanningScene scene;
   scene.Moment = {at.Mjd, at.ZoneOffsetDays};
-  scene.Place = {where.Longitude, where.Latitude, where.ElevationM};
+  scene.Place = where;
   // A name file that cannot be read is reported; the others' names are still
   // searched.
   scene.Sky = LoadSkyCatalogue(observation.Dir, messages);

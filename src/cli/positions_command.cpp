@@ -152,7 +152,7 @@ void PrintTable(std::ostream& out, const SkySnapshot& sky, const ClockReading& r
       << "Instant    " << ReadingText(reading.Local) << ' ' << ZoneLabel(reading.Offset) << '\n'
       << "UTC        " << CalendarText(sky.At.Mjd, true) << '\n'
       << Format("Place      %slongitude %.4f, latitude %.4f, %.0f m\n", name.c_str(),
-                sky.Where.Longitude, sky.Where.Latitude, sky.Where.ElevationM)
+                sky.Where.Longitude, sky.Where.Latitude, sky.Where.ElevationMetres)
       << Format("MJD        %.6f\n", sky.At.Mjd);
   if (isTrue) out << Format("\u0394T         %.1f s (TT - UT)\n", sky.DeltaTSeconds);
   out << Format("Sidereal   %.4f\u00b0 (%s)\n", sky.SiderealDeg,

@@ -223,8 +223,8 @@ std::optional<Request> ReadRequest(std::span<const std::string> args, const Comm
   if (!bounded("port", 1, 65535, port) || !bounded("timeout", 1, 3600, timeoutSeconds) ||
       !bounded("ra", 0, 24, ra) || !bounded("dec", -90, 90, dec) ||
       !bounded("focal-length", 1, 100000, request.FocalLengthMm) ||
-      !bounded("longitude", -180, 360, request.Link.LongitudeDeg) ||
-      !bounded("latitude", -90, 90, request.Link.LatitudeDeg)) {
+      !bounded("longitude", -180, 360, request.Link.Place.Longitude) ||
+      !bounded("latitude", -90, 90, request.Link.Place.Latitude)) {
     ReportUsageError(context, kCommand, error);
     return std::nullopt;
   }
@@ -260,8 +260,8 @@ std::optional<Request> ReadRequest(std::span<const std::string> args, const Comm
     const std::optional<Settings> settings = ReadSettingsFile(dir / kSettingsFileName, messages);
     status = 1;
     if (!settings) return std::nullopt;
-    if (!options.Has("longitude")) request.Link.LongitudeDeg = settings->Longitude;
-    if (!options.Has("latitude")) request.Link.LatitudeDeg = settings->Latitude;
+    if (!options.Has("longitude")) request.Link.Place.Longitude = settings->Longitude;
+    if (!options.Has("latitude")) request.Link.Place.Latitude = settings->Latitude;
   }
   // The mount's places of date come from the same frame as the views' stars.
   const Ephemeris* ephemeris = context.Ephemeris.In(dir, messages);

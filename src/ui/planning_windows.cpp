@@ -75,7 +75,7 @@ LookMoment PlanningWindows::Moment() const {
   return {at.Mjd, at.ZoneOffsetDays};
 }
 
-ObserverPlace PlanningWindows::Place() const {
+Observer PlanningWindows::Place() const {
   return {shared_.Settings.Longitude, shared_.Settings.Latitude, 0};
 }
 

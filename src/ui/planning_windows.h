@@ -45,7 +45,7 @@ class PlanningWindows {
 
  private:
   LookMoment Moment() const;
-  ObserverPlace Place() const;
+  Observer Place() const;
 
   SharedValues& shared_;
   SkyFinder finder_;

@@ -49,9 +49,8 @@ void TelescopeControl::Connect(const TelescopeServer& server) {
   settings.Port = server.Port;
   settings.MountName = server.Mount;
   settings.CameraName = server.Camera;
-  settings.LatitudeDeg = shared_.Settings.Latitude;
-  settings.LongitudeDeg = shared_.Settings.Longitude;
-  settings.ElevationM = server.ElevationM;
+  settings.Place = {shared_.Settings.Longitude, shared_.Settings.Latitude,
+                    shared_.Place.ElevationMetres};
   settings.Now = now_;
   settings.Frames = TrueFrameConversion(*ephemeris);
   connection_ = std::make_unique<TelescopeConnection>(std::move(settings));

@@ -22,7 +22,6 @@ struct TelescopeServer {
   int Port = 7624;
   std::string Mount;   // empty: the first mount of the server
   std::string Camera;  // empty: the first camera of the server
-  double ElevationM = 0;
 };
 
 // The program's one telescope: connects on request, turns what the mount

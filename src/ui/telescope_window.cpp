@@ -156,7 +156,7 @@ void TelescopeWindow::ConnectToServer() {
   conf.TelescopeCamera = camera_->currentData().toString().toStdString();
   WriteConfFile(confFile_, conf, messages_);
   control_.Connect({conf.TelescopeHost, conf.TelescopePort, conf.TelescopeMount,
-                    conf.TelescopeCamera, conf.ElevationMetres});
+                    conf.TelescopeCamera});
 }
 
 void TelescopeWindow::FillDevices(QComboBox* box, unsigned interface, const std::string& chosen) {

@@ -103,7 +103,7 @@ void TonightWindow::List() {
   const Ephemeris* ephemeris = finder_.TrueEphemeris();
   if (ephemeris == nullptr) return;
   const LookMoment moment = where_.moment();
-  const ObserverPlace place = where_.place();
+  const Observer place = where_.place();
   std::optional<NightSpan> span;
   if (span_->isChecked()) {
     const double day = moment.DayStartMjd();

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "common/messages.h"
-#include "common/shared_values.h"
 
 namespace kestrava {
 
@@ -76,9 +75,5 @@ bool CheckMarkFileName(const std::string& name, MessageSink& messages);
 inline constexpr double kSmallestZoomStep = 0.5;
 inline constexpr double kLargestZoomStep = 1.0;
 double ClampZoomStep(double step);
-
-// Copies settings into the shared values and back.
-void StoreSettings(const Settings& settings, SharedValues& shared);
-Settings SettingsFrom(const SharedValues& shared);
 
 }  // namespace kestrava

@@ -129,8 +129,7 @@ int RunPlacesCommand(std::span<const std::string> args, const CommandContext& co
     most = static_cast<size_t>(*read);
   }
 
-  std::filesystem::path dir = context.WorkingDirectory;
-  if (const auto given = options.Value("dir")) dir /= *given;
+  const std::filesystem::path dir = context.FolderOf(options.Value("dir"));
   CommandMessages messages(context.Err, kCommand);
   const std::optional<CityList> list = CityList::Read(dir / kCityListFileName, messages);
   if (!list) return 1;

@@ -242,14 +242,8 @@ int RunPositionsCommand(std::span<const std::string> args, const CommandContext&
   if (range && (observation.Date || observation.Time)) {
     return ReportUsageError(context, kCommand, "--from cannot be given with --date or --time");
   }
-  SharedValues shared;
-  if (!observation.Longitude || !observation.Latitude) {
-    const std::optional<Settings> settings =
-        ReadSettingsFile(observation.Dir / kSettingsFileName, messages);
-    if (!settings) return 1;
-    StoreSettings(*settings, shared);
-  }
-  const Observer where = ObserverAsked(observation, shared.Settings);
+  if (!LoadStateAsked(observation, SettingsFileNeed::ForThePlace, context.Now, messages)) return 1;
+  const Observer& where = observation.Store.State().Place;
   const Ephemeris* ephemeris = observation.Method == SkyMethod::True
                                    ? context.Ephemeris.In(observation.Dir, messages)
                                    : nullptr;

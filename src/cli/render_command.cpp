@@ -16,7 +16,6 @@
 #endif
 #include "common/busy_pointer.h"
 #include "common/messages.h"
-#include "common/shared_values.h"
 #include "horizon/main_view.h"
 #include "horizon/view_press.h"
 #include "horizon/zone_clock.h"
@@ -143,11 +142,11 @@ void ApplyRequest(const SkyRequest& request, MainView& view) {
 
 #if KESTRAVA_WITH_UI
 
-int RenderSky(const SkyRequest& request, const CommandContext& context, MessageSink& messages) {
-  SharedValues shared;
+int RenderSky(SkyRequest& request, const CommandContext& context, MessageSink& messages) {
+  RenderScene& scene = request.Scene;
+  if (!LoadStateAsked(scene, SettingsFileNeed::WhenPresent, context.Now, messages)) return 1;
   BusyPointer busy;
-  MainView view(shared, messages, busy, request.Scene.Dir, &context.Ephemeris);
-  if (!LoadSceneSettings(request.Scene, view)) return 1;
+  MainView view(scene.Store, messages, busy, &context.Ephemeris);
   OffscreenApplication application;
   QImageSurface surface(kSkySurfaceSize, QSize(kSkyPixelsWide, kSkyPixelsHigh), request.Scene.Scale,
                         SceneColours(request.Scene));
@@ -162,7 +161,7 @@ int RenderSky(const SkyRequest& request, const CommandContext& context, MessageS
   page.logical = kSkySurfaceSize;
   page.pixels = QSize(kSkyPixelsWide, kSkyPixelsHigh) * request.Scene.Scale;
   page.draw = [&view](Surface& paper) { view.DrawSky(paper); };
-  page.title = SkyTitleBlock(view.Sky);
+  page.title = SkyTitleBlock(view.Sky, *view.State().Clock);
   if (!WriteScenePage(surface.Image(), page, request.Scene, messages, context.Out)) return 1;
   context.Out << view.DateBox << ' ' << view.TimeBox << ' ' << view.ZoneText << '\n';
   return 0;
@@ -170,7 +169,7 @@ int RenderSky(const SkyRequest& request, const CommandContext& context, MessageS
 
 #else
 
-int RenderSky(const SkyRequest&, const CommandContext& context, MessageSink&) {
+int RenderSky(SkyRequest&, const CommandContext& context, MessageSink&) {
   context.Err << "kestrava-cli " << kSkyCommand << ": this build has no Qt to draw with\n";
   return 1;
 }

@@ -230,8 +230,7 @@ std::optional<Request> ReadRequest(std::span<const std::string> args, const Comm
   }
   request.Link.Port = static_cast<int>(port);
   request.Timeout = std::chrono::milliseconds(static_cast<long long>(timeoutSeconds * 1000));
-  const std::filesystem::path dir =
-      options.Has("dir") ? std::filesystem::path(*options.Value("dir")) : context.WorkingDirectory;
+  const std::filesystem::path dir = context.FolderOf(options.Value("dir"));
   const bool placeGiven = options.Has("ra") || options.Has("dec");
   if (!name.empty() && (!action->TakesTarget || placeGiven)) {
     ReportUsageError(context, kCommand,

@@ -43,18 +43,20 @@ std::string Degrees(double value) {
 
 }  // namespace
 
-std::string ClockInstantText(const Instant& at) {
-  return MinuteText(at.Mjd + at.ZoneOffsetDays) + " (" + OffsetText(at.ZoneOffsetDays) + ")";
-}
-
-std::string UtcInstantText(const Instant& at) {
-  return MinuteText(at.Mjd) + " UTC";
+std::string ClockInstantText(const Instant& at, std::string_view zone) {
+  const std::string onClock = MinuteText(at.Mjd + at.ZoneOffsetDays);
+  if (!zone.empty()) return onClock + " " + std::string(zone);
+  return onClock + " (" + OffsetText(at.ZoneOffsetDays) + ")";
 }
 
 std::string PlaceText(const Observer& where) {
   const double east = std::remainder(where.Longitude, 360.0);
   return Degrees(east) + "\u00b0 " + (east < 0 ? "W" : "E") + ", " + Degrees(where.Latitude) +
          "\u00b0 " + (where.Latitude < 0 ? "S" : "N");
+}
+
+std::string NamedPlaceText(const Observer& where) {
+  return where.Name.empty() ? PlaceText(where) : where.Name + ", " + PlaceText(where);
 }
 
 }  // namespace kestrava

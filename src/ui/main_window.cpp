@@ -50,11 +50,10 @@ bool IsEnter(const QKeyEvent* key) {
 
 }  // namespace
 
-MainWindow::MainWindow(SharedValues& shared, MessageSink& messages, BusyPointer& busy,
-                       std::filesystem::path workDir, MainWindowHooks hooks,
-                       EphemerisFile* ephemeris, QWidget* parent)
+MainWindow::MainWindow(ObservingStore& store, MessageSink& messages, BusyPointer& busy,
+                       MainWindowHooks hooks, EphemerisFile* ephemeris, QWidget* parent)
     : QWidget(parent),
-      view_(std::make_unique<MainView>(shared, messages, busy, std::move(workDir), ephemeris)),
+      view_(std::make_unique<MainView>(store, messages, busy, ephemeris)),
       messages_(messages),
       hooks_(std::move(hooks)) {
   setObjectName(QStringLiteral("Form1"));
@@ -165,9 +164,9 @@ void MainWindow::Connect() {
           [this] { Run([](MainView& view, Surface&) { view.ClickBlackAndWhite(); }); });
 }
 
-bool MainWindow::Start(std::chrono::system_clock::time_point now, const ConfSettings& conf) {
+bool MainWindow::Start(std::chrono::system_clock::time_point now) {
   CentreOnScreen();
-  if (!view_->StartUp(now, picture1_->Surface(), conf)) return false;
+  if (!view_->StartUp(now, picture1_->Surface())) return false;
   ShowRecord();
   picture1_->update();
   return true;

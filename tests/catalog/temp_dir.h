@@ -14,12 +14,11 @@ namespace kestrava {
 // it holds when the test ends; with a name, that directory in a fresh one.
 class TempDir {
  public:
-  TempDir() {
+  explicit TempDir(std::string_view name = {}) {
     std::string pattern = (std::filesystem::temp_directory_path() / "kestrava-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "cannot make " << pattern;
     root_ = path_ = pattern;
-  }
-  explicit TempDir(std::string_view name) : TempDir() {
+    if (name.empty()) return;
     path_ = root_ / name;
     std::error_code error;
     if (!std::filesystem::create_directory(path_, error)) ADD_FAILURE() << "cannot make " << path_;

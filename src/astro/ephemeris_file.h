@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "astro/chebyshev_ephemeris.h"
+#include "common/data_files.h"
 #include "common/messages.h"
 
 namespace kestrava {
@@ -22,7 +23,5 @@ class EphemerisFile {
   bool tried_ = false;
   std::optional<ChebyshevEphemeris> ephemeris_;
 };
-
-inline constexpr const char* kEphemerisFileName = "EPHEM.CHB";
 
 }  // namespace kestrava

@@ -43,7 +43,7 @@ struct DisplayChoices {
   bool ShowNebulae = false;
   bool ShowMarks = false;
   bool Colour = true;  // "Color" rather than "B/W"
-  std::string MarkFileName = "markfile.mrk";
+  std::string MarkFileName = kSampleMarkFileName;
   double ZoomDownFactor = kSmallestZoomStep;  // the chart's "+" shrinks the field by it
   bool NightMode = false;
   bool ClassicColours = false;

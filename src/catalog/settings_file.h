@@ -5,11 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "common/data_files.h"
 #include "common/messages.h"
 
 namespace kestrava {
-
-inline constexpr const char* kSettingsFileName = "KESTRAV.INI";
 
 // The values an observing place may take, in degrees, in the file and in the
 // dialog alike: east-positive longitude as far as 360 (a place west of

@@ -34,7 +34,8 @@ constexpr const char* kUsage =
     "(\"paris, us\", \"springfield, il\").\n"
     "\n"
     "  --limit N  at most N cities, 1..100 (default: 10)\n"
-    "  --dir DIR  where places.txt is (default: the working directory)\n"
+    "  --dir DIR  where places.txt is (default: the window's folder,\n"
+    "             $XDG_DATA_HOME/kestrava, else ~/.local/share/kestrava)\n"
     "  --json     one JSON array instead of the table\n";
 
 // Columns of the table count characters, not the bytes of their UTF-8.

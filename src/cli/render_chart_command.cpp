@@ -97,7 +97,8 @@ constexpr const char* kChartUsage =
     "  --longitude DEG    east positive, -180..360 (default: from KESTRAV.INI)\n"
     "  --latitude DEG     north positive, -90..90 (default: from KESTRAV.INI)\n"
     "  --scale N          1..10, the picture N times 467 x 367 pixels (default: 1)\n"
-    "  --dir DIR          where the data files are (default: the working directory)\n"
+    "  --dir DIR          where the data files are (default: the window's folder,\n"
+    "                     $XDG_DATA_HOME/kestrava, else ~/.local/share/kestrava)\n"
     "  --method M         classic or true (default: true, apparent places of date)\n";
 
 constexpr std::array<LayerSwitch<DisplayChoices, bool>, 3> kChartLayers{{

@@ -71,13 +71,15 @@ constexpr const char* kSkyUsage =
     "  --latitude DEG     north positive, -90..90 (default: from KESTRAV.INI)\n"
     "  --layers LIST      comma list of star, constellation, planet, nebula, marks,\n"
     "                     grid (default: star,constellation,planet)\n"
-    "  --marks FILE       the mark file, and show it; a relative name is looked for\n"
-    "                     in DIR (default: the one named in KESTRAV.INI)\n"
+    "  --marks FILE       the mark file, and show it; a relative name is taken from\n"
+    "                     the working directory (default: the one named in\n"
+    "                     KESTRAV.INI)\n"
     "  --bw               black and white: every star light grey, the grid light blue\n"
     "  --click X,Y        a press on the view in its 1200 x 1000 units, as the left\n"
     "                     mouse button; repeat it to zoom and then turn the view\n"
     "  --scale N          1..10, the picture N times 455 x 367 pixels (default: 1)\n"
-    "  --dir DIR          where the data files are (default: the working directory)\n"
+    "  --dir DIR          where the data files are (default: the window's folder,\n"
+    "                     $XDG_DATA_HOME/kestrava, else ~/.local/share/kestrava)\n"
     "  --method M         classic or true (default: true, apparent places of date)\n";
 
 constexpr std::array<LayerSwitch<MainView, bool>, 6> kLayers{{
@@ -120,7 +122,10 @@ bool ReadSkyRequest(const ParsedOptions& options, const CommandContext& context,
     request.Layers = ReadLayerList(*text, kLayers, error);
     if (!request.Layers) return false;
   }
-  request.Marks = options.Value("marks");
+  // A name typed on the command line is where the user stands.
+  if (const auto marks = options.Value("marks")) {
+    request.Marks = (context.WorkingDirectory / *marks).string();
+  }
   request.BlackAndWhite = options.Has("bw");
   for (const std::string& text : options.Values("click")) {
     const std::optional<ViewPoint> click = ReadClick(text, error);

@@ -59,7 +59,7 @@ constexpr const char* kUsage =
     "  --focal-length MM  for the camera's frame when neither camera nor mount gives one\n"
     "  --timeout SECONDS  how long to wait for the mount, 1..3600 (default: 120)\n"
     "  --dir DIR          where KESTRAV.INI, EPHEM.CHB and the name files are\n"
-    "                     (default: the working directory)\n"
+    "                     (default: the window's folder, $XDG_DATA_HOME/kestrava)\n"
     "\n"
     "NAME is any name or designation kestrava-cli find knows (Vega, \"M 31\",\n"
     "\"NGC 224\", \"alpha Lyr\"); the best match is taken.\n"

@@ -103,7 +103,7 @@ class MainView {
   // The boxes: date "yyyy-mm-dd", time "hh:mm:ss", mark file name.
   std::string DateBox;
   std::string TimeBox;
-  std::string MarkFileBox = "markfile.mrk";
+  std::string MarkFileBox = kSampleMarkFileName;
   // The layer switches, and the altitude and azimuth grid.
   bool ShowStars = false;
   bool ShowNebulae = false;

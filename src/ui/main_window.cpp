@@ -107,7 +107,7 @@ void MainWindow::BuildControls() {
       PlaceSwitch<QCheckBox>(this, "Check6", "Azimuth $ High ", TwipRect(7200, 3360, 1815, 270));
   check4_ = PlaceSwitch<QCheckBox>(this, "Check4", "   Mark file", TwipRect(7200, 3720, 1815, 270));
   command4_ = PlaceButton(this, "Command4", "Various setting", TwipRect(7080, 4200, 2055, 375));
-  text3_ = PlaceBox(this, "Text3", "markfile.mrk", TwipRect(6960, 4680, 2295, 405));
+  text3_ = PlaceBox(this, "Text3", kSampleMarkFileName, TwipRect(6960, 4680, 2295, 405));
   command2_ = PlaceButton(this, "Command2", "+30 min", TwipRect(6960, 5160, 1095, 375));
   command3_ = PlaceButton(this, "Command3", "-30 min", TwipRect(8160, 5160, 1095, 375));
   zoneLabel_ = PlaceLabel(this, "ZoneName", "", TwipRect(6960, 5600, 2295, 270));

@@ -157,13 +157,6 @@ Instant InstantAsked(const ObservationOptions& observation,
                         ReadingOf(DateAsked(observation, now), TimeAsked(observation, now)));
 }
 
-SkySnapshot SkyAsked(const ObservationOptions& observation, const Observer& where,
-                     const CommandContext& context, MessageSink& messages) {
-  const bool wantTrue = observation.Method == SkyMethod::True;
-  return ComputeSkySnapshot(observation.Method, InstantAsked(observation, context.Now), where,
-                            wantTrue ? context.Ephemeris.In(observation.Dir, messages) : nullptr);
-}
-
 bool LoadStateAsked(ObservationOptions& observation, SettingsFileNeed need,
                     std::chrono::system_clock::time_point now, MessageSink& messages) {
   ObservingStore& store = observation.Store;

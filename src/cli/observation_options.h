@@ -81,11 +81,6 @@ Instant InstantOnClock(const ClockZone& zone, LocalSeconds reading);
 Instant InstantAsked(const ObservationOptions& observation,
                      std::chrono::system_clock::time_point now);
 
-// The sky of the instant and place asked for, by the method asked for; the
-// true method's ephemeris comes from the context, read from the data directory.
-SkySnapshot SkyAsked(const ObservationOptions& observation, const Observer& where,
-                     const CommandContext& context, MessageSink& messages);
-
 // The zone's clock at that instant: the reading as it was asked for, or moved
 // on past a skipped hour, and the offset ("CET (UTC+1)" by ZoneLabel).
 ClockReading ReadingAsked(const ObservationOptions& observation,

@@ -10,7 +10,6 @@
 #include "astro/compute_sky.h"
 #include "astro/horizontal.h"
 #include "astro/time_base.h"
-#include "catalog/settings_file.h"
 #include "cli/angle_text.h"
 #include "cli/command_line.h"
 #include "cli/instant_range.h"

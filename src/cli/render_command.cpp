@@ -7,7 +7,6 @@
 #include <optional>
 #include <vector>
 
-#include "catalog/settings_file.h"
 #include "cli/command_line.h"
 #include "cli/layer_list.h"
 #include "cli/render_common.h"

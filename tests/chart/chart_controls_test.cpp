@@ -36,7 +36,7 @@ TEST_F(ChartTest, OpensOnTheSharedCentreInWholeMinutes) {
   EXPECT_EQ(view.CentreDecBox, "+00deg");
 }
 
-TEST_F(ChartTest, SwitchesWriteTheSharedValuesAndWaitForTheNextRedraw) {
+TEST_F(ChartTest, SwitchesWriteTheObservingStateAndWaitForTheNextRedraw) {
   state.Display.ShowPlanets = 1;
   sky.Bodies[kMars].Ra = 75;
   sky.Bodies[kMars].Dec = 10;

@@ -47,7 +47,7 @@ void BM_PositionsJsonWeekAtMinutes(benchmark::State& state) {
   std::ostringstream err;
   // Read once, as for one run of the program.
   EphemerisFile ephemeris;
-  const CommandContext context{outStream, err, {}, KESTRAVA_DATA_DIR, ephemeris};
+  const CommandContext context{outStream, err, {}, KESTRAVA_DATA_DIR, KESTRAVA_DATA_DIR, ephemeris};
   for (auto _ : state) {
     if (RunPositionsCommand(kWeekOfMinutes, context) != 0) {
       state.SkipWithError(err.str().c_str());

@@ -82,8 +82,7 @@ int main(int argc, char** argv) {
     const auto key = std::make_tuple(lat + "," + lon + "," + elevation + "," + dip, day, body);
     auto found = solved.find(key);
     if (found == solved.end()) {
-      const ObserverPlace place{std::stod(lon), std::stod(lat), std::stod(elevation),
-                                std::stod(dip)};
+      const Observer place{std::stod(lon), std::stod(lat), std::stod(elevation), std::stod(dip)};
       const BodySampler sampler = TrueBodySampler(body == "sun" ? kSun : kMoon, place, *ephemeris);
       const double start = MjdOfDate(day);
       Solved s;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "catalog/observing_state.h"
 #include "common/messages.h"
-#include "common/shared_values.h"
 
 namespace kestrava {
 
@@ -56,11 +56,10 @@ double SteppedZoomDownFactor(double zoomDownFactor, double change);
 // choices in before a handler and shows the record after it.
 class SettingsForm {
  public:
-  // `workDir` holds the settings file and is the directory the chooser starts
-  // in. `files` may be null for the real file system.
-  SettingsForm(SharedValues& shared, MessageSink& messages, std::filesystem::path workDir,
-               SettingsFormHooks hooks, PathStyle style = NativePathStyle(),
-               const ChooserFileSystem* files = nullptr);
+  // The store's folder holds the settings files and is the directory the
+  // chooser starts in. `files` may be null for the real file system.
+  SettingsForm(ObservingStore& store, MessageSink& messages, SettingsFormHooks hooks,
+               PathStyle style = NativePathStyle(), const ChooserFileSystem* files = nullptr);
 
   std::string MarkFilePathBox;  // path of the mark file
   std::string LongitudeBox;     // longitude, degrees east
@@ -83,7 +82,7 @@ class SettingsForm {
   std::string SelectedFile;
 
   // The opening steps: chooser, path box, place, zoom label and frame boxes
-  // from the shared settings. Fill `Drives` first.
+  // from the observing state. Fill `Drives` first.
   void Open();
 
   // The drive list changed: the lists go to that drive's current directory.
@@ -96,11 +95,11 @@ class SettingsForm {
   void ShowChosenPath();
 
   // "+": a smaller step, the chart zooms in faster. "-": the other way. Both
-  // are in force in the shared ZoomDownFactor at once.
+  // are in force in the state's zoom step at once.
   void ZoomStepDown();
   void ZoomStepUp();
 
-  // Stores the place and frame boxes in the shared settings and writes them
+  // Stores the place, frame and path boxes in the observing state and writes them
   // back in normal form, writes the settings file with the path box as mark
   // file and the place's name, elevation, zone and horizon dip into kestrava.conf, tells
   // placeChanged when one of those four changed, then AcceptMarkFile. Longitude and latitude may
@@ -128,7 +127,8 @@ class SettingsForm {
   std::string Joined(const std::string& directory, const std::string& name) const;
   bool StartsWithDrive(const std::string& path, const std::string& drive) const;
 
-  SharedValues& shared_;
+  ObservingStore& store_;
+  ObservingState& state_;
   MessageSink& messages_;
   std::filesystem::path workDir_;
   SettingsFormHooks hooks_;

@@ -21,7 +21,7 @@ namespace kestrava {
 // and the ephemeris from the data directory.
 struct PlanningScene {
   LookMoment Moment;
-  ObserverPlace Place;
+  Observer Place;
   SkyCatalogue Sky;
   const kestrava::Ephemeris* Ephemeris = nullptr;  // the command context's, read once
 };

@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "catalog/replace_file.h"
-#include "catalog/settings_file.h"
 #include "common/number_text.h"
 #include "render/qt_clock_zone.h"
 
@@ -59,25 +58,11 @@ bool ReadRenderScene(const ParsedOptions& options, const CommandContext& context
   return true;
 }
 
-bool LoadSceneSettings(const RenderScene& scene, MainView& view) {
-  // Without a settings file both place options are needed, like the positions command.
-  // A settings file whose state cannot be told is read, to say why.
-  const bool placeGiven = scene.Longitude && scene.Latitude;
-  std::error_code unknown;
-  if (placeGiven && !std::filesystem::exists(scene.Dir / kSettingsFileName, unknown) && !unknown) {
-    return true;
-  }
-  view.MakeZone = MakeClockZone;
-  return view.LoadSettings(scene.Conf);
-}
-
 void StartMainViewAt(const RenderScene& scene, std::chrono::system_clock::time_point now,
                      MainView& view, Surface& surface) {
-  view.Shared().Settings.Method = scene.Method;
   view.ResetControls(surface);
+  view.MarkFileBox = view.State().Display.MarkFileName;
   view.SetClockZone(scene.Zone);
-  view.Shared().Place.Name = scene.PlaceName;
-  view.Shared().Place.ElevationMetres = scene.Elevation.value_or(0);
   view.FillClockBoxes(now);
   ZoneClock clock;
   if (scene.Date) {
@@ -92,8 +77,6 @@ void StartMainViewAt(const RenderScene& scene, std::chrono::system_clock::time_p
     clock.Second = scene.Time->Second;
     view.TimeBox = TimeBoxText(clock);
   }
-  if (scene.Longitude) view.Shared().Settings.Longitude = *scene.Longitude;
-  if (scene.Latitude) view.Shared().Settings.Latitude = *scene.Latitude;
 }
 
 OffscreenApplication::OffscreenApplication() {

@@ -51,14 +51,9 @@ std::vector<std::string> WithLongOutput(std::span<const std::string> args);
 bool ReadRenderScene(const ParsedOptions& options, const CommandContext& context,
                      RenderScene& scene, MessageSink& messages, std::string& error);
 
-// Reads the settings file into the main window, as its start-up does, with the
-// kestrava.conf that the scene read; the settings file is not needed when
-// both place options are given and there is none. False when the file cannot
-// be read; its message has been given.
-bool LoadSceneSettings(const RenderScene& scene, MainView& view);
-
-// The rest of the main window's start-up up to its first redraw, at the
-// scene's instant (the clock `now` for what is left out) and place.
+// The main window's start-up up to its first redraw on the scene's state
+// (LoadStateAsked), with its boxes at the scene's instant (the clock `now`
+// for what is left out).
 void StartMainViewAt(const RenderScene& scene, std::chrono::system_clock::time_point now,
                      MainView& view, Surface& surface);
 

@@ -64,7 +64,7 @@ constexpr const char* kUsage =
     "  --allow-below-horizon\n"
     "                     goto a target below the horizon of the place (refused without)\n"
     "  --dir DIR          where KESTRAV.INI, EPHEM.CHB and the name files are\n"
-    "                     (default: the working directory)\n"
+    "                     (default: the window's folder, $XDG_DATA_HOME/kestrava)\n"
     "\n"
     "NAME is any name or designation kestrava-cli find knows (Vega, \"M 31\",\n"
     "\"NGC 224\", \"alpha Lyr\"); the best match is taken.\n"
@@ -229,15 +229,14 @@ std::optional<Request> ReadRequest(std::span<const std::string> args, const Comm
   if (!bounded("port", 1, 65535, port) || !bounded("timeout", 1, 3600, timeoutSeconds) ||
       !bounded("ra", 0, 24, ra) || !bounded("dec", -90, 90, dec) ||
       !bounded("focal-length", 1, 100000, request.FocalLengthMm) ||
-      !bounded("longitude", -180, 360, request.Link.LongitudeDeg) ||
-      !bounded("latitude", -90, 90, request.Link.LatitudeDeg)) {
+      !bounded("longitude", -180, 360, request.Link.Place.Longitude) ||
+      !bounded("latitude", -90, 90, request.Link.Place.Latitude)) {
     ReportUsageError(context, kCommand, error);
     return std::nullopt;
   }
   request.Link.Port = static_cast<int>(port);
   request.Timeout = std::chrono::milliseconds(static_cast<long long>(timeoutSeconds * 1000));
-  const std::filesystem::path dir =
-      options.Has("dir") ? std::filesystem::path(*options.Value("dir")) : context.WorkingDirectory;
+  const std::filesystem::path dir = context.FolderOf(options.Value("dir"));
   const bool placeGiven = options.Has("ra") || options.Has("dec");
   if (!name.empty() && (!action->TakesTarget || placeGiven)) {
     ReportUsageError(context, kCommand,
@@ -271,8 +270,8 @@ std::optional<Request> ReadRequest(std::span<const std::string> args, const Comm
     const std::optional<Settings> settings = ReadSettingsFile(dir / kSettingsFileName, messages);
     status = 1;
     if (!settings) return std::nullopt;
-    if (!options.Has("longitude")) request.Link.LongitudeDeg = settings->Longitude;
-    if (!options.Has("latitude")) request.Link.LatitudeDeg = settings->Latitude;
+    if (!options.Has("longitude")) request.Link.Place.Longitude = settings->Longitude;
+    if (!options.Has("latitude")) request.Link.Place.Latitude = settings->Latitude;
   }
   // The mount's places of date come from the same frame as the views' stars.
   const Ephemeris* ephemeris = context.Ephemeris.At(dir, UtInstantOf(context.Now), messages);

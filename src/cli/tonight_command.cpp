@@ -55,7 +55,8 @@ constexpr const char* kUsage =
     "                     zone, else of the computer's (default: today)\n"
     "  --longitude, --latitude\n"
     "                     the place, degrees east and north (default: the settings')\n"
-    "  --dir DIR          where the data files are (default: the working directory)\n";
+    "  --dir DIR          where the data files are (default: the window's folder,\n"
+    "                     $XDG_DATA_HOME/kestrava, else ~/.local/share/kestrava)\n";
 
 // The span of --from and --to on the evening of the moment's day; the end
 // is the next morning when it is not later than the start.

@@ -129,7 +129,7 @@ void DeviceModel::ApplyToMount(const PropertyValues& values, bool connectedOnArr
     const auto latitude = values.Number("LAT");
     const auto longitude = values.Number("LONG");
     if (latitude && longitude) {
-      mount.Place = MountPlace{*latitude, *longitude, values.Number("ELEV").value_or(0)};
+      mount.Place = Observer{*longitude, *latitude, values.Number("ELEV").value_or(0)};
     }
     mount.PlaceAnswered = mount.PlaceAnswered || !values.Definition;
   } else if (values.Name == "TIME_UTC") {

@@ -361,12 +361,12 @@ class IndiLink::Client : public INDI::BaseClient {
     vector.setDeviceName(device.c_str());
     vector.setName("GEOGRAPHIC_COORD");
     vector[0].setName("LAT");
-    vector[0].setValue(settings_.LatitudeDeg);
+    vector[0].setValue(settings_.Place.Latitude);
     // INDI counts longitude 0-360 east.
     vector[1].setName("LONG");
-    vector[1].setValue(std::fmod(std::fmod(settings_.LongitudeDeg, 360) + 360, 360));
+    vector[1].setValue(std::fmod(std::fmod(settings_.Place.Longitude, 360) + 360, 360));
     vector[2].setName("ELEV");
-    vector[2].setValue(settings_.ElevationM);
+    vector[2].setValue(settings_.Place.ElevationMetres);
     sendNewNumber(vector);
   }
 

@@ -12,9 +12,9 @@ TargetSky SkyOfTarget(const J2000Position& target, const LinkSettings& link) {
   const std::chrono::system_clock::time_point instant = link.Now();
   const OfDatePosition ofDate = link.Frames.J2000ToOfDate(target, instant);
   const double siderealRad =
-      link.Frames.GreenwichSiderealRad(instant) + link.LongitudeDeg / RadToDeg;
+      link.Frames.GreenwichSiderealRad(instant) + link.Place.Longitude / RadToDeg;
   const double raDeg = ofDate.RaHours * 15;
-  const double latitudeRad = link.LatitudeDeg / RadToDeg;
+  const double latitudeRad = link.Place.Latitude / RadToDeg;
   const HorizontalPosition now =
       EquatorialToHorizontal(raDeg, ofDate.DecDeg, siderealRad, latitudeRad);
   // On the meridian the sidereal time equals the right ascension.
@@ -29,12 +29,12 @@ std::string BelowHorizonText(const TargetSky& sky, const LinkSettings& link) {
     std::snprintf(text, sizeof text,
                   "the target never rises at latitude %.1f\u00b0: at its highest it stays "
                   "%.1f\u00b0 below the horizon",
-                  link.LatitudeDeg, -sky.HighestAltitudeDeg);
+                  link.Place.Latitude, -sky.HighestAltitudeDeg);
   } else {
     std::snprintf(text, sizeof text,
                   "the target is now %.1f\u00b0 below the horizon at latitude %.1f\u00b0, "
                   "longitude %.1f\u00b0",
-                  -sky.AltitudeDeg, link.LatitudeDeg, link.LongitudeDeg);
+                  -sky.AltitudeDeg, link.Place.Latitude, link.Place.Longitude);
   }
   return text;
 }

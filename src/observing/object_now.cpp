@@ -19,11 +19,11 @@ constexpr double kNextRiseDays = 2;
 
 // Azimuth from north and airless altitude of a place of date for the frame's
 // sidereal time, degrees.
-void HorizontalOfDate(const ApparentFrame& frame, const ObserverPlace& place, double raDeg,
+void HorizontalOfDate(const ApparentFrame& frame, const Observer& place, double raDeg,
                       double decDeg, double& azimuthDeg, double& altitudeDeg) {
   double az, alt;
-  eraHd2ae(frame.ApparentSiderealRad + (place.LongitudeDeg - raDeg) * ERFA_DD2R, decDeg * ERFA_DD2R,
-           place.LatitudeDeg * ERFA_DD2R, &az, &alt);
+  eraHd2ae(frame.ApparentSiderealRad + (place.Longitude - raDeg) * ERFA_DD2R, decDeg * ERFA_DD2R,
+           place.Latitude * ERFA_DD2R, &az, &alt);
   azimuthDeg = az * ERFA_DR2D;
   altitudeDeg = alt * ERFA_DR2D;
 }
@@ -59,14 +59,14 @@ std::optional<J2000Point> FixedJ2000Place(const SkyCatalogue& sky, ObjectRef obj
 }
 
 BodySampler ObjectSampler(const SkyCatalogue& sky, ObjectRef object, double mjdUt,
-                          const ObserverPlace& place, const Ephemeris& ephemeris) {
+                          const Observer& place, const Ephemeris& ephemeris) {
   if (const auto fixed = FixedJ2000Place(sky, object))
     return TrueStarSampler(fixed->RaDeg, fixed->DecDeg, mjdUt, place, ephemeris);
   return TrueBodySampler(static_cast<int>(object.Index), place, ephemeris);
 }
 
 ObjectNow ComputeObjectNow(const SkyCatalogue& sky, ObjectRef object, const LookMoment& moment,
-                           const ObserverPlace& place, const Ephemeris& ephemeris) {
+                           const Observer& place, const Ephemeris& ephemeris) {
   const ApparentFrame frame = MakeApparentFrame(moment.MjdUt, ephemeris);
   ObjectNow now;
   if (const auto fixed = FixedJ2000Place(sky, object)) {
@@ -79,8 +79,7 @@ ObjectNow ComputeObjectNow(const SkyCatalogue& sky, ObjectRef object, const Look
     now.AltitudeDeg = RefractedAltitudeDeg(airless);
   } else {
     const int slot = static_cast<int>(object.Index);
-    const Observer observer{place.LongitudeDeg, place.LatitudeDeg, place.ElevationMetres};
-    const TrueBodies bodies = ComputeTrueBodies(frame, observer, ephemeris);
+    const TrueBodies bodies = ComputeTrueBodies(frame, place, ephemeris);
     const TrueBody& body = bodies.Bodies[slot];
     now.RaOfDateDeg = body.Topocentric.RaRad * ERFA_DR2D;
     now.DecOfDateDeg = body.Topocentric.DecRad * ERFA_DR2D;

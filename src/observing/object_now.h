@@ -45,7 +45,7 @@ struct ObjectNow {
 // The sampler of an object for the day about mjdUt: bodies by the true
 // method at each instant, the rest at their apparent place of date.
 BodySampler ObjectSampler(const SkyCatalogue& sky, ObjectRef object, double mjdUt,
-                          const ObserverPlace& place, const Ephemeris& ephemeris);
+                          const Observer& place, const Ephemeris& ephemeris);
 
 // A J2000 place, degrees.
 struct J2000Point {
@@ -58,6 +58,6 @@ struct J2000Point {
 std::optional<J2000Point> FixedJ2000Place(const SkyCatalogue& sky, ObjectRef object);
 
 ObjectNow ComputeObjectNow(const SkyCatalogue& sky, ObjectRef object, const LookMoment& moment,
-                           const ObserverPlace& place, const Ephemeris& ephemeris);
+                           const Observer& place, const Ephemeris& ephemeris);
 
 }  // namespace kestrava

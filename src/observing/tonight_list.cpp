@@ -91,14 +91,14 @@ struct SkyGrid {
   std::vector<double> LocalSiderealDeg;  // apparent
 };
 
-SkyGrid GridOf(const NightSpan& span, const ObserverPlace& place, const Ephemeris& ephemeris) {
+SkyGrid GridOf(const NightSpan& span, const Observer& place, const Ephemeris& ephemeris) {
   SkyGrid grid;
   const int steps = static_cast<int>(std::ceil((span.EndMjd - span.StartMjd) / kStepDays));
   const ApparentFrame first = MakeApparentFrame(span.StartMjd, ephemeris);
   for (int i = 0; i <= steps; ++i) {
     const double t = std::min(span.EndMjd, span.StartMjd + i * kStepDays);
     grid.Mjd.push_back(t);
-    grid.LocalSiderealDeg.push_back(first.ApparentSiderealRad * ERFA_DR2D + place.LongitudeDeg +
+    grid.LocalSiderealDeg.push_back(first.ApparentSiderealRad * ERFA_DR2D + place.Longitude +
                                     kSiderealDegPerDay * (t - span.StartMjd));
   }
   return grid;
@@ -106,13 +106,13 @@ SkyGrid GridOf(const NightSpan& span, const ObserverPlace& place, const Ephemeri
 
 }  // namespace
 
-std::optional<NightSpan> NightBelow(const LookMoment& moment, const ObserverPlace& place,
+std::optional<NightSpan> NightBelow(const LookMoment& moment, const Observer& place,
                                     const Ephemeris& ephemeris, double sunAltitudeDeg) {
   return NightAfterNoon(moment, TrueBodySampler(kSun, place, ephemeris),
                         [sunAltitudeDeg](const BodySample&) { return sunAltitudeDeg; });
 }
 
-std::optional<NightSpan> SunsetToSunrise(const LookMoment& moment, const ObserverPlace& place,
+std::optional<NightSpan> SunsetToSunrise(const LookMoment& moment, const Observer& place,
                                          const Ephemeris& ephemeris) {
   const double dip = place.HorizonDipDeg;
   return NightAfterNoon(moment, TrueBodySampler(kSun, place, ephemeris),
@@ -129,15 +129,15 @@ std::string NightSpanText(const NightSpan& span, double offsetDays, double sunAl
 }
 
 std::vector<TonightEntry> ListTonight(const SkyCatalogue& sky, const NightSpan& span,
-                                      const ObserverPlace& place, const Ephemeris& ephemeris,
+                                      const Observer& place, const Ephemeris& ephemeris,
                                       const TonightFilter& filter, TonightOrder order,
                                       size_t limit) {
   const SkyGrid grid = GridOf(span, place, ephemeris);
   const double middle = 0.5 * (span.StartMjd + span.EndMjd);
   const ApparentFrame frame = MakeApparentFrame(middle, ephemeris);
-  const double middleSidereal = frame.ApparentSiderealRad * ERFA_DR2D + place.LongitudeDeg;
-  const double sinLat = std::sin(place.LatitudeDeg * ERFA_DD2R);
-  const double cosLat = std::cos(place.LatitudeDeg * ERFA_DD2R);
+  const double middleSidereal = frame.ApparentSiderealRad * ERFA_DR2D + place.Longitude;
+  const double sinLat = std::sin(place.Latitude * ERFA_DD2R);
+  const double cosLat = std::cos(place.Latitude * ERFA_DD2R);
   std::vector<TonightEntry> entries;
   std::vector<double> altitudes(grid.Mjd.size());
 
@@ -149,8 +149,7 @@ std::vector<TonightEntry> ListTonight(const SkyCatalogue& sky, const NightSpan& 
     const double ra = ofDate.RaRad * ERFA_DR2D;
     const double sinDec = std::sin(ofDate.DecRad), cosDec = std::cos(ofDate.DecRad);
     // Never that high anywhere in the sky: no need to sample.
-    if (90 - std::fabs(place.LatitudeDeg - ofDate.DecRad * ERFA_DR2D) < filter.MinAltitudeDeg)
-      return;
+    if (90 - std::fabs(place.Latitude - ofDate.DecRad * ERFA_DR2D) < filter.MinAltitudeDeg) return;
     for (size_t i = 0; i < grid.Mjd.size(); ++i) {
       const double h = (grid.LocalSiderealDeg[i] - ra) * ERFA_DD2R;
       altitudes[i] =
@@ -181,8 +180,7 @@ std::vector<TonightEntry> ListTonight(const SkyCatalogue& sky, const NightSpan& 
   }
 
   // The Moon and the planets move: each sampled by the true method.
-  const Observer observer{place.LongitudeDeg, place.LatitudeDeg, place.ElevationMetres};
-  const TrueBodies atMiddle = ComputeTrueBodies(frame, observer, ephemeris);
+  const TrueBodies atMiddle = ComputeTrueBodies(frame, place, ephemeris);
   for (int slot = kFirstBody; slot <= kBodyCount; ++slot) {
     if (slot == kSun || atMiddle.Bodies[slot].Magnitude > filter.MagnitudeLimit) continue;
     const ObjectRef object{ObjectKind::Body, static_cast<uint32_t>(slot)};

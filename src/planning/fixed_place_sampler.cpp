@@ -15,11 +15,11 @@ constexpr double kMjdZero = 2400000.5;  // Julian Date of MJD 0
 
 }  // namespace
 
-BodySampler FixedPlaceSampler(double raDeg, double decDeg, const ObserverPlace& place) {
+BodySampler FixedPlaceSampler(double raDeg, double decDeg, const Observer& place) {
   const double dec = decDeg / kDegPerRad;
-  const double latitude = place.LatitudeDeg / kDegPerRad;
+  const double latitude = place.Latitude / kDegPerRad;
   return [=](double mjdUt) {
-    const double sidereal = eraGmst82(kMjdZero, mjdUt) * kDegPerRad + place.LongitudeDeg;
+    const double sidereal = eraGmst82(kMjdZero, mjdUt) * kDegPerRad + place.Longitude;
     const double hourAngle = sidereal - raDeg;
     const double h = hourAngle / kDegPerRad;
     const double sinAltitude =

@@ -10,9 +10,8 @@
 
 namespace kestrava {
 
-BodySampler TrueBodySampler(int slot, const ObserverPlace& place, const Ephemeris& ephemeris) {
-  const Observer observer{place.LongitudeDeg, place.LatitudeDeg, place.ElevationMetres};
-  return [slot, observer, &ephemeris](double mjdUt) {
+BodySampler TrueBodySampler(int slot, const Observer& place, const Ephemeris& ephemeris) {
+  return [slot, observer = place, &ephemeris](double mjdUt) {
     const ApparentFrame frame = MakeApparentFrame(mjdUt, ephemeris);
     const TrueBody body = ComputeTrueBodies(frame, observer, ephemeris).Bodies[slot];
     BodySample sample;
@@ -34,7 +33,7 @@ PlaceOfDate ApparentPlaceOfDate(double raJ2000Deg, double decJ2000Deg, double mj
 }
 
 BodySampler TrueStarSampler(double raJ2000Deg, double decJ2000Deg, double mjdUt,
-                            const ObserverPlace& place, const Ephemeris& ephemeris) {
+                            const Observer& place, const Ephemeris& ephemeris) {
   const PlaceOfDate ofDate = ApparentPlaceOfDate(raJ2000Deg, decJ2000Deg, mjdUt, ephemeris);
   return FixedPlaceSampler(ofDate.RaDeg, ofDate.DecDeg, place);
 }

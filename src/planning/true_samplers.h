@@ -12,7 +12,7 @@ class Ephemeris;
 // time, and for the Sun and the Moon their semi-diameter seen from the place.
 // The altitude is already topocentric, so the parallax is 0. The ephemeris
 // must outlive the sampler.
-BodySampler TrueBodySampler(int slot, const ObserverPlace& place, const Ephemeris& ephemeris);
+BodySampler TrueBodySampler(int slot, const Observer& place, const Ephemeris& ephemeris);
 
 // The apparent place of date (precessed, nutated, aberrated) of a J2000 place
 // at the instant mjdUt, degrees.
@@ -26,6 +26,6 @@ PlaceOfDate ApparentPlaceOfDate(double raJ2000Deg, double decJ2000Deg, double mj
 // A star at rest at its apparent place of date for the day about mjdUt (its
 // place moves by well under an arc second in a day).
 BodySampler TrueStarSampler(double raJ2000Deg, double decJ2000Deg, double mjdUt,
-                            const ObserverPlace& place, const Ephemeris& ephemeris);
+                            const Observer& place, const Ephemeris& ephemeris);
 
 }  // namespace kestrava

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/shared_values.h"
+#include "astro/clock_zone.h"
 #include "common/sky_snapshot.h"
 #include "common/title_block.h"
 
@@ -8,13 +8,14 @@ namespace kestrava {
 
 class ChartView;
 
-// What a printed or exported horizon view says of itself: the sky of its
-// instant on the clock and in UTC, and its place.
-TitleBlock SkyTitleBlock(const SkySnapshot& sky);
+// What a printed or exported horizon view says of itself: the instant of its
+// sky, once, on the user's clock with its zone, and its place with its name.
+TitleBlock SkyTitleBlock(const SkySnapshot& sky, const ClockZone& clock);
 
-// The same for a chart: its centre and field, the instant and place of its
-// bodies, north and east, a scale bar, the magnitudes of its dots and the
-// camera frame's size when the frame is drawn.
-TitleBlock ChartTitleBlock(const ChartView& chart, const SharedValues& shared);
+// The same for a chart, of the sky its last redraw drew: its centre and
+// field, the instant and place, north and east, a scale bar, the magnitudes
+// of its dots and, when drawn, the camera frame and the eyepiece's field as
+// the chart draws them.
+TitleBlock ChartTitleBlock(const ChartView& chart, const ClockZone& clock);
 
 }  // namespace kestrava

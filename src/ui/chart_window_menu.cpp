@@ -39,7 +39,7 @@ PicturePage ChartWindow::Page(bool paper) const {
   const ColourStyle screen = ViewColours(DisplayStyle{false, style_.classicColours});
   page.style = paper ? PaperColours(screen) : ViewColours(style_);
   page.draw = [this](Surface& surface) { view_.Draw(surface); };
-  page.title = ChartTitleBlock(view_, shared_);
+  page.title = ChartTitleBlock(view_, *state_.Clock);
   return page;
 }
 

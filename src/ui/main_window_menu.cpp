@@ -57,7 +57,7 @@ PicturePage MainWindow::Page(bool paper) const {
   const ColourStyle screen = ViewColours(DisplayStyle{false, style_.classicColours});
   page.style = paper ? PaperColours(screen) : ViewColours(style_);
   page.draw = [this](Surface& surface) { view_->DrawSky(surface); };
-  page.title = SkyTitleBlock(view_->Sky);
+  page.title = SkyTitleBlock(view_->Sky, *view_->State().Clock);
   return page;
 }
 

@@ -58,14 +58,13 @@ std::vector<std::string> MountedRoots() {
 
 }  // namespace
 
-SettingsDialog::SettingsDialog(SharedValues& shared, MessageSink& messages,
-                               std::filesystem::path workDir,
+SettingsDialog::SettingsDialog(ObservingStore& store, MessageSink& messages,
                                std::function<void(const std::string&)> acceptMarkFile,
                                QWidget* parent)
     : QWidget(parent, Qt::Dialog),
       messages_(messages),
-      finder_(workDir / kCityListFileName),
-      form_(shared, messages, workDir,
+      finder_(store.Folder() / kCityListFileName),
+      form_(store, messages,
             SettingsFormHooks{
                 std::move(acceptMarkFile), [this] { close(); }, [this] { endProgram_(); },
                 [](const std::string& zone) { return MakeClockZone(zone) != nullptr; },
@@ -81,8 +80,8 @@ SettingsDialog::SettingsDialog(SharedValues& shared, MessageSink& messages,
   setFixedSize(TwipSize(4905 + kOpticsColumnWidth, 7845));
   dayPalette_ = palette();
   BuildControls();
-  PlaceMethodChoice(this, TwipRect(2520, 4440, 2295, 390), shared, workDir, messages);
-  optics_ = new OpticsGroup(shared.Settings, messages, workDir, this);
+  PlaceMethodChoice(this, TwipRect(2520, 4440, 2295, 390), store, messages);
+  optics_ = new OpticsGroup(store, messages, this);
   optics_->setObjectName(QStringLiteral("Optics"));
   optics_->setGeometry(TwipRect(4905, 60, kOpticsColumnWidth - 90, 5385));
   SetTabOrder();

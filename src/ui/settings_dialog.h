@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 
+#include "catalog/observing_state.h"
 #include "catalog/settings_form.h"
 #include "common/messages.h"
-#include "common/shared_values.h"
 #include "places/place_finder.h"
 #include "ui/optics_group.h"
 
@@ -29,13 +29,14 @@ class SettingsDialog : public QWidget {
   Q_OBJECT
 
  public:
-  // `acceptMarkFile` receives the chosen path for the main window's
-  // mark-file box when the dialog is confirmed.
-  SettingsDialog(SharedValues& shared, MessageSink& messages, std::filesystem::path workDir,
+  // The dialog edits the store's observing state and saves it into the
+  // store's folder. `acceptMarkFile` receives the chosen path for the main
+  // window's mark-file box when the dialog is confirmed.
+  SettingsDialog(ObservingStore& store, MessageSink& messages,
                  std::function<void(const std::string&)> acceptMarkFile, QWidget* parent = nullptr);
 
-  // The opening steps (centred on the screen, lists and boxes from the shared
-  // settings), then shows the dialog with the focus on the upper "OK".
+  // The opening steps (centred on the screen, lists and boxes from the
+  // observing state), then shows the dialog with the focus on the upper "OK".
   void Open();
 
   // How the program ends when the settings file cannot be written; by

@@ -105,7 +105,7 @@ void TonightWindow::List() {
   const LookMoment moment = where_.moment();
   const Ephemeris* ephemeris = finder_.TrueEphemeris(moment);
   if (ephemeris == nullptr) return;
-  const ObserverPlace place = where_.place();
+  const Observer place = where_.place();
   std::optional<NightSpan> span;
   if (span_->isChecked()) {
     const double day = moment.DayStartMjd();

@@ -16,9 +16,9 @@ TEST(ConfSettings, MissingFileAndMissingKeysTakeTheDefaults) {
   EXPECT_EQ(none.ElevationMetres, 0);
   EXPECT_EQ(none.Zone, "") << "the computer's own zone";
   EXPECT_EQ(none.Method, SkyMethod::True);
-  EXPECT_EQ(none.TelescopeHost, "localhost");
-  EXPECT_EQ(none.TelescopePort, 7624);
-  EXPECT_EQ(none.TelescopeMount, "") << "the first mount of the server";
+  EXPECT_EQ(none.Telescope.Host, "localhost");
+  EXPECT_EQ(none.Telescope.Port, 7624);
+  EXPECT_EQ(none.Telescope.Mount, "") << "the first mount of the server";
   const ConfSettings some = ReadConfFile(dir.Write(kConfFileName, "zone = UTC+09:00\n"), messages);
   EXPECT_EQ(some.Zone, "UTC+09:00");
   EXPECT_EQ(some.PlaceName, "");
@@ -32,10 +32,10 @@ TEST(ConfSettings, ReadsEveryKey) {
       "telescope_host = 192.168.1.20\ntelescope_port = 7625\ntelescope_mount = EQMod Mount\n"
       "telescope_camera = CCD Simulator\nhorizon_dip_deg = 0.5\n",
       "kestrava.conf", messages);
-  EXPECT_EQ(s.TelescopeHost, "192.168.1.20");
-  EXPECT_EQ(s.TelescopePort, 7625);
-  EXPECT_EQ(s.TelescopeMount, "EQMod Mount");
-  EXPECT_EQ(s.TelescopeCamera, "CCD Simulator");
+  EXPECT_EQ(s.Telescope.Host, "192.168.1.20");
+  EXPECT_EQ(s.Telescope.Port, 7625);
+  EXPECT_EQ(s.Telescope.Mount, "EQMod Mount");
+  EXPECT_EQ(s.Telescope.Camera, "CCD Simulator");
   EXPECT_EQ(s.PlaceName, "São Paulo");
   EXPECT_EQ(s.ElevationMetres, 760.5);
   EXPECT_EQ(s.Zone, "America/Sao_Paulo");
@@ -76,7 +76,7 @@ TEST(ConfSettings, UnreadableValuesAreNamedAndTakeTheDefault) {
     EXPECT_EQ(s.ElevationMetres, 0);
     EXPECT_EQ(s.HorizonDipDeg, 0);
     EXPECT_EQ(s.Method, SkyMethod::True);
-    EXPECT_EQ(s.TelescopePort, 7624);
+    EXPECT_EQ(s.Telescope.Port, 7624);
     ASSERT_EQ(messages.All().size(), 1u) << c.text;
     EXPECT_EQ(messages.All()[0], c.message);
   }

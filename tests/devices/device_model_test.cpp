@@ -155,7 +155,7 @@ TEST(DeviceModel, ReadyOnceThePositionIsKnownAndThePlaceAndTimeAnswered) {
   model.Apply(time);
   EXPECT_TRUE(MountReady(model.Snapshot().Mount));
   EXPECT_EQ(model.Snapshot().Mount.Utc, "2026-12-20T11:30:00");
-  EXPECT_DOUBLE_EQ(model.Snapshot().Mount.Place->LongitudeDeg, 358.1);
+  EXPECT_DOUBLE_EQ(model.Snapshot().Mount.Place->Longitude, 358.1);
 }
 
 TEST(DeviceModel, ALostLinkForgetsTheDevices) {

@@ -50,8 +50,8 @@ TEST(TargetSky, AltitudeNowAndAtCulminationAgreeWithErfa) {
   link.Frames = testing::ErfaFrameConversion();
   const double greenwichRad = testing::erfa_route::GreenwichSiderealRad(testing::kTestInstant);
   for (const Case& c : cases) {
-    link.LatitudeDeg = c.LatitudeDeg;
-    link.LongitudeDeg = c.LongitudeDeg;
+    link.Place.Latitude = c.LatitudeDeg;
+    link.Place.Longitude = c.LongitudeDeg;
     const TargetSky sky = SkyOfTarget(c.Target, link);
     const OfDatePosition ofDate = link.Frames.J2000ToOfDate(c.Target, testing::kTestInstant);
     const double hourAngle =

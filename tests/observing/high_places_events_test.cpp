@@ -232,7 +232,7 @@ class HighPlaces : public ::testing::Test {
                         const std::string& body) {
     const auto key = std::make_tuple(place, dip, day, body);
     if (const auto found = cards_.find(key); found != cards_.end()) return found->second;
-    const ObserverPlace where{place->longitude, place->latitude, place->elevation, dip};
+    const Observer where{place->longitude, place->latitude, place->elevation, dip};
     const LookMoment noon{DayMjd(day) + 0.5, 0};
     return cards_
         .emplace(key, ComputeObjectNow(sky_, ObjectOf(body), noon, where, ShippedEphemeris()))

@@ -36,8 +36,8 @@ SkyCatalogue SmallSky() {
   return sky;
 }
 
-constexpr ObserverPlace kTokyo{139.7, 35, 0};
-constexpr ObserverPlace kTromso{18.9, 69, 0};
+const Observer kTokyo{139.7, 35, 0};
+const Observer kTromso{18.9, 69, 0};
 // 2026-01-15 21:00 on the clock 9 hours ahead of UT.
 constexpr LookMoment kEvening{61055.5, 9.0 / 24};
 
@@ -51,7 +51,7 @@ TEST(ObjectNow, FixedPlacesAgreeWithErfa) {
     SCOPED_TRACE(j2000->RaDeg);
     const ObjectNow now = ComputeObjectNow(sky, object, kEvening, kTokyo, ShippedEphemeris());
     const ErfaPlace ref = ErfaStarPlace(j2000->RaDeg, j2000->DecDeg, kEvening.MjdUt,
-                                        kTokyo.LongitudeDeg, kTokyo.LatitudeDeg);
+                                        kTokyo.Longitude, kTokyo.Latitude);
     EXPECT_NEAR(now.RaOfDateDeg, ref.RaOfDateDeg, 1.0 / 3600);
     EXPECT_NEAR(now.DecOfDateDeg, ref.DecOfDateDeg, 1.0 / 3600);
     EXPECT_NEAR(now.AzimuthDeg, ref.AzimuthDeg, 0.01);
@@ -61,7 +61,7 @@ TEST(ObjectNow, FixedPlacesAgreeWithErfa) {
     EXPECT_EQ(now.NextRise.has_value(), now.AltitudeDeg < 0 && object.Index != 1);
     if (now.NextRise) {
       const ErfaPlace then = ErfaStarPlace(j2000->RaDeg, j2000->DecDeg, *now.NextRise,
-                                           kTokyo.LongitudeDeg, kTokyo.LatitudeDeg);
+                                           kTokyo.Longitude, kTokyo.Latitude);
       EXPECT_NEAR(then.AirlessAltitudeDeg, -kHorizonRefractionDeg, 0.02);
     }
   }
@@ -71,7 +71,7 @@ TEST(ObjectNow, HowTheDayGoesForEachKindOfObject) {
   const SkyCatalogue sky = SmallSky();
   const struct {
     ObjectRef object;
-    ObserverPlace place;
+    Observer place;
     DayKind kind;
     LookMoment moment = kEvening;
   } cases[] = {

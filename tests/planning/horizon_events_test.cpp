@@ -67,7 +67,7 @@ TEST(HorizonEvents, FixedStarsMatchTheClosedForm) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const ObserverPlace place{c.longitude, c.latitude, 0, c.dip};
+    const Observer place{c.longitude, c.latitude, 0, c.dip};
     const HorizonEvents events =
         FindHorizonEvents(FixedPlaceSampler(c.ra, c.dec, place), kDay, c.dip);
     EXPECT_EQ(events.Kind, c.kind);
@@ -157,7 +157,7 @@ TEST(HorizonEvents, TwilightAndThePolarDay) {
   // A point at the Sun's declination of mid-January and of midsummer,
   // standing in for the Sun (the twilights are its centre crossing -6, -12
   // and -18 degrees, without refraction).
-  const ObserverPlace london{-0.1, 52, 0};
+  const Observer london{-0.1, 52, 0};
   const BodySampler winterSun = FixedPlaceSampler(296.0, -21.1, london);
   for (const double depth : {kCivilTwilightDeg, kNauticalTwilightDeg, kAstronomicalTwilightDeg}) {
     SCOPED_TRACE(depth);

@@ -111,9 +111,11 @@ TEST_F(PlanningWindowsTest, TheCardTurnsTheViewAndCentresTheChart) {
   // Vega's catalogue place, taken to the frame the chart draws: its place of
   // date under the true sky.
   const J2000Place vega{279.2347, 38.7837};
-  const DrawnPlace centre = flow.Shared().HandOver.Sky.Catalogue.Drawn(vega);
-  EXPECT_NEAR(flow.Shared().HandOver.CentreRa, centre.Ra, 1e-9);
-  EXPECT_NEAR(flow.Shared().HandOver.CentreDec, centre.Dec, 1e-9);
+  const ChartView& chart = flow.Chart()->View();
+  const DrawnPlace centre = chart.Sky.Catalogue.Drawn(vega);
+  // The opening keeps whole minutes and a tenth of a degree.
+  EXPECT_NEAR(CentreRaDegrees(chart.Centre), centre.Ra, 0.126);
+  EXPECT_NEAR(chart.Centre.CentreDec, centre.Dec, 0.051);
   // Which is the place of date the card shows, not the J2000 one.
   EXPECT_GT(std::fabs(centre.Ra - vega.Ra), 0.1);
   // The card offers the telescope the catalogue place.
@@ -190,7 +192,7 @@ TEST_F(DamagedNamesTest, TheListDropsDownAndTheFaultIsShownOnce) {
 // it culminates at -20 deg): the list covers the 24 hours from noon and the
 // title says why.
 TEST_F(PlanningWindowsTest, TonightInAPolarNightListsTheWholeDay) {
-  flow.Shared().Settings.Latitude = 89;
+  flow.State().Place.Latitude = 89;
   Planning().ShowTonight();
   TonightWindow* tonight = Planning().Tonight();
   ASSERT_NE(tonight, nullptr);

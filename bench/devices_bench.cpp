@@ -6,6 +6,7 @@
 
 #include "astro/ephemeris_file.h"
 #include "devices/device_model.h"
+#include "devices/indi_link.h"
 #include "devices/true_frames.h"
 
 namespace kestrava {
@@ -41,8 +42,9 @@ BENCHMARK(BM_OfDateToJ2000);
 void BM_PositionReport(benchmark::State& state) {
   const FrameConversion frames = Frames();
   DeviceModel model(
-      "", "", [&](const OfDatePosition& ofDate) { return frames.OfDateToJ2000(ofDate, kInstant); });
-  model.SetLink(LinkStatus::Connected);
+      "", "", [&](const OfDatePosition& ofDate) { return frames.OfDateToJ2000(ofDate, kInstant); },
+      kDefaultStaleAfter);
+  model.SetLink(LinkStatus::Connected, SteadyInstant{});
   for (const char* device : {"Telescope Simulator", "CCD Simulator"}) {
     PropertyValues info{device, "DRIVER_INFO", PropertyStatus::Idle, true, {}, {}, {}};
     info.Texts = {{"DRIVER_INTERFACE", device[0] == 'T' ? "5" : "22"}};

@@ -44,7 +44,7 @@ PlanetPositions PlanetsAt(double mjd) {
     const double ra = QuadrantAngle(y, x);  // single precision
     // Distance projected on the equator; on the y-z plane that is |y|.
     const double projected = x == 0 ? std::abs(y) : x / std::cos(ra);
-    const double hours = ra * kClassicDegreesPerRadian / 15;
+    const double hours = DegreesToHours(ra * kClassicDegreesPerRadian);
     p.BodyRa[slot] = hours / 24 * 360;
     p.BodyDec[slot] = std::atan(z / projected) * kClassicDegreesPerRadian;
   }

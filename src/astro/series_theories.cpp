@@ -6,11 +6,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "common/angles.h"
+#include "common/regular_file.h"
 
 namespace kestrava {
 namespace {
@@ -92,13 +91,15 @@ const Matrix3& EclipticJ2000ToIcrs() {
 
 std::optional<SeriesTheories> SeriesTheories::Read(const std::filesystem::path& file,
                                                    MessageSink& messages) {
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) {
-    messages.Report("Cannot open the theory file " + file.string() + ".");
+  // The theories of today's file take 2.5 MiB; four times that leaves room to grow.
+  constexpr std::int64_t kLargestTheoryFile = 10 << 20;
+  FileBytes bytes;
+  std::string reason;
+  if (!ReadRegularFile(file, kLargestTheoryFile, bytes, reason)) {
+    messages.Report("Cannot read the theory file " + file.string() + ": " + reason + ".");
     return std::nullopt;
   }
-  const std::vector<char> bytes(std::istreambuf_iterator<char>(stream), {});
-  return Parse(bytes, file.string(), messages);
+  return Parse({bytes.Data.get(), bytes.Size}, file.string(), messages);
 }
 
 std::optional<SeriesTheories> SeriesTheories::Parse(std::span<const char> bytes,

@@ -34,15 +34,15 @@ constexpr SlotOf kPlanets[] = {
 
 // The observer's place and velocity (from the Earth's rotation) relative to
 // the Earth's centre, on the ICRS axes: au, and over the speed of light.
-struct ObserverPlace {
+struct ObserverMotion {
   Vector3 PositionAu;
   Vector3 VelocityOverC;
 };
 
-ObserverPlace ObserverAt(const ApparentFrame& frame, const Observer& observer) {
+ObserverMotion ObserverAt(const ApparentFrame& frame, const Observer& observer) {
   double itrs[3];
   eraGd2gc(ERFA_WGS84, DegreesToRadians(observer.Longitude), DegreesToRadians(observer.Latitude),
-           observer.ElevationM, itrs);
+           observer.ElevationMetres, itrs);
   // Turned by the apparent sidereal time onto the true equator of date...
   const double c = std::cos(frame.ApparentSiderealRad), s = std::sin(frame.ApparentSiderealRad);
   const Vector3 p = {c * itrs[0] - s * itrs[1], s * itrs[0] + c * itrs[1], itrs[2]};
@@ -87,7 +87,7 @@ double EclipticLongitudeOfDate(const ApparentFrame& frame, const Vector3& ofDate
 }
 
 // The whole chain for one body; fills everything but the Moon's age.
-TrueBody OneBody(const ApparentFrame& frame, const ObserverPlace& where, const Matrix3& horizon,
+TrueBody OneBody(const ApparentFrame& frame, const ObserverMotion& where, const Matrix3& horizon,
                  const Ephemeris& eph, BodySlot slot, EphemerisBody body, const Vector3& earth,
                  Vector3& ofDateAu) {
   // Light time: where the body was when the light now arriving left it.
@@ -138,7 +138,7 @@ TrueBody OneBody(const ApparentFrame& frame, const ObserverPlace& where, const M
 
 TrueBodies ComputeTrueBodies(const ApparentFrame& frame, const Observer& observer,
                              const Ephemeris& ephemeris) {
-  const ObserverPlace where = ObserverAt(frame, observer);
+  const ObserverMotion where = ObserverAt(frame, observer);
   const Matrix3 horizon =
       EquatorToHorizon(frame.ApparentSiderealRad + DegreesToRadians(observer.Longitude),
                        DegreesToRadians(observer.Latitude));

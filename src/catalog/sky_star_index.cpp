@@ -1,9 +1,5 @@
 #include "catalog/sky_star_index.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cassert>
 #include <cmath>
@@ -26,10 +22,6 @@ constexpr double kCellDegrees = 0.5;
 constexpr int kBands = static_cast<int>(180 / kCellDegrees);
 constexpr int kColumns = static_cast<int>(360 / kCellDegrees);
 constexpr int kCells = kBands * kColumns;
-// The most of a file held in memory: 32 million faint stars, over 300 times
-// the shipped catalogue, so that a huge file chosen by mistake cannot take
-// all memory. Record numbers stay well inside 32 bits.
-constexpr size_t kMaxFileBytes = size_t{256} << 20;
 // Added to a cone's reach so that rounding in its sines loses no star on
 // its edge: far below the catalogues' 0.01 degree.
 constexpr double kSlack = 1e-7;
@@ -53,38 +45,6 @@ struct CellSpan {
 int CellOf(const ChartStar& star) {
   if (!std::isfinite(star.Ra) || !(star.Dec >= -90 && star.Dec <= 90)) return -1;
   return ColumnOf(NormalisedDegrees(star.Ra)) * kBands + BandOf(star.Dec);
-}
-
-// A file's bytes, in memory left unset until read: the star files run to
-// tens of megabytes, and setting them first would cost as much as reading.
-struct FileBytes {
-  std::unique_ptr<unsigned char[]> Data;
-  size_t Size = 0;
-  bool Whole = true;  // false when the file was longer than what was read
-};
-
-// Reads a plain file whole; false when it cannot be opened or is no plain file.
-bool ReadWholeFile(const std::filesystem::path& file, FileBytes& bytes) {
-  // Without O_NONBLOCK the opening of a FIFO waits for a writer that may never come.
-  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    return false;
-  }
-  const auto size = std::min(static_cast<size_t>(info.st_size), kMaxFileBytes);
-  bytes.Data = std::make_unique_for_overwrite<unsigned char[]>(size);
-  size_t done = 0;
-  while (done < size) {
-    const ssize_t got = ::read(fd, bytes.Data.get() + done, size - done);
-    if (got <= 0) break;  // the file shrank, or a read failed: keep what came
-    done += static_cast<size_t>(got);
-  }
-  ::close(fd);
-  bytes.Size = done;
-  bytes.Whole = done == static_cast<size_t>(info.st_size);
-  return true;
 }
 
 // The widest right ascension, either side of the centre, that a cone reaches
@@ -241,17 +201,17 @@ SkyStarIndex SkyStarIndex::Build(const std::filesystem::path& file, int recordSi
   SkyStarIndex index;
   index.recordSize_ = recordSize;
   FileBytes bytes;
-  if (!ReadWholeFile(file, bytes)) return index;
+  if (!ReadRegularFile(file, kLargestStarFile, bytes, index.fault_)) return index;
   index.opened_ = true;
   const std::int64_t records = static_cast<std::int64_t>(bytes.Size) / recordSize;
-  index.wholeFile_ = bytes.Whole && bytes.Size % recordSize == 0;
+  index.wholeFile_ = bytes.Size % recordSize == 0;
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.Data.get());
 
   // A counting sort by cell: count, turn counts into starts, then place.
   const auto cells = std::make_unique_for_overwrite<std::int32_t[]>(static_cast<size_t>(records));
   std::vector<std::int32_t> next(kCells + 1, 0);
   for (std::int64_t n = 0; n < records; ++n) {
-    const int cell =
-        CellOf(SkyStarIndex::DecodeRecord(bytes.Data.get() + n * recordSize, recordSize));
+    const int cell = CellOf(SkyStarIndex::DecodeRecord(data + n * recordSize, recordSize));
     cells[n] = cell;
     if (cell < 0) {
       ++index.leftOut_;
@@ -269,7 +229,7 @@ SkyStarIndex SkyStarIndex::Build(const std::filesystem::path& file, int recordSi
     for (std::int64_t n = 0; n < records; ++n) {
       if (cells[n] < 0) continue;
       std::memcpy(index.records_.get() + static_cast<size_t>(next[cells[n]]++) * size,
-                  bytes.Data.get() + n * size, size);
+                  data + n * size, size);
     }
   };
   if (recordSize == kStar2RecordSize) {

@@ -21,9 +21,9 @@ void PlotChartMark(const Mark& mark, double x, double y, int colour, Surface& su
     surface.DrawText(x + kLabelOffset, y + kLabelOffset, mark.Name, kLabelColour);
 }
 
-void PlotChartMarks(std::istream& in, const ChartFrame& pass, const CatalogueFrame& catalogue,
-                    int colour, Surface& surface) {
-  ReadMarks(in, [&](const Mark& mark) {
+MarkReading PlotChartMarks(std::istream& in, const ChartFrame& pass,
+                           const CatalogueFrame& catalogue, int colour, Surface& surface) {
+  return ReadMarks(in, [&](const Mark& mark) {
     const DrawnPlace place = catalogue.Drawn(J2000Place{mark.Ra, mark.Dec});
     const double x = ChartX(pass, place.Ra);
     const double y = ChartY(pass, place.Dec);

@@ -25,11 +25,4 @@ std::string DeclinationText(double degrees) {
   return text;
 }
 
-size_t DisplayWidth(const std::string& text) {
-  size_t width = 0;
-  // Continuation bytes of UTF-8 are 10xxxxxx.
-  for (const char c : text) width += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return width;
-}
-
 }  // namespace kestrava

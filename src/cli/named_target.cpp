@@ -7,10 +7,7 @@ namespace kestrava {
 
 std::optional<J2000Place> NamedTarget(const std::string& typed, const std::filesystem::path& dir,
                                       MessageSink& messages) {
-  CollectedMessages faults;
-  const SkyCatalogue sky = LoadSkyCatalogue(dir, faults);
-  for (const std::string& fault : faults.All()) messages.Report(fault);
-  if (!faults.All().empty()) return std::nullopt;
+  const SkyCatalogue sky = LoadSkyCatalogue(dir, messages);
   const NameIndex index(sky);
   const SearchAnswer answer = index.Find(typed, 1);
   if (answer.Matches.empty()) {

@@ -5,13 +5,13 @@
 #include "astro/apparent_frame.h"
 #include "astro/star_places.h"
 #include "common/angles.h"
+#include "common/observation.h"
 
 namespace kestrava {
 namespace {
 
 ApparentFrame FrameAt(const Ephemeris& ephemeris, std::chrono::system_clock::time_point instant) {
-  const double unixSeconds = std::chrono::duration<double>(instant.time_since_epoch()).count();
-  return MakeApparentFrame(kMjdOfUnixEpoch + unixSeconds / 86400, ephemeris);
+  return MakeApparentFrame(UtInstantOf(instant).Mjd, ephemeris);
 }
 
 }  // namespace
@@ -28,6 +28,9 @@ FrameConversion TrueFrameConversion(const Ephemeris& ephemeris) {
         return ApparentToJ2000(
             FrameAt(*eph, instant),
             {DegreesToRadians(HoursToDegrees(ofDate.RaHours)), DegreesToRadians(ofDate.DecDeg)});
+      },
+      [eph](std::chrono::system_clock::time_point instant) {
+        return FrameAt(*eph, instant).ApparentSiderealRad;
       },
   };
 }

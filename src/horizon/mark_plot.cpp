@@ -20,8 +20,8 @@ void PlotMark(const SkyFrame& sky, const Mark& mark, int colour, Surface& surfac
   surface.DrawText(p.x + kLabelOffset, p.y + kLabelOffset, mark.Name, kLightBlue);
 }
 
-void PlotMarkFile(std::istream& in, int colour, const SkyFrame& sky, Surface& surface) {
-  ReadMarks(in, [&](const Mark& mark) { PlotMark(sky, mark, colour, surface); });
+MarkReading PlotMarkFile(std::istream& in, int colour, const SkyFrame& sky, Surface& surface) {
+  return ReadMarks(in, [&](const Mark& mark) { PlotMark(sky, mark, colour, surface); });
 }
 
 }  // namespace kestrava

@@ -15,7 +15,8 @@ namespace kestrava {
 void PlotMark(const SkyFrame& sky, const Mark& mark, int colour, Surface& surface);
 
 // Reads an open mark file from where it stands up to its end and plots every
-// mark in file order; lines too short to be marks are skipped.
-void PlotMarkFile(std::istream& in, int colour, const SkyFrame& sky, Surface& surface);
+// mark in file order; lines that are no marks are skipped. Returns what the
+// reading found, for its message.
+MarkReading PlotMarkFile(std::istream& in, int colour, const SkyFrame& sky, Surface& surface);
 
 }  // namespace kestrava

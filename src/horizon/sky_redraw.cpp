@@ -27,17 +27,18 @@ constexpr double kZoomedLimit = 5;
 void MainView::RedrawSky(Surface& surface) {
   BusyScope busy(busy_);
   ReadDateTimeBoxes(Boxes(), Clocks(), messages_);
-  const SkyMethod method = shared_.Settings.Method;
+  const Instant at = InstantOfClockReading(Time, Shown.FromUtc);
+  // Every view shows this instant from now on; the classic chart draws the
+  // bodies of the last redraw that showed them.
+  state_.Instant.At = at;
+  if (ShowPlanets) state_.Instant.PlanetsShownAt = at;
+  const SkyMethod method = state_.Method;
+  // Without the file, or outside its years, the sky is the classic one.
   Sky = ComputeSkySnapshot(
-      method, InstantOfClockReading(Time, Shown.FromUtc),
-      Observer{shared_.Settings.Longitude, shared_.Settings.Latitude,
-               shared_.Place.ElevationMetres},
-      method == SkyMethod::True && ephemeris_ ? ephemeris_->In(workDir_, messages_) : nullptr);
-  ZoneText = ZoneLabel(zone_->OffsetAt(Shown.Utc));
-  PlaceText = shared_.Place.Name;
-  // The chart draws the bodies of the last redraw that showed them, and the
-  // mark file this redraw shows.
-  if (ShowPlanets) shared_.HandOver.Sky = Sky;
+      method, at, state_.Place,
+      method == SkyMethod::True && ephemeris_ ? ephemeris_->At(workDir_, at, messages_) : nullptr);
+  ZoneText = ZoneLabel(state_.Clock->OffsetAt(Shown.Utc));
+  PlaceText = state_.Place.Name;
   HandOnMarkFile();
   MagnitudeLimit = View.ZoomMode == 0 ? kWholeSkyLimit : kZoomedLimit;
   DrawSky(surface);
@@ -71,21 +72,18 @@ void MainView::DrawSky(Surface& surface) const {
   layers.SetRank(LabelRank::kBody);
   if (ShowPlanets) DrawBodies(sky, layers);
   layers.Flush();
-  if (shared_.Mount) DrawMountMark(sky, *shared_.Mount, surface);
+  if (state_.Mount) DrawMountMark(sky, *state_.Mount, surface);
 }
 
 void MainView::PlotMarksFrom(const std::string& name, const std::filesystem::path& file, int colour,
                              Surface& surface) const {
   InputFile in;
-  std::string reason;
-  if (!OpenForReading(file, in, reason)) {
-    if (reportedMarkFiles_.insert(name).second) {
-      messages_.Report("Mark file \"" + name + "\" cannot be read: " + reason +
-                       "; its marks are not drawn");
-    }
-    return;
+  MarkReading reading;
+  if (OpenForReading(file, in, reading.Unread)) {
+    reading = PlotMarkFile(in, colour, SkyFrame{View, Sky}, surface);
   }
-  PlotMarkFile(in, colour, SkyFrame{View, Sky}, surface);
+  const std::string message = MarkReadingMessage(reading, name);
+  if (!message.empty() && reportedMarkFiles_.insert(name).second) messages_.Report(message);
 }
 
 }  // namespace kestrava

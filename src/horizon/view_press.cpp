@@ -114,11 +114,9 @@ void MainView::Press(int button, int modifiers, double x, double y, Surface& sur
 
 void MainView::OpenChartAtPoint() {
   const ChartCentre centre =
-      ChartCentreAt(View, ClickX, ClickY, shared_.Settings.Latitude, Sky.SiderealDeg);
-  shared_.HandOver.CentreRa = centre.Ra;
-  shared_.HandOver.CentreDec = centre.Dec;
+      ChartCentreAt(View, ClickX, ClickY, state_.Place.Latitude, Sky.SiderealDeg);
   HandOnMarkFile();
-  if (OnOpenChart) OnOpenChart();
+  if (OnOpenChart) OnOpenChart(DrawnPlace{centre.Ra, centre.Dec});
 }
 
 }  // namespace kestrava

@@ -17,9 +17,9 @@ namespace {
 
 constexpr double kNextRiseDays = 2;
 
-std::optional<double> NextRise(const BodySampler& body, double mjdUt, double elevationMetres) {
+std::optional<double> NextRise(const BodySampler& body, double mjdUt, double horizonDipDeg) {
   const auto crossings = FindAltitudeCrossings(
-      body, [&](const BodySample& s) { return RiseSetAltitudeDeg(s, elevationMetres); }, mjdUt,
+      body, [&](const BodySample& s) { return RiseSetAltitudeDeg(s, horizonDipDeg); }, mjdUt,
       kNextRiseDays);
   for (const AltitudeCrossing& c : crossings)
     if (c.Rising) return c.MjdUt;
@@ -48,14 +48,14 @@ std::optional<J2000Place> FixedJ2000Place(const SkyCatalogue& sky, ObjectRef obj
 }
 
 BodySampler ObjectSampler(const SkyCatalogue& sky, ObjectRef object, double mjdUt,
-                          const ObserverPlace& place, const Ephemeris& ephemeris) {
+                          const Observer& place, const Ephemeris& ephemeris) {
   if (const auto fixed = FixedJ2000Place(sky, object))
     return TrueStarSampler(*fixed, mjdUt, place, ephemeris);
   return TrueBodySampler(static_cast<int>(object.Index), place, ephemeris);
 }
 
 ObjectNow ComputeObjectNow(const SkyCatalogue& sky, ObjectRef object, const LookMoment& moment,
-                           const ObserverPlace& place, const Ephemeris& ephemeris) {
+                           const Observer& place, const Ephemeris& ephemeris) {
   const ApparentFrame frame = MakeApparentFrame(moment.MjdUt, ephemeris);
   ObjectNow now;
   if (const auto fixed = FixedJ2000Place(sky, object)) {
@@ -63,15 +63,14 @@ ObjectNow ComputeObjectNow(const SkyCatalogue& sky, ObjectRef object, const Look
     now.RaOfDateDeg = RadiansToDegrees(ofDate.RaRad);
     now.DecOfDateDeg = RadiansToDegrees(ofDate.DecRad);
     const Matrix3 horizon =
-        EquatorToHorizon(frame.ApparentSiderealRad + DegreesToRadians(place.LongitudeDeg),
-                         DegreesToRadians(place.LatitudeDeg));
+        EquatorToHorizon(frame.ApparentSiderealRad + DegreesToRadians(place.Longitude),
+                         DegreesToRadians(place.Latitude));
     const HorizonPlace up = HorizonPlaceOf(horizon, DirectionOf(ofDate));
     now.AzimuthDeg = up.AzimuthDeg;
     now.AltitudeDeg = RefractedAltitudeDeg(up.AltitudeDeg);
   } else {
     const int slot = static_cast<int>(object.Index);
-    const Observer observer{place.LongitudeDeg, place.LatitudeDeg, place.ElevationMetres};
-    const TrueBodies bodies = ComputeTrueBodies(frame, observer, ephemeris);
+    const TrueBodies bodies = ComputeTrueBodies(frame, place, ephemeris);
     const TrueBody& body = bodies.Bodies[slot];
     now.RaOfDateDeg = RadiansToDegrees(body.Topocentric.RaRad);
     now.DecOfDateDeg = RadiansToDegrees(body.Topocentric.DecRad);
@@ -88,8 +87,8 @@ ObjectNow ComputeObjectNow(const SkyCatalogue& sky, ObjectRef object, const Look
   }
   const BodySampler sampler = ObjectSampler(sky, object, moment.MjdUt, place, ephemeris);
   const double dayStart = moment.DayStartMjd();
-  now.Events = FindHorizonEvents(sampler, dayStart, place.ElevationMetres);
-  if (now.AltitudeDeg < 0) now.NextRise = NextRise(sampler, moment.MjdUt, place.ElevationMetres);
+  now.Events = FindHorizonEvents(sampler, dayStart, place.HorizonDipDeg);
+  if (now.AltitudeDeg < 0) now.NextRise = NextRise(sampler, moment.MjdUt, place.HorizonDipDeg);
   if (object.Kind == ObjectKind::Body && object.Index == kSun) {
     now.SunTwilights = Twilights{FindTwilight(sampler, dayStart, kCivilTwilightDeg),
                                  FindTwilight(sampler, dayStart, kNauticalTwilightDeg),

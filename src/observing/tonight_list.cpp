@@ -10,6 +10,7 @@
 #include "astro/true_bodies.h"
 #include "common/angles.h"
 #include "common/body_slots.h"
+#include "observing/clock_text.h"
 #include "planning/true_samplers.h"
 #include "search/object_card.h"
 
@@ -19,18 +20,23 @@ namespace {
 
 constexpr double kStepDays = 10.0 / 1440;
 
-// The night after the noon of the moment's clock day: the first crossing
-// downwards of the altitude and the next one upwards.
+// The night after the noon of the moment's clock day: from the first
+// crossing downwards of the altitude, or from noon when the Sun is below it
+// then and never crosses it downwards, to the next crossing upwards.
 std::optional<NightSpan> NightAfterNoon(const LookMoment& moment, const BodySampler& sun,
                                         const std::function<double(const BodySample&)>& at) {
   const double noon = moment.DayStartMjd() + 0.5;
   const auto crossings = FindAltitudeCrossings(sun, at, noon, 1);
-  const auto dusk = std::find_if(crossings.begin(), crossings.end(),
-                                 [](const AltitudeCrossing& c) { return !c.Rising; });
-  if (dusk == crossings.end()) return std::nullopt;
-  const auto dawn =
-      std::find_if(dusk, crossings.end(), [](const AltitudeCrossing& c) { return c.Rising; });
-  return NightSpan{dusk->MjdUt, dawn == crossings.end() ? noon + 1 : dawn->MjdUt};
+  const auto rising = [](const AltitudeCrossing& c) { return c.Rising; };
+  const auto dusk = std::find_if_not(crossings.begin(), crossings.end(), rising);
+  const bool fromNoon = dusk == crossings.end();
+  if (fromNoon) {
+    const BodySample s = sun(noon);
+    if (s.AltitudeDeg > at(s)) return std::nullopt;
+  }
+  const auto dawn = std::find_if(fromNoon ? crossings.begin() : dusk, crossings.end(), rising);
+  return NightSpan{fromNoon ? noon : dusk->MjdUt, dawn == crossings.end() ? noon + 1 : dawn->MjdUt,
+                   crossings.empty()};
 }
 
 // Whether the type has the word, whole ("planet" is not in "planetary
@@ -78,12 +84,12 @@ struct SkyGrid {
   std::vector<Matrix3> EquatorToHorizon;  // by the apparent sidereal time of each instant
 };
 
-SkyGrid GridOf(const NightSpan& span, const ObserverPlace& place, const Ephemeris& ephemeris) {
+SkyGrid GridOf(const NightSpan& span, const Observer& place, const Ephemeris& ephemeris) {
   SkyGrid grid;
   const int steps = static_cast<int>(std::ceil((span.EndMjd - span.StartMjd) / kStepDays));
   const SiderealClock clock = SiderealClockOf(MakeApparentFrame(span.StartMjd, ephemeris));
-  const double longitude = DegreesToRadians(place.LongitudeDeg);
-  const double latitude = DegreesToRadians(place.LatitudeDeg);
+  const double longitude = DegreesToRadians(place.Longitude);
+  const double latitude = DegreesToRadians(place.Latitude);
   for (int i = 0; i <= steps; ++i) {
     const double t = std::min(span.EndMjd, span.StartMjd + i * kStepDays);
     grid.Mjd.push_back(t);
@@ -94,28 +100,36 @@ SkyGrid GridOf(const NightSpan& span, const ObserverPlace& place, const Ephemeri
 
 }  // namespace
 
-std::optional<NightSpan> NightBelow(const LookMoment& moment, const ObserverPlace& place,
+std::optional<NightSpan> NightBelow(const LookMoment& moment, const Observer& place,
                                     const Ephemeris& ephemeris, double sunAltitudeDeg) {
   return NightAfterNoon(moment, TrueBodySampler(kSun, place, ephemeris),
                         [sunAltitudeDeg](const BodySample&) { return sunAltitudeDeg; });
 }
 
-std::optional<NightSpan> SunsetToSunrise(const LookMoment& moment, const ObserverPlace& place,
+std::optional<NightSpan> SunsetToSunrise(const LookMoment& moment, const Observer& place,
                                          const Ephemeris& ephemeris) {
-  const double elevation = place.ElevationMetres;
-  return NightAfterNoon(
-      moment, TrueBodySampler(kSun, place, ephemeris),
-      [elevation](const BodySample& s) { return RiseSetAltitudeDeg(s, elevation); });
+  const double dip = place.HorizonDipDeg;
+  return NightAfterNoon(moment, TrueBodySampler(kSun, place, ephemeris),
+                        [dip](const BodySample& s) { return RiseSetAltitudeDeg(s, dip); });
+}
+
+std::string NightSpanText(const NightSpan& span, double offsetDays, double sunAltitudeDeg) {
+  std::string text = ClockDateTimeText(span.StartMjd, offsetDays) + " to " +
+                     ClockDateTimeText(span.EndMjd, offsetDays);
+  if (span.SunBelowAllDay)
+    text +=
+        ", dark all day: the Sun stays below " + std::to_string(std::lround(sunAltitudeDeg)) + "°";
+  return text;
 }
 
 std::vector<TonightEntry> ListTonight(const SkyCatalogue& sky, const NightSpan& span,
-                                      const ObserverPlace& place, const Ephemeris& ephemeris,
+                                      const Observer& place, const Ephemeris& ephemeris,
                                       const TonightFilter& filter, TonightOrder order,
                                       size_t limit) {
   const SkyGrid grid = GridOf(span, place, ephemeris);
   const double middle = 0.5 * (span.StartMjd + span.EndMjd);
   const ApparentFrame frame = MakeApparentFrame(middle, ephemeris);
-  const double middleSidereal = RadiansToDegrees(frame.ApparentSiderealRad) + place.LongitudeDeg;
+  const double middleSidereal = RadiansToDegrees(frame.ApparentSiderealRad) + place.Longitude;
   std::vector<TonightEntry> entries;
   std::vector<double> altitudes(grid.Mjd.size());
 
@@ -125,7 +139,7 @@ std::vector<TonightEntry> ListTonight(const SkyCatalogue& sky, const NightSpan& 
     const ApparentPlace ofDate = J2000ToApparent(frame, j2000);
     const double ra = RadiansToDegrees(ofDate.RaRad);
     // Never that high anywhere in the sky: no need to sample.
-    if (90 - std::fabs(place.LatitudeDeg - RadiansToDegrees(ofDate.DecRad)) < filter.MinAltitudeDeg)
+    if (90 - std::fabs(place.Latitude - RadiansToDegrees(ofDate.DecRad)) < filter.MinAltitudeDeg)
       return;
     const Vector3 direction = DirectionOf(ofDate);
     for (size_t i = 0; i < grid.Mjd.size(); ++i)
@@ -154,8 +168,7 @@ std::vector<TonightEntry> ListTonight(const SkyCatalogue& sky, const NightSpan& 
   }
 
   // The Moon and the planets move: each sampled by the true method.
-  const Observer observer{place.LongitudeDeg, place.LatitudeDeg, place.ElevationMetres};
-  const TrueBodies atMiddle = ComputeTrueBodies(frame, observer, ephemeris);
+  const TrueBodies atMiddle = ComputeTrueBodies(frame, place, ephemeris);
   for (int slot = kFirstBody; slot <= kBodyCount; ++slot) {
     if (slot == kSun || atMiddle.Bodies[slot].Magnitude > filter.MagnitudeLimit) continue;
     const ObjectRef object{ObjectKind::Body, static_cast<uint32_t>(slot)};
@@ -185,6 +198,12 @@ std::vector<TonightEntry> ListTonight(const SkyCatalogue& sky, const NightSpan& 
   const size_t kept = std::min(limit, entries.size());
   std::partial_sort(entries.begin(), entries.begin() + kept, entries.end(), before);
   entries.resize(kept);
+  for (TonightEntry& e : entries) {
+    const HorizonPass pass = FindHorizonPass(
+        ObjectSampler(sky, e.Object, e.BestMjd, place, ephemeris), e.BestMjd, place.HorizonDipDeg);
+    e.RiseMjd = pass.Rise;
+    e.SetMjd = pass.Set;
+  }
   return entries;
 }
 

@@ -13,16 +13,27 @@ namespace kestrava {
 struct NightSpan {
   double StartMjd = 0;
   double EndMjd = 0;
+  // The Sun stays below the altitude for the whole 24 hours from the clock
+  // day's noon (the polar night), which are then the span.
+  bool SunBelowAllDay = false;
 };
 
-// The night that follows the clock's day of the moment, from the Sun's
-// centre going down through altitudeDeg after the day's noon to its coming
-// up again; none when the Sun does not go that low (the white nights).
-std::optional<NightSpan> NightBelow(const LookMoment& moment, const ObserverPlace& place,
+// The night that follows the clock's day of the moment, within the 24 hours
+// from the day's noon: from the Sun's centre going down through altitudeDeg
+// (or from noon, when it is already below and does not go down through it)
+// to its coming up again (or the 24 hours' end). None when the Sun stays
+// above the altitude (the white nights).
+std::optional<NightSpan> NightBelow(const LookMoment& moment, const Observer& place,
                                     const Ephemeris& ephemeris, double sunAltitudeDeg);
 
-// From sunset (upper limb on the refracted horizon) to sunrise.
-std::optional<NightSpan> SunsetToSunrise(const LookMoment& moment, const ObserverPlace& place,
+// The span on the user's clock, offsetDays ahead of UT: "2026-01-15 18:21
+// to 2026-01-16 05:20", followed for a polar night by ", dark all day: the
+// Sun stays below -18°" (sunAltitudeDeg, the altitude it was found for).
+std::string NightSpanText(const NightSpan& span, double offsetDays, double sunAltitudeDeg);
+
+// From sunset (upper limb on the refracted horizon, lowered by the place's
+// dip) to sunrise, the same way.
+std::optional<NightSpan> SunsetToSunrise(const LookMoment& moment, const Observer& place,
                                          const Ephemeris& ephemeris);
 
 // Which objects the list takes.
@@ -44,12 +55,17 @@ struct TonightEntry {
   double UpToMjd = 0;
   double TransitMjd = 0;  // the culmination nearest the middle of the span
   double Magnitude = 0;
+  // The rise before and the set after BestMjd, as the card finds them; none
+  // where it stays up for a day either way.
+  std::optional<double> RiseMjd;
+  std::optional<double> SetMjd;
 };
 
 // What is above the filter's altitude at some time of the span, of the types
-// and magnitudes it takes, sorted as asked, at most limit entries.
+// and magnitudes it takes, sorted as asked, at most limit entries, each with
+// its rise and set over the place's horizon.
 std::vector<TonightEntry> ListTonight(const SkyCatalogue& sky, const NightSpan& span,
-                                      const ObserverPlace& place, const Ephemeris& ephemeris,
+                                      const Observer& place, const Ephemeris& ephemeris,
                                       const TonightFilter& filter, TonightOrder order,
                                       size_t limit);
 

@@ -6,11 +6,11 @@
 
 namespace kestrava {
 
-BodySampler FixedPlaceSampler(double raDeg, double decDeg, const ObserverPlace& place,
+BodySampler FixedPlaceSampler(double raDeg, double decDeg, const Observer& place,
                               const SiderealClock& clock) {
   const Vector3 direction = DirectionOf(DegreesToRadians(raDeg), DegreesToRadians(decDeg));
-  const double longitude = DegreesToRadians(place.LongitudeDeg);
-  const double latitude = DegreesToRadians(place.LatitudeDeg);
+  const double longitude = DegreesToRadians(place.Longitude);
+  const double latitude = DegreesToRadians(place.Latitude);
   return [=](double mjdUt) {
     const double localSidereal = clock.At(mjdUt) + longitude;
     BodySample sample;

@@ -71,13 +71,9 @@ std::optional<double> FindTransit(const BodySampler& body, double start, double 
 
 }  // namespace
 
-double HorizonDipDeg(double elevationMetres) {
-  return elevationMetres > 0 ? 1.76 / 60 * std::sqrt(elevationMetres) : 0;
-}
-
-double RiseSetAltitudeDeg(const BodySample& sample, double elevationMetres) {
+double RiseSetAltitudeDeg(const BodySample& sample, double horizonDipDeg) {
   return -kHorizonRefractionDeg - sample.SemiDiameterDeg + sample.HorizontalParallaxDeg -
-         HorizonDipDeg(elevationMetres);
+         horizonDipDeg;
 }
 
 std::vector<AltitudeCrossing> FindAltitudeCrossings(
@@ -114,9 +110,9 @@ std::vector<AltitudeCrossing> FindAltitudeCrossings(
   return crossings;
 }
 
-HorizonEvents FindHorizonEvents(const BodySampler& body, double startMjd, double elevationMetres) {
-  const auto horizon = [elevationMetres](const BodySample& s) {
-    return RiseSetAltitudeDeg(s, elevationMetres);
+HorizonEvents FindHorizonEvents(const BodySampler& body, double startMjd, double horizonDipDeg) {
+  const auto horizon = [horizonDipDeg](const BodySample& s) {
+    return RiseSetAltitudeDeg(s, horizonDipDeg);
   };
   HorizonEvents events;
   for (const AltitudeCrossing& c : FindAltitudeCrossings(body, horizon, startMjd, 1.0)) {
@@ -129,6 +125,32 @@ HorizonEvents FindHorizonEvents(const BodySampler& body, double startMjd, double
     events.Kind = s.AltitudeDeg > horizon(s) ? DayKind::AlwaysUp : DayKind::AlwaysDown;
   }
   return events;
+}
+
+HorizonPass FindHorizonPass(const BodySampler& body, double mjdUt, double horizonDipDeg) {
+  const auto horizon = [horizonDipDeg](const BodySample& s) {
+    return RiseSetAltitudeDeg(s, horizonDipDeg);
+  };
+  HorizonPass pass;
+  const BodySample now = body(mjdUt);
+  if (now.AltitudeDeg <= horizon(now)) return pass;
+  // Outwards a quarter of a day at a time: most stays end within the first.
+  constexpr double kQuarter = 0.25;
+  for (double back = kQuarter; back <= 1 && !pass.Rise; back += kQuarter) {
+    for (const AltitudeCrossing& c : FindAltitudeCrossings(body, horizon, mjdUt - back, kQuarter)) {
+      if (c.Rising) pass.Rise = c.MjdUt;
+    }
+  }
+  for (double ahead = 0; ahead < 1 && !pass.Set; ahead += kQuarter) {
+    for (const AltitudeCrossing& c :
+         FindAltitudeCrossings(body, horizon, mjdUt + ahead, kQuarter)) {
+      if (!c.Rising) {
+        pass.Set = c.MjdUt;
+        break;
+      }
+    }
+  }
+  return pass;
 }
 
 TwilightEvents FindTwilight(const BodySampler& sun, double startMjd, double sunAltitudeDeg) {

@@ -8,9 +8,8 @@
 
 namespace kestrava {
 
-BodySampler TrueBodySampler(int slot, const ObserverPlace& place, const Ephemeris& ephemeris) {
-  const Observer observer{place.LongitudeDeg, place.LatitudeDeg, place.ElevationMetres};
-  return [slot, observer, &ephemeris](double mjdUt) {
+BodySampler TrueBodySampler(int slot, const Observer& place, const Ephemeris& ephemeris) {
+  return [slot, observer = place, &ephemeris](double mjdUt) {
     const ApparentFrame frame = MakeApparentFrame(mjdUt, ephemeris);
     const TrueBody body = ComputeTrueBodies(frame, observer, ephemeris).Bodies[slot];
     BodySample sample;
@@ -23,7 +22,7 @@ BodySampler TrueBodySampler(int slot, const ObserverPlace& place, const Ephemeri
   };
 }
 
-BodySampler TrueStarSampler(const J2000Place& j2000, double mjdUt, const ObserverPlace& place,
+BodySampler TrueStarSampler(const J2000Place& j2000, double mjdUt, const Observer& place,
                             const Ephemeris& ephemeris) {
   const ApparentFrame frame = MakeApparentFrame(mjdUt, ephemeris);
   const ApparentPlace ofDate = J2000ToApparent(frame, j2000);

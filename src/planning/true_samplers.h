@@ -13,12 +13,12 @@ class Ephemeris;
 // time, and for the Sun and the Moon their semi-diameter seen from the place.
 // The altitude is already topocentric, so the parallax is 0. The ephemeris
 // must outlive the sampler.
-BodySampler TrueBodySampler(int slot, const ObserverPlace& place, const Ephemeris& ephemeris);
+BodySampler TrueBodySampler(int slot, const Observer& place, const Ephemeris& ephemeris);
 
 // A star at rest at its apparent place of date for the day about mjdUt (its
 // place moves by well under an arc second in a day), under the sidereal time
 // of the true method's frame of mjdUt.
-BodySampler TrueStarSampler(const J2000Place& j2000, double mjdUt, const ObserverPlace& place,
+BodySampler TrueStarSampler(const J2000Place& j2000, double mjdUt, const Observer& place,
                             const Ephemeris& ephemeris);
 
 }  // namespace kestrava

@@ -23,11 +23,11 @@ constexpr int kSearchWidth = 240;
 
 }  // namespace
 
-PlanningWindows::PlanningWindows(SharedValues& shared, MessageSink& messages,
+PlanningWindows::PlanningWindows(ObservingState& state, MessageSink& messages,
                                  std::filesystem::path workDir, EphemerisFile& ephemeris,
-                                 std::function<void()> openChart,
+                                 std::function<void(DrawnPlace centre)> openChart,
                                  std::function<void(double raDeg, double decDeg)> slewTo)
-    : shared_(shared),
+    : state_(state),
       finder_(std::move(workDir), ephemeris, messages),
       openChart_(std::move(openChart)),
       slewTo_(std::move(slewTo)) {}
@@ -53,7 +53,8 @@ void PlanningWindows::Attach(MainWindow& main) {
   auto* row = new QHBoxLayout(corner);
   row->setContentsMargins(0, 1, 2, 1);
   search_ = new SearchBox(
-      finder_, [this](ObjectRef object) { ShowCard(object); }, corner);
+      finder_, [this](const SkyCatalogue& sky, ObjectRef object) { ShowCard(sky, object); },
+      corner);
   search_->setObjectName(QStringLiteral("SearchBox"));
   search_->setMinimumWidth(kSearchWidth);
   row->addWidget(search_);
@@ -70,34 +71,31 @@ void PlanningWindows::Attach(MainWindow& main) {
 }
 
 LookMoment PlanningWindows::Moment() const {
-  const Instant& at = main_->View().Sky.At;
+  const Instant& at = state_.Instant.At;
   return {at.Mjd, at.ZoneOffsetDays};
 }
 
-ObserverPlace PlanningWindows::Place() const {
-  return {shared_.Settings.Longitude, shared_.Settings.Latitude, 0};
+Observer PlanningWindows::Place() const {
+  return state_.Place;
 }
 
-void PlanningWindows::ShowCard(ObjectRef object) {
-  if (!finder_.Ready()) return;
+void PlanningWindows::ShowCard(const SkyCatalogue& sky, ObjectRef object) {
+  const LookMoment moment = Moment();
+  const Ephemeris* ephemeris = finder_.TrueEphemeris(moment);
+  if (ephemeris == nullptr) return;
   if (!card_) {
-    // The chart is centred in the frame it draws: a catalogue place goes
-    // through the sky's catalogue frame (to its place of date under the true
-    // method).
+    // The chart is centred in the frame it draws, that of the main view's
+    // sky: a catalogue place goes through its catalogue frame (to its place
+    // of date under the true method).
     card_ = new ObjectCardWindow(
-        CardHooks{
-            [this](double ra, double dec) {
-              const DrawnPlace drawn = shared_.HandOver.Sky.Catalogue.Drawn(J2000Place{ra, dec});
-              shared_.HandOver.CentreRa = drawn.Ra;
-              shared_.HandOver.CentreDec = drawn.Dec;
-              openChart_();
-            },
-            [this](double azimuth) { main_->TurnTowards(azimuth); }, slewTo_},
+        CardHooks{[this](double ra, double dec) {
+                    openChart_(main_->View().Sky.Catalogue.Drawn(J2000Place{ra, dec}));
+                  },
+                  [this](double azimuth) { main_->TurnTowards(azimuth); }, slewTo_},
         main_);
   }
-  const LookMoment moment = Moment();
-  card_->ShowCard(MakeObjectCard(finder_.Sky(), object),
-                  ComputeObjectNow(finder_.Sky(), object, moment, Place(), finder_.TrueEphemeris()),
+  card_->ShowCard(MakeObjectCard(sky, object),
+                  ComputeObjectNow(sky, object, moment, Place(), *ephemeris),
                   moment.ZoneOffsetDays);
 }
 
@@ -105,19 +103,23 @@ void PlanningWindows::ShowTonight() {
   if (!tonight_) {
     tonight_ = new TonightWindow(
         finder_, PlanningWhere{[this] { return Moment(); }, [this] { return Place(); }},
-        [this](ObjectRef object) { ShowCard(object); },
-        [this](const std::vector<ObjectRef>& objects) { Plot(objects); }, main_);
+        [this](const SkyCatalogue& sky, ObjectRef object) { ShowCard(sky, object); },
+        [this](const SkyCatalogue& sky, const std::vector<ObjectRef>& objects) {
+          Plot(sky, objects);
+        },
+        main_);
   }
   tonight_->show();
   tonight_->raise();
   tonight_->List();
 }
 
-void PlanningWindows::Plot(const std::vector<ObjectRef>& objects) {
-  if (!finder_.Ready()) return;
+void PlanningWindows::Plot(const SkyCatalogue& sky, const std::vector<ObjectRef>& objects) {
+  const LookMoment moment = Moment();
+  const Ephemeris* ephemeris = finder_.TrueEphemeris(moment);
+  if (ephemeris == nullptr) return;
   if (!plot_) plot_ = new AltitudePlotWindow(main_);
-  plot_->ShowPlot(
-      MakeAltitudePlot(finder_.Sky(), objects, Moment(), Place(), finder_.TrueEphemeris()));
+  plot_->ShowPlot(MakeAltitudePlot(sky, objects, moment, Place(), *ephemeris));
 }
 
 }  // namespace kestrava

@@ -14,7 +14,7 @@ constexpr size_t kShownMatches = 12;
 
 }  // namespace
 
-SearchBox::SearchBox(SkyFinder& finder, std::function<void(ObjectRef)> chosen, QWidget* parent)
+SearchBox::SearchBox(SkyFinder& finder, Chosen chosen, QWidget* parent)
     : QLineEdit(parent), finder_(finder), chosen_(std::move(chosen)) {
   setPlaceholderText(QStringLiteral("Find: M31, Vega, alpha Lyr, Jupiter ... (Ctrl+F)"));
   setClearButtonEnabled(true);
@@ -40,10 +40,11 @@ QStringList SearchBox::Matches() const {
 void SearchBox::Update(const QString& text) {
   QStringList labels;
   objects_.clear();
-  if (!text.trimmed().isEmpty() && finder_.Ready()) {
-    const SearchAnswer answer = finder_.Index().Find(text.toStdString(), kShownMatches);
+  if (!text.trimmed().isEmpty()) {
+    names_ = finder_.Names();
+    const SearchAnswer answer = names_->Index.Find(text.toStdString(), kShownMatches);
     for (const SearchMatch& match : answer.Matches) {
-      const std::string name = ObjectName(finder_.Sky(), match.Object);
+      const std::string name = ObjectName(names_->Sky, match.Object);
       const std::string shown = match.Label == name ? name : match.Label + " — " + name;
       labels << QString::fromStdString(shown);
       objects_.push_back(match.Object);
@@ -62,8 +63,10 @@ void SearchBox::Update(const QString& text) {
 void SearchBox::Choose(int row) {
   if (row < 0 || row >= static_cast<int>(objects_.size())) return;
   const ObjectRef object = objects_[row];
+  // Held here: the handler may open windows that search again.
+  const std::shared_ptr<const SearchableSky> names = names_;
   completer_->popup()->hide();
-  chosen_(object);
+  chosen_(names->Sky, object);
 }
 
 }  // namespace kestrava

@@ -2,9 +2,10 @@
 
 #include <QLineEdit>
 #include <functional>
+#include <memory>
 #include <vector>
 
-#include "search/sky_catalogue.h"
+#include "search/searchable_sky.h"
 
 class QCompleter;
 class QStringListModel;
@@ -14,12 +15,14 @@ namespace kestrava {
 class SkyFinder;
 
 // A box to type a name in: the best matches drop down below it at every
-// keystroke; choosing one (or Enter, for the best) hands its object on.
+// keystroke; choosing one (or Enter, for the best) hands its object on, with
+// the catalogue it belongs to.
 class SearchBox : public QLineEdit {
   Q_OBJECT
 
  public:
-  SearchBox(SkyFinder& finder, std::function<void(ObjectRef)> chosen, QWidget* parent = nullptr);
+  using Chosen = std::function<void(const SkyCatalogue&, ObjectRef)>;
+  SearchBox(SkyFinder& finder, Chosen chosen, QWidget* parent = nullptr);
 
   // The labels of the matches shown for the text as it stands.
   QStringList Matches() const;
@@ -29,10 +32,12 @@ class SearchBox : public QLineEdit {
   void Choose(int row);
 
   SkyFinder& finder_;
-  std::function<void(ObjectRef)> chosen_;
+  Chosen chosen_;
   QCompleter* completer_ = nullptr;
   QStringListModel* model_ = nullptr;
-  std::vector<ObjectRef> objects_;  // of the model's rows
+  // The names searched for the list shown, and the objects of its rows.
+  std::shared_ptr<const SearchableSky> names_;
+  std::vector<ObjectRef> objects_;
 };
 
 }  // namespace kestrava

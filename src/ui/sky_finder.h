@@ -2,14 +2,12 @@
 
 #include <filesystem>
 #include <memory>
-#include <optional>
 
 #include "astro/chebyshev_ephemeris.h"
 #include "astro/ephemeris_file.h"
 #include "common/messages.h"
 #include "observing/object_now.h"
-#include "search/name_index.h"
-#include "search/sky_catalogue.h"
+#include "search/searchable_sky.h"
 
 namespace kestrava {
 
@@ -20,21 +18,20 @@ class SkyFinder {
   // The ephemeris is the program's one `ephemeris`, read once for every view.
   SkyFinder(std::filesystem::path workDir, EphemerisFile& ephemeris, MessageSink& messages);
 
-  // Reads the files on the first call; false when one of them cannot be read
-  // (its message has been given; the next call tries the name files again).
-  bool Ready();
+  // The names of the name files as they stand, read again only after one of
+  // them has changed: a file that cannot be read is reported once and leaves
+  // only its own names out.
+  std::shared_ptr<const SearchableSky> Names();
 
-  const SkyCatalogue& Sky() const { return *sky_; }
-  const NameIndex& Index() const { return *index_; }
-  const Ephemeris& TrueEphemeris() const { return *trueEphemeris_; }
+  // The ephemeris when it can be read and covers the moment; null otherwise,
+  // its message given once.
+  const Ephemeris* TrueEphemeris(const LookMoment& moment);
 
  private:
   std::filesystem::path workDir_;
   MessageSink& messages_;
-  std::unique_ptr<SkyCatalogue> sky_;
-  std::unique_ptr<NameIndex> index_;
+  SearchableSkyCache names_;
   EphemerisFile& ephemeris_;
-  const Ephemeris* trueEphemeris_ = nullptr;
 };
 
 }  // namespace kestrava

@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QTimeEdit>
 #include <QVBoxLayout>
+#include <iterator>
 
 #include "observing/clock_text.h"
 #include "search/object_card.h"
@@ -26,9 +27,8 @@ const char* const kTypes[] = {"every type", "star",   "galaxy", "cluster",
 
 }  // namespace
 
-TonightWindow::TonightWindow(SkyFinder& finder, PlanningWhere where,
-                             std::function<void(ObjectRef)> showCard,
-                             std::function<void(std::vector<ObjectRef>)> plot, QWidget* parent)
+TonightWindow::TonightWindow(SkyFinder& finder, PlanningWhere where, ShowCard showCard, Plot plot,
+                             QWidget* parent)
     : QWidget(parent, Qt::Tool),
       finder_(finder),
       where_(std::move(where)),
@@ -74,10 +74,11 @@ TonightWindow::TonightWindow(SkyFinder& finder, PlanningWhere where,
   controls->addWidget(list);
   controls->addWidget(plotButton);
   layout->addLayout(controls);
-  table_ = new QTableWidget(0, 7, this);
+  const QStringList columns = {"name",  "type",    "mag",  "best", "altitude",
+                               "above", "transit", "rise", "set"};
+  table_ = new QTableWidget(0, static_cast<int>(columns.size()), this);
   table_->setObjectName(QStringLiteral("TonightTable"));
-  table_->setHorizontalHeaderLabels(
-      {"name", "type", "mag", "best", "altitude", "above", "transit"});
+  table_->setHorizontalHeaderLabels(columns);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->horizontalHeader()->setStretchLastSection(true);
@@ -85,21 +86,26 @@ TonightWindow::TonightWindow(SkyFinder& finder, PlanningWhere where,
   resize(860, 520);
 
   connect(list, &QPushButton::clicked, this, &TonightWindow::List);
+  // The names are held by each handler: what it opens may list again.
   connect(table_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
-    if (row >= 0 && row < static_cast<int>(entries_.size())) showCard_(entries_[row].Object);
+    const std::shared_ptr<const SearchableSky> names = names_;
+    if (row >= 0 && row < static_cast<int>(entries_.size()))
+      showCard_(names->Sky, entries_[row].Object);
   });
   connect(plotButton, &QPushButton::clicked, this, [this] {
+    const std::shared_ptr<const SearchableSky> names = names_;
     std::vector<ObjectRef> chosen;
     for (const QModelIndex& index : table_->selectionModel()->selectedRows())
       chosen.push_back(entries_[index.row()].Object);
-    if (!chosen.empty()) plot_(chosen);
+    if (!chosen.empty()) plot_(names->Sky, chosen);
   });
 }
 
 void TonightWindow::List() {
-  if (!finder_.Ready()) return;
   const LookMoment moment = where_.moment();
-  const ObserverPlace place = where_.place();
+  const Ephemeris* ephemeris = finder_.TrueEphemeris(moment);
+  if (ephemeris == nullptr) return;
+  const Observer place = where_.place();
   std::optional<NightSpan> span;
   if (span_->isChecked()) {
     const double day = moment.DayStartMjd();
@@ -107,7 +113,7 @@ void TonightWindow::List() {
     span = NightSpan{day + fraction(from_->time()), day + fraction(to_->time())};
     if (span->EndMjd <= span->StartMjd) span->EndMjd += 1;
   } else {
-    span = NightBelow(moment, place, finder_.TrueEphemeris(), kAstronomicalTwilightDeg);
+    span = NightBelow(moment, place, *ephemeris, kAstronomicalTwilightDeg);
   }
   table_->setRowCount(0);
   entries_.clear();
@@ -116,20 +122,23 @@ void TonightWindow::List() {
     return;
   }
   const double offset = moment.ZoneOffsetDays;
-  setWindowTitle(QString::fromStdString("Tonight: " + ClockDateTimeText(span->StartMjd, offset) +
-                                        " to " + ClockDateTimeText(span->EndMjd, offset)));
+  setWindowTitle(
+      QString::fromStdString("Tonight: " + NightSpanText(*span, offset, kAstronomicalTwilightDeg)));
   TonightFilter filter;
   filter.MinAltitudeDeg = altitude_->value();
   filter.MagnitudeLimit = magnitude_->value();
   if (type_->currentIndex() > 0) filter.TypeWord = type_->currentText().toStdString();
   const TonightOrder order =
       sort_->currentIndex() == 0 ? TonightOrder::Transit : TonightOrder::Altitude;
-  entries_ =
-      ListTonight(finder_.Sky(), *span, place, finder_.TrueEphemeris(), filter, order, kListed);
+  names_ = finder_.Names();
+  entries_ = ListTonight(names_->Sky, *span, place, *ephemeris, filter, order, kListed);
   table_->setRowCount(static_cast<int>(entries_.size()));
+  const auto event = [offset](const std::optional<double>& mjd) {
+    return mjd ? QString::fromStdString(ClockTimeText(*mjd, offset)) : QStringLiteral("—");
+  };
   for (int row = 0; row < table_->rowCount(); ++row) {
     const TonightEntry& e = entries_[row];
-    const ObjectCard card = MakeObjectCard(finder_.Sky(), e.Object);
+    const ObjectCard card = MakeObjectCard(names_->Sky, e.Object);
     const QString cells[] = {
         QString::fromStdString(card.Name),
         QString::fromStdString(card.Type),
@@ -139,8 +148,10 @@ void TonightWindow::List() {
         QString::fromStdString(ClockTimeText(e.UpFromMjd, offset) + "–" +
                                ClockTimeText(e.UpToMjd, offset)),
         QString::fromStdString(ClockTimeText(e.TransitMjd, offset)),
+        event(e.RiseMjd),
+        event(e.SetMjd),
     };
-    for (int column = 0; column < 7; ++column)
+    for (int column = 0; column < static_cast<int>(std::size(cells)); ++column)
       table_->setItem(row, column, new QTableWidgetItem(cells[column]));
   }
   table_->resizeColumnsToContents();

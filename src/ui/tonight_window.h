@@ -2,9 +2,11 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "observing/tonight_list.h"
+#include "search/searchable_sky.h"
 
 class QCheckBox;
 class QComboBox;
@@ -19,7 +21,7 @@ class SkyFinder;
 // Where and when the planning windows look: the main view's moment and place.
 struct PlanningWhere {
   std::function<LookMoment()> moment;
-  std::function<ObserverPlace()> place;
+  std::function<Observer()> place;
 };
 
 // Tonight's list: what stands above an altitude during the darkness (or a
@@ -30,8 +32,11 @@ class TonightWindow : public QWidget {
   Q_OBJECT
 
  public:
-  TonightWindow(SkyFinder& finder, PlanningWhere where, std::function<void(ObjectRef)> showCard,
-                std::function<void(std::vector<ObjectRef>)> plot, QWidget* parent = nullptr);
+  // Both hooks get the catalogue of the list's objects.
+  using ShowCard = std::function<void(const SkyCatalogue&, ObjectRef)>;
+  using Plot = std::function<void(const SkyCatalogue&, const std::vector<ObjectRef>&)>;
+  TonightWindow(SkyFinder& finder, PlanningWhere where, ShowCard showCard, Plot plot,
+                QWidget* parent = nullptr);
 
   // Makes the list for the controls as they stand.
   void List();
@@ -41,8 +46,8 @@ class TonightWindow : public QWidget {
  private:
   SkyFinder& finder_;
   PlanningWhere where_;
-  std::function<void(ObjectRef)> showCard_;
-  std::function<void(std::vector<ObjectRef>)> plot_;
+  ShowCard showCard_;
+  Plot plot_;
   QDoubleSpinBox* altitude_ = nullptr;
   QDoubleSpinBox* magnitude_ = nullptr;
   QComboBox* type_ = nullptr;
@@ -51,6 +56,7 @@ class TonightWindow : public QWidget {
   QTimeEdit* from_ = nullptr;
   QTimeEdit* to_ = nullptr;
   QTableWidget* table_ = nullptr;
+  std::shared_ptr<const SearchableSky> names_;  // of the entries' objects
   std::vector<TonightEntry> entries_;
 };
 

@@ -189,7 +189,7 @@ TEST(TrueBodies, TopocentricMoonAgreesWithErfa) {
     const TrueBody& moon = all.Bodies[kMoon];
     const double lon = c.where.Longitude * ERFA_DD2R, lat = c.where.Latitude * ERFA_DD2R;
     double pvCirs[2][3], c2i[3][3], gcrs[3];
-    eraPvtob(lon, lat, c.where.ElevationM, 0, 0, 0, eraEra00(ERFA_DJM0, c.mjd), pvCirs);
+    eraPvtob(lon, lat, c.where.ElevationMetres, 0, 0, 0, eraEra00(ERFA_DJM0, c.mjd), pvCirs);
     eraC2i06a(ERFA_DJM0, f.TtJd - ERFA_DJM0, c2i);
     eraTrxp(c2i, pvCirs[0], gcrs);
     const Vector3 topo = Minus(Scaled(DirectionOf(moon.Astrometric), moon.DistanceAu),
@@ -197,7 +197,7 @@ TEST(TrueBodies, TopocentricMoonAgreesWithErfa) {
     const J2000Place natural = PlaceOf<J2000Place>(topo);
     eraASTROM astrom;
     double eo = 0, ri = 0, di = 0;
-    ASSERT_GE(eraApco13(ERFA_DJM0, c.mjd, 0, lon, lat, c.where.ElevationM, 0, 0, 0, 0, 0, 0,
+    ASSERT_GE(eraApco13(ERFA_DJM0, c.mjd, 0, lon, lat, c.where.ElevationMetres, 0, 0, 0, 0, 0, 0,
                         &astrom, &eo),
               0);
     eraAtciq(natural.RaRad(), natural.DecRad(), 0, 0, 0, 0, &astrom, &ri, &di);

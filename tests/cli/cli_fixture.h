@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -33,7 +35,9 @@ inline std::pair<std::uint32_t, std::uint32_t> PngSize(const std::string& bytes)
 }
 
 // Runs one sub-command of kestrava-cli in a temporary directory of its own,
-// which is also where a test puts KESTRAV.INI and the pictures land. The
+// which is also where a test puts KESTRAV.INI and the pictures land: the
+// run's home holds it as the folder the window uses ($XDG_DATA_HOME/kestrava),
+// so that a run without --dir reads it and never the real home. The
 // computer's zone of these runs is Tokyo's, 9 hours ahead of UT all year
 // since 1952, so that a run without --zone reads the clock of the published
 // examples; a test may give another.
@@ -42,8 +46,9 @@ class CliFixture : public ::testing::Test {
   explicit CliFixture(std::string words) : words_(std::move(words)) {}
 
   CliResult RunCli(const std::vector<std::string>& args) const {
-    std::string command =
-        "cd '" + dir_.string() + "' && TZ='" + zone_ + "' '" KESTRAVA_CLI "' " + words_;
+    const std::string home = temp_.Root().string();
+    std::string command = "cd '" + dir_.string() + "' && HOME='" + home + "' XDG_DATA_HOME='" +
+                          home + "' TZ='" + zone_ + "' '" KESTRAVA_CLI "' " + words_;
     for (const std::string& arg : args) command += " '" + arg + "'";
     command += " >out.txt 2>err.txt";
     const int raw = std::system(command.c_str());
@@ -59,7 +64,22 @@ class CliFixture : public ::testing::Test {
     return result.status;
   }
 
-  TempDir temp_;
+  // A data directory in the run's own, made afresh, that links to every
+  // shipped file but `file`: that one is left out, or holds `bytes` when given.
+  std::string ShippedDataBut(const std::string& file,
+                             std::optional<std::string_view> bytes = std::nullopt) const {
+    const std::filesystem::path data = dir_ / "data";
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directory(data);
+    for (const auto& entry : std::filesystem::directory_iterator(KESTRAVA_DATA_DIR)) {
+      if (entry.path().filename() != file)
+        std::filesystem::create_symlink(entry.path(), data / entry.path().filename());
+    }
+    if (bytes) temp_.Write("data/" + file, *bytes);
+    return data.string();
+  }
+
+  TempDir temp_{"kestrava"};
   const std::filesystem::path dir_ = temp_.Path();
   std::string out_;
   std::string err_;

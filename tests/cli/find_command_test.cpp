@@ -95,6 +95,37 @@ TEST_F(FindCommand, ArgumentsThatCannotBeUsed) {
   EXPECT_NE(err_.find("STARNAME.TBL: cannot be read"), std::string::npos) << err_;
 }
 
+// A name file that is missing, or holds a picture where its table should be,
+// is reported once; the names of the other files are still found.
+TEST_F(FindCommand, ANameFileThatCannotBeReadLeavesOnlyItsOwnNamesOut) {
+  const std::string_view picture("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+  const struct {
+    const char* file;
+    const char* other;  // a name from another file, and what it finds
+    const char* found;
+  } files[] = {
+      {"STARNAME.TBL", "M 31", "Andromeda Galaxy"},
+      {"DEEPSKY.TBL", "Vega", "Vega"},
+      {"CONSTNAM.TBL", "M 31", "Andromeda Galaxy"},
+  };
+  for (const auto& f : files) {
+    for (const std::optional<std::string_view> bytes :
+         {std::optional<std::string_view>(), std::optional(picture)}) {
+      SCOPED_TRACE(std::string(f.file) + (bytes ? " damaged" : " missing"));
+      const std::string data = ShippedDataBut(f.file, bytes);
+      for (const auto& [typed, found] :
+           {std::pair{"Jupiter", "Jupiter"}, std::pair{f.other, f.found}}) {
+        std::vector<std::string> args(kTokyoEvening.begin(), kTokyoEvening.end());
+        args.insert(args.end(), {typed, "--limit", "1", "--dir", data});
+        ASSERT_EQ(Run(args), 0) << err_;
+        EXPECT_TRUE(out_.starts_with(std::string(found) + "\n")) << out_;
+        EXPECT_NE(err_.find(f.file), std::string::npos) << err_;
+        EXPECT_EQ(err_.find('\n'), err_.size() - 1) << "one message: " << err_;
+      }
+    }
+  }
+}
+
 // The value of a JSON field holding an ISO time: seconds since the clock's
 // midnight of 2026-01-15 and the offset as written; NaN when it is null.
 double SecondsOfField(const std::string& json, const std::string& field, std::string& offset) {

@@ -9,11 +9,13 @@
 namespace kestrava {
 namespace {
 
-// Tokyo on the night after 2026-01-15, the shipped data.
-std::vector<std::string> AtTokyo(std::vector<std::string> args) {
-  for (const char* a : {"--date", "2026-01-15", "--longitude", "139.7", "--latitude", "35", "--dir",
-                        KESTRAVA_DATA_DIR})
+// Tokyo on the night after 2026-01-15, the shipped data unless another
+// directory is given.
+std::vector<std::string> AtTokyo(std::vector<std::string> args,
+                                 const std::string& dir = KESTRAVA_DATA_DIR) {
+  for (const char* a : {"--date", "2026-01-15", "--longitude", "139.7", "--latitude", "35"})
     args.push_back(a);
+  args.insert(args.end(), {"--dir", dir});
   return args;
 }
 
@@ -65,6 +67,40 @@ TEST_F(TonightCommand, ArgumentsThatCannotBeUsed) {
   EXPECT_NE(err_.find("no darkness"), std::string::npos) << err_;
 }
 
+// Where the Sun stays below -18 deg all day (at the south pole it stands at
+// -23.4 deg on 2026-06-21, at 85 N it culminates at -18.4 deg on 2026-12-21),
+// the darkness is the 24 hours from the clock's noon, and the list says so.
+TEST_F(TonightCommand, APolarNightIsDarkAllDay) {
+  const struct {
+    const char* date;
+    const char* latitude;
+  } nights[] = {{"2026-06-21", "-90"}, {"2026-12-21", "85"}};
+  for (const auto& n : nights) {
+    SCOPED_TRACE(n.latitude);
+    const std::vector<std::string> args = {"--date",     n.date,           "--longitude", "0",
+                                           "--latitude", n.latitude,       "--zone",      "UTC",
+                                           "--dir",      KESTRAVA_DATA_DIR};
+    ASSERT_EQ(Run(args), 0) << err_;
+    const std::string day(n.date), next = day.substr(0, 8) + "22";
+    EXPECT_TRUE(out_.starts_with("From " + day + " 12:00 to " + next +
+                                 " 12:00, dark all day: the Sun stays below -18°\n"))
+        << out_;
+    EXPECT_TRUE(err_.empty()) << err_;
+  }
+  ASSERT_EQ(Run({"--date", "2026-06-21", "--latitude", "-90", "--longitude", "0", "--json", "--dir",
+                 KESTRAVA_DATA_DIR}),
+            0)
+      << err_;
+  EXPECT_NE(out_.find("\"dark_all_day\":true"), std::string::npos) << out_;
+}
+
+TEST_F(TonightCommand, AMissingNameFileLeavesOnlyItsObjectsOut) {
+  ASSERT_EQ(Run(AtTokyo({"--magnitude", "2"}, ShippedDataBut("DEEPSKY.TBL"))), 0) << err_;
+  EXPECT_NE(err_.find("DEEPSKY.TBL"), std::string::npos) << err_;
+  EXPECT_NE(out_.find("Sirius"), std::string::npos) << out_;
+  EXPECT_NE(out_.find("Jupiter"), std::string::npos) << out_;
+}
+
 class PlotCommand : public CliFixture {
  protected:
   PlotCommand() : CliFixture("plot altitude") {}
@@ -79,6 +115,13 @@ TEST_F(PlotCommand, WritesThePictureOfTheNight) {
   EXPECT_FALSE(std::filesystem::exists(dir_ / "other.png"));
   EXPECT_EQ(Run(AtTokyo({"M31"})), 2);
   EXPECT_NE(err_.find("-o FILE.png"), std::string::npos) << err_;
+}
+
+TEST_F(PlotCommand, ADamagedNameFileLeavesOnlyItsObjectsOut) {
+  const std::string data = ShippedDataBut("STARNAME.TBL", "Vega\tis here\n");
+  ASSERT_EQ(Run(AtTokyo({"M31", "Jupiter", "-o", "night.png"}, data)), 0) << err_;
+  EXPECT_NE(err_.find("STARNAME.TBL"), std::string::npos) << err_;
+  EXPECT_EQ(PngSize(ReadBytes(dir_ / "night.png")), std::make_pair(800u, 450u));
 }
 
 }  // namespace

@@ -56,6 +56,13 @@ inline J2000Place ToJ2000(const OfDatePosition& ofDate,
   return {eraAnp(ra) * ERFA_DR2D, dec * ERFA_DR2D};
 }
 
+// Greenwich apparent sidereal time, IAU 2006/2000A, UT1 taken as UTC.
+inline double GreenwichSiderealRad(std::chrono::system_clock::time_point instant) {
+  const double unixSeconds = std::chrono::duration<double>(instant.time_since_epoch()).count();
+  const TwoPartDate tt = TerrestrialTime(instant);
+  return eraGst06a(2440587.5, unixSeconds / ERFA_DAYSEC, tt.Whole, tt.Fraction);
+}
+
 }  // namespace erfa_route
 
 // The independent route the true frames are checked against: J2000 <-> apparent
@@ -64,7 +71,7 @@ inline J2000Place ToJ2000(const OfDatePosition& ofDate,
 // origins to the true equinox of date. Geocentric; UTC taken to TT with
 // ERFA's leap-second table. Round trip better than 1 milliarcsecond.
 inline FrameConversion ErfaFrameConversion() {
-  return {erfa_route::ToOfDate, erfa_route::ToJ2000};
+  return {erfa_route::ToOfDate, erfa_route::ToJ2000, erfa_route::GreenwichSiderealRad};
 }
 
 }  // namespace kestrava::testing

@@ -98,8 +98,8 @@ class IndiLinkRecorded : public ::testing::Test {
     LinkSettings settings;
     settings.Host = "127.0.0.1";
     settings.Port = server_.Port();
-    settings.LatitudeDeg = -33.9;
-    settings.LongitudeDeg = -70.5;
+    settings.Place.Latitude = -33.9;
+    settings.Place.Longitude = -70.5;
     settings.Now = [] {
       return std::chrono::sys_days{std::chrono::year{2026} / 12 / 20} + std::chrono::hours{22};
     };

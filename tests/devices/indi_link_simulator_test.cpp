@@ -32,9 +32,9 @@ LinkSettings SettingsFor(int port) {
   LinkSettings settings;
   settings.Host = "127.0.0.1";
   settings.Port = port;
-  settings.LatitudeDeg = 52.5;
-  settings.LongitudeDeg = -1.9;
-  settings.ElevationM = 140;
+  settings.Place.Latitude = 52.5;
+  settings.Place.Longitude = -1.9;
+  settings.Place.ElevationMetres = 140;
   settings.Now = [] { return testing::kTestInstant; };
   settings.Frames = testing::ErfaFrameConversion();
   return settings;
@@ -74,7 +74,7 @@ class IndiLinkSimulator : public ::testing::Test {
 TEST_F(IndiLinkSimulator, ConnectingGivesTheMountThePlaceAndTheTime) {
   const auto set = waiter_.WaitUntil(
       [](const DevicesSnapshot& s) {
-        return s.Mount.Place && s.Mount.Place->LatitudeDeg == 52.5 &&
+        return s.Mount.Place && s.Mount.Place->Latitude == 52.5 &&
                s.Mount.Utc == "2026-12-20T11:30:00";
       },
       kPatience);
@@ -83,8 +83,8 @@ TEST_F(IndiLinkSimulator, ConnectingGivesTheMountThePlaceAndTheTime) {
   EXPECT_EQ(set->Mount.Device, "Telescope Simulator");
   EXPECT_EQ(set->Camera.Device, "CCD Simulator");
   // INDI counts longitude 0-360 east.
-  EXPECT_NEAR(set->Mount.Place->LongitudeDeg, 358.1, 1e-9);
-  EXPECT_NEAR(set->Mount.Place->ElevationM, 140, 1e-9);
+  EXPECT_NEAR(set->Mount.Place->Longitude, 358.1, 1e-9);
+  EXPECT_NEAR(set->Mount.Place->ElevationMetres, 140, 1e-9);
 }
 
 TEST_F(IndiLinkSimulator, GoToArrivesAtTheTargetsPlaceOfDate) {
@@ -159,6 +159,33 @@ TEST_F(IndiLinkSimulator, AServerKilledMidSlewGivesAMessageAndLeavesTheLinkUsabl
   EXPECT_NE(waiter_.Problems().back().find("no mount is connected"), std::string::npos);
   EXPECT_FALSE(link_->Connect());
   EXPECT_NE(waiter_.Problems().back().find("No INDI server answers"), std::string::npos);
+}
+
+TEST(IndiLinkPaused, AServerThatStopsAnsweringMakesTheLinkStaleUntilItAnswersAgain) {
+  testing::IndiServer server({"indi_simulator_telescope"});
+  ASSERT_TRUE(server.Ready()) << server.Log();
+  SnapshotWaiter waiter;
+  LinkSettings settings = SettingsFor(server.Port());
+  // A driver left unconnected says nothing after its definitions: only the
+  // link's pings keep this live, quiet server from looking stale.
+  settings.MountName = "No such mount";
+  settings.StaleAfter = 1500ms;
+  IndiLink link(settings, waiter);
+  ASSERT_TRUE(link.Connect());
+  ASSERT_TRUE(
+      waiter.WaitUntil([](const DevicesSnapshot& s) { return !s.Devices.empty(); }, kPatience))
+      << server.Log();
+  const auto stale = [](const DevicesSnapshot& s) { return s.Stale; };
+  EXPECT_FALSE(waiter.WaitUntil(stale, 2 * settings.StaleAfter));
+
+  server.Pause();
+  const auto frozen = waiter.WaitUntil(stale, kPatience);
+  ASSERT_TRUE(frozen);
+  EXPECT_EQ(frozen->Link, LinkStatus::Connected);
+  EXPECT_EQ(frozen->Devices.size(), 1u) << "what the server said last is kept";
+  server.Resume();
+  EXPECT_TRUE(waiter.WaitUntil([](const DevicesSnapshot& s) { return !s.Stale; }, kPatience));
+  EXPECT_TRUE(server.Stop());
 }
 
 TEST(IndiLinkWithoutServer, AServerThatIsNotThereGivesAMessage) {

@@ -11,6 +11,8 @@
 namespace kestrava {
 namespace {
 
+using namespace std::chrono_literals;
+
 using testing::ClassicalApparent;
 using testing::SeparationArcsec;
 
@@ -61,6 +63,18 @@ TEST(TrueFrames, OfDateAgreesWithTheClassicalAndTheErfaRoutesAndRoundTrips) {
     EXPECT_LT(SeparationArcsec(back.RaHours(), back.Dec, star.Place.RaHours(), star.Place.Dec),
               0.001)
         << star.Name;
+  }
+}
+
+TEST(TrueFrames, SiderealTimeAgreesWithErfa) {
+  const FrameConversion frames = TrueFrameConversion(Shipped());
+  // A year apart, so that a wrong rate would show. IAU 2000B against
+  // 2006/2000A, both from UTC: about a milliarcsecond.
+  for (const auto instant : {testing::kTestInstant, testing::kTestInstant - 8766h}) {
+    const double arcsec = (frames.GreenwichSiderealRad(instant) -
+                           testing::erfa_route::GreenwichSiderealRad(instant)) *
+                          ERFA_DR2AS;
+    EXPECT_NEAR(arcsec, 0, 0.01);
   }
 }
 

@@ -68,7 +68,7 @@ TEST_F(MainViewTest, TheMountIsPaintedOnTheLastSkyWithoutReadingTheBoxes) {
   view.LoadTables();
   view.RedrawSky(surface);
   const size_t stars = surface.OpsOf(DrawOp::Kind::kPoint).size();
-  shared.Mount = MountMark{{ZenithRa(), kNearZenithDec}, false, std::nullopt};
+  state.Mount = MountMark{{ZenithRa(), kNearZenithDec}, false, std::nullopt};
   view.TimeBox = "not a time";
   const size_t messagesBefore = messages.All().size();
   surface.Clear();

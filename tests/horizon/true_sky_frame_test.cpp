@@ -33,8 +33,8 @@ Observed ErfaObserved(double raDeg, double decDeg, double mjd, const Observer& w
   double aob, zob, hob, dob, rob, eo;
   const int status =
       eraAtco13(raDeg * ERFA_DD2R, decDeg * ERFA_DD2R, 0, 0, 0, 0, ERFA_DJM0, mjd, 0,
-                where.Longitude * ERFA_DD2R, where.Latitude * ERFA_DD2R, where.ElevationM, 0, 0,
-                1010, 10, 0, 0.55, &aob, &zob, &hob, &dob, &rob, &eo);
+                where.Longitude * ERFA_DD2R, where.Latitude * ERFA_DD2R, where.ElevationMetres, 0,
+                0, 1010, 10, 0, 0.55, &aob, &zob, &hob, &dob, &rob, &eo);
   EXPECT_GE(status, 0);
   return {90 - zob * ERFA_DR2D, std::fmod(aob * ERFA_DR2D + 180, 360)};
 }

@@ -183,13 +183,15 @@ TEST(ChartCentreAt, RightAscensionStaysInOneTurn) {
 class PressTest : public MainViewTest {
  protected:
   PressTest() {
-    view.OnOpenChart = [this] {
+    view.OnOpenChart = [this](DrawnPlace centre) {
       ++charts;
       rotationAtChart = view.View.ViewRotation;
+      chartCentre = centre;
     };
   }
   int charts = 0;
   int rotationAtChart = -1;
+  DrawnPlace chartCentre;
 };
 
 TEST_F(PressTest, WholeSkyPressZoomsAndRedraws) {
@@ -240,8 +242,8 @@ TEST_F(PressTest, ZoomedPressWithAModifierOnlyOpensTheChart) {
   EXPECT_TRUE(surface.Ops().empty());
   EXPECT_EQ(pointer.shown, 0);
   EXPECT_EQ(view.View.ViewRotation, 180);
-  EXPECT_EQ(shared.HandOver.CentreDec, 90);
-  EXPECT_EQ(shared.Settings.MarkFileName, "typed.mrk");
+  EXPECT_EQ(chartCentre.Dec, 90);
+  EXPECT_EQ(state.Display.MarkFileName, "typed.mrk");
 
   view.Press(kRightButton, 4, 600, 550, surface);
   EXPECT_EQ(charts, 3);  // right button and modifier: twice

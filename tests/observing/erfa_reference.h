@@ -31,4 +31,18 @@ inline ErfaPlace ErfaStarPlace(double raDeg, double decDeg, double mjdUtc, doubl
   return p;
 }
 
+// The Sun's centre from a place at an instant (MJD, UTC), without refraction,
+// degrees: ERFA's Earth (eraEpv00) seen from the Sun, taken through the star
+// chain above; its 9″ of parallax are left out.
+inline double ErfaSunAltitudeDeg(double mjdUtc, double longitudeDeg, double latitudeDeg) {
+  double heliocentric[2][3], barycentric[2][3];
+  eraEpv00(2400000.5, mjdUtc + 69.184 / 86400, heliocentric, barycentric);
+  double towardsSun[3];
+  eraSxp(-1, heliocentric[0], towardsSun);
+  double ra, dec;
+  eraC2s(towardsSun, &ra, &dec);
+  return ErfaStarPlace(eraAnp(ra) * ERFA_DR2D, dec * ERFA_DR2D, mjdUtc, longitudeDeg, latitudeDeg)
+      .AirlessAltitudeDeg;
+}
+
 }  // namespace kestrava

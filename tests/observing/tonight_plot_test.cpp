@@ -14,7 +14,7 @@
 namespace kestrava {
 namespace {
 
-constexpr ObserverPlace kTokyo{139.7, 35, 0};
+const Observer kTokyo{139.7, 35, 0};
 constexpr LookMoment kEvening{61055.5, 9.0 / 24};  // 2026-01-15 21:00 at UT+9
 constexpr double kSecond = 1.0 / 86400;
 
@@ -62,6 +62,66 @@ TEST(Tonight, TheNightsSpansAgreeWithTheReference) {
   // No darkness at 69 N in midsummer.
   EXPECT_FALSE(
       NightBelow({61212.5, 0}, {18.9, 69, 0}, ShippedEphemeris(), kAstronomicalTwilightDeg));
+}
+
+// The darkness below -18 deg at the year's extremes. Dusks and dawns from
+// PyEphem 4.1.4 (python3-ephem): the Sun's centre, pressure 0, horizon -18,
+// next_setting and next_rising from the clock's noon. Its Sun stays between
+// -23.44 and -23.44 deg at the south pole on 2026-06-21, -28.44 and -18.44 at
+// 85 N on 2026-12-21 and -29.44 and -17.44 at 84 N; above -6.57 deg at 60 N
+// and 3.43 deg at 70 N on 2026-06-21.
+TEST(Tonight, TheDarknessOfPolarAndWhiteNights) {
+  enum class Night { None, DuskToDawn, AllDay };
+  const auto ut = [](double mjd, int h, int m, int s) {
+    return mjd + (h * 3600 + m * 60 + s) * kSecond;
+  };
+  const struct {
+    const char* where;
+    Observer place;
+    LookMoment moment;
+    Night night;
+    double dusk = 0, dawn = 0;
+  } cases[] = {
+      {"the south pole at midwinter", {0, -90, 0}, {61212.5, 0}, Night::AllDay},
+      {"85 N at midwinter", {0, 85, 0}, {61395.5, 0}, Night::AllDay},
+      {"84 N at midwinter, the Sun above -18 deg about noon",
+       {0, 84, 0},
+       {61395.5, 0},
+       Night::DuskToDawn,
+       ut(61395, 13, 39, 58),
+       ut(61396, 10, 16, 34)},
+      {"60 N at midsummer", {0, 60, 0}, {61212.5, 0}, Night::None},
+      {"70 N at midsummer, the midnight Sun", {0, 70, 0}, {61212.5, 0}, Night::None},
+      {"Cape Town at midwinter, on its clock 2 hours ahead",
+       {18.4, -33.9, 0},
+       {61212.5, 2.0 / 24},
+       Night::DuskToDawn,
+       ut(61212, 17, 14, 33),
+       ut(61213, 4, 22, 5)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.where);
+    const auto dark = NightBelow(c.moment, c.place, ShippedEphemeris(), kAstronomicalTwilightDeg);
+    ASSERT_EQ(dark.has_value(), c.night != Night::None);
+    const double noon = c.moment.DayStartMjd() + 0.5;
+    if (dark) {
+      EXPECT_EQ(dark->SunBelowAllDay, c.night == Night::AllDay);
+      EXPECT_NEAR(dark->StartMjd, c.night == Night::AllDay ? noon : c.dusk, 60 * kSecond);
+      EXPECT_NEAR(dark->EndMjd, c.night == Night::AllDay ? noon + 1 : c.dawn, 60 * kSecond);
+    }
+    // Every ten minutes of the 24 hours from noon, ERFA's Sun is below -18
+    // deg inside the span and above it outside.
+    for (double t = noon; t < noon + 1; t += 10.0 / 1440) {
+      const bool inside =
+          dark && t > dark->StartMjd + 120 * kSecond && t < dark->EndMjd - 120 * kSecond;
+      const bool outside =
+          !dark || t < dark->StartMjd - 120 * kSecond || t > dark->EndMjd + 120 * kSecond;
+      const double altitude = ErfaSunAltitudeDeg(t, c.place.Longitude, c.place.Latitude);
+      if (inside || outside) {
+        EXPECT_EQ(altitude < kAstronomicalTwilightDeg, inside) << t << ": " << altitude;
+      }
+    }
+  }
 }
 
 TEST(Tonight, ListsWhatReachesTheAltitudeWithItsBestTime) {

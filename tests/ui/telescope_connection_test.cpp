@@ -16,8 +16,8 @@ LinkSettings SettingsFor(int port) {
   LinkSettings settings;
   settings.Host = "127.0.0.1";
   settings.Port = port;
-  settings.LatitudeDeg = 52.5;
-  settings.LongitudeDeg = -1.9;
+  settings.Place.Latitude = 52.5;
+  settings.Place.Longitude = -1.9;
   settings.Now = [] { return std::chrono::sys_days{std::chrono::year{2026} / 12 / 20}; };
   settings.Frames = testing::ErfaFrameConversion();
   return settings;

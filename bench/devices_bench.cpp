@@ -23,7 +23,8 @@ FrameConversion Frames() {
 void BM_J2000ToOfDate(benchmark::State& state) {
   const FrameConversion frames = Frames();
   for (auto _ : state) {
-    benchmark::DoNotOptimize(frames.J2000ToOfDate({18.615649, 38.783692}, kInstant));
+    benchmark::DoNotOptimize(
+        frames.J2000ToOfDate(J2000Place::FromHours(18.615649, 38.783692), kInstant));
   }
 }
 BENCHMARK(BM_J2000ToOfDate);

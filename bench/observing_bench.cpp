@@ -34,7 +34,7 @@ ObjectRef Body(std::string_view name) {
   return {};
 }
 
-constexpr ObserverPlace kTokyo{139.7, 35, 0};
+const Observer kTokyo{139.7, 35, 0};
 constexpr LookMoment kEvening{61055.5, 9.0 / 24};
 constexpr NightSpan kDarkness{61055.3899, 61055.8469};
 

@@ -1,7 +1,8 @@
 // A week of positions at one-minute steps through the command's own function,
 // as `kestrava-cli positions --json` runs it: 10,080 instants of the Sun, the
 // Moon and the eight planets and Pluto by the true method, every number
-// written, the text thrown away. Target: well under a third of PyEphem's time
+// written and passed through the filter of control characters that main puts
+// before standard output, the text thrown away. Target: well under a third of PyEphem's time
 // for the same instants and under Skyfield's vectorised DE405 run, which
 // tools/compare_speed.py measures side by side as whole processes.
 #include <benchmark/benchmark.h>
@@ -13,6 +14,7 @@
 
 #include "cli/command_context.h"
 #include "cli/positions_command.h"
+#include "cli/visible_output.h"
 
 namespace kestrava {
 namespace {
@@ -43,11 +45,12 @@ const std::vector<std::string> kWeekOfMinutes = {
 
 void BM_PositionsJsonWeekAtMinutes(benchmark::State& state) {
   CountingBuffer out;
-  std::ostream outStream(&out);
+  VisibleOutputBuffer visible(&out);
+  std::ostream outStream(&visible);
   std::ostringstream err;
   // Read once, as for one run of the program.
   EphemerisFile ephemeris;
-  const CommandContext context{outStream, err, {}, KESTRAVA_DATA_DIR, ephemeris};
+  const CommandContext context{outStream, err, {}, KESTRAVA_DATA_DIR, KESTRAVA_DATA_DIR, ephemeris};
   for (auto _ : state) {
     if (RunPositionsCommand(kWeekOfMinutes, context) != 0) {
       state.SkipWithError(err.str().c_str());

@@ -103,6 +103,17 @@ def body_function(de, name, deflectors):
     return Body()
 
 
+def de405_bodies():
+    """The Earth and every body of SLOTS from DE405, each deflecting the light of the others."""
+    de = De405(TABLE)
+    deflectors = {}
+    earth = body_function(de, "earth", deflectors)
+    bodies = {slot: body_function(de, name, deflectors) for slot, name in SLOTS.items()}
+    deflectors.update({name: bodies[slot] for slot, name in SLOTS.items()})
+    deflectors["earth"] = earth
+    return earth, bodies
+
+
 def separation_arcsec(ra1, dec1, ra2, dec2):
     ra1, dec1, ra2, dec2 = map(math.radians, (ra1, dec1, ra2, dec2))
     c = (math.sin(dec1) * math.sin(dec2) + math.cos(dec1) * math.cos(dec2) * math.cos(ra1 - ra2))
@@ -124,13 +135,8 @@ def main():
     parser.add_argument("--instants", type=int, default=1500)
     args = parser.parse_args()
 
-    de = De405(TABLE)
     ts = load.timescale(builtin=True)
-    deflectors = {}
-    earth = body_function(de, "earth", deflectors)
-    bodies = {slot: body_function(de, name, deflectors) for slot, name in SLOTS.items()}
-    deflectors.update({name: bodies[slot] for slot, name in SLOTS.items()})
-    deflectors["earth"] = earth
+    earth, bodies = de405_bodies()
     place = wgs84.latlon(BERLIN[1], BERLIN[0], elevation_m=BERLIN[2])
 
     # Evenly spread, a little off whole days, over 1960-2059 (UTC MJD).

@@ -57,15 +57,10 @@ def run_skyfield():
     from skyfield.api import load, wgs84
 
     sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-    from compare_de405 import SLOTS, TABLE, De405, body_function
+    from compare_de405 import SLOTS, de405_bodies
 
-    de = De405(TABLE)
     ts = load.timescale(builtin=True)
-    deflectors = {}
-    earth = body_function(de, "earth", deflectors)
-    bodies = {slot: body_function(de, name, deflectors) for slot, name in SLOTS.items()}
-    deflectors.update({name: bodies[slot] for slot, name in SLOTS.items()})
-    deflectors["earth"] = earth
+    earth, bodies = de405_bodies()
     place = wgs84.latlon(BERLIN[1], BERLIN[0], elevation_m=BERLIN[2])
     t = ts.utc(2026, 1, 15, 0, range(INSTANTS))
     kept = []

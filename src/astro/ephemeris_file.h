@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "astro/chebyshev_ephemeris.h"
+#include "common/data_files.h"
 #include "common/messages.h"
 #include "common/observation.h"
 
@@ -30,7 +31,5 @@ class EphemerisFile {
   bool toldOutside_ = false;
   std::optional<ChebyshevEphemeris> ephemeris_;
 };
-
-inline constexpr const char* kEphemerisFileName = "EPHEM.CHB";
 
 }  // namespace kestrava

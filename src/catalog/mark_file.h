@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-namespace kestrava {
+#include "common/data_files.h"
 
-inline constexpr const char* kNebulaFileName = "NEBULA.MRK";
+namespace kestrava {
 
 // One named point of a mark file.
 struct Mark {

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <numbers>
 #include <type_traits>
 
 #include "astro/sky_circle.h"
@@ -35,13 +34,6 @@ int ColumnOf(double ra) {
   return std::clamp(static_cast<int>(std::floor(ra / kCellDegrees)), 0, kColumns - 1);
 }
 
-// Right ascension brought into [0, 360).
-double Wrapped(double ra) {
-  if (ra >= 0 && ra < 360) return ra;
-  const double wrapped = std::fmod(ra, 360.0);
-  return wrapped < 0 ? wrapped + 360 : wrapped;
-}
-
 // The declinations and right ascensions, inside 0..360, of a cell's part
 // that a selection looks at.
 struct CellSpan {
@@ -52,7 +44,7 @@ struct CellSpan {
 // The cell of a star, or -1 when it is no place on the sky.
 int CellOf(const ChartStar& star) {
   if (!std::isfinite(star.Ra) || !(star.Dec >= -90 && star.Dec <= 90)) return -1;
-  return ColumnOf(Wrapped(star.Ra)) * kBands + BandOf(star.Dec);
+  return ColumnOf(NormalisedDegrees(star.Ra)) * kBands + BandOf(star.Dec);
 }
 
 // The widest right ascension, either side of the centre, that a cone reaches
@@ -60,15 +52,15 @@ int CellOf(const ChartStar& star) {
 // haversines, which keep their precision for the smallest cones.
 double ConeHalfWidthAt(const SkyCone& cone, double dec) {
   auto haversine = [](double degrees) {
-    const double half = std::sin(degrees / 2 / RadToDeg);
+    const double half = std::sin(DegreesToRadians(degrees / 2));
     return half * half;
   };
-  const double across = std::cos(dec / RadToDeg) * std::cos(cone.Dec / RadToDeg);
+  const double across = std::cos(DegreesToRadians(dec)) * std::cos(DegreesToRadians(cone.Dec));
   if (across < 1e-12) return 180;
   const double v = (haversine(cone.Radius) - haversine(dec - cone.Dec)) / across;
   if (v >= 1) return 180;
   if (v <= 0) return 0;
-  return 2 * std::asin(std::sqrt(v)) * RadToDeg;
+  return 2 * RadiansToDegrees(std::asin(std::sqrt(v)));
 }
 
 // The same over a range of declinations inside the cone's own: greatest at
@@ -76,10 +68,10 @@ double ConeHalfWidthAt(const SkyCone& cone, double dec) {
 double ConeHalfWidthOver(const SkyCone& cone, double low, double high) {
   // A cone of a hemisphere or more reaches round every band it meets.
   if (cone.Radius >= 90) return 180;
-  const double r = cone.Radius / RadToDeg;
-  const double sinTurn = std::sin(cone.Dec / RadToDeg) / std::cos(r);
+  const double r = DegreesToRadians(cone.Radius);
+  const double sinTurn = std::sin(DegreesToRadians(cone.Dec)) / std::cos(r);
   if (std::abs(sinTurn) < 1) {
-    const double turn = std::asin(sinTurn) * RadToDeg;
+    const double turn = RadiansToDegrees(std::asin(sinTurn));
     if (turn >= low && turn <= high) return CircleHalfWidthDeg(cone.Dec, cone.Radius);
   }
   return std::max(ConeHalfWidthAt(cone, low), ConeHalfWidthAt(cone, high));
@@ -93,7 +85,7 @@ struct RaReach {
   double To = -180;
 
   void Add(const Vector3& p) {
-    double offset = std::atan2(p[1], p[0]) * RadToDeg - CentreRa;
+    double offset = RadiansToDegrees(std::atan2(p[1], p[0])) - CentreRa;
     if (offset > 180) offset -= 360;
     if (offset <= -180) offset += 360;
     From = std::min(From, offset);
@@ -117,8 +109,8 @@ void AddCrossings(const Vector3& a, const Vector3& b, double z, RaReach& reach) 
   const double phase = std::atan2(wz, a[2]);
   const double half = std::acos(z / amplitude);
   for (double t : {phase - half, phase + half}) {
-    t = std::remainder(t, 2 * std::numbers::pi);
-    if (t < 0) t += 2 * std::numbers::pi;
+    t = std::remainder(t, 2 * kPi);
+    if (t < 0) t += 2 * kPi;
     if (t > length) continue;
     const double c = std::cos(t), s = std::sin(t) / sine;
     reach.Add({a[0] * c + w[0] * s, a[1] * c + w[1] * s, a[2] * c + w[2] * s});
@@ -157,7 +149,7 @@ void FillPolarColumns(const SkyQuadrilateral& q, double side, PolarColumns& colu
   // Along the meridian cos d (cos a, sin a, 0) + sin d (0, 0, side) a side's
   // bound n.p >= 0 holds while tan d >= -(n.m) / (n.z side).
   auto leaving = [&inward, side](int meridian) {
-    const double ra = meridian * kCellDegrees / RadToDeg;
+    const double ra = DegreesToRadians(meridian * kCellDegrees);
     const double x = std::cos(ra), y = std::sin(ra);
     double most = -std::numeric_limits<double>::infinity();
     for (const Vector3& n : inward) most = std::max(most, -(n[0] * x + n[1] * y) / (n[2] * side));
@@ -170,7 +162,8 @@ void FillPolarColumns(const SkyQuadrilateral& q, double side, PolarColumns& colu
     left = right;
   }
   for (const Vector3& corner : q.Corners) {
-    const int column = ColumnOf(Wrapped(std::atan2(corner[1], corner[0]) * RadToDeg));
+    const int column =
+        ColumnOf(NormalisedDegrees(RadiansToDegrees(std::atan2(corner[1], corner[0]))));
     const double tan = corner[2] * side / std::hypot(corner[0], corner[1]);
     columns.LowestTan[column] = std::min(columns.LowestTan[column], tan);
   }
@@ -190,7 +183,7 @@ RaReach QuadrilateralReachOver(const SkyQuadrilateral& q, double centreRa, doubl
     reach.To = 180;
     return reach;
   }
-  const double zLow = std::sin(low / RadToDeg), zHigh = std::sin(high / RadToDeg);
+  const double zLow = std::sin(DegreesToRadians(low)), zHigh = std::sin(DegreesToRadians(high));
   for (int k = 0; k < 4; ++k) {
     const Vector3& corner = q.Corners[k];
     if (corner[2] >= zLow && corner[2] <= zHigh) reach.Add(corner);
@@ -247,7 +240,7 @@ SkyStarIndex SkyStarIndex::Build(const std::filesystem::path& file, int recordSi
   index.axes_ = std::make_unique_for_overwrite<StarAxis[]>(static_cast<size_t>(index.recordCount_));
   for (std::int32_t n = 0; n < index.recordCount_; ++n) {
     const ChartStar star = index.Star(n);
-    const Vector3 axis = DirectionOf(star.Ra / RadToDeg, star.Dec / RadToDeg);
+    const Vector3 axis = DirectionOf(DegreesToRadians(star.Ra), DegreesToRadians(star.Dec));
     index.axes_[n] = {static_cast<float>(axis[0]), static_cast<float>(axis[1]),
                       static_cast<float>(axis[2])};
   }
@@ -260,7 +253,7 @@ void SkyStarIndex::VisitCells(const SkyCone& cone, const SkyQuadrilateral* withi
   if (recordCount_ == 0) return;
   const double low = std::max(cone.Dec - cone.Radius - kSlack, -90.0);
   const double high = std::min(cone.Dec + cone.Radius + kSlack, 90.0);
-  const double centreRa = Wrapped(cone.Ra);
+  const double centreRa = NormalisedDegrees(cone.Ra);
   // Round a pole held by the quadrilateral, the columns it reaches in each band.
   const double poleSide = !within                      ? 0
                           : Holds(*within, {0, 0, 1})  ? 1
@@ -295,8 +288,8 @@ void SkyStarIndex::VisitCells(const SkyCone& cone, const SkyQuadrilateral* withi
     // The band's edge nearest the held pole, as the tangent of its distance
     // from the equator; a band that reaches the pole meets every column.
     const double nearest = (poleSide > 0 ? bandHigh : -bandLow) + kSlack;
-    const double nearestTan =
-        nearest >= 90 ? std::numeric_limits<double>::infinity() : std::tan(nearest / RadToDeg);
+    const double nearestTan = nearest >= 90 ? std::numeric_limits<double>::infinity()
+                                            : std::tan(DegreesToRadians(nearest));
     for (int s = 0; s < spanCount; ++s) {
       const CellSpan& span = spans[s];
       for (int column = ColumnOf(span.From); column <= ColumnOf(span.To); ++column) {
@@ -314,7 +307,7 @@ SkySelection SkyStarIndex::Select(const SkyCone& cone, std::vector<ChartStar>& s
     selection.RecordsRead += end - first;
     for (std::int32_t n = first; n < end; ++n) {
       const ChartStar star = Star(n);
-      const double ra = Wrapped(star.Ra);
+      const double ra = NormalisedDegrees(star.Ra);
       if (star.Dec < span.Low || star.Dec > span.High || ra < span.From || ra > span.To) continue;
       stars.push_back(star);
       ++selection.StarsKept;

@@ -6,12 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "common/data_files.h"
 #include "common/regular_file.h"
 
 namespace kestrava {
 
-inline constexpr const char* kStar2FileName = "STAR2.BIN";
-inline constexpr const char* kStar3FileName = "STAR3.BIN";
 inline constexpr int kStar2RecordSize = 16;
 inline constexpr int kStar3RecordSize = 8;
 // Eight million faint stars, far beyond any catalogue the chart is meant for:

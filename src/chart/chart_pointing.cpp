@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "chart/star_readout.h"
+#include "common/angles.h"
 
 namespace kestrava {
 
@@ -12,8 +13,7 @@ ChartTarget ChartTargetAt(const ChartFrame& frame, const CatalogueFrame& catalog
   if (const PlottedStar* star = StarUnder(plotted, x, y)) {
     return {{star->Ra, star->Dec}, true};
   }
-  double ra = std::fmod(frame.ChartLeftRa - x / frame.ChartScale, 360.0);
-  if (ra < 0) ra += 360;
+  const double ra = NormalisedDegrees(frame.ChartLeftRa - x / frame.ChartScale);
   const double dec = std::clamp(frame.ChartTopDec - y / frame.ChartScale, -90.0, 90.0);
   return {catalogue.CatalogueOf(DrawnPlace{ra, dec}), false};
 }

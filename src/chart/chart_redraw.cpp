@@ -25,8 +25,10 @@ std::string FieldSizeText(double fieldHeight) {
 
 }  // namespace
 
-void ChartView::RedrawChart(Surface& surface) {
+void ChartView::RedrawChart(const SkySnapshot& sky, Surface& surface) {
   BusyScope busy(busy_);
+  Sky = sky;
+  Optics = FrameOpticsOf(state_.Optics);
   FieldSizeLabel = FieldSizeText(FieldHeight);
   // The true chart's readout names a turned frame's position angle.
   if (Projection == ChartProjection::True && ShowCameraFrame && Optics.PositionAngleDeg != 0) {
@@ -50,7 +52,7 @@ ChartView::Plotted ChartView::DrawChart(Surface& surface) const {
 
   if (ShowCameraFrame) {
     // The camera's field at the chart's scale, centred on the chart.
-    const CameraField field = ChartCameraField(Optics, shared_.Settings);
+    const CameraField field = ChartCameraField(Optics);
     const double halfWidth = field.WidthDeg / FieldHeight * kChartHeight / 2;
     const double halfHeight = field.HeightDeg / FieldHeight * kChartHeight / 2;
     surface.SetPenWidth(1);
@@ -69,16 +71,12 @@ void ChartView::PlotChartPass(const ChartFrame& pass, LabelSurface& surface,
                               Plotted& plotted) const {
   PlotStars(pass, surface, plotted);
   surface.SetRank(LabelRank::kBody);
-  if (ShowPlanets) PlotChartBodies(pass, shared_.HandOver.Sky, surface);
+  if (ShowPlanets) PlotChartBodies(pass, Sky, surface);
   surface.SetRank(LabelRank::kNebula);
   if (ShowNebulae) PlotMarkFile(workingDirectory_ / kNebulaFileName, kNebulaColour, pass, surface);
   surface.SetRank(LabelRank::kMark);
-  if (ShowMarks) {
-    const std::filesystem::path named(shared_.Settings.MarkFileName);
-    PlotMarkFile(named.is_absolute() ? named : workingDirectory_ / named, kUserMarkColour, pass,
-                 surface);
-  }
-  if (shared_.Mount) PlotChartMount(*shared_.Mount, pass, shared_.HandOver.Sky.Catalogue, surface);
+  if (ShowMarks) PlotMarkFile(MarkFilePath(), kUserMarkColour, pass, surface);
+  if (state_.Mount) PlotChartMount(*state_.Mount, pass, Sky.Catalogue, surface);
   surface.SetPenWidth(1);
 }
 
@@ -89,7 +87,7 @@ void ChartView::PlotStars(const ChartFrame& pass, Surface& surface, Plotted& plo
                   std::int32_t endRecord, int baseWidth) {
     const StarLayer layer{workingDirectory_ / name, recordSize, zoneStart, endRecord, baseWidth};
     const StarPassResult result =
-        PlotStarLayer(layer, pass, shared_.HandOver.Sky.Catalogue, Colour, surface, plotted.Stars);
+        PlotStarLayer(layer, pass, Sky.Catalogue, Colour, surface, plotted.Stars);
     if (!result.Opened) {
       ReportOnce(layer.File.string(), "Cannot open the star file \"" + layer.File.string() +
                                           "\": the chart is drawn without its stars.");
@@ -110,7 +108,7 @@ void ChartView::PlotMarkFile(const std::filesystem::path& file, int colour, cons
   InputFile in;
   MarkReading reading;
   if (OpenForReading(file, in, reading.Unread)) {
-    reading = PlotChartMarks(in, pass, shared_.HandOver.Sky.Catalogue, colour, surface);
+    reading = PlotChartMarks(in, pass, Sky.Catalogue, colour, surface);
   }
   ReportMarkReading(file, reading);
 }

@@ -37,7 +37,7 @@ ChartView::Plotted ChartView::DrawTrueChart(Surface& surface) const {
   surface.SetFillStyle(FillStyle::kTransparent);
   surface.FillBox(0, 0, kChartWidth, kChartHeight, kChartBackground);
   Plotted plotted = StartPlotted();
-  const SkySnapshot& sky = shared_.HandOver.Sky;
+  const SkySnapshot& sky = Sky;
   if (ShowCameraFrame) PlotTrueFrames(surface);
   // The labels are placed together at the end, so that none covers another:
   // bodies before nebulae before marks.
@@ -63,11 +63,8 @@ ChartView::Plotted ChartView::DrawTrueChart(Surface& surface) const {
     }
   }
   layers.SetRank(LabelRank::kMark);
-  if (ShowMarks) {
-    const std::filesystem::path named(shared_.Settings.MarkFileName);
-    PlotTrueMarkFile(named.is_absolute() ? named : workingDirectory_ / named, layers);
-  }
-  if (shared_.Mount) PlotTrueChartMount(*shared_.Mount, TrueChart, sky.Catalogue, layers);
+  if (ShowMarks) PlotTrueMarkFile(MarkFilePath(), layers);
+  if (state_.Mount) PlotTrueChartMount(*state_.Mount, TrueChart, sky.Catalogue, layers);
   layers.Flush();
   surface.SetPenWidth(1);
   return plotted;
@@ -76,7 +73,7 @@ ChartView::Plotted ChartView::DrawTrueChart(Surface& surface) const {
 void ChartView::PlotTrueFrames(Surface& surface) const {
   const SkyPosition& centre = TrueChart.Plane.Centre();
   if (Optics.ShowCamera) {
-    const CameraField field = ChartCameraField(Optics, shared_.Settings);
+    const CameraField field = ChartCameraField(Optics);
     const auto corners =
         FrameCorners(centre, field.WidthDeg, field.HeightDeg, Optics.PositionAngleDeg);
     DrawSkyRing(TrueChart, corners, kCameraFrameColour, surface);
@@ -107,8 +104,8 @@ void ChartView::PlotTrueStars(Surface& surface, Plotted& plotted) const {
       ReportOnce(file.string(), "The star file \"" + file.string() + "\" " + fault +
                                     ": the chart may miss some of its stars.");
     }
-    return PlotTrueChartStars(*index, TrueChart, shared_.HandOver.Sky.Catalogue, baseWidth, Colour,
-                              surface, plotted.Stars, trueStarScratch_)
+    return PlotTrueChartStars(*index, TrueChart, Sky.Catalogue, baseWidth, Colour, surface,
+                              plotted.Stars, trueStarScratch_)
         .RecordsRead;
   };
   plotted.RecordsRead.Star2 +=
@@ -120,7 +117,7 @@ void ChartView::PlotTrueStars(Surface& surface, Plotted& plotted) const {
 
 void ChartView::PlotTrueMarkFile(const std::filesystem::path& file, Surface& surface) const {
   const MarkReading reading = ReadMarkFile(file, [&](const Mark& mark) {
-    const DrawnPlace place = shared_.HandOver.Sky.Catalogue.Drawn(J2000Place{mark.Ra, mark.Dec});
+    const DrawnPlace place = Sky.Catalogue.Drawn(J2000Place{mark.Ra, mark.Dec});
     const auto point = WholePoint(TrueChart, place);
     if (point && OnChart(point->X, point->Y)) {
       PlotChartMark(mark, point->X, point->Y, kUserMarkColour, surface);

@@ -21,7 +21,7 @@ SkyQuadrilateral CatalogueCorners(const GnomonicChart& chart, const CatalogueFra
   // centre (radians), and the pushed-out corners lie a little farther out.
   const double unitsPerRadian = UnitsPerRadian(chart);
   const double r = std::hypot(kChartCentreX, kChartCentreY) / unitsPerRadian;
-  const double out = 0.5 + 2 * (1 + r * r) * marginDeg / RadToDeg * unitsPerRadian;
+  const double out = 0.5 + 2 * (1 + r * r) * DegreesToRadians(marginDeg) * unitsPerRadian;
   const ChartPoint corners[] = {{-out, -out},
                                 {kChartWidth + out, -out},
                                 {kChartWidth + out, kChartHeight + out},
@@ -30,7 +30,7 @@ SkyQuadrilateral CatalogueCorners(const GnomonicChart& chart, const CatalogueFra
   for (int k = 0; k < 4; ++k) {
     const SkyPosition drawn = ChartToSky(chart, corners[k]);
     const J2000Place place = catalogue.CatalogueOf(DrawnPlace{drawn.Ra, drawn.Dec});
-    quadrilateral.Corners[k] = DirectionOf(place.Ra / RadToDeg, place.Dec / RadToDeg);
+    quadrilateral.Corners[k] = DirectionOf(DegreesToRadians(place.Ra), DegreesToRadians(place.Dec));
   }
   return quadrilateral;
 }

@@ -3,11 +3,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/angles.h"
+
 namespace kestrava {
 
 std::string RightAscensionText(double degrees) {
-  // One hour of right ascension is 15 degrees; count in tenths of a second.
-  const long tenths = std::lround(degrees / 15 * 36000);
+  // Counted in tenths of a second of time.
+  const long tenths = std::lround(DegreesToHours(degrees) * 36000);
   char text[32];
   // Whole numbers only, so the text has "." as its point under every locale.
   std::snprintf(text, sizeof text, "%02ldh %02ldm %02ld.%lds", tenths / 36000, tenths / 600 % 60,

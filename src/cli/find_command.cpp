@@ -40,7 +40,8 @@ constexpr const char* kUsage =
     "                     zone, else of the computer's (default: now)\n"
     "  --longitude, --latitude\n"
     "                     the place, degrees east and north (default: the settings')\n"
-    "  --dir DIR          where the data files are (default: the working directory)\n";
+    "  --dir DIR          where the data files are (default: the window's folder,\n"
+    "                     $XDG_DATA_HOME/kestrava, else ~/.local/share/kestrava)\n";
 
 void AppendCardJson(JsonWriter& json, const ObjectCard& card, const ObjectNow& now,
                     double offsetDays) {
@@ -109,7 +110,7 @@ int RunFindCommand(std::span<const std::string> args, const CommandContext& cont
   if (!parsed.Ok()) return ReportUsageError(context, kCommand, parsed.Error);
   const ParsedOptions& options = parsed.Options;
   if (options.Has("help")) {
-    context.Out << kUsage;
+    context.Out << kUsage << kHorizonDipUsage;
     return 0;
   }
   std::string typed;

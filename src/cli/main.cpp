@@ -1,6 +1,7 @@
 // kestrava-cli: the planetarium's computations from the command line.
 #include <array>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <span>
@@ -8,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "catalog/user_folder.h"
 #include "cli/command_context.h"
 #include "cli/command_line.h"
 #include "cli/find_command.h"
@@ -99,9 +101,12 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     std::error_code error;
     std::filesystem::path workingDirectory = std::filesystem::current_path(error);
+    const std::filesystem::path dataFolder =
+        kestrava::UserDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))
+            .value_or(workingDirectory);
     kestrava::EphemerisFile ephemeris;
-    const kestrava::CommandContext context{out, err, std::chrono::system_clock::now(),
-                                           workingDirectory, ephemeris};
+    const kestrava::CommandContext context{
+        out, err, std::chrono::system_clock::now(), workingDirectory, dataFolder, ephemeris};
     const int status = kestrava::Run(args, context);
     out.flush();
     return status;

@@ -35,7 +35,8 @@ constexpr const char* kUsage =
     "(\"paris, us\", \"springfield, il\").\n"
     "\n"
     "  --limit N  at most N cities, 1..100 (default: 10)\n"
-    "  --dir DIR  where places.txt is (default: the working directory)\n"
+    "  --dir DIR  where places.txt is (default: the window's folder,\n"
+    "             $XDG_DATA_HOME/kestrava, else ~/.local/share/kestrava)\n"
     "  --json     one JSON array instead of the table\n";
 
 // Latitudes and longitudes to five decimals, a metre on the ground.
@@ -122,8 +123,7 @@ int RunPlacesCommand(std::span<const std::string> args, const CommandContext& co
     most = static_cast<size_t>(*read);
   }
 
-  std::filesystem::path dir = context.WorkingDirectory;
-  if (const auto given = options.Value("dir")) dir /= *given;
+  const std::filesystem::path dir = context.FolderOf(options.Value("dir"));
   CommandMessages messages(context.Err, kCommand);
   const std::optional<CityList> list = CityList::Read(dir / kCityListFileName, messages);
   if (!list) return 1;

@@ -1,6 +1,5 @@
 #include "cli/planning_scene.h"
 
-#include "catalog/settings_file.h"
 #include "cli/observation_options.h"
 
 namespace kestrava {
@@ -34,19 +33,15 @@ std::optional<PlanningScene> ReadPlanningScene(const ParsedOptions& options,
     return std::nullopt;
   }
   exitStatus = 1;
-  SharedValues shared;
-  if (!observation.Longitude || !observation.Latitude) {
-    const std::optional<Settings> settings =
-        ReadSettingsFile(observation.Dir / kSettingsFileName, messages);
-    if (!settings) return std::nullopt;
-    StoreSettings(*settings, shared);
+  if (!LoadStateAsked(observation, SettingsFileNeed::ForThePlace, context.Now, messages)) {
+    return std::nullopt;
   }
-  const Observer where = ObserverAsked(observation, shared.Settings);
-  const Instant at = InstantAsked(observation, context.Now);
+  const ObservingState& state = observation.Store.State();
+  const Instant& at = state.Instant.At;
 
   PlanningScene scene;
   scene.Moment = {at.Mjd, at.ZoneOffsetDays};
-  scene.Place = {where.Longitude, where.Latitude, where.ElevationM};
+  scene.Place = state.Place;
   // A name file that cannot be read is reported; the others' names are still
   // searched.
   scene.Sky = LoadSkyCatalogue(observation.Dir, messages);

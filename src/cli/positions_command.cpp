@@ -9,7 +9,6 @@
 #include "astro/compute_sky.h"
 #include "astro/horizontal.h"
 #include "astro/time_base.h"
-#include "catalog/settings_file.h"
 #include "cli/angle_text.h"
 #include "cli/command_line.h"
 #include "cli/instant_range.h"
@@ -141,8 +140,8 @@ void PrintTable(std::ostream& out, const SkySnapshot& sky, const ClockReading& r
       << "\nInstant    " << ReadingText(reading.Local) << ' ' << ZoneLabel(reading.Offset)
       << "\nUTC        " << UtcText(sky.At.Mjd) << "\nPlace      " << name << "longitude "
       << FixedText(sky.Where.Longitude, 4) << ", latitude " << FixedText(sky.Where.Latitude, 4)
-      << ", " << FixedText(sky.Where.ElevationM, 0) << " m\nMJD        " << FixedText(sky.At.Mjd, 6)
-      << '\n';
+      << ", " << FixedText(sky.Where.ElevationMetres, 0) << " m\nMJD        "
+      << FixedText(sky.At.Mjd, 6) << '\n';
   if (isTrue) out << "\u0394T         " << FixedText(sky.DeltaTSeconds, 1) << " s (TT - UT)\n";
   out << "Sidereal   " << FixedText(sky.SiderealDeg, 4) << "\u00b0 ("
       << RightAscensionText(sky.SiderealDeg) << ")\nMoon's age " << FixedText(MoonAgeOf(sky), 4)
@@ -250,14 +249,8 @@ int RunPositionsCommand(std::span<const std::string> args, const CommandContext&
   if (range && (observation.Date || observation.Time)) {
     return ReportUsageError(context, kCommand, "--from cannot be given with --date or --time");
   }
-  SharedValues shared;
-  if (!observation.Longitude || !observation.Latitude) {
-    const std::optional<Settings> settings =
-        ReadSettingsFile(observation.Dir / kSettingsFileName, messages);
-    if (!settings) return 1;
-    StoreSettings(*settings, shared);
-  }
-  const Observer where = ObserverAsked(observation, shared.Settings);
+  if (!LoadStateAsked(observation, SettingsFileNeed::ForThePlace, context.Now, messages)) return 1;
+  const Observer& where = observation.Store.State().Place;
   const std::vector<Instant> instants =
       range ? *range : std::vector<Instant>{InstantAsked(observation, context.Now)};
   const Ephemeris* ephemeris = nullptr;

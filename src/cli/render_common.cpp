@@ -1,16 +1,12 @@
 #include "cli/render_common.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <cstdlib>
 
 #include "catalog/replace_file.h"
-#include "catalog/settings_file.h"
-#include "cli/cli_zone.h"
 #include "common/number_text.h"
-
-#if KESTRAVA_WITH_UI
-#include <QBuffer>
-#include <QByteArray>
-#endif
+#include "render/qt_clock_zone.h"
 
 namespace kestrava {
 
@@ -62,25 +58,11 @@ bool ReadRenderScene(const ParsedOptions& options, const CommandContext& context
   return true;
 }
 
-bool LoadSceneSettings(const RenderScene& scene, MainView& view) {
-  // Without a settings file both place options are needed, like the positions command.
-  // A settings file whose state cannot be told is read, to say why.
-  const bool placeGiven = scene.Longitude && scene.Latitude;
-  std::error_code unknown;
-  if (placeGiven && !std::filesystem::exists(scene.Dir / kSettingsFileName, unknown) && !unknown) {
-    return true;
-  }
-  view.MakeZone = MakeCommandZone;
-  return view.LoadSettings(scene.Conf);
-}
-
 void StartMainViewAt(const RenderScene& scene, std::chrono::system_clock::time_point now,
                      MainView& view, Surface& surface) {
-  view.Shared().Settings.Method = scene.Method;
   view.ResetControls(surface);
+  view.MarkFileBox = view.State().Display.MarkFileName;
   view.SetClockZone(scene.Zone);
-  view.Shared().Place.Name = scene.PlaceName;
-  view.Shared().Place.ElevationMetres = scene.Elevation.value_or(0);
   view.FillClockBoxes(now);
   ZoneClock clock;
   if (scene.Date) {
@@ -95,11 +77,8 @@ void StartMainViewAt(const RenderScene& scene, std::chrono::system_clock::time_p
     clock.Second = scene.Time->Second;
     view.TimeBox = TimeBoxText(clock);
   }
-  if (scene.Longitude) view.Shared().Settings.Longitude = *scene.Longitude;
-  if (scene.Latitude) view.Shared().Settings.Latitude = *scene.Latitude;
 }
 
-#if KESTRAVA_WITH_UI
 OffscreenApplication::OffscreenApplication() {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   if (!QGuiApplication::instance()) app_.emplace(argc_, argv_);
@@ -154,6 +133,5 @@ bool WriteScenePage(const QImage& screen, PicturePage page, const RenderScene& s
   out << scene.Output.string() << ": " << scene.Format << (scene.Paper ? " for paper" : "") << ", ";
   return true;
 }
-#endif
 
 }  // namespace kestrava

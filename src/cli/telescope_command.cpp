@@ -11,6 +11,7 @@
 #include "cli/angle_text.h"
 #include "cli/command_line.h"
 #include "cli/named_target.h"
+#include "common/angles.h"
 #include "common/json_writer.h"
 #include "devices/camera_frame.h"
 #include "devices/indi_link.h"
@@ -64,7 +65,7 @@ constexpr const char* kUsage =
     "  --allow-below-horizon\n"
     "                     goto a target below the horizon of the place (refused without)\n"
     "  --dir DIR          where KESTRAV.INI, EPHEM.CHB and the name files are\n"
-    "                     (default: the working directory)\n"
+    "                     (default: the window's folder, $XDG_DATA_HOME/kestrava)\n"
     "\n"
     "NAME is any name or designation kestrava-cli find knows (Vega, \"M 31\",\n"
     "\"NGC 224\", \"alpha Lyr\"); the best match is taken.\n"
@@ -113,10 +114,10 @@ std::string MotionText(const MountState& mount) {
 void PrintTable(std::ostream& out, const DevicesSnapshot& snapshot, const CameraFrame* frame) {
   const MountState& mount = snapshot.Mount;
   out << "Mount        " << mount.Device << '\n'
-      << "RA  J2000    " << RightAscensionText(mount.J2000.RaHours * 15)
-      << Format("  (%.6f h)\n", mount.J2000.RaHours) << "Dec J2000    "
-      << DeclinationText(mount.J2000.DecDeg) << Format("  (%.6f\u00b0)\n", mount.J2000.DecDeg)
-      << "RA  of date  " << RightAscensionText(mount.OfDate.RaHours * 15)
+      << "RA  J2000    " << RightAscensionText(mount.J2000.Ra)
+      << Format("  (%.6f h)\n", mount.J2000.RaHours()) << "Dec J2000    "
+      << DeclinationText(mount.J2000.Dec) << Format("  (%.6f\u00b0)\n", mount.J2000.Dec)
+      << "RA  of date  " << RightAscensionText(HoursToDegrees(mount.OfDate.RaHours))
       << Format("  (%.6f h)\n", mount.OfDate.RaHours) << "Dec of date  "
       << DeclinationText(mount.OfDate.DecDeg) << Format("  (%.6f\u00b0)\n", mount.OfDate.DecDeg)
       << "State        " << MotionText(mount) << '\n';
@@ -129,8 +130,8 @@ void PrintTable(std::ostream& out, const DevicesSnapshot& snapshot, const Camera
 void PrintJson(std::ostream& out, const DevicesSnapshot& snapshot, const CameraFrame* frame) {
   const MountState& mount = snapshot.Mount;
   out << "{\"device\":" << JsonString(mount.Device)
-      << Format(", \"ra_j2000_hours\":%.9f, \"dec_j2000_deg\":%.8f", mount.J2000.RaHours,
-                mount.J2000.DecDeg)
+      << Format(", \"ra_j2000_hours\":%.9f, \"dec_j2000_deg\":%.8f", mount.J2000.RaHours(),
+                mount.J2000.Dec)
       << Format(", \"ra_of_date_hours\":%.9f, \"dec_of_date_deg\":%.8f", mount.OfDate.RaHours,
                 mount.OfDate.DecDeg)
       << ", \"state\":" << JsonString(MotionText(mount))
@@ -146,7 +147,7 @@ void PrintJson(std::ostream& out, const DevicesSnapshot& snapshot, const CameraF
 
 struct Request {
   Action What = Action::Status;
-  std::optional<J2000Position> Target;
+  std::optional<J2000Place> Target;
   LinkSettings Link;
   double FocalLengthMm = 0;
   std::chrono::milliseconds Timeout{120'000};
@@ -229,15 +230,14 @@ std::optional<Request> ReadRequest(std::span<const std::string> args, const Comm
   if (!bounded("port", 1, 65535, port) || !bounded("timeout", 1, 3600, timeoutSeconds) ||
       !bounded("ra", 0, 24, ra) || !bounded("dec", -90, 90, dec) ||
       !bounded("focal-length", 1, 100000, request.FocalLengthMm) ||
-      !bounded("longitude", -180, 360, request.Link.LongitudeDeg) ||
-      !bounded("latitude", -90, 90, request.Link.LatitudeDeg)) {
+      !bounded("longitude", -180, 360, request.Link.Place.Longitude) ||
+      !bounded("latitude", -90, 90, request.Link.Place.Latitude)) {
     ReportUsageError(context, kCommand, error);
     return std::nullopt;
   }
   request.Link.Port = static_cast<int>(port);
   request.Timeout = std::chrono::milliseconds(static_cast<long long>(timeoutSeconds * 1000));
-  const std::filesystem::path dir =
-      options.Has("dir") ? std::filesystem::path(*options.Value("dir")) : context.WorkingDirectory;
+  const std::filesystem::path dir = context.FolderOf(options.Value("dir"));
   const bool placeGiven = options.Has("ra") || options.Has("dec");
   if (!name.empty() && (!action->TakesTarget || placeGiven)) {
     ReportUsageError(context, kCommand,
@@ -256,7 +256,7 @@ std::optional<Request> ReadRequest(std::span<const std::string> args, const Comm
                        std::string(action->Word) + " needs a name or --ra and --dec");
       return std::nullopt;
     }
-    request.Target = J2000Position{ra, dec};
+    request.Target = J2000Place::FromHours(ra, dec);
   } else if (placeGiven) {
     ReportUsageError(context, kCommand, std::string(action->Word) + " takes no --ra or --dec");
     return std::nullopt;
@@ -271,8 +271,8 @@ std::optional<Request> ReadRequest(std::span<const std::string> args, const Comm
     const std::optional<Settings> settings = ReadSettingsFile(dir / kSettingsFileName, messages);
     status = 1;
     if (!settings) return std::nullopt;
-    if (!options.Has("longitude")) request.Link.LongitudeDeg = settings->Longitude;
-    if (!options.Has("latitude")) request.Link.LatitudeDeg = settings->Latitude;
+    if (!options.Has("longitude")) request.Link.Place.Longitude = settings->Longitude;
+    if (!options.Has("latitude")) request.Link.Place.Latitude = settings->Latitude;
   }
   // The mount's places of date come from the same frame as the views' stars.
   const Ephemeris* ephemeris = context.Ephemeris.At(dir, UtInstantOf(context.Now), messages);

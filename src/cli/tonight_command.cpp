@@ -39,7 +39,8 @@ constexpr const char* kUsage =
     "altitude during the night after the date: from the end of the evening's\n"
     "astronomical twilight to the beginning of the morning's (the 24 hours from\n"
     "noon in a polar night, when the Sun stays below -18° all day), or the span\n"
-    "given, each with the time it stands highest.\n"
+    "given, each with the time it stands highest and its rise and set around\n"
+    "then, as its card gives them.\n"
     "\n"
     "  --altitude DEG     at least this high, 0..89 (default: 30)\n"
     "  --magnitude M      at most this faint, -30..30 (default: 6)\n"
@@ -54,7 +55,8 @@ constexpr const char* kUsage =
     "                     zone, else of the computer's (default: today)\n"
     "  --longitude, --latitude\n"
     "                     the place, degrees east and north (default: the settings')\n"
-    "  --dir DIR          where the data files are (default: the working directory)\n";
+    "  --dir DIR          where the data files are (default: the window's folder,\n"
+    "                     $XDG_DATA_HOME/kestrava, else ~/.local/share/kestrava)\n";
 
 // The span of --from and --to on the evening of the moment's day; the end
 // is the next morning when it is not later than the start.
@@ -81,7 +83,11 @@ void PrintText(std::ostream& out, const SkyCatalogue& sky, const NightSpan& span
                const std::vector<TonightEntry>& entries) {
   out << "From " << NightSpanText(span, offset, kAstronomicalTwilightDeg) << "\n\n"
       << LeftAligned("name", 26) << ' ' << LeftAligned("type", 20) << "   mag  best   alt  "
-      << LeftAligned("above", 11) << "  transit\n";
+      << LeftAligned("above", 11) << "  " << LeftAligned("transit", 7) << "  "
+      << LeftAligned("rise", 5) << "  set\n";
+  const auto event = [offset](const std::optional<double>& mjd) {
+    return mjd ? ClockTimeText(*mjd, offset) : std::string("—");
+  };
   for (const TonightEntry& e : entries) {
     const ObjectCard card = MakeObjectCard(sky, e.Object);
     out << LeftAligned(card.Name, 26) << ' ' << LeftAligned(card.Type, 20) << ' '
@@ -89,7 +95,8 @@ void PrintText(std::ostream& out, const SkyCatalogue& sky, const NightSpan& span
         << RightAligned(ClockTimeText(e.BestMjd, offset), 5) << ' '
         << RightAligned(FixedText(e.BestAltitudeDeg, 0), 4) << "°  "
         << ClockTimeText(e.UpFromMjd, offset) << "–" << ClockTimeText(e.UpToMjd, offset) << "  "
-        << ClockTimeText(e.TransitMjd, offset) << '\n';
+        << LeftAligned(ClockTimeText(e.TransitMjd, offset), 7) << "  "
+        << LeftAligned(event(e.RiseMjd), 5) << "  " << event(e.SetMjd) << '\n';
   }
 }
 
@@ -99,6 +106,13 @@ void PrintJson(std::ostream& out, const SkyCatalogue& sky, const NightSpan& span
   JsonWriter json(text);
   const auto time = [&json, offset](std::string_view key, double mjd) {
     json.Key(key).String(IsoClockText(mjd, offset));
+  };
+  const auto event = [&json, &time](std::string_view key, const std::optional<double>& mjd) {
+    if (mjd) {
+      time(key, *mjd);
+    } else {
+      json.Key(key).Null();
+    }
   };
   json.BeginObject();
   time("start", span.StartMjd);
@@ -116,6 +130,8 @@ void PrintJson(std::ostream& out, const SkyCatalogue& sky, const NightSpan& span
     time("above_from", e.UpFromMjd);
     time("above_to", e.UpToMjd);
     time("transit", e.TransitMjd);
+    event("rise", e.RiseMjd);
+    event("set", e.SetMjd);
     json.EndObject();
   }
   json.EndArray().EndObject();
@@ -129,7 +145,7 @@ int RunTonightCommand(std::span<const std::string> args, const CommandContext& c
   if (!parsed.Ok()) return ReportUsageError(context, kCommand, parsed.Error);
   const ParsedOptions& options = parsed.Options;
   if (options.Has("help")) {
-    context.Out << kUsage;
+    context.Out << kUsage << kHorizonDipUsage;
     return 0;
   }
   TonightFilter filter;

@@ -36,8 +36,10 @@ std::string OffsetText(double offsetDays) {
 
 }  // namespace
 
-std::string ClockInstantText(const Instant& at) {
-  return MinuteText(at.Mjd + at.ZoneOffsetDays) + " (" + OffsetText(at.ZoneOffsetDays) + ")";
+std::string ClockInstantText(const Instant& at, std::string_view zone) {
+  const std::string onClock = MinuteText(at.Mjd + at.ZoneOffsetDays);
+  if (!zone.empty()) return onClock + " " + std::string(zone);
+  return onClock + " (" + OffsetText(at.ZoneOffsetDays) + ")";
 }
 
 std::string UtcInstantText(const Instant& at) {
@@ -48,6 +50,10 @@ std::string PlaceText(const Observer& where) {
   const double east = std::remainder(where.Longitude, 360.0);
   return FixedText(std::fabs(east), 2) + "\u00b0 " + (east < 0 ? "W" : "E") + ", " +
          FixedText(std::fabs(where.Latitude), 2) + "\u00b0 " + (where.Latitude < 0 ? "S" : "N");
+}
+
+std::string NamedPlaceText(const Observer& where) {
+  return where.Name.empty() ? PlaceText(where) : where.Name + ", " + PlaceText(where);
 }
 
 }  // namespace kestrava

@@ -33,6 +33,12 @@ bool IsContinuation(unsigned char byte) {
   return (byte & 0xC0) == 0x80;
 }
 
+// Printable ASCII and the line break stand as they are: most of what is
+// printed is nothing else, and goes through in runs.
+bool StandsAsItIs(unsigned char byte) {
+  return (byte >= 0x20 && byte < 0x7F) || byte == '\n';
+}
+
 void AppendEscape(std::string& out, const char* form, unsigned value) {
   std::array<char, 8> escaped{};
   std::snprintf(escaped.data(), escaped.size(), form, value);
@@ -68,6 +74,11 @@ std::string VisibleText(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (size_t at = 0; at < text.size();) {
+    size_t end = at;
+    while (end < text.size() && StandsAsItIs(static_cast<unsigned char>(text[end]))) ++end;
+    out.append(text, at, end - at);
+    at = end;
+    if (at == text.size()) break;
     const size_t length = CharacterLengthAt(text, at);
     if (length == 0) {
       // A stray byte of 80 to 9F is a C1 control to a terminal of 8-bit characters.

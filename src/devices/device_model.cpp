@@ -25,7 +25,7 @@ const DeviceInfo* Choose(const std::vector<DeviceInfo>& devices, const std::stri
 }  // namespace
 
 DeviceModel::DeviceModel(std::string mountName, std::string cameraName,
-                         std::function<J2000Position(const OfDatePosition&)> toJ2000,
+                         std::function<J2000Place(const OfDatePosition&)> toJ2000,
                          std::chrono::milliseconds staleAfter)
     : mountName_(std::move(mountName)),
       cameraName_(std::move(cameraName)),
@@ -129,7 +129,7 @@ void DeviceModel::ApplyToMount(const PropertyValues& values, bool connectedOnArr
     const auto latitude = values.Number("LAT");
     const auto longitude = values.Number("LONG");
     if (latitude && longitude) {
-      mount.Place = MountPlace{*latitude, *longitude, values.Number("ELEV").value_or(0)};
+      mount.Place = Observer{*longitude, *latitude, values.Number("ELEV").value_or(0)};
     }
     mount.PlaceAnswered = mount.PlaceAnswered || !values.Definition;
   } else if (values.Name == "TIME_UTC") {

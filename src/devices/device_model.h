@@ -24,7 +24,7 @@ class DeviceModel {
   // The link is stale once the server has been silent for longer than
   // staleAfter.
   DeviceModel(std::string mountName, std::string cameraName,
-              std::function<J2000Position(const OfDatePosition&)> toJ2000,
+              std::function<J2000Place(const OfDatePosition&)> toJ2000,
               std::chrono::milliseconds staleAfter);
 
   void Apply(const PropertyValues& values);
@@ -46,7 +46,7 @@ class DeviceModel {
 
   std::string mountName_;
   std::string cameraName_;
-  std::function<J2000Position(const OfDatePosition&)> toJ2000_;
+  std::function<J2000Place(const OfDatePosition&)> toJ2000_;
   std::chrono::milliseconds staleAfter_;
   SteadyInstant lastHeard_{};
   DevicesSnapshot snapshot_;

@@ -9,7 +9,6 @@
 #include <signal.h>
 
 #include <algorithm>
-#include <cmath>
 #include <condition_variable>
 #include <ctime>
 #include <mutex>
@@ -20,6 +19,7 @@
 #include <thread>
 #include <utility>
 
+#include "common/angles.h"
 #include "devices/device_model.h"
 
 namespace kestrava {
@@ -214,7 +214,7 @@ class IndiLink::Client : public INDI::BaseClient {
 
   void Problem(const std::string& message) { sink_.LinkProblem(message); }
 
-  OfDatePosition OfDate(const J2000Position& j2000) const {
+  OfDatePosition OfDate(const J2000Place& j2000) const {
     return settings_.Frames.J2000ToOfDate(j2000, settings_.Now());
   }
 
@@ -361,12 +361,12 @@ class IndiLink::Client : public INDI::BaseClient {
     vector.setDeviceName(device.c_str());
     vector.setName("GEOGRAPHIC_COORD");
     vector[0].setName("LAT");
-    vector[0].setValue(settings_.LatitudeDeg);
+    vector[0].setValue(settings_.Place.Latitude);
     // INDI counts longitude 0-360 east.
     vector[1].setName("LONG");
-    vector[1].setValue(std::fmod(std::fmod(settings_.LongitudeDeg, 360) + 360, 360));
+    vector[1].setValue(NormalisedDegrees(settings_.Place.Longitude));
     vector[2].setName("ELEV");
-    vector[2].setValue(settings_.ElevationM);
+    vector[2].setValue(settings_.Place.ElevationMetres);
     sendNewNumber(vector);
   }
 
@@ -409,7 +409,7 @@ void IndiLink::Disconnect() {
   client_->Close();
 }
 
-bool IndiLink::GoTo(const J2000Position& target) {
+bool IndiLink::GoTo(const J2000Place& target) {
   const auto mount = client_->Mount("slew");
   if (!mount) return false;
   // A parked mount ignores the request without a word in its status.
@@ -424,7 +424,7 @@ bool IndiLink::GoTo(const J2000Position& target) {
   return true;
 }
 
-bool IndiLink::Sync(const J2000Position& place) {
+bool IndiLink::Sync(const J2000Place& place) {
   const auto mount = client_->Mount("sync");
   if (!mount) return false;
   client_->SendSwitch(*mount, "ON_COORD_SET", "SYNC");

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "common/observation.h"
 #include "devices/device_sink.h"
 #include "devices/frame_conversion.h"
 
@@ -19,9 +20,7 @@ struct LinkSettings {
   int Port = 7624;
   std::string MountName;   // empty: the first mount the server has
   std::string CameraName;  // empty: the first camera the server has
-  double LatitudeDeg = 0;
-  double LongitudeDeg = 0;  // east positive, either sign
-  double ElevationM = 0;
+  Observer Place;          // sent to the mount; longitude east positive, either sign
   // The current instant, for the mount's clock and the frame of date.
   std::function<std::chrono::system_clock::time_point()> Now;
   FrameConversion Frames;
@@ -48,8 +47,8 @@ class IndiLink {
 
   // Each returns false, with a message at the sink, when there is no
   // connected mount. The position is sent as one vector of RA and Dec.
-  bool GoTo(const J2000Position& target);  // tracking is turned on first
-  bool Sync(const J2000Position& place);
+  bool GoTo(const J2000Place& target);  // tracking is turned on first
+  bool Sync(const J2000Place& place);
   bool Abort();
   bool SetTracking(bool on);
   bool Park(bool park);  // false: unpark

@@ -17,8 +17,8 @@ struct TargetSky {
 
 // Where the J2000 target stands for the place and the instant the link points
 // the mount for: its place of date and the sidereal time by the link's
-// frames, then the horizontal transform of the astronomy core.
-TargetSky SkyOfTarget(const J2000Position& target, const LinkSettings& link);
+// frames, then the true turn to the horizon of the astronomy core.
+TargetSky SkyOfTarget(const J2000Place& target, const LinkSettings& link);
 
 inline bool BelowHorizon(const TargetSky& sky) {
   return sky.AltitudeDeg <= 0;

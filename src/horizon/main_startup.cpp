@@ -1,13 +1,9 @@
-#include <optional>
-
-#include "catalog/settings_file.h"
 #include "horizon/main_view.h"
 
 namespace kestrava {
 
-bool MainView::StartUp(std::chrono::system_clock::time_point now, Surface& surface,
-                       const ConfSettings& conf) {
-  if (!LoadSettings(conf)) return false;
+bool MainView::StartUp(std::chrono::system_clock::time_point now, Surface& surface) {
+  if (!LoadSettings()) return false;
   ResetControls(surface);
   FillClockBoxes(now);
   LoadTables();
@@ -15,14 +11,9 @@ bool MainView::StartUp(std::chrono::system_clock::time_point now, Surface& surfa
   return true;
 }
 
-bool MainView::LoadSettings(const ConfSettings& conf) {
-  const std::optional<Settings> settings =
-      ReadSettingsFile(workDir_ / kSettingsFileName, messages_);
-  if (!settings) return false;
-  StoreSettings(*settings, shared_);
-  MarkFileBox = settings->MarkFileName;
-  StoreConfSettings(conf, shared_);
-  shared_.Settings.Method = conf.Method;
+bool MainView::LoadSettings() {
+  if (!store_.LoadSettingsFile(messages_)) return false;
+  MarkFileBox = state_.Display.MarkFileName;
   TakeZoneOfSettings();
   return true;
 }
@@ -38,10 +29,10 @@ void MainView::ResetControls(Surface& surface) {
   ShowMarks = 0;
   ShowGrid = 0;
   Colour = 1;
-  shared_.Switches.ShowPlanets = ShowPlanets;
-  shared_.Switches.ShowNebulae = ShowNebulae;
-  shared_.Switches.ShowMarks = ShowMarks;
-  shared_.Switches.ColourMode = 0;
+  state_.Display.ShowPlanets = ShowPlanets;
+  state_.Display.ShowNebulae = ShowNebulae;
+  state_.Display.ShowMarks = ShowMarks;
+  state_.Display.Colour = Colour;
 }
 
 void MainView::FillClockBoxes(std::chrono::system_clock::time_point now) {

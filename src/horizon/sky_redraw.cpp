@@ -27,19 +27,18 @@ constexpr double kZoomedLimit = 5;
 void MainView::RedrawSky(Surface& surface) {
   BusyScope busy(busy_);
   ReadDateTimeBoxes(Boxes(), Clocks(), messages_);
-  const SkyMethod method = shared_.Settings.Method;
   const Instant at = InstantOfClockReading(Time, Shown.FromUtc);
+  // Every view shows this instant from now on; the classic chart draws the
+  // bodies of the last redraw that showed them.
+  state_.Instant.At = at;
+  if (ShowPlanets) state_.Instant.PlanetsShownAt = at;
+  const SkyMethod method = state_.Method;
   // Without the file, or outside its years, the sky is the classic one.
   Sky = ComputeSkySnapshot(
-      method, at,
-      Observer{shared_.Settings.Longitude, shared_.Settings.Latitude,
-               shared_.Place.ElevationMetres},
+      method, at, state_.Place,
       method == SkyMethod::True && ephemeris_ ? ephemeris_->At(workDir_, at, messages_) : nullptr);
-  ZoneText = ZoneLabel(zone_->OffsetAt(Shown.Utc));
-  PlaceText = shared_.Place.Name;
-  // The chart draws the bodies of the last redraw that showed them, and the
-  // mark file this redraw shows.
-  if (ShowPlanets) shared_.HandOver.Sky = Sky;
+  ZoneText = ZoneLabel(state_.Clock->OffsetAt(Shown.Utc));
+  PlaceText = state_.Place.Name;
   HandOnMarkFile();
   MagnitudeLimit = View.ZoomMode == 0 ? kWholeSkyLimit : kZoomedLimit;
   DrawSky(surface);
@@ -73,7 +72,7 @@ void MainView::DrawSky(Surface& surface) const {
   layers.SetRank(LabelRank::kBody);
   if (ShowPlanets) DrawBodies(sky, layers);
   layers.Flush();
-  if (shared_.Mount) DrawMountMark(sky, *shared_.Mount, surface);
+  if (state_.Mount) DrawMountMark(sky, *state_.Mount, surface);
 }
 
 void MainView::PlotMarksFrom(const std::string& name, const std::filesystem::path& file, int colour,

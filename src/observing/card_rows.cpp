@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "common/angles.h"
 #include "common/number_writer.h"
 #include "observing/clock_text.h"
 
@@ -32,7 +33,7 @@ std::string PhaseName(double ageDays) {
 }  // namespace
 
 std::string HoursText(double degrees) {
-  const double hours = std::fmod(std::fmod(degrees, 360) + 360, 360) / 15;
+  const double hours = DegreesToHours(NormalisedDegrees(degrees));
   long tenths = std::lround(hours * 36000) % (24 * 36000);
   char text[32];
   // Whole numbers only, so the text has "." as its point under every locale.

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "common/j2000_place.h"
 #include "planning/fixed_place_sampler.h"
 
 namespace kestrava {
@@ -15,21 +16,13 @@ class Ephemeris;
 // place. The altitude is already topocentric, so the parallax is 0. The name
 // is one the true method's sources list; the ephemeris must outlive the
 // sampler.
-BodySampler TrueBodySampler(std::string_view name, const ObserverPlace& place,
+BodySampler TrueBodySampler(std::string_view name, const Observer& place,
                             const Ephemeris& ephemeris);
 
-// The apparent place of date (precessed, nutated, aberrated) of a J2000 place
-// at the instant mjdUt, degrees.
-struct PlaceOfDate {
-  double RaDeg = 0;
-  double DecDeg = 0;
-};
-PlaceOfDate ApparentPlaceOfDate(double raJ2000Deg, double decJ2000Deg, double mjdUt,
-                                const Ephemeris& ephemeris);
-
 // A star at rest at its apparent place of date for the day about mjdUt (its
-// place moves by well under an arc second in a day).
-BodySampler TrueStarSampler(double raJ2000Deg, double decJ2000Deg, double mjdUt,
-                            const ObserverPlace& place, const Ephemeris& ephemeris);
+// place moves by well under an arc second in a day), under the sidereal time
+// of the true method's frame of mjdUt.
+BodySampler TrueStarSampler(const J2000Place& j2000, double mjdUt, const Observer& place,
+                            const Ephemeris& ephemeris);
 
 }  // namespace kestrava

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "astro/ephemeris.h"
+#include "catalog/observing_state.h"
 #include "common/messages.h"
-#include "common/shared_values.h"
 #include "devices/device_state.h"
 #include "devices/indi_link.h"
 
@@ -17,17 +17,8 @@ namespace kestrava {
 
 class TelescopeConnection;
 
-// The server and devices a connection is made to, as kestrava.conf keeps them.
-struct TelescopeServer {
-  std::string Host = "localhost";
-  int Port = 7624;
-  std::string Mount;   // empty: the first mount of the server
-  std::string Camera;  // empty: the first camera of the server
-  double ElevationM = 0;
-};
-
 // The program's one telescope: connects on request, turns what the mount
-// reports into the reticle both views draw (SharedValues::Mount), and takes
+// reports into the reticle both views draw (ObservingState::Mount), and takes
 // the views' requests in the catalogue's frame. A mount is pointed for the
 // sky of the real current instant, whatever instant the views show. Problems
 // of the link are reported as messages and leave the program running.
@@ -40,12 +31,12 @@ class TelescopeControl : public QObject {
 
   // `ephemeris` gives the true method's ephemeris (null when it cannot be
   // read, its message given) for the mount's frame of date.
-  TelescopeControl(SharedValues& shared, MessageSink& messages, Confirmation confirm,
+  TelescopeControl(ObservingState& state, MessageSink& messages, Confirmation confirm,
                    std::function<std::chrono::system_clock::time_point()> now,
                    std::function<const Ephemeris*()> ephemeris, QObject* parent = nullptr);
   ~TelescopeControl() override;
 
-  // A new connection to the server, at the shared place of observation.
+  // A new connection to the server, at the state's place of observation.
   void Connect(const TelescopeServer& server);
   void Disconnect();
 
@@ -63,7 +54,7 @@ class TelescopeControl : public QObject {
   bool LinkUp() const { return Snapshot().Link == LinkStatus::Connected; }
   bool Ready() const { return MountReady(Snapshot().Mount); }
   // The reticle as the views draw it; none until the mount's first position.
-  const std::optional<MountMark>& Mark() const { return shared_.Mount; }
+  const std::optional<MountMark>& Mark() const { return state_.Mount; }
 
   // The chart centres itself on the mount as it moves.
   bool ChartFollows = false;
@@ -83,7 +74,7 @@ class TelescopeControl : public QObject {
   void OnChanged();
   std::optional<MountMark> MarkOf(const DevicesSnapshot& snapshot) const;
 
-  SharedValues& shared_;
+  ObservingState& state_;
   MessageSink& messages_;
   Confirmation confirm_;
   std::function<std::chrono::system_clock::time_point()> now_;

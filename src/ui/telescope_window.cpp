@@ -12,9 +12,7 @@
 #include <QVBoxLayout>
 #include <chrono>
 #include <cmath>
-#include <utility>
 
-#include "catalog/conf_change.h"
 #include "ui/program_icon.h"
 
 namespace kestrava {
@@ -68,12 +66,9 @@ Control* Named(Control* control, const char* name) {
 
 }  // namespace
 
-TelescopeWindow::TelescopeWindow(TelescopeControl& control, MessageSink& messages,
-                                 std::filesystem::path workDir, QWidget* parent)
-    : QWidget(parent, Qt::Window),
-      control_(control),
-      messages_(messages),
-      confFile_(std::move(workDir) / kConfFileName) {
+TelescopeWindow::TelescopeWindow(TelescopeControl& control, ObservingStore& store,
+                                 MessageSink& messages, QWidget* parent)
+    : QWidget(parent, Qt::Window), control_(control), store_(store), messages_(messages) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(QStringLiteral("TelescopeWindow"));
   setWindowTitle(QStringLiteral("Telescope"));
@@ -84,15 +79,15 @@ TelescopeWindow::TelescopeWindow(TelescopeControl& control, MessageSink& message
 }
 
 void TelescopeWindow::BuildControls() {
-  const ConfSettings conf = RereadConfFile(confFile_);
-  host_ = Named(new QLineEdit(QString::fromStdString(conf.TelescopeHost)), "TelescopeHost");
+  const TelescopeServer& server = store_.State().Telescope;
+  host_ = Named(new QLineEdit(QString::fromStdString(server.Host)), "TelescopeHost");
   port_ = Named(new QSpinBox, "TelescopePort");
   port_->setRange(1, 65535);
-  port_->setValue(conf.TelescopePort);
+  port_->setValue(server.Port);
   mount_ = Named(new QComboBox, "TelescopeMount");
   camera_ = Named(new QComboBox, "TelescopeCamera");
-  FillDevices(mount_, kMountInterface, conf.TelescopeMount);
-  FillDevices(camera_, kCameraInterface, conf.TelescopeCamera);
+  FillDevices(mount_, kMountInterface, server.Mount);
+  FillDevices(camera_, kCameraInterface, server.Camera);
   connect_ = Named(new QPushButton(QStringLiteral("Connect")), "TelescopeConnect");
   disconnect_ = Named(new QPushButton(QStringLiteral("Disconnect")), "TelescopeDisconnect");
   link_ = Named(new QLabel, "TelescopeLink");
@@ -152,19 +147,12 @@ void TelescopeWindow::Connect() {
 }
 
 void TelescopeWindow::ConnectToServer() {
-  ConfSettings conf;
-  SaveConfChange(
-      confFile_,
-      [&](ConfSettings& saved) {
-        saved.TelescopeHost = host_->text().trimmed().toStdString();
-        saved.TelescopePort = port_->value();
-        saved.TelescopeMount = mount_->currentData().toString().toStdString();
-        saved.TelescopeCamera = camera_->currentData().toString().toStdString();
-        conf = saved;
-      },
-      messages_);
-  control_.Connect({conf.TelescopeHost, conf.TelescopePort, conf.TelescopeMount,
-                    conf.TelescopeCamera, conf.ElevationMetres});
+  TelescopeServer& server = store_.State().Telescope;
+  server = {host_->text().trimmed().toStdString(), port_->value(),
+            mount_->currentData().toString().toStdString(),
+            camera_->currentData().toString().toStdString()};
+  store_.SaveConf(messages_);
+  control_.Connect(server);
 }
 
 void TelescopeWindow::FillDevices(QComboBox* box, unsigned interface, const std::string& chosen) {
@@ -191,7 +179,7 @@ void TelescopeWindow::ShowSnapshot() {
   const bool known = mount.Connected && mount.HasPosition;
   // Marks the numbers a silent server may no longer hold.
   const QString stale = snapshot.Stale ? QStringLiteral("  (stale)") : QString();
-  j2000_->setText(known ? PlaceText(mount.J2000.RaHours, mount.J2000.DecDeg) + stale
+  j2000_->setText(known ? PlaceText(mount.J2000.RaHours(), mount.J2000.Dec) + stale
                         : QStringLiteral("-"));
   ofDate_->setText(known ? PlaceText(mount.OfDate.RaHours, mount.OfDate.DecDeg) + stale
                          : QStringLiteral("-"));

@@ -42,7 +42,7 @@ DeviceModel MakeModel(std::string mount = "", std::string camera = "") {
   return DeviceModel(
       std::move(mount), std::move(camera),
       [](const OfDatePosition& ofDate) {
-        return J2000Position{ofDate.RaHours - 0.1, ofDate.DecDeg - 1};
+        return J2000Place::FromHours(ofDate.RaHours - 0.1, ofDate.DecDeg - 1);
       },
       kStaleAfter);
 }
@@ -77,8 +77,8 @@ TEST(DeviceModel, PositionOnlyFromTheFirstRealUpdateAndConvertedToJ2000) {
   EXPECT_TRUE(mount.Slewing);
   EXPECT_DOUBLE_EQ(mount.OfDate.RaHours, 5.5);
   EXPECT_DOUBLE_EQ(mount.OfDate.DecDeg, 20);
-  EXPECT_DOUBLE_EQ(mount.J2000.RaHours, 5.4);
-  EXPECT_DOUBLE_EQ(mount.J2000.DecDeg, 19);
+  EXPECT_DOUBLE_EQ(mount.J2000.RaHours(), 5.4);
+  EXPECT_DOUBLE_EQ(mount.J2000.Dec, 19);
   model.Apply(Numbers("Scope", "EQUATORIAL_EOD_COORD", false, {{"RA", 5.6}, {"DEC", 20}},
                       PropertyStatus::Alert));
   EXPECT_FALSE(model.Snapshot().Mount.Slewing);
@@ -155,7 +155,7 @@ TEST(DeviceModel, ReadyOnceThePositionIsKnownAndThePlaceAndTimeAnswered) {
   model.Apply(time);
   EXPECT_TRUE(MountReady(model.Snapshot().Mount));
   EXPECT_EQ(model.Snapshot().Mount.Utc, "2026-12-20T11:30:00");
-  EXPECT_DOUBLE_EQ(model.Snapshot().Mount.Place->LongitudeDeg, 358.1);
+  EXPECT_DOUBLE_EQ(model.Snapshot().Mount.Place->Longitude, 358.1);
 }
 
 TEST(DeviceModel, ALostLinkForgetsTheDevices) {

@@ -33,25 +33,25 @@ double ErfaSeenAltitudeDeg(const OfDatePosition& ofDate, double hourAngleRad, do
 TEST(TargetSky, AltitudeNowAndAtCulminationAgreeWithErfa) {
   struct Case {
     const char* Name;
-    J2000Position Target;
+    J2000Place Target;
     double LatitudeDeg;
     double LongitudeDeg;
   } cases[] = {
       // J2000 places (Hipparcos) from four sites on both hemispheres and
       // both sides of Greenwich, at the tests' instant.
-      {"Vega from Birmingham", {18.615649, 38.783692}, 52.5, -1.9},
-      {"Sirius from Birmingham, set", {6.752481, -16.716116}, 52.5, -1.9},
-      {"Canopus from Sydney", {6.399195, -52.695661}, -33.87, 151.21},
-      {"Betelgeuse from Tokyo", {5.919529, 7.407064}, 35.68, 139.69},
-      {"near the south pole from 35 N, never rising", {12, -89}, 35, 139.7},
+      {"Vega from Birmingham", J2000Place::FromHours(18.615649, 38.783692), 52.5, -1.9},
+      {"Sirius from Birmingham, set", J2000Place::FromHours(6.752481, -16.716116), 52.5, -1.9},
+      {"Canopus from Sydney", J2000Place::FromHours(6.399195, -52.695661), -33.87, 151.21},
+      {"Betelgeuse from Tokyo", J2000Place::FromHours(5.919529, 7.407064), 35.68, 139.69},
+      {"near the south pole from 35 N, never rising", J2000Place::FromHours(12, -89), 35, 139.7},
   };
   LinkSettings link;
   link.Now = [] { return testing::kTestInstant; };
   link.Frames = testing::ErfaFrameConversion();
   const double greenwichRad = testing::erfa_route::GreenwichSiderealRad(testing::kTestInstant);
   for (const Case& c : cases) {
-    link.LatitudeDeg = c.LatitudeDeg;
-    link.LongitudeDeg = c.LongitudeDeg;
+    link.Place.Latitude = c.LatitudeDeg;
+    link.Place.Longitude = c.LongitudeDeg;
     const TargetSky sky = SkyOfTarget(c.Target, link);
     const OfDatePosition ofDate = link.Frames.J2000ToOfDate(c.Target, testing::kTestInstant);
     const double hourAngle =

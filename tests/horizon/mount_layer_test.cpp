@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "astro/constants.h"
+#include "common/angles.h"
 #include "common/palette.h"
 #include "common/recording_surface.h"
 #include "main_view_fixture.h"
@@ -17,7 +17,7 @@ namespace {
 
 class MountLayerTest : public ::testing::Test {
  protected:
-  MountLayerTest() { snapshot.LatitudeRad = 35 * Pi / 180; }
+  MountLayerTest() { snapshot.LatitudeRad = 35 * kClassicPi / 180; }
   SkyFrame Sky() const { return SkyFrame{view, snapshot}; }
 
   ViewState view;
@@ -68,7 +68,7 @@ TEST_F(MainViewTest, TheMountIsPaintedOnTheLastSkyWithoutReadingTheBoxes) {
   view.LoadTables();
   view.RedrawSky(surface);
   const size_t stars = surface.OpsOf(DrawOp::Kind::kPoint).size();
-  shared.Mount = MountMark{{ZenithRa(), kNearZenithDec}, false, std::nullopt};
+  state.Mount = MountMark{{ZenithRa(), kNearZenithDec}, false, std::nullopt};
   view.TimeBox = "not a time";
   const size_t messagesBefore = messages.All().size();
   surface.Clear();

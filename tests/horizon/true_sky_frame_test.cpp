@@ -34,8 +34,8 @@ Observed ErfaObserved(double raDeg, double decDeg, double mjd, const Observer& w
   double aob, zob, hob, dob, rob, eo;
   const int status =
       eraAtco13(raDeg * ERFA_DD2R, decDeg * ERFA_DD2R, 0, 0, 0, 0, ERFA_DJM0, mjd, 0,
-                where.Longitude * ERFA_DD2R, where.Latitude * ERFA_DD2R, where.ElevationM, 0, 0,
-                1010, 10, 0, 0.55, &aob, &zob, &hob, &dob, &rob, &eo);
+                where.Longitude * ERFA_DD2R, where.Latitude * ERFA_DD2R, where.ElevationMetres, 0,
+                0, 1010, 10, 0, 0.55, &aob, &zob, &hob, &dob, &rob, &eo);
   EXPECT_GE(status, 0);
   return {90 - zob * ERFA_DR2D, std::fmod(aob * ERFA_DR2D + 180, 360)};
 }
@@ -103,10 +103,12 @@ TEST(TrueSkyFrame, BodiesAreDrawnFromTheObserverAndCataloguePlacesGoBothWays) {
   for (const SolarSystemObject& body : sky.Bodies) {
     ASSERT_TRUE(body.True) << body.Name;
     EXPECT_EQ(body.Drawn.Ra, body.True->Topocentric.Ra) << body.Name;
+    // The view turns a body to its horizon as the records do, to the last
+    // digits (its azimuth is single precision).
     const HorizontalPosition seen = HorizontalOf(sky, body.Drawn);
-    EXPECT_NEAR(seen.Altitude, body.True->Altitude, 1e-4) << body.Name;
+    EXPECT_NEAR(seen.Altitude, body.True->Altitude, 1e-9) << body.Name;
     // The views count azimuth from the south, the records from the north.
-    EXPECT_NEAR(std::remainder(seen.Azimuth - body.True->Azimuth - 180, 360), 0, 1e-4);
+    EXPECT_NEAR(std::remainder(seen.Azimuth - body.True->Azimuth - 180, 360), 0, 3e-5) << body.Name;
   }
   // The Moon's parallax: up to a degree between the geocentric and the
   // observer's place.

@@ -36,8 +36,8 @@ SkyCatalogue SmallSky() {
   return sky;
 }
 
-constexpr ObserverPlace kTokyo{139.7, 35, 0};
-constexpr ObserverPlace kTromso{18.9, 69, 0};
+const Observer kTokyo{139.7, 35, 0};
+const Observer kTromso{18.9, 69, 0};
 // 2026-01-15 21:00 on the clock 9 hours ahead of UT.
 constexpr LookMoment kEvening{61055.5, 9.0 / 24};
 
@@ -48,10 +48,10 @@ TEST(ObjectNow, FixedPlacesAgreeWithErfa) {
   for (const ObjectRef object : objects) {
     const auto j2000 = FixedJ2000Place(sky, object);
     ASSERT_TRUE(j2000);
-    SCOPED_TRACE(j2000->RaDeg);
+    SCOPED_TRACE(j2000->Ra);
     const ObjectNow now = ComputeObjectNow(sky, object, kEvening, kTokyo, ShippedEphemeris());
-    const ErfaPlace ref = ErfaStarPlace(j2000->RaDeg, j2000->DecDeg, kEvening.MjdUt,
-                                        kTokyo.LongitudeDeg, kTokyo.LatitudeDeg);
+    const ErfaPlace ref =
+        ErfaStarPlace(j2000->Ra, j2000->Dec, kEvening.MjdUt, kTokyo.Longitude, kTokyo.Latitude);
     EXPECT_NEAR(now.RaOfDateDeg, ref.RaOfDateDeg, 1.0 / 3600);
     EXPECT_NEAR(now.DecOfDateDeg, ref.DecOfDateDeg, 1.0 / 3600);
     EXPECT_NEAR(now.AzimuthDeg, ref.AzimuthDeg, 0.01);
@@ -60,8 +60,8 @@ TEST(ObjectNow, FixedPlacesAgreeWithErfa) {
     // Below the horizon it says when it comes up, and it is up then.
     EXPECT_EQ(now.NextRise.has_value(), now.AltitudeDeg < 0 && object.Index != 1);
     if (now.NextRise) {
-      const ErfaPlace then = ErfaStarPlace(j2000->RaDeg, j2000->DecDeg, *now.NextRise,
-                                           kTokyo.LongitudeDeg, kTokyo.LatitudeDeg);
+      const ErfaPlace then =
+          ErfaStarPlace(j2000->Ra, j2000->Dec, *now.NextRise, kTokyo.Longitude, kTokyo.Latitude);
       EXPECT_NEAR(then.AirlessAltitudeDeg, -kHorizonRefractionDeg, 0.02);
     }
   }
@@ -71,7 +71,7 @@ TEST(ObjectNow, HowTheDayGoesForEachKindOfObject) {
   const SkyCatalogue sky = SmallSky();
   const struct {
     ObjectRef object;
-    ObserverPlace place;
+    Observer place;
     DayKind kind;
     LookMoment moment = kEvening;
   } cases[] = {

@@ -32,8 +32,9 @@ class MainWindowClockTest : public ::testing::Test {
   // Started in Berlin's zone with no zone in kestrava.conf, so the computer's
   // zone is the clock.
   void Start(system_clock::time_point now = FixedInstant()) {
-    window = std::make_unique<MainWindow>(shared, messages, busy, dir.Path(), MainWindowHooks{});
-    ASSERT_TRUE(window->Start(now, ReadConfFile(dir.Path() / kConfFileName, messages)));
+    window = std::make_unique<MainWindow>(store, messages, busy, MainWindowHooks{});
+    store.LoadConf(messages);
+    ASSERT_TRUE(window->Start(now));
   }
   QLineEdit* Box(const char* name) { return FindControl<QLineEdit>(window.get(), name); }
   std::string Text(const char* name) { return Box(name)->text().toStdString(); }
@@ -53,7 +54,7 @@ class MainWindowClockTest : public ::testing::Test {
 
   ZoneScope berlin{"Europe/Berlin"};
   ShippedWorkDir dir{ShippedWorkDir::ZoneFree};
-  SharedValues shared;
+  ObservingStore store{dir.Path()};
   CollectedMessages messages;
   BusyPointer busy;
   std::unique_ptr<MainWindow> window;

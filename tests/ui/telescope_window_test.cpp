@@ -86,9 +86,7 @@ class TelescopeWindowTest : public ::testing::Test {
 
   // The chart opened on a centre of the sky, 40 degrees high.
   ChartWindow* OpenChartAt(double ra, double dec) {
-    flow.Shared().HandOver.CentreRa = ra;
-    flow.Shared().HandOver.CentreDec = dec;
-    flow.OpenChart();
+    flow.OpenChart({ra, dec});
     EXPECT_TRUE(QTest::qWaitForWindowExposed(flow.Chart()));
     return flow.Chart();
   }
@@ -116,9 +114,7 @@ class TelescopeWindowTest : public ::testing::Test {
   }
 
   const MountState& Mount() { return flow.Telescope().Snapshot().Mount; }
-  double ArcsecFrom(J2000Place place) {
-    return SeparationDeg(Mount().J2000, {place.Ra / 15, place.Dec}) * 3600;
-  }
+  double ArcsecFrom(J2000Place place) { return SeparationDeg(Mount().J2000, place) * 3600; }
 
   ShippedWorkDir dir;
   WindowFlow flow{dir.Path(), FixedInstant(), MountClock};
@@ -135,7 +131,7 @@ TEST_F(TelescopeWindowTest, SlewHereFromTheChartMovesTheMountAndItsReticleThenEs
   // A 40 degree chart: 137.5 units a degree.
   const J2000Place synced = PickOnChart(3500 + 3 * 137.5, 2750, "SyncHere");
   ASSERT_TRUE(QTest::qWaitFor([&] { return ArcsecFrom(synced) < 5; }, 10000));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return flow.Shared().Mount.has_value(); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flow.State().Mount.has_value(); }, 5000));
   const int before = ReticlePixels(chart->Picture().Picture());
   EXPECT_GT(before, 0) << "the reticle at the synced place";
 
@@ -148,11 +144,7 @@ TEST_F(TelescopeWindowTest, SlewHereFromTheChartMovesTheMountAndItsReticleThenEs
   // The reticle is drawn at the mount's place on the chart: it moved there.
   ASSERT_TRUE(QTest::qWaitFor(
       [&] {
-        return flow.Shared().Mount &&
-               SeparationDeg({flow.Shared().Mount->Place.Ra / 15, flow.Shared().Mount->Place.Dec},
-                             {target.Ra / 15, target.Dec}) *
-                       3600 <
-                   5;
+        return flow.State().Mount && SeparationDeg(flow.State().Mount->Place, target) * 3600 < 5;
       },
       5000));
   const QImage picture = chart->Picture().Picture();
@@ -160,8 +152,8 @@ TEST_F(TelescopeWindowTest, SlewHereFromTheChartMovesTheMountAndItsReticleThenEs
                   static_cast<int>((2750 - 2 * 137.5) * picture.height() / 5500));
   EXPECT_GT(ReticlePixels(picture.copy(at.x() - 25, at.y() - 25, 50, 50)), 20);
   // The camera's frame comes from the simulator's sensor and focal length.
-  ASSERT_TRUE(flow.Shared().Mount->CameraFrame.has_value());
-  EXPECT_GT(flow.Shared().Mount->CameraFrame->WidthDeg, 0);
+  ASSERT_TRUE(flow.State().Mount->CameraFrame.has_value());
+  EXPECT_GT(flow.State().Mount->CameraFrame->WidthDeg, 0);
   EXPECT_NE(FindControl<QLabel>(flow.TelescopeWin(), "TelescopeJ2000")->text(), "-");
   // The main view draws it too: Orion stands in the west at its instant.
   EXPECT_GT(ReticlePixels(flow.Main()->Picture().Picture()), mainBefore + 20);
@@ -194,8 +186,8 @@ TEST_F(TelescopeWindowTest, ShiftRightOnTheViewOffersTheTelescopeAndItsWindowKee
   ConnectTo(port);
   CollectedMessages unused;
   const ConfSettings conf = ReadConfFile(dir.Path() / kConfFileName, unused);
-  EXPECT_EQ(conf.TelescopeHost, "127.0.0.1");
-  EXPECT_EQ(conf.TelescopePort, port);
+  EXPECT_EQ(conf.Telescope.Host, "127.0.0.1");
+  EXPECT_EQ(conf.Telescope.Port, port);
 }
 
 TEST_F(TelescopeWindowTest, AServerKilledOrNotThereIsAMessageAndTheProgramGoesOn) {
@@ -210,15 +202,15 @@ TEST_F(TelescopeWindowTest, AServerKilledOrNotThereIsAMessageAndTheProgramGoesOn
   ASSERT_TRUE(server.Ready()) << server.Log();
   ConnectTo(server.Port());
   ASSERT_TRUE(QTest::qWaitFor([&] { return flow.Telescope().Ready(); }, 10000)) << server.Log();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return flow.Shared().Mount.has_value(); }, 5000));
-  flow.Telescope().SlewTo({Mount().J2000.RaHours * 15 + 30, Mount().J2000.DecDeg});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flow.State().Mount.has_value(); }, 5000));
+  flow.Telescope().SlewTo({Mount().J2000.Ra + 30, Mount().J2000.Dec});
   ASSERT_TRUE(QTest::qWaitFor([&] { return Mount().Slewing; }, 5000));
   server.Kill();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !flow.Messages().Shown().empty(); }, 5000));
   EXPECT_NE(flow.Messages().Shown()[0].find("INDI server"), std::string::npos)
       << flow.Messages().Shown()[0];
   // The reticle goes with the link; the windows go on drawing.
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !flow.Shared().Mount.has_value(); }, 5000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !flow.State().Mount.has_value(); }, 5000));
   EXPECT_EQ(FindControl<QLabel>(flow.TelescopeWin(), "TelescopeLink")->text(),
             "lost: the server went away");
   FindControl<QAbstractButton>(flow.Main(), "Command1")->click();

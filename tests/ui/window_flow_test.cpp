@@ -103,7 +103,7 @@ TEST_F(WindowFlowTest, VariousSettingTwiceBringsTheSameDialogWithItsTypedText) {
   SettingsDialog* dialog = flow.Dialog();
   ASSERT_NE(dialog, nullptr);
   EXPECT_TRUE(dialog->isVisible());
-  EXPECT_EQ(flow.Shared().Settings.MarkFileName, "typed.mrk");
+  EXPECT_EQ(flow.State().Display.MarkFileName, "typed.mrk");
 
   Box(dialog, "Text2")->setText("99");
   QTest::mouseClick(Button(Main(), "Command4"), Qt::LeftButton);
@@ -126,7 +126,7 @@ TEST_F(WindowFlowTest, ConfirmedDialogFillsTheMarkFileBoxAndRedrawsNothing) {
 
   EXPECT_EQ(flow.Dialog(), nullptr);
   EXPECT_EQ(Box(Main(), "Text3")->text().toStdString(), chosen);
-  EXPECT_DOUBLE_EQ(flow.Shared().Settings.Longitude, 10);
+  EXPECT_DOUBLE_EQ(flow.State().Place.Longitude, 10);
   EXPECT_EQ(Picture(), first);
   // The new place shows at the next redraw.
   QTest::mouseClick(Button(Main(), "Command1"), Qt::LeftButton);
@@ -248,9 +248,10 @@ TEST_F(WindowFlowTest, TheChartShowsTheMarkFileOfTheMainViewsLastRedraw) {
   OpenChartFromTheView();
   QPointer<ChartWindow> chart = flow.Chart();
   ASSERT_FALSE(chart.isNull());
-  const ChartHandOver& handOver = flow.Shared().HandOver;
-  dir.Write("centre.mrk", MarkLine(handOver.CentreRa, handOver.CentreDec, "Centre"));
-  dir.Write("elsewhere.mrk", MarkLine(handOver.CentreRa, -handOver.CentreDec - 60, "Far"));
+  const double ra = CentreRaDegrees(chart->View().Centre);
+  const double dec = chart->View().Centre.CentreDec;
+  dir.Write("centre.mrk", MarkLine(ra, dec, "Centre"));
+  dir.Write("elsewhere.mrk", MarkLine(ra, -dec - 60, "Far"));
   auto chartPicture = [&] {
     QTest::mouseClick(Button(chart, "Command2"), Qt::LeftButton);  // "Display"
     return FindControl<SurfaceWidget>(chart, "Picture1")->Picture().copy();

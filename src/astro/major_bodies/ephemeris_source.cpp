@@ -2,24 +2,22 @@
 
 #include <cassert>
 
-#include "astro/constants.h"
 #include "astro/true_bodies.h"
+#include "common/angles.h"
 
 namespace kestrava {
 
 namespace {
 
-constexpr double kDegPerRad = 180 / Pi;
-
 template <typename Place, typename Angles>
 Place InDegrees(const Angles& a) {
-  return {a.RaRad * kDegPerRad, a.DecRad * kDegPerRad};
+  return {RadiansToDegrees(a.RaRad), RadiansToDegrees(a.DecRad)};
 }
 
 TrueBodyPlaces PlacesOf(const TrueBody& b) {
   TrueBodyPlaces p;
   p.Apparent = InDegrees<OfDatePlace>(b.Apparent);
-  p.Astrometric = InDegrees<J2000Place>(b.Astrometric);
+  p.Astrometric = b.Astrometric;
   p.Topocentric = InDegrees<OfDatePlace>(b.Topocentric);
   p.Azimuth = b.AzimuthDeg;
   p.Altitude = b.AltitudeDeg;

@@ -1,4 +1,4 @@
-#include "ui/qimage_surface.h"
+#include "render/qimage_surface.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "common/palette.h"
 #include "horizon/backdrop.h"
 #include "horizon/view_press.h"
-#include "ui/sprite_cache.h"
+#include "render/sprite_cache.h"
 
 namespace kestrava {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/qimage_surface.h"
+#include "render/qimage_surface.h"
 
 #include <QFontMetricsF>
 #include <QString>
@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "common/palette.h"
-#include "ui/dot_stamp.h"
+#include "render/dot_stamp.h"
 
 namespace kestrava {
 

@@ -1,4 +1,4 @@
-#include "ui/sprite_cache.h"
+#include "render/sprite_cache.h"
 
 #include <QPainter>
 #include <cmath>

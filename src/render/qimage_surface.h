@@ -12,7 +12,7 @@
 #include "common/kept_layer.h"
 #include "common/palette.h"
 #include "common/surface.h"
-#include "ui/sprite_cache.h"
+#include "render/sprite_cache.h"
 
 namespace kestrava {
 

@@ -1,4 +1,4 @@
-#include "ui/qt_clock_zone.h"
+#include "render/qt_clock_zone.h"
 
 #include <QByteArray>
 #include <QDateTime>

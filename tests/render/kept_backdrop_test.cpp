@@ -5,12 +5,12 @@
 #include <chrono>
 
 #include "astro/ephemeris_file.h"
+#include "catalog/observing_state.h"
 #include "common/busy_pointer.h"
 #include "common/messages.h"
 #include "common/press_codes.h"
-#include "common/shared_values.h"
 #include "horizon/main_view.h"
-#include "ui/qimage_surface.h"
+#include "render/qimage_surface.h"
 
 namespace kestrava {
 namespace {
@@ -22,13 +22,12 @@ QImageSurface WindowSurface(const ColourStyle& style) {
 // The shipped sky on a January evening with every layer on.
 class KeptBackdropTest : public ::testing::TestWithParam<SkyMethod> {
  protected:
-  KeptBackdropTest() : view(shared, messages, busy, KESTRAVA_DATA_DIR, &ephemeris) {}
+  KeptBackdropTest() : view(store, messages, busy, &ephemeris) {}
 
   void StartOn(Surface& surface) {
     ASSERT_TRUE(view.StartUp(
-        std::chrono::sys_days{std::chrono::year{2026} / 1 / 26} + std::chrono::hours{12}, surface,
-        {}));
-    shared.Settings.Method = GetParam();
+        std::chrono::sys_days{std::chrono::year{2026} / 1 / 26} + std::chrono::hours{12}, surface));
+    state.Method = GetParam();
     view.ShowStars = view.ShowNebulae = view.ShowConstellations = view.ShowPlanets = view.ShowGrid =
         true;
     view.RedrawSky(surface);
@@ -41,7 +40,8 @@ class KeptBackdropTest : public ::testing::TestWithParam<SkyMethod> {
     return fresh.Image();
   }
 
-  SharedValues shared;
+  ObservingStore store{KESTRAVA_DATA_DIR};
+  ObservingState& state = store.State();
   CollectedMessages messages;
   BusyPointer busy;
   EphemerisFile ephemeris;

@@ -5,7 +5,7 @@
 #include <tuple>
 #include <unordered_map>
 
-#include "ui/dot_stamp.h"
+#include "render/dot_stamp.h"
 
 namespace kestrava {
 

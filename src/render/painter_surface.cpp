@@ -1,4 +1,4 @@
-#include "ui/painter_surface.h"
+#include "render/painter_surface.h"
 
 #include <QFont>
 #include <QFontMetricsF>

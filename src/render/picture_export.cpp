@@ -1,4 +1,4 @@
-#include "ui/picture_export.h"
+#include "render/picture_export.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -10,7 +10,7 @@
 #include <cctype>
 #include <string>
 
-#include "ui/painter_surface.h"
+#include "render/painter_surface.h"
 
 namespace kestrava {
 

@@ -1,4 +1,4 @@
-#include "ui/dot_stamp.h"
+#include "render/dot_stamp.h"
 
 #include <algorithm>
 #if defined(__SSE2__)

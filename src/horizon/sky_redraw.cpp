@@ -7,12 +7,13 @@
 #include "common/label_surface.h"
 #include "common/palette.h"
 #include "horizon/backdrop.h"
-#include "horizon/body_layer.h"
+#include "horizon/horizon_projector.h"
 #include "horizon/main_view.h"
-#include "horizon/mark_plot.h"
-#include "horizon/mount_layer.h"
 #include "horizon/sky_grid.h"
 #include "horizon/sky_layers.h"
+#include "layers/body_layer.h"
+#include "layers/mark_layer.h"
+#include "layers/mount_layer.h"
 
 namespace kestrava {
 
@@ -57,7 +58,7 @@ void MainView::DrawSky(Surface& surface) const {
     if (ShowGrid) DrawAltitudeAzimuthGrid(View, gridColour, layer);
   }));
 
-  const SkyFrame sky{View, Sky};
+  const HorizonProjector sky(View, Sky);
   // The labels of every layer are placed together at the end, so that none
   // covers another: bodies before nebulae before marks.
   LabelSurface layers(surface, kLabelOffset);
@@ -65,17 +66,20 @@ void MainView::DrawSky(Surface& surface) const {
   if (ShowConstellations) DrawConstellationLines(sky, ConstellationLines, layers);
   if (ShowStars) DrawStars(sky, StarTable, MagnitudeLimit, Colour, layers);
   layers.SetRank(LabelRank::kNebula);
-  if (ShowNebulae) PlotMarksFrom(kNebulaFileName, workDir_ / kNebulaFileName, kYellow, layers);
+  if (ShowNebulae) {
+    PlotMarksFrom(kNebulaFileName, workDir_ / kNebulaFileName, sky, SkyMarkStyle(kYellow), layers);
+  }
   layers.SetRank(LabelRank::kMark);
-  if (ShowMarks) PlotMarksFrom(MarkFileBox, MarkFilePath(), kLightMagenta, layers);
+  if (ShowMarks)
+    PlotMarksFrom(MarkFileBox, MarkFilePath(), sky, SkyMarkStyle(kLightMagenta), layers);
   layers.SetRank(LabelRank::kBody);
-  if (ShowPlanets) DrawBodies(sky, layers);
+  if (ShowPlanets) DrawBodies(sky, Sky, kSkyBodyStyle, layers);
   layers.Flush();
-  if (shared_.Mount) DrawMountMark(sky, *shared_.Mount, surface);
+  if (shared_.Mount) DrawMount(sky, *shared_.Mount, kViewReticleRadius, surface);
 }
 
-void MainView::PlotMarksFrom(const std::string& name, const std::filesystem::path& file, int colour,
-                             Surface& surface) const {
+void MainView::PlotMarksFrom(const std::string& name, const std::filesystem::path& file,
+                             const Projector& sky, const MarkStyle& style, Surface& surface) const {
   InputFile in;
   std::string reason;
   if (!OpenForReading(file, in, reason)) {
@@ -85,7 +89,7 @@ void MainView::PlotMarksFrom(const std::string& name, const std::filesystem::pat
     }
     return;
   }
-  PlotMarkFile(in, colour, SkyFrame{View, Sky}, surface);
+  DrawMarks(sky, in, style, surface);
 }
 
 }  // namespace kestrava

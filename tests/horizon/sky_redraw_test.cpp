@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "astro/compute_sky.h"
 #include "astro/constants.h"
 #include "astro/horizontal.h"
 #include "common/body_slots.h"
@@ -11,8 +12,8 @@
 #include "common/label_layout.h"
 #include "common/number_text.h"
 #include "common/palette.h"
+#include "horizon/horizon_projector.h"
 #include "horizon/main_view.h"
-#include "horizon/sky_frame.h"
 #include "horizon/view_press.h"
 #include "main_view_fixture.h"
 
@@ -162,18 +163,17 @@ TEST_F(RedrawTest, BodiesByDayWithLabelsBesideThem) {
   view.ShowPlanets = 1;
   view.TimeBox = "09:00:00";
   view.RedrawSky(surface);
-  const SkyFrame sky{view.View, view.Sky};
 
   // The Sun: a 10-pixel dot at the whole point, its label from the fractional one.
   const std::vector<DrawOp> sunLabel = surface.TextsEqual("Sun");
   ASSERT_EQ(sunLabel.size(), 1u);
-  const HorizontalPosition sun = ToHorizontal(sky, shared.HandOver.Sky.Bodies[kSun]);
+  const HorizontalPosition sun = HorizontalOf(view.Sky, shared.HandOver.Sky.Bodies[kSun]);
   const ViewPoint p = ProjectToView(view.View, sun.Altitude, sun.Azimuth);
-  EXPECT_TRUE(LabelBeside(sunLabel[0], p.x, p.y)) << sunLabel[0].x1 << "," << sunLabel[0].y1;
+  EXPECT_TRUE(LabelBeside(sunLabel[0], p.X, p.Y)) << sunLabel[0].x1 << "," << sunLabel[0].y1;
   EXPECT_EQ(sunLabel[0].colour, kLightBlue);
   int sunDots = 0;
   for (const DrawOp& dot : OpsOf(Kind::kPoint, kLightYellow)) {
-    if (dot.x1 == MakeWhole(p.x) && dot.y1 == MakeWhole(p.y) && dot.penWidth == 10) ++sunDots;
+    if (dot.x1 == MakeWhole(p.X) && dot.y1 == MakeWhole(p.Y) && dot.penWidth == 10) ++sunDots;
   }
   EXPECT_EQ(sunDots, 1);
 
@@ -181,13 +181,13 @@ TEST_F(RedrawTest, BodiesByDayWithLabelsBesideThem) {
   for (int slot = kFirstBody; slot <= kLastPlanet; ++slot) {
     if (slot == kSun) continue;
     const ViewPoint body =
-        ProjectToView(view.View, ToHorizontal(sky, shared.HandOver.Sky.Bodies[slot]).Altitude,
-                      ToHorizontal(sky, shared.HandOver.Sky.Bodies[slot]).Azimuth);
+        ProjectToView(view.View, HorizontalOf(view.Sky, shared.HandOver.Sky.Bodies[slot]).Altitude,
+                      HorizontalOf(view.Sky, shared.HandOver.Sky.Bodies[slot]).Azimuth);
     for (const DrawOp& label : surface.TextsEqual(BodyName(slot))) {
-      EXPECT_TRUE(LabelBeside(label, body.x, body.y)) << BodyName(slot);
+      EXPECT_TRUE(LabelBeside(label, body.X, body.Y)) << BodyName(slot);
       const std::vector<DrawOp> dots = OpsOf(Kind::kPoint, kLightYellow);
       EXPECT_TRUE(std::any_of(dots.begin(), dots.end(), [&](const DrawOp& dot) {
-        return dot.penWidth == 5 && dot.x1 == MakeWhole(body.x) && dot.y1 == MakeWhole(body.y);
+        return dot.penWidth == 5 && dot.x1 == MakeWhole(body.X) && dot.y1 == MakeWhole(body.Y);
       })) << BodyName(slot);
     }
   }

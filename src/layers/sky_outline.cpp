@@ -1,4 +1,4 @@
-#include "chart/sky_outline.h"
+#include "layers/sky_outline.h"
 
 #include <cmath>
 

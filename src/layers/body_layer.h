@@ -1,0 +1,26 @@
+#pragma once
+
+#include "common/sky_snapshot.h"
+#include "common/surface.h"
+#include "layers/projector.h"
+
+namespace kestrava {
+
+// How a view draws the Sun, the Moon and the planets.
+struct BodyStyle {
+  int SunWidth = 10;    // the Sun's dot, pixels across
+  int PlanetWidth = 5;  // every planet's dot
+  int MoonRadius = 13;  // the Moon's phase figure, surface units
+  // The horizon view writes a planet's name beside its point as projected,
+  // the Moon's and the chart's names beside the whole point.
+  bool PlanetNamesAtProjectedPoint = false;
+};
+
+// The body layer: each body of the snapshot that shows, in slot order, at its
+// drawn place: the planets and the Sun as light yellow dots at their whole
+// points, the Moon as its phase figure of its age, each with its name ("Moon"
+// and its age in days) in light blue 5 units right of and below it.
+void DrawBodies(const Projector& projector, const SkySnapshot& sky, const BodyStyle& style,
+                Surface& surface);
+
+}  // namespace kestrava

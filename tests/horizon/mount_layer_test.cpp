@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "astro/constants.h"
 #include "common/palette.h"
@@ -63,6 +64,19 @@ TEST_F(MountLayerTest, TheCameraFrameIsDrawnAtTheViewsScale) {
   }
   EXPECT_NEAR(bottom - top, 20, 0.2);
   EXPECT_NEAR((top + bottom) / 2, 700, 0.5);  // its sides bow a little on this map
+}
+
+TEST_F(MountLayerTest, AFrameAcrossTheHorizonKeepsTheSidesAboveIt) {
+  // 2 degrees up in the south: the frame's top side stands 5 degrees up, its
+  // bottom corners a degree below the horizon.
+  DrawMount(Sky(), MountMark{{0, -53}, false, FrameSize{4, 6}}, kViewReticleRadius, surface);
+  std::vector<DrawOp> sides = surface.OpsOf(DrawOp::Kind::kLine);
+  std::erase_if(sides, [](const DrawOp& op) { return op.colour != kYellow; });
+  ASSERT_EQ(sides.size(), 1u);
+  for (const double x : {sides[0].x1, sides[0].x2}) {
+    EXPECT_LT(std::hypot(x - 600, sides[0].y1 - 500), 400);
+  }
+  EXPECT_NEAR(sides[0].y1, 500 + 400.0 * 85 / 90, 0.5);
 }
 
 TEST_F(MainViewTest, TheMountIsPaintedOnTheLastSkyWithoutReadingTheBoxes) {

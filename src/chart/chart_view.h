@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "catalog/name_files.h"
+#include "common/regular_file.h"
 #include "catalog/star_index_cache.h"
 #include "chart/centre_boxes.h"
 #include "chart/chart_frame.h"
@@ -20,7 +21,6 @@
 #include "chart/true_chart_stars.h"
 #include "common/busy_pointer.h"
 #include "common/messages.h"
-#include "common/regular_file.h"
 #include "common/shared_values.h"
 #include "common/surface.h"
 #include "layers/mark_layer.h"

@@ -45,13 +45,14 @@ class TrueChartProjector final : public Projector {
 
  private:
   static Projected Placing(const std::optional<ViewPoint>& point) {
+    if (!point) return {};
+    // Most places asked for show: they are tested first.
+    if (OnChart(MakeWhole(point->X), MakeWhole(point->Y))) return {*point, true, true};
     // Points farther out than this from the chart are not joined: the plane
     // runs off towards infinity near 90 degrees from the centre.
     constexpr double kFarthestPoint = 1e6;
-    if (!point || !(std::fabs(point->X) < kFarthestPoint && std::fabs(point->Y) < kFarthestPoint)) {
-      return {};
-    }
-    return {*point, true, OnChart(MakeWhole(point->X), MakeWhole(point->Y))};
+    if (!(std::fabs(point->X) < kFarthestPoint && std::fabs(point->Y) < kFarthestPoint)) return {};
+    return {*point, true, false};
   }
 
   GnomonicChart chart_;

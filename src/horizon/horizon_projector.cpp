@@ -25,8 +25,9 @@ double AirlessAltitude(double seen) {
 }  // namespace
 
 Projected HorizonProjector::At(double altitude, double azimuth) const {
-  const bool above = altitude > 0;
-  return {ProjectToView(view_, altitude, azimuth), above, above};
+  // Below the rim nothing is drawn, so nothing is projected.
+  if (!(altitude > 0)) return {};
+  return {ProjectToView(view_, altitude, azimuth), true, true};
 }
 
 Projected HorizonProjector::Forward(DrawnPlace place) const {

@@ -16,7 +16,7 @@ struct ViewPoint {
 
 // Where a projector puts a place.
 struct Projected {
-  ViewPoint Point;
+  ViewPoint Point;  // only where the place is placed
   // The point pictures the place, so that a line may end there: above the
   // horizon's rim, on the true chart's plane; anywhere on the classic chart.
   bool Placed = false;

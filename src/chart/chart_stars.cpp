@@ -67,10 +67,8 @@ CatalogueWindow WindowOf(const ChartFrame& pass, const CatalogueFrame& catalogue
 StarPassResult PlotZoneStars(const ZonedStarFile& file, const ClassicChartProjector& pass,
                              const StarStyle& style, Surface& surface,
                              std::vector<PlottedStar>& plotted, StarScratch& scratch) {
-  StarPassResult result;
   StarFileReader reader(file.File, file.RecordSize);
-  if (!reader.IsOpen()) return result;
-  result.Opened = true;
+  if (!reader.IsOpen()) return {};
 
   const CatalogueWindow window = WindowOf(pass.Frame(), pass.Catalogue());
   std::vector<ChartStar> batch;
@@ -102,8 +100,7 @@ StarPassResult PlotZoneStars(const ZonedStarFile& file, const ClassicChartProjec
     }
   }
   DrawStarBatch(pass, batch, style, surface, &plotted, scratch);
-  result.RecordsRead = reader.RecordsRead();
-  return result;
+  return {true, reader.RecordsRead()};
 }
 
 }  // namespace kestrava

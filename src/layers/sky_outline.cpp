@@ -6,23 +6,28 @@
 
 namespace kestrava {
 
+TurnedPlane::TurnedPlane(const SkyPosition& centre, double positionAngleDeg)
+    : plane_(centre),
+      along_{std::sin(positionAngleDeg / RadToDeg), std::cos(positionAngleDeg / RadToDeg)},
+      across_{std::cos(positionAngleDeg / RadToDeg), -std::sin(positionAngleDeg / RadToDeg)} {}
+
+SkyPosition TurnedPlane::ToSky(double along, double across) const {
+  return plane_.ToSky(
+      {along_.Xi * along + across_.Xi * across, along_.Eta * along + across_.Eta * across});
+}
+
 std::vector<SkyPosition> SkyEllipse(const SkyPosition& centre, double majorAxisDeg,
                                     double minorAxisDeg, double positionAngleDeg, int points) {
-  // Semi-axes on the plane touching the sky at the object, where a camera sees it.
+  // Semi-axes on the plane touching the sky at the object, where a camera sees
+  // it: the major axis along the position angle.
   const double major = std::tan(majorAxisDeg / 2 / RadToDeg);
   const double minor = std::tan(minorAxisDeg / 2 / RadToDeg);
-  const double angle = positionAngleDeg / RadToDeg;
-  // The major axis points at the position angle, the minor axis 90 degrees east of it.
-  const TangentOffset along{std::sin(angle), std::cos(angle)};
-  const TangentOffset across{std::cos(angle), -std::sin(angle)};
-  const TangentPlane plane(centre);
+  const TurnedPlane plane(centre, positionAngleDeg);
   std::vector<SkyPosition> outline;
   outline.reserve(points > 0 ? points : 0);
   for (int i = 0; i < points; ++i) {
     const double t = 2 * Pi * i / points;
-    const double a = major * std::cos(t);
-    const double b = minor * std::sin(t);
-    outline.push_back(plane.ToSky({along.Xi * a + across.Xi * b, along.Eta * a + across.Eta * b}));
+    outline.push_back(plane.ToSky(major * std::cos(t), minor * std::sin(t)));
   }
   return outline;
 }

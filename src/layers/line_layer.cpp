@@ -1,5 +1,7 @@
 #include "layers/line_layer.h"
 
+#include <optional>
+
 #include "common/number_text.h"
 
 namespace kestrava {
@@ -25,24 +27,20 @@ ViewPoint Whole(const ViewPoint& p) {
 void DrawSegments(const Projector& projector, std::span<const SkySegment> segments, int colour,
                   Surface& surface) {
   surface.SetPenWidth(1);
-  // The end last projected, kept for the next segment.
-  bool kept = false;
-  J2000Place keptPlace;
-  Projected keptPoint;
+  // The end last projected, kept for the next segment, which mostly starts there.
+  std::optional<J2000Place> keptPlace;
+  Projected kept;
+  auto keep = [&](J2000Place place, const Projected& point) {
+    keptPlace = place;
+    kept = point;
+    return point;
+  };
   for (const SkySegment& segment : segments) {
     const bool chained =
-        kept && segment.From.Ra == keptPlace.Ra && segment.From.Dec == keptPlace.Dec;
-    const Projected from = chained ? keptPoint : projector.Forward(segment.From);
-    if (!from.Placed) {
-      kept = true;
-      keptPlace = segment.From;
-      keptPoint = from;
-      continue;
-    }
-    const Projected to = projector.ForwardNear(segment.To, from.Point);
-    kept = true;
-    keptPlace = segment.To;
-    keptPoint = to;
+        keptPlace && segment.From.Ra == keptPlace->Ra && segment.From.Dec == keptPlace->Dec;
+    const Projected from = chained ? kept : keep(segment.From, projector.Forward(segment.From));
+    if (!from.Placed) continue;
+    const Projected to = keep(segment.To, projector.ForwardNear(segment.To, from.Point));
     if (!to.Placed) continue;
     const ViewPoint a = Whole(from.Point), b = Whole(to.Point);
     surface.DrawLine(a.X, a.Y, b.X, b.Y, colour);

@@ -11,14 +11,14 @@
 
 #include "astro/compute_sky.h"
 #include "astro/ephemeris_file.h"
+#include "catalog/observing_state.h"
 #include "catalog/star_index_cache.h"
 #include "chart/chart_view.h"
 #include "common/busy_pointer.h"
 #include "common/messages.h"
-#include "common/shared_values.h"
 #include "jittered_star_file.h"
 #include "offscreen_benchmark_main.h"
-#include "ui/qimage_surface.h"
+#include "render/qimage_surface.h"
 
 namespace kestrava {
 namespace {
@@ -28,32 +28,32 @@ const QSize kChartPixels(467, 367);
 
 void RedrawChartAt(benchmark::State& state, const char* ra, const char* dec, double field,
                    ChartProjection projection) {
-  SharedValues shared;
-  shared.Switches.ShowPlanets = 1;
-  shared.Switches.ShowNebulae = 1;
-  shared.Settings.CcdFrameWidth = 0.7;
-  shared.Settings.CcdFrameHeight = 0.5f;
-  shared.Settings.ZoomDownFactor = 0.7;
+  ObservingState observing;
+  observing.Display.ShowPlanets = true;
+  observing.Display.ShowNebulae = true;
+  observing.Optics.FrameWidthDeg = 0.7;
+  observing.Optics.FrameHeightDeg = 0.5f;
+  observing.Display.ZoomDownFactor = 0.7;
   CollectedMessages messages;
   // range(0) 1: the sky of a January evening at 35 N by the true method, whose
   // catalogue frame takes every star to its place of date.
   EphemerisFile ephemeris;
+  SkySnapshot sky;
   if (state.range(0) == 1) {
-    shared.HandOver.Sky =
-        ComputeSkySnapshot(SkyMethod::True, {61066.5, kZoneOffsetDays}, {135, 35, 0},
-                           ephemeris.In(KESTRAVA_DATA_DIR, messages));
+    sky = ComputeSkySnapshot(SkyMethod::True, {61066.5, kZoneOffsetDays}, {135, 35, 0},
+                             ephemeris.In(KESTRAVA_DATA_DIR, messages));
   }
   BusyPointer busy;
   QImageSurface surface(SurfaceSize{7000, 5500}, kChartPixels);
-  ChartView view(shared, messages, busy, KESTRAVA_DATA_DIR);
+  ChartView view(observing, messages, busy, KESTRAVA_DATA_DIR);
   view.Projection = projection;
-  view.Open(surface);
+  view.Open({}, sky, surface);
   view.FieldHeight = field;
   view.ShowCameraFrame = 1;
   for (auto _ : state) {
     view.CentreRaBox = ra;
     view.CentreDecBox = dec;
-    view.RedrawChart(surface);
+    view.RedrawChart(sky, surface);
     benchmark::DoNotOptimize(view.PlottedStars.data());
   }
   if (!messages.All().empty()) state.SkipWithError(messages.All().front().c_str());
@@ -127,27 +127,25 @@ BENCHMARK_CAPTURE(RedrawChartAt, TrueVirgo1_7, "12h27.0m", "+13deg", 1.7, ChartP
 // 1 with the true method's sky, whose stars are drawn at their places of date.
 void RedrawTrueChartOf25TimesTheFaintFile(benchmark::State& state, double ra, double dec) {
   const GeneratedFile& file = Generated();
-  SharedValues shared;
-  shared.Settings.ZoomDownFactor = 0.7;
-  shared.HandOver.CentreRa = ra;
-  shared.HandOver.CentreDec = dec;
+  ObservingState observing;
+  observing.Display.ZoomDownFactor = 0.7;
   CollectedMessages messages;
   EphemerisFile ephemeris;
+  SkySnapshot sky;
   if (state.range(0) == 1) {
-    shared.HandOver.Sky =
-        ComputeSkySnapshot(SkyMethod::True, {61066.5, kZoneOffsetDays}, {135, 35, 0},
-                           ephemeris.In(KESTRAVA_DATA_DIR, messages));
+    sky = ComputeSkySnapshot(SkyMethod::True, {61066.5, kZoneOffsetDays}, {135, 35, 0},
+                             ephemeris.In(KESTRAVA_DATA_DIR, messages));
   }
   BusyPointer busy;
   QImageSurface surface(SurfaceSize{7000, 5500}, kChartPixels);
   StarIndexCache cache;
-  ChartView view(shared, messages, busy, file.Dir.Path());
+  ChartView view(observing, messages, busy, file.Dir.Path());
   view.ShareStarIndexCache(cache);
-  view.Open(surface);
+  view.Open({ra, dec}, sky, surface);
   view.FieldHeight = 9.6;
-  view.RedrawChart(surface);
+  view.RedrawChart(sky, surface);
   for (auto _ : state) {
-    view.RedrawChart(surface);
+    view.RedrawChart(sky, surface);
     benchmark::DoNotOptimize(view.PlottedStars.data());
   }
   if (!messages.All().empty()) state.SkipWithError(messages.All().front().c_str());
@@ -168,10 +166,9 @@ BENCHMARK_CAPTURE(RedrawTrueChartOf25TimesTheFaintFile, Polaris, 37.95, 89.26)
 // the sky indexes already kept: what the window flow's cache saves.
 void OpenTrueChartWithTheKeptIndexes(benchmark::State& state) {
   const GeneratedFile& file = Generated();
-  SharedValues shared;
-  shared.Settings.ZoomDownFactor = 0.7;
-  shared.HandOver.CentreRa = 305;
-  shared.HandOver.CentreDec = 40;
+  ObservingState observing;
+  observing.Display.ZoomDownFactor = 0.7;
+  const SkySnapshot sky;
   CollectedMessages messages;
   BusyPointer busy;
   QImageSurface surface(SurfaceSize{7000, 5500}, kChartPixels);
@@ -179,11 +176,11 @@ void OpenTrueChartWithTheKeptIndexes(benchmark::State& state) {
   cache.Get(file.File, kStar3RecordSize);
   cache.Get(file.Dir.Path() / kStar2FileName, kStar2RecordSize);
   for (auto _ : state) {
-    ChartView view(shared, messages, busy, file.Dir.Path());
+    ChartView view(observing, messages, busy, file.Dir.Path());
     view.ShareStarIndexCache(cache);
-    view.Open(surface);
+    view.Open({305, 40}, sky, surface);
     view.FieldHeight = 9.6;
-    view.RedrawChart(surface);
+    view.RedrawChart(sky, surface);
     benchmark::DoNotOptimize(view.PlottedStars.data());
   }
   if (cache.Builds() != 2) state.SkipWithError("an index was built again");

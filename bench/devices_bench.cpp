@@ -6,6 +6,7 @@
 
 #include "astro/ephemeris_file.h"
 #include "devices/device_model.h"
+#include "devices/indi_link.h"
 #include "devices/true_frames.h"
 
 namespace kestrava {
@@ -22,7 +23,8 @@ FrameConversion Frames() {
 void BM_J2000ToOfDate(benchmark::State& state) {
   const FrameConversion frames = Frames();
   for (auto _ : state) {
-    benchmark::DoNotOptimize(frames.J2000ToOfDate({18.615649, 38.783692}, kInstant));
+    benchmark::DoNotOptimize(
+        frames.J2000ToOfDate(J2000Place::FromHours(18.615649, 38.783692), kInstant));
   }
 }
 BENCHMARK(BM_J2000ToOfDate);
@@ -40,8 +42,9 @@ BENCHMARK(BM_OfDateToJ2000);
 void BM_PositionReport(benchmark::State& state) {
   const FrameConversion frames = Frames();
   DeviceModel model(
-      "", "", [&](const OfDatePosition& ofDate) { return frames.OfDateToJ2000(ofDate, kInstant); });
-  model.SetLink(LinkStatus::Connected);
+      "", "", [&](const OfDatePosition& ofDate) { return frames.OfDateToJ2000(ofDate, kInstant); },
+      kDefaultStaleAfter);
+  model.SetLink(LinkStatus::Connected, SteadyInstant{});
   for (const char* device : {"Telescope Simulator", "CCD Simulator"}) {
     PropertyValues info{device, "DRIVER_INFO", PropertyStatus::Idle, true, {}, {}, {}};
     info.Texts = {{"DRIVER_INTERFACE", device[0] == 'T' ? "5" : "22"}};

@@ -9,15 +9,15 @@
 #include <fstream>
 #include <string>
 
+#include "catalog/observing_state.h"
 #include "common/busy_pointer.h"
 #include "common/messages.h"
 #include "common/number_text.h"
 #include "common/recording_surface.h"
-#include "common/shared_values.h"
 #include "horizon/main_view.h"
 #include "offscreen_benchmark_main.h"
+#include "render/qimage_surface.h"
 #include "scratch_dir.h"
-#include "ui/qimage_surface.h"
 
 namespace kestrava {
 namespace {
@@ -44,12 +44,11 @@ class HundredMarks {
 // The main view of the shipped data on a January evening at 35 N with the
 // Moon, 8 days old, high in the south-west, every layer switched on.
 struct EveryLayerView {
-  EveryLayerView(Surface& surface, SkyMethod method)
-      : view(shared, messages, busy, KESTRAVA_DATA_DIR, &ephemeris) {
+  EveryLayerView(Surface& surface, SkyMethod method) : view(store, messages, busy, &ephemeris) {
     // 21:00 on the classic clock, 9 hours ahead of UT.
     ok = view.StartUp(
         std::chrono::sys_days{std::chrono::year{2026} / 1 / 26} + std::chrono::hours{12}, surface);
-    shared.Settings.Method = method;
+    store.State().Method = method;
     view.RedrawSky(surface);
     ok = ok && view.Sky.Method == method;
     view.ShowStars = view.ShowNebulae = view.ShowConstellations = view.ShowMarks =
@@ -57,7 +56,7 @@ struct EveryLayerView {
     view.MarkFileBox = marks.File().string();
   }
   HundredMarks marks;
-  SharedValues shared;
+  ObservingStore store{KESTRAVA_DATA_DIR};
   CollectedMessages messages;
   BusyPointer busy;
   EphemerisFile ephemeris;

@@ -41,8 +41,8 @@ inline std::string JitteredFaintFileBytes() {
     const TangentPlane around({star.Ra, star.Dec});
     for (int copy = 0; copy < kCopies; ++copy) {
       // Evenly over the disc of the jitter's radius about the star.
-      const double distance = std::tan(kJitterDegrees * std::sqrt(uniform()) / RadToDeg);
-      const double direction = 2 * Pi * uniform();
+      const double distance = std::tan(DegreesToRadians(kJitterDegrees * std::sqrt(uniform())));
+      const double direction = 2 * kPi * uniform();
       const SkyPosition moved =
           around.ToSky({distance * std::sin(direction), distance * std::cos(direction)});
       packed.emplace_back(

@@ -26,7 +26,7 @@ const Shipped& Data() {
   return shipped;
 }
 
-constexpr ObserverPlace kTokyo{139.7, 35, 0};
+const Observer kTokyo{139.7, 35, 0};
 constexpr LookMoment kEvening{61055.5, 9.0 / 24};
 constexpr NightSpan kDarkness{61055.3899, 61055.8469};
 

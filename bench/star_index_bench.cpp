@@ -77,7 +77,8 @@ void SelectField(benchmark::State& state, double ra, double dec, bool project) {
     if (project) {
       onChart = 0;
       for (const ChartStar& s : stars) {
-        const auto p = DirectionToChart(chart, DirectionOf(s.Ra / RadToDeg, s.Dec / RadToDeg));
+        const auto p =
+            DirectionToChart(chart, DirectionOf(DegreesToRadians(s.Ra), DegreesToRadians(s.Dec)));
         onChart += p && OnChart(p->X, p->Y);
       }
     }

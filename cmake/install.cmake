@@ -25,20 +25,10 @@ foreach(program kestrava kestrava-cli)
 endforeach()
 install(PROGRAMS ${CMAKE_SOURCE_DIR}/scripts/prepare-workdir DESTINATION ${KESTRAVA_INSTALL_LIBEXEC})
 
-install(FILES
-  ${CMAKE_SOURCE_DIR}/data/KESTRAV.INI
-  ${CMAKE_SOURCE_DIR}/data/STAR1.TBL
-  ${CMAKE_SOURCE_DIR}/data/CONSTLL.TBL
-  ${CMAKE_SOURCE_DIR}/data/NEBULA.MRK
-  ${CMAKE_SOURCE_DIR}/data/STAR2.BIN
-  ${CMAKE_SOURCE_DIR}/data/STAR3.BIN
-  ${CMAKE_SOURCE_DIR}/data/markfile.mrk
-  ${CMAKE_SOURCE_DIR}/data/places.txt
-  ${CMAKE_SOURCE_DIR}/data/STARNAME.TBL
-  ${CMAKE_SOURCE_DIR}/data/DEEPSKY.TBL
-  ${CMAKE_SOURCE_DIR}/data/CONSTNAM.TBL
-  ${CMAKE_SOURCE_DIR}/data/EPHEM.CHB
-  DESTINATION ${KESTRAVA_INSTALL_DATA})
+# The files of data/FILES (cmake/data_files.cmake), and the list itself for
+# prepare-workdir.
+install(FILES ${KESTRAVA_SHIPPED_FILES} ${CMAKE_SOURCE_DIR}/data/FILES
+        DESTINATION ${KESTRAVA_INSTALL_DATA})
 # The catalogues' sources and licence travel with them.
 install(FILES ${CMAKE_SOURCE_DIR}/data/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR}
         RENAME README.data.md)

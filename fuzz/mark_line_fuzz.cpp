@@ -1,5 +1,6 @@
-// Any text as a mark file: every line of 14 characters or more is a mark, with
-// the values ReadNumber gives its fields, and no other line is; lines come out
+// Any text as a mark file: every line of 14 characters or more that is not
+// all blanks is a mark or a fault, and no other line is either; a mark has
+// the values ReadNumber gives its fields, a place on the sky; lines come out
 // the same whatever the size of the blocks they are read in.
 #include <cmath>
 #include <cstddef>
@@ -22,17 +23,27 @@ double FieldByReadNumber(std::string_view line, size_t start) {
   return ReadNumber(line.substr(start, 2));
 }
 
-void CheckLine(std::string_view line) {
-  const std::optional<Mark> mark = ReadMarkLine(line);
+// A line that may be a mark: long enough and not all blanks.
+bool MayBeMark(std::string_view line) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  Require(mark.has_value() == (line.size() >= 14), "a mark exactly for lines of 14 or more");
+  return line.size() >= 14 && line.find_first_not_of(" \t") != std::string_view::npos;
+}
+
+void CheckLine(std::string_view line) {
+  const MarkLine read = ReadMarkLine(line);
+  const std::optional<Mark>& mark = read.Read;
+  Require(mark.has_value() + !read.Fault.empty() == MayBeMark(line),
+          "a mark or a fault exactly for lines of 14 or more that are not blank");
   if (!mark) return;
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   const double hours = FieldByReadNumber(line, 0) + FieldByReadNumber(line, 3) / 60 +
                        FieldByReadNumber(line, 6) / 3600;
   const double sign = line[9] == '-' ? -1 : 1;
   Require(mark->Ra == hours / 24 * 360, "right ascension from the fields as ReadNumber reads them");
   Require(mark->Dec == (FieldByReadNumber(line, 10) + FieldByReadNumber(line, 13) / 60) * sign,
           "declination from the fields as ReadNumber reads them");
+  Require(mark->Ra >= 0 && mark->Ra < 360 && std::fabs(mark->Dec) <= 90,
+          "a mark is a place on the sky");
   Require(mark->Name == (line.size() > 16 ? line.substr(16) : std::string_view()),
           "the name is the rest of the line from position 17");
 }
@@ -70,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   size_t markLines = 0;
   for (std::string_view line : expected) {
-    if (line.size() >= 14) ++markLines;
+    if (MayBeMark(line)) ++markLines;
   }
 
   std::istringstream blocks(text);
@@ -84,7 +95,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::istringstream in(text);
   size_t marks = 0;
-  ReadMarks(in, [&marks](const Mark&) { ++marks; });
-  Require(marks == markLines, "every mark line of the file is handed over");
+  const MarkReading reading = ReadMarks(in, [&marks](const Mark&) { ++marks; });
+  Require(reading.Marks == static_cast<int>(marks), "the marks handed over are counted");
+  Require(marks + reading.RefusedLines == markLines,
+          "every line that may be a mark is handed over or refused");
+  Require(MarkReadingMessage(reading, "f").empty() == (reading.RefusedLines == 0),
+          "a message exactly when a line is refused");
   return 0;
 }

@@ -55,19 +55,27 @@ class De405:
                                  for i in range(count)])
 
     def position_km(self, name, tdb_jd):
-        """Barycentric (the Moon geocentric) ICRS position in km, and velocity in km/day."""
+        """Barycentric (the Moon geocentric) ICRS positions in km and velocities in km/day,
+        each of shape (3, instants), for an array of TDB Julian dates."""
         first, n, subs = LAYOUT[name]
-        days = tdb_jd - 2400000.5 - FIRST_MJD
-        record = int(days // RECORD_DAYS)
+        days = np.atleast_1d(tdb_jd) - 2400000.5 - FIRST_MJD
+        record = (days // RECORD_DAYS).astype(int)
         span = RECORD_DAYS / subs
         within = days - record * RECORD_DAYS
-        sub = min(int(within // span), subs - 1)
+        sub = np.minimum((within // span).astype(int), subs - 1)
         x = 2 * (within - sub * span) / span - 1
-        c = self.records[record, first + sub * 3 * n: first + (sub + 1) * 3 * n].reshape(3, n)
-        t = np.polynomial.chebyshev.chebval(x, c.T)
-        dt = np.array([np.polynomial.chebyshev.chebval(x, np.polynomial.chebyshev.chebder(c[k]))
-                       for k in range(3)]) * 2 / span
-        return t, dt
+        columns = first + sub[:, None] * 3 * n + np.arange(3 * n)[None, :]
+        c = self.records[record[:, None], columns].reshape(-1, 3, n)
+        # The Chebyshev polynomials T_k(x) and their derivatives, by their recurrences.
+        t = np.zeros((len(x), n))
+        dt = np.zeros((len(x), n))
+        t[:, 0] = 1
+        t[:, 1] = x
+        dt[:, 1] = 1
+        for k in range(2, n):
+            t[:, k] = 2 * x * t[:, k - 1] - t[:, k - 2]
+            dt[:, k] = 2 * t[:, k - 1] + 2 * x * dt[:, k - 1] - dt[:, k - 2]
+        return np.einsum("ian,in->ai", c, t), np.einsum("ian,in->ai", c, dt) * 2 / span
 
     def barycentric_au(self, slot_name, tdb_jd):
         if slot_name in ("moon", "earth"):
@@ -88,13 +96,22 @@ def body_function(de, name, deflectors):
         ephemeris = deflectors  # Skyfield looks up the deflecting bodies here
 
         def _at(self, t):
-            jds = np.atleast_1d(t.whole + t.tdb_fraction)
-            ps, vs = zip(*(de.barycentric_au(name, jd) for jd in jds))
-            p, v = np.array(ps).T, np.array(vs).T
+            p, v = de.barycentric_au(name, t.whole + t.tdb_fraction)
             if np.ndim(t.tt) == 0:
                 p, v = p[:, 0], v[:, 0]
             return p, v, None, None
     return Body()
+
+
+def de405_bodies():
+    """The Earth and every body of SLOTS from DE405, each deflecting the light of the others."""
+    de = De405(TABLE)
+    deflectors = {}
+    earth = body_function(de, "earth", deflectors)
+    bodies = {slot: body_function(de, name, deflectors) for slot, name in SLOTS.items()}
+    deflectors.update({name: bodies[slot] for slot, name in SLOTS.items()})
+    deflectors["earth"] = earth
+    return earth, bodies
 
 
 def separation_arcsec(ra1, dec1, ra2, dec2):
@@ -118,13 +135,8 @@ def main():
     parser.add_argument("--instants", type=int, default=1500)
     args = parser.parse_args()
 
-    de = De405(TABLE)
     ts = load.timescale(builtin=True)
-    deflectors = {}
-    earth = body_function(de, "earth", deflectors)
-    bodies = {slot: body_function(de, name, deflectors) for slot, name in SLOTS.items()}
-    deflectors.update({name: bodies[slot] for slot, name in SLOTS.items()})
-    deflectors["earth"] = earth
+    earth, bodies = de405_bodies()
     place = wgs84.latlon(BERLIN[1], BERLIN[0], elevation_m=BERLIN[2])
 
     # Evenly spread, a little off whole days, over 1960-2059 (UTC MJD).

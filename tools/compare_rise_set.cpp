@@ -74,16 +74,19 @@ int main(int argc, char** argv) {
     std::vector<std::string> f;
     std::stringstream fields(line);
     for (std::string v; std::getline(fields, v, ',');) f.push_back(v);
-    if (f.size() != 7 || f[6] == "unknown") continue;
-    const std::string &lat = f[1], &lon = f[2], &day = f[3], &body = f[4], &event = f[5];
-    const auto key = std::make_tuple(lat + "," + lon, day, body);
+    if (f.size() != 9 || f[8] == "unknown") continue;
+    const std::string &lat = f[1], &lon = f[2], &elevation = f[3], &dip = f[4], &day = f[5],
+                      &body = f[6], &event = f[7], &time = f[8];
+    // The table's other bodies are for the tests' high places.
+    if (body != "sun" && body != "moon") continue;
+    const auto key = std::make_tuple(lat + "," + lon + "," + elevation + "," + dip, day, body);
     auto found = solved.find(key);
     if (found == solved.end()) {
-      const ObserverPlace place{std::stod(lon), std::stod(lat), 0};
+      const Observer place{std::stod(lon), std::stod(lat), std::stod(elevation), std::stod(dip)};
       const BodySampler sampler = TrueBodySampler(body == "sun" ? kSun : kMoon, place, *ephemeris);
       const double start = MjdOfDate(day);
       Solved s;
-      s.Horizon = FindHorizonEvents(sampler, start, 0);
+      s.Horizon = FindHorizonEvents(sampler, start, place.HorizonDipDeg);
       if (body == "sun") {
         const double depths[] = {kCivilTwilightDeg, kNauticalTwilightDeg, kAstronomicalTwilightDeg};
         for (int i = 0; i < 3; ++i) s.Twilights[i] = FindTwilight(sampler, start, depths[i]);
@@ -91,14 +94,14 @@ int main(int argc, char** argv) {
       found = solved.emplace(key, s).first;
     }
     const std::optional<double> ours = EventOf(found->second, event);
-    const bool none = f[6] == "circumpolar" || f[6] == "never";
+    const bool none = time == "circumpolar" || time == "never";
     if (none || !ours) {
       if (none != !ours) ++mismatches[body];
       continue;
     }
     int h = 0, m = 0, sec = 0;
-    std::sscanf(f[6].c_str() + 11, "%d:%d:%d", &h, &m, &sec);
-    const double reference = MjdOfDate(f[6].substr(0, 10)) + (h * 3600 + m * 60 + sec) / 86400.0;
+    std::sscanf(time.c_str() + 11, "%d:%d:%d", &h, &m, &sec);
+    const double reference = MjdOfDate(time.substr(0, 10)) + (h * 3600 + m * 60 + sec) / 86400.0;
     seconds[body].push_back(std::fabs(*ours - reference) * 86400);
   }
   Report("sun", seconds["sun"], mismatches["sun"]);

@@ -20,7 +20,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from compare_de405 import (SLOTS, TABLE, De405, body_function,  # noqa: E402
+from compare_de405 import (SLOTS, de405_bodies,  # noqa: E402
                            separation_arcsec)
 from skyfield.api import load, wgs84  # noqa: E402
 
@@ -58,13 +58,8 @@ def main():
     sky = json.loads(out)
     mjd, delta_t = sky["mjd"], sky["delta_t"]
 
-    de = De405(TABLE)
     ts = load.timescale(builtin=True)
-    deflectors = {}
-    earth = body_function(de, "earth", deflectors)
-    bodies = {slot: body_function(de, name, deflectors) for slot, name in SLOTS.items()}
-    deflectors.update({name: bodies[slot] for slot, name in SLOTS.items()})
-    deflectors["earth"] = earth
+    earth, bodies = de405_bodies()
     place = wgs84.latlon(args.latitude, args.longitude)
     t = ts.tt_jd(2400000.5 + mjd + delta_t / 86400)
     t.delta_t = delta_t  # UT1 = UTC, as in the program

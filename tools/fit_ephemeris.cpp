@@ -25,25 +25,18 @@ constexpr int kChecksPerInterval = 7;
 
 struct BodyFit {
   EphemerisBody Body;
-  const char* Name;
   double SpanDays;
   int Coefficients;
-  double LeastDistanceAu;  // nearest approach to the Earth, for the error in arcseconds
 };
 
 // Spans and degrees after those of the JPL ephemerides, tightened until every
 // body's fit error stays below a thousandth of an arcsecond.
 constexpr BodyFit kFits[kEphemerisBodyCount] = {
-    {EphemerisBody::Mercury, "Mercury", 32, 20, 0.55},
-    {EphemerisBody::Venus, "Venus", 64, 16, 0.26},
-    {EphemerisBody::Earth, "Earth", 32, 20, 0.98},
-    {EphemerisBody::Mars, "Mars", 64, 15, 0.37},
-    {EphemerisBody::Jupiter, "Jupiter", 128, 12, 3.9},
-    {EphemerisBody::Saturn, "Saturn", 128, 12, 8.0},
-    {EphemerisBody::Uranus, "Uranus", 128, 11, 17.2},
-    {EphemerisBody::Neptune, "Neptune", 128, 11, 28.7},
-    {EphemerisBody::Pluto, "Pluto", 256, 10, 28.6},
-    {EphemerisBody::Moon, "Moon", 16, 20, 0.00238},
+    {EphemerisBody::Mercury, 32, 20},  {EphemerisBody::Venus, 64, 16},
+    {EphemerisBody::Earth, 32, 20},    {EphemerisBody::Mars, 64, 15},
+    {EphemerisBody::Jupiter, 128, 12}, {EphemerisBody::Saturn, 128, 12},
+    {EphemerisBody::Uranus, 128, 11},  {EphemerisBody::Neptune, 128, 11},
+    {EphemerisBody::Pluto, 256, 10},   {EphemerisBody::Moon, 16, 20},
 };
 
 struct Result {
@@ -124,9 +117,12 @@ int Main(int argc, char** argv) {
   std::vector<ChebyshevEphemeris::Table> tables;
   for (const BodyFit& fit : kFits) {
     Result r = FitBody(*series, fit);
-    std::printf("%-8s %4.0f days %2d coefficients %6d intervals  most error %.4f km = %.5f\"\n",
-                fit.Name, fit.SpanDays, fit.Coefficients, r.Table.Intervals,
-                r.MostErrorAu * kKmPerAu, r.MostErrorAu / fit.LeastDistanceAu * 206264.806);
+    const int body = static_cast<int>(fit.Body);
+    const std::string_view name = kEphemerisBodyNames[body];
+    std::printf("%-8.*s %4.0f days %2d coefficients %6d intervals  most error %.4f km = %.5f\"\n",
+                int(name.size()), name.data(), fit.SpanDays, fit.Coefficients, r.Table.Intervals,
+                r.MostErrorAu * kKmPerAu,
+                r.MostErrorAu / kEphemerisBodyReach[body].NearestToEarthAu * 206264.806);
     tables.push_back(std::move(r.Table));
   }
   if (!ChebyshevEphemeris::Write(argv[2], tables)) {

@@ -4,6 +4,16 @@ Sun's twilights, computed with PyEphem (Debian's python3-ephem), for
 measuring Kestrava's rise/set solver.
 
     /usr/bin/python3 tools/reference_rise_set.py --year 2026 > reference.csv
+    /usr/bin/python3 tools/reference_rise_set.py --high-places > high.csv
+
+--high-places gives instead the days of the high places' tables: Denver
+(1609 m) and La Paz (3640 m) on 2026-01-15, 01-16 and 06-21, for the Sun, the
+Moon, Jupiter and Sirius, on the standard horizon and below a horizon dipped
+by 0.5 degrees. The elevation counts only for the parallax: the standard
+horizon is the astronomical one whatever the place's height, and a dip is
+added to the 34' only where it is asked for (horizon -1:04 for 0.5 degrees).
+Jupiter rises at its centre, as Kestrava takes the planets; Sirius is at its
+J2000 catalogue place without proper motion.
 
 PyEphem is an independent implementation (VSOP87 and ELP 2000 with the IAU
 frames) and needs no ephemeris file. The events follow the usual almanac
@@ -12,9 +22,12 @@ conventions, which are also Kestrava's: 34' of refraction at the horizon
 Moon seen from the place (so its parallax counts), the twilights as the Sun's
 centre at -6, -12 and -18 degrees without refraction, and sea level.
 
-One CSV line per place, day, body and event:
-    place,latitude,longitude,day_utc,body,event,time_utc
-where day_utc is the UT date whose 24 hours are searched (the solver is run on
+One CSV line per place, dip, day, body and event:
+    place,latitude,longitude,elevation,dip,day_utc,body,event,time_utc
+where elevation is in metres above sea level and dip in degrees below the
+standard horizon (the transits and twilights, which no dip moves, are given
+with dip 0 only),
+and day_utc is the UT date whose 24 hours are searched (the solver is run on
 [0 h, 24 h) UT of that date), event is rise, transit, set, civil_dawn,
 civil_dusk, nautical_dawn, nautical_dusk, astronomical_dawn or
 astronomical_dusk, and time_utc is ISO 8601 to the second, or "circumpolar"
@@ -32,12 +45,21 @@ import ephem
 # The latitudes of the accuracy tables: the equator, 35 N, 52 N, 33.9 S and
 # 69 N (beyond the polar circle: days without sunset and without sunrise).
 PLACES = [
-    ("equator", "0", "0"),
-    ("tokyo", "35", "139.7"),
-    ("london", "52", "-0.1"),
-    ("cape_town", "-33.9", "18.4"),
-    ("tromso", "69", "18.9"),
+    ("equator", "0", "0", 0),
+    ("tokyo", "35", "139.7", 0),
+    ("london", "52", "-0.1", 0),
+    ("cape_town", "-33.9", "18.4", 0),
+    ("tromso", "69", "18.9", 0),
 ]
+
+# High places, where a dip taken from the elevation would move the events by
+# minutes: their elevations count for the parallax alone.
+HIGH_PLACES = [
+    ("denver", "39.7392", "-104.9903", 1609),
+    ("la_paz", "-16.4897", "-68.1193", 3640),
+]
+HIGH_DAYS = [datetime.date(2026, 1, 15), datetime.date(2026, 1, 16), datetime.date(2026, 6, 21)]
+HIGH_DIPS = ["0", "0.5"]
 
 TWILIGHTS = [("civil", "-6"), ("nautical", "-12"), ("astronomical", "-18")]
 
@@ -54,10 +76,10 @@ def on_alarm(signum, frame):
     raise SearchTimeout()
 
 
-def observer(latitude, longitude, horizon, day):
+def observer(latitude, longitude, elevation, horizon, day):
     o = ephem.Observer()
     o.lat, o.lon = latitude, longitude
-    o.elevation = 0
+    o.elevation = elevation
     o.pressure = 0  # refraction is in the horizon instead
     o.horizon = horizon
     o.date = ephem.Date(day)
@@ -90,37 +112,67 @@ def events_in_day(o, body, day_end, use_center, names):
     return [(n, v) for n, v in rows if v is not None]
 
 
-def day_rows(place, latitude, longitude, day):
+def sirius():
+    star = ephem.FixedBody()
+    star._ra, star._dec = ephem.degrees("101.2872"), ephem.degrees("-16.7161")
+    star._epoch = ephem.J2000
+    return star
+
+
+# Each body with whether it rises at its centre (True) or its upper limb.
+SUN_AND_MOON = [("sun", ephem.Sun, False), ("moon", ephem.Moon, False)]
+HIGH_BODIES = SUN_AND_MOON + [("jupiter", ephem.Jupiter, True), ("sirius", sirius, True)]
+
+
+def standard_horizon(dip):
+    """34' of refraction below the astronomical horizon, and the dip below that."""
+    return ephem.degrees(str(-34.0 / 60 - float(dip)))
+
+
+def day_rows(place, latitude, longitude, elevation, day, bodies=SUN_AND_MOON, dip="0"):
     start = ephem.Date(day)
     end = ephem.Date(start + 1)
     rows = []
-    for body_name, body in (("sun", ephem.Sun()), ("moon", ephem.Moon())):
-        o = observer(latitude, longitude, "-0:34", day)
-        for name, value in events_in_day(o, body, end, False, ("rise", "set")):
+    for body_name, make, use_center in bodies:
+        body = make()
+        o = observer(latitude, longitude, elevation, standard_horizon(dip), day)
+        for name, value in events_in_day(o, body, end, use_center, ("rise", "set")):
             rows.append((body_name, name, value))
         o.date = start
         transit = o.next_transit(body)
-        if transit < end:
+        if transit < end and dip == "0":
             rows.append((body_name, "transit", iso(transit)))
-    for twilight, depth in TWILIGHTS:
-        o = observer(latitude, longitude, depth, day)
-        names = (twilight + "_dawn", twilight + "_dusk")
-        for name, value in events_in_day(o, ephem.Sun(), end, True, names):
-            rows.append(("sun", name, value))
-    return [(place, latitude, longitude, day.isoformat(), b, e, v) for b, e, v in rows]
+    if dip == "0":
+        for twilight, depth in TWILIGHTS:
+            o = observer(latitude, longitude, elevation, depth, day)
+            names = (twilight + "_dawn", twilight + "_dusk")
+            for name, value in events_in_day(o, ephem.Sun(), end, True, names):
+                rows.append(("sun", name, value))
+    return [(place, latitude, longitude, str(elevation), dip, day.isoformat(), b, e, v)
+            for b, e, v in rows]
 
 
 def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--year", type=int, default=2026)
+    parser.add_argument("--high-places", action="store_true",
+                        help="Denver and La Paz on two days, with and without a dip")
     args = parser.parse_args(argv)
     signal.signal(signal.SIGALRM, on_alarm)
     out = sys.stdout
-    out.write("place,latitude,longitude,day_utc,body,event,time_utc\n")
+    out.write("place,latitude,longitude,elevation,dip,day_utc,body,event,time_utc\n")
+    if args.high_places:
+        for place, latitude, longitude, elevation in HIGH_PLACES:
+            for day in HIGH_DAYS:
+                for dip in HIGH_DIPS:
+                    for row in day_rows(place, latitude, longitude, elevation, day,
+                                        HIGH_BODIES, dip):
+                        out.write(",".join(row) + "\n")
+        return 0
     day = datetime.date(args.year, 1, 1)
     while day.year == args.year:
-        for place, latitude, longitude in PLACES:
-            for row in day_rows(place, latitude, longitude, day):
+        for place, latitude, longitude, elevation in PLACES:
+            for row in day_rows(place, latitude, longitude, elevation, day):
                 out.write(",".join(row) + "\n")
         day += datetime.timedelta(days=1)
     return 0

@@ -34,8 +34,8 @@ int main(int argc, char** argv) {
     for (int slot = kFirstBody; slot <= kBodyCount; ++slot) {
       const TrueBody& b = all.Bodies[slot];
       std::printf("%.9f %d %.10f %.10f %.10f %.10f %.10f %.10f %.12f\n", f.TtJd, slot,
-                  b.Apparent.RaRad * deg, b.Apparent.DecRad * deg, b.Astrometric.RaRad * deg,
-                  b.Astrometric.DecRad * deg, b.Topocentric.RaRad * deg, b.Topocentric.DecRad * deg,
+                  b.Apparent.RaRad * deg, b.Apparent.DecRad * deg, b.Astrometric.Ra,
+                  b.Astrometric.Dec, b.Topocentric.RaRad * deg, b.Topocentric.DecRad * deg,
                   b.DistanceAu);
     }
   }

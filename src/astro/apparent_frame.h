@@ -2,6 +2,7 @@
 
 #include "astro/ephemeris.h"
 #include "astro/sky_vector.h"
+#include "common/angles.h"
 
 namespace kestrava {
 
@@ -34,5 +35,27 @@ struct ApparentFrame {
 // motion from the ephemeris. UT1 is taken as UTC (within 0.9 s) and
 // TT = UT1 + DeltaTSeconds(year).
 ApparentFrame MakeApparentFrame(double utcMjd, const Ephemeris& ephemeris);
+
+// Degrees of sidereal time in a day of UT, the mean rate.
+inline constexpr double kSiderealDegPerDay = 360.98564736629;
+
+// The true method's sidereal time about one instant, for the many instants of
+// a rise, a set or a night: the frame's apparent sidereal time run on at the
+// mean rate. It stays within 15 ms of time of each instant's own frame a day
+// either side (30 ms two days on), as far as the equation of the equinoxes
+// drifts in 1900-2100.
+struct SiderealClock {
+  double UtcMjd = 0;
+  double ApparentSiderealRad = 0;  // Greenwich, at UtcMjd
+
+  // Greenwich apparent sidereal time at utcMjd, radians, any number of turns.
+  double At(double utcMjd) const {
+    return ApparentSiderealRad + kSiderealDegPerDay * kRadiansPerDegree * (utcMjd - UtcMjd);
+  }
+};
+
+inline SiderealClock SiderealClockOf(const ApparentFrame& frame) {
+  return {frame.UtcMjd, frame.ApparentSiderealRad};
+}
 
 }  // namespace kestrava

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -28,24 +29,33 @@ class ChebyshevEphemeris : public Ephemeris {
     std::vector<double> Numbers;
   };
 
-  // Reads data/EPHEM.CHB. On a missing or damaged file reports which and what
-  // to the sink and gives nothing.
+  // Reads data/EPHEM.CHB: only a plain file of at most kLargestFile bytes,
+  // opened without waiting. On a missing, unreadable or damaged file reports
+  // which and what to the sink and gives nothing.
   static std::optional<ChebyshevEphemeris> Read(const std::filesystem::path& file,
                                                 MessageSink& messages);
-  // The same from the file's bytes; fileName names it in the message.
+  // The same from the file's bytes; fileName names it in the message. Every
+  // number is checked: the tables' days and counts in range, each
+  // coefficient finite and within what the body's distances allow, and
+  // neighbouring intervals meeting where one ends and the next begins.
   static std::optional<ChebyshevEphemeris> Parse(std::span<const char> bytes,
                                                  std::string_view fileName, MessageSink& messages);
+  // Nearly three times the shipped file, which fits 1900-2100.
+  static constexpr std::int64_t kLargestFile = 16 << 20;
   // Writes the tables in the form Read takes back (for tools/fit_ephemeris).
   static bool Write(const std::filesystem::path& file, const std::vector<Table>& tables);
 
   explicit ChebyshevEphemeris(std::vector<Table> tables) : tables_(std::move(tables)) {}
 
-  // First and end (exclusive) TT Julian Date that every body covers.
+  // First and last TT Julian Date that every body covers.
   double FirstJd() const;
   double EndJd() const;
+  bool Covers(double ttJd) const { return ttJd >= FirstJd() && ttJd <= EndJd(); }
 
-  // Position of the body at ttJd (TT Julian Date, within [FirstJd, EndJd)):
-  // planets and Pluto heliocentric, the Moon geocentric; ICRS axes, au.
+  // Position of the body at ttJd (TT Julian Date): planets and Pluto
+  // heliocentric, the Moon geocentric; ICRS axes, au. An instant outside the
+  // body's table (or not a number) gives the place at the nearer end, so
+  // that the light time at the very ends stays finite; callers check Covers.
   Vector3 PositionAu(EphemerisBody body, double ttJd) const override;
 
  private:

@@ -1,6 +1,7 @@
 #include "astro/clock_zone.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace kestrava {
@@ -77,6 +78,10 @@ std::optional<seconds> ReadFixedOffsetText(std::string_view text) {
   const seconds magnitude = hours{*h} + minutes{*m};
   if (magnitude > kLargestZoneOffset) return std::nullopt;
   return sign == '-' ? -magnitude : magnitude;
+}
+
+UtcSeconds UtcSecondsOf(double mjd) {
+  return UtcSeconds(seconds(std::llround((mjd - kMjdOfUnixEpoch) * 86400)));
 }
 
 std::string OffsetText(seconds fromUtc) {

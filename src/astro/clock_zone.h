@@ -15,6 +15,9 @@ using UtcSeconds = std::chrono::sys_seconds;
 // A reading of a clock (date and time as the user sees them), whole seconds.
 using LocalSeconds = std::chrono::local_seconds;
 
+// The instant of a Modified Julian Date (UT), to the nearest second.
+UtcSeconds UtcSecondsOf(double mjd);
+
 // How far a zone's clock stands from Universal Time at one instant.
 struct ZoneOffset {
   std::chrono::seconds FromUtc{0};  // local reading = UTC + FromUtc

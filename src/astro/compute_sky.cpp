@@ -1,21 +1,21 @@
 #include "astro/compute_sky.h"
 
-#include <cmath>
+#include <erfa.h>
 
-#include "astro/constants.h"
 #include "astro/moon.h"
 #include "astro/planets.h"
 #include "astro/refraction.h"
+#include "astro/sky_places.h"
 #include "astro/star_places.h"
 #include "astro/true_bodies.h"
+#include "common/angles.h"
 
 namespace kestrava {
 
 namespace {
 
-constexpr double kDegPerRad = 180 / Pi;
-
 void ComputeClassic(SkySnapshot& sky) {
+  sky.LatitudeRad = sky.Where.Latitude * kClassicPi / 180;
   TimeBase sidereal;
   sidereal.Mjd = sky.At.Mjd;
   sidereal.Longitude = sky.Where.Longitude;
@@ -35,28 +35,25 @@ void ComputeClassic(SkySnapshot& sky) {
 
 template <typename Place, typename Angles>
 Place InDegrees(const Angles& a) {
-  return {a.RaRad * kDegPerRad, a.DecRad * kDegPerRad};
+  return {RadiansToDegrees(a.RaRad), RadiansToDegrees(a.DecRad)};
 }
 
 void ComputeTrue(SkySnapshot& sky, const Ephemeris& ephemeris) {
   const ApparentFrame frame = MakeApparentFrame(sky.At.Mjd, ephemeris);
   sky.DeltaTSeconds = frame.DeltaTSeconds;
-  double local = std::fmod(frame.ApparentSiderealRad + sky.Where.Longitude / kDegPerRad, 2 * Pi);
-  if (local < 0) local += 2 * Pi;
+  sky.LatitudeRad = DegreesToRadians(sky.Where.Latitude);
+  const double local = eraAnp(frame.ApparentSiderealRad + DegreesToRadians(sky.Where.Longitude));
   sky.SiderealRad = local;
-  sky.SiderealDeg = local * kDegPerRad;
+  sky.SiderealDeg = RadiansToDegrees(local);
   sky.Catalogue = CatalogueFrame(StarStepOf(frame));
-  const double c = std::cos(local), s = std::sin(local);
-  const double sinLat = std::sin(sky.LatitudeRad), cosLat = std::cos(sky.LatitudeRad);
-  sky.EquatorToHorizon = {
-      {{sinLat * c, sinLat * s, -cosLat}, {s, -c, 0}, {cosLat * c, cosLat * s, sinLat}}};
+  sky.EquatorToHorizon = EquatorToHorizon(local, sky.LatitudeRad);
 
   const TrueBodies bodies = ComputeTrueBodies(frame, sky.Where, ephemeris);
   for (int slot = kFirstBody; slot <= kBodyCount; ++slot) {
     const TrueBody& b = bodies.Bodies[slot];
     TrueBodyPlaces& p = sky.True[slot];
     p.Apparent = InDegrees<OfDatePlace>(b.Apparent);
-    p.Astrometric = InDegrees<J2000Place>(b.Astrometric);
+    p.Astrometric = b.Astrometric;
     p.Topocentric = InDegrees<OfDatePlace>(b.Topocentric);
     p.Azimuth = b.AzimuthDeg;
     p.Altitude = b.AltitudeDeg;
@@ -68,6 +65,16 @@ void ComputeTrue(SkySnapshot& sky, const Ephemeris& ephemeris) {
     sky.Bodies[slot] = {p.Topocentric.Ra, p.Topocentric.Dec};
   }
   sky.MoonAge = bodies.MoonAgeDays;
+}
+
+// A true place as the horizon view takes it: the azimuth from the south
+// through west in (0, 360], single precision, and the altitude refracted.
+HorizontalPosition InTheView(const HorizonPlace& place) {
+  HorizontalPosition p;
+  p.Azimuth =
+      static_cast<float>(place.AzimuthDeg <= 180 ? place.AzimuthDeg + 180 : place.AzimuthDeg - 180);
+  p.Altitude = RefractedAltitudeDeg(place.AltitudeDeg);
+  return p;
 }
 
 }  // namespace
@@ -89,7 +96,6 @@ SkySnapshot ComputeSkySnapshot(SkyMethod method, const Instant& at, const Observ
   sky.Method = method == SkyMethod::True && ephemeris ? SkyMethod::True : SkyMethod::Classic;
   sky.At = at;
   sky.Where = where;
-  sky.LatitudeRad = where.Latitude * Pi / 180;
   switch (sky.Method) {
     case SkyMethod::Classic:
       ComputeClassic(sky);
@@ -102,28 +108,17 @@ SkySnapshot ComputeSkySnapshot(SkyMethod method, const Instant& at, const Observ
 }
 
 HorizontalPosition HorizontalOf(const SkySnapshot& sky, DrawnPlace place) {
-  HorizontalPosition p =
-      EquatorialToHorizontal(place.Ra, place.Dec, sky.SiderealRad, sky.LatitudeRad);
-  if (sky.Method == SkyMethod::True) p.Altitude = RefractedAltitudeDeg(p.Altitude);
-  return p;
+  if (sky.Method != SkyMethod::True)
+    return EquatorialToHorizontal(place.Ra, place.Dec, sky.SiderealRad, sky.LatitudeRad);
+  return InTheView(HorizonPlaceOf(
+      sky.EquatorToHorizon, DirectionOf(DegreesToRadians(place.Ra), DegreesToRadians(place.Dec))));
 }
 
 HorizontalPosition CatalogueHorizontalOf(const SkySnapshot& sky, J2000Place place) {
   if (sky.Method != SkyMethod::True) return HorizontalOf(sky, sky.Catalogue.Drawn(place));
-  const double ra = place.Ra / kDegPerRad, dec = place.Dec / kDegPerRad;
-  std::array<double, 3> v = {std::cos(dec) * std::cos(ra), std::cos(dec) * std::sin(ra),
-                             std::sin(dec)};
+  Vector3 v = DirectionOf(place);
   sky.Catalogue.Step(v);
-  const auto& m = sky.EquatorToHorizon;
-  const double south = m[0][0] * v[0] + m[0][1] * v[1] + m[0][2] * v[2];
-  const double west = m[1][0] * v[0] + m[1][1] * v[1];
-  const double up = m[2][0] * v[0] + m[2][1] * v[1] + m[2][2] * v[2];
-  double azimuth = std::atan2(west, south) * kDegPerRad;
-  if (azimuth <= 0) azimuth += 360;
-  HorizontalPosition p;
-  p.Azimuth = static_cast<float>(azimuth);
-  p.Altitude = RefractedAltitudeDeg(std::asin(std::fmax(-1.0, std::fmin(1.0, up))) * kDegPerRad);
-  return p;
+  return InTheView(HorizonPlaceOf(sky.EquatorToHorizon, v));
 }
 
 }  // namespace kestrava

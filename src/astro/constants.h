@@ -1,6 +1,5 @@
 #pragma once
 
-#include "common/angles.h"
 #include "common/observation.h"
 
 namespace kestrava {

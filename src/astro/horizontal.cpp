@@ -2,15 +2,29 @@
 
 #include <cmath>
 
-#include "astro/constants.h"
 #include "astro/quadrant_angle.h"
+#include "common/angles.h"
 
 namespace kestrava {
 
+namespace {
+
+// Above this sine of the altitude (about 82 degrees) asin loses digits.
+constexpr double kSteepSine = 0.99;
+
+// The altitude of a unit vector on the horizon's axes (south, west, zenith),
+// degrees: asin where it is exact and quicker, atan2 near the zenith and nadir.
+double AltitudeOnHorizon(const Vector3& h) {
+  if (std::abs(h[2]) < kSteepSine) return RadiansToDegrees(std::asin(h[2]));
+  return RadiansToDegrees(std::atan2(h[2], std::sqrt(h[0] * h[0] + h[1] * h[1])));
+}
+
+}  // namespace
+
 HorizontalPosition EquatorialToHorizontal(double raDeg, double decDeg, double siderealRad,
                                           double latitudeRad) {
-  const double ra = raDeg / 180 * Pi;
-  const double dec = decDeg / 180 * Pi;
+  const double ra = raDeg / 180 * kClassicPi;
+  const double dec = decDeg / 180 * kClassicPi;
   // Held in single precision; its sine and cosine are taken in double.
   const double hourAngle = static_cast<float>(siderealRad - ra);
   const double sinDec = std::sin(dec), cosDec = std::cos(dec);
@@ -27,12 +41,30 @@ HorizontalPosition EquatorialToHorizontal(double raDeg, double decDeg, double si
   const double cosAltitude =
       std::abs(cosAzimuth) > 1e-3 ? south / cosAzimuth : std::hypot(south, west);
   const double sinAltitude = sinDec * sinLat + cosDec * cosLat * cosH;
-  const double altitude =
-      cosAltitude == 0 ? std::copysign(Pi / 2, sinAltitude) : std::atan(sinAltitude / cosAltitude);
+  const double altitude = cosAltitude == 0 ? std::copysign(kClassicPi / 2, sinAltitude)
+                                           : std::atan(sinAltitude / cosAltitude);
   HorizontalPosition p;
-  p.Altitude = altitude * 180 / Pi;
-  p.Azimuth = static_cast<float>(azimuth * 180 / Pi);
+  p.Altitude = altitude * 180 / kClassicPi;
+  p.Azimuth = static_cast<float>(azimuth * 180 / kClassicPi);
   return p;
+}
+
+Matrix3 EquatorToHorizon(double localSiderealRad, double latitudeRad) {
+  const double c = std::cos(localSiderealRad), s = std::sin(localSiderealRad);
+  const double sinLat = std::sin(latitudeRad), cosLat = std::cos(latitudeRad);
+  return {{{sinLat * c, sinLat * s, -cosLat}, {s, -c, 0}, {cosLat * c, cosLat * s, sinLat}}};
+}
+
+HorizonPlace HorizonPlaceOf(const Matrix3& equatorToHorizon, const Vector3& ofDate) {
+  const Vector3 h = Rotated(equatorToHorizon, ofDate);
+  // Half a turn from the angle west of south; only due north comes out as 360.
+  double azimuth = 180 + RadiansToDegrees(std::atan2(h[1], h[0]));
+  if (azimuth >= 360) azimuth -= 360;
+  return {azimuth, AltitudeOnHorizon(h)};
+}
+
+double AltitudeOf(const Matrix3& equatorToHorizon, const Vector3& ofDate) {
+  return AltitudeOnHorizon(Rotated(equatorToHorizon, ofDate));
 }
 
 }  // namespace kestrava

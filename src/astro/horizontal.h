@@ -1,8 +1,15 @@
 #pragma once
 
+#include "astro/sky_vector.h"
+
 namespace kestrava {
 
-// Position in the observer's sky.
+// Azimuth and altitude from right ascension and declination: the classic
+// method's published transform, and the true method's turn that every other
+// place in the sky is taken through.
+
+// Position in the observer's sky, as the classic transform gives it and the
+// horizon view draws it.
 struct HorizontalPosition {
   // Degrees from the south point through west (90 west, 180 north, 270 east),
   // 0 < value <= 360, single precision; exactly 360 means south.
@@ -11,8 +18,9 @@ struct HorizontalPosition {
   double Altitude = 0;
 };
 
-// Right ascension and declination to azimuth and altitude, without refraction,
-// parallax or precession: the frame is whatever the caller supplies.
+// The classic method's transform, in its published arithmetic: right
+// ascension and declination to azimuth and altitude, without refraction,
+// parallax or precession; the frame is whatever the caller supplies.
 // Takes ra in degrees (any number of turns), dec in degrees (-90..90), the local
 // sidereal time in radians and the observer's latitude in radians (north
 // positive). The hour angle and the azimuth angle are held in single precision.
@@ -20,5 +28,25 @@ struct HorizontalPosition {
 // and at the zenith and nadir (altitude +90 or -90).
 HorizontalPosition EquatorialToHorizontal(double raDeg, double decDeg, double siderealRad,
                                           double latitudeRad);
+
+// A place in the observer's sky by the true method, degrees: the azimuth from
+// the north point through east in [0, 360), the altitude geometric (without
+// refraction) in [-90, 90].
+struct HorizonPlace {
+  double AzimuthDeg = 0;
+  double AltitudeDeg = 0;
+};
+
+// The turn from the equator of date (unit vectors, x to the equinox, z to the
+// pole) to the observer's horizon, rows towards the south point, the west
+// point and the zenith. Takes the local sidereal time and the latitude (north
+// positive), radians.
+Matrix3 EquatorToHorizon(double localSiderealRad, double latitudeRad);
+
+// Where a unit vector of the equator of date stands in the sky of that turn;
+// stays exact at the zenith and the horizon.
+HorizonPlace HorizonPlaceOf(const Matrix3& equatorToHorizon, const Vector3& ofDate);
+// Its altitude alone, for loops over many instants that need no azimuth.
+double AltitudeOf(const Matrix3& equatorToHorizon, const Vector3& ofDate);
 
 }  // namespace kestrava

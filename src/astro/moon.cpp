@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "astro/constants.h"
+#include "common/angles.h"
 
 namespace kestrava {
 namespace {
@@ -19,7 +19,7 @@ EquatorialPosition MoonToEquatorial(double meanLongitude, const MoonSeriesValues
   p.Ra =
       meanLongitude + ArcSine(series.MoonW / std::sqrt(series.MoonU - series.MoonV * series.MoonV));
   p.Dec = ArcSine(series.MoonV / std::sqrt(series.MoonU));
-  if (p.Ra < 0) p.Ra += 2 * Pi;
+  if (p.Ra < 0) p.Ra += 2 * kClassicPi;
   return p;
 }
 
@@ -27,7 +27,7 @@ EquatorialPosition MoonAt(double mjd) {
   const double t1900 = T1900(mjd);
   const FundamentalArguments args = FundamentalArgs(t1900);
   const EquatorialPosition rad = MoonToEquatorial(args.MoonMeanLongitude, MoonSeries(args, t1900));
-  return {rad.Ra * RadToDeg, rad.Dec * RadToDeg};
+  return {rad.Ra * kClassicDegreesPerRadian, rad.Dec * kClassicDegreesPerRadian};
 }
 
 double MoonAgeAt(double mjd) {

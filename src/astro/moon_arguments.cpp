@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "astro/constants.h"
+#include "common/angles.h"
 
 namespace kestrava {
 
 double ReduceAngle(double degrees) {
   const double turns = degrees / 360;
-  return 2 * Pi * (turns - std::floor(turns));
+  return 2 * kClassicPi * (turns - std::floor(turns));
 }
 
 double MeanElongationDegrees(double t1900) {

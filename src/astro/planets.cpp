@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "astro/constants.h"
 #include "astro/orbit_geometry.h"
 #include "astro/planet_elements.h"
 #include "astro/quadrant_angle.h"
+#include "common/angles.h"
 
 namespace kestrava {
 namespace {
@@ -14,8 +14,8 @@ namespace {
 std::array<double, 3> HeliocentricPosition(const OrbitalElements& el) {
   const OrbitOrientation o = OrbitVectors(el.ArgPerihelion, el.Node, el.Inclination);
   const double e = el.Ecc;
-  const double turns = el.MeanAnomaly / (2 * Pi);
-  const KeplerSolution k = SolveKepler(e, 2 * Pi * (turns - std::floor(turns)));
+  const double turns = el.MeanAnomaly / (2 * kClassicPi);
+  const KeplerSolution k = SolveKepler(e, 2 * kClassicPi * (turns - std::floor(turns)));
   const double semiMinor = el.SemiAxis * std::sqrt(1 - e * e);
   std::array<double, 3> xyz{};
   for (int i = 0; i < 3; ++i) {
@@ -44,9 +44,9 @@ PlanetPositions PlanetsAt(double mjd) {
     const double ra = QuadrantAngle(y, x);  // single precision
     // Distance projected on the equator; on the y-z plane that is |y|.
     const double projected = x == 0 ? std::abs(y) : x / std::cos(ra);
-    const double hours = ra * RadToDeg / 15;
+    const double hours = DegreesToHours(ra * kClassicDegreesPerRadian);
     p.BodyRa[slot] = hours / 24 * 360;
-    p.BodyDec[slot] = std::atan(z / projected) * RadToDeg;
+    p.BodyDec[slot] = std::atan(z / projected) * kClassicDegreesPerRadian;
   }
   return p;
 }

@@ -1,18 +1,18 @@
 #include "astro/refraction.h"
 
 #include <cmath>
-#include <numbers>
+
+#include "common/angles.h"
 
 namespace kestrava {
 namespace {
 
-constexpr double kDegToRad = std::numbers::pi / 180;
 // Where h + 10.3 / (h + 5.11) is least: the formula's largest refraction.
 const double kPeakAltitudeDeg = std::sqrt(10.3) - 5.11;
 constexpr double kNoRefractionBelowDeg = -5;
 
 double Saemundsson(double h) {
-  const double arcmin = 1.02 / std::tan((h + 10.3 / (h + 5.11)) * kDegToRad) + 0.0019279;
+  const double arcmin = 1.02 / std::tan(DegreesToRadians(h + 10.3 / (h + 5.11))) + 0.0019279;
   return arcmin / 60;
 }
 

@@ -6,16 +6,16 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
+
+#include "common/angles.h"
+#include "common/regular_file.h"
 
 namespace kestrava {
 namespace {
 
 constexpr char kMagic[8] = {'K', 'S', 'T', 'S', 'E', 'R', '0', '1'};
 constexpr double kArcsecToRad = ERFA_DAS2R;
-constexpr double kDegToRad = ERFA_DD2R;
 
 // Reads the little-endian records of SERIES.BIN, remembering the first fault.
 class Reader {
@@ -91,13 +91,15 @@ const Matrix3& EclipticJ2000ToIcrs() {
 
 std::optional<SeriesTheories> SeriesTheories::Read(const std::filesystem::path& file,
                                                    MessageSink& messages) {
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) {
-    messages.Report("Cannot open the theory file " + file.string() + ".");
+  // The theories of today's file take 2.5 MiB; four times that leaves room to grow.
+  constexpr std::int64_t kLargestTheoryFile = 10 << 20;
+  FileBytes bytes;
+  std::string reason;
+  if (!ReadRegularFile(file, kLargestTheoryFile, bytes, reason)) {
+    messages.Report("Cannot read the theory file " + file.string() + ": " + reason + ".");
     return std::nullopt;
   }
-  const std::vector<char> bytes(std::istreambuf_iterator<char>(stream), {});
-  return Parse(bytes, file.string(), messages);
+  return Parse({bytes.Data.get(), bytes.Size}, file.string(), messages);
 }
 
 std::optional<SeriesTheories> SeriesTheories::Parse(std::span<const char> bytes,
@@ -182,14 +184,14 @@ Vector3 SeriesTheories::PlutoEclipticAu(double ttJd) const {
   double l = 0, b = 0, r = 0;
   for (size_t i = 0; i < pluto_.size(); i += 9) {
     const double* row = &pluto_[i];
-    const double a = (row[0] * j + row[1] * s + row[2] * p) * kDegToRad;
+    const double a = DegreesToRadians(row[0] * j + row[1] * s + row[2] * p);
     const double sa = std::sin(a), ca = std::cos(a);
     l += row[3] * sa + row[4] * ca;
     b += row[5] * sa + row[6] * ca;
     r += row[7] * sa + row[8] * ca;
   }
-  return FromSpherical((l + 238.958116 + 144.96 * t) * kDegToRad, (b - 3.908239) * kDegToRad,
-                       r + 40.7241346);
+  return FromSpherical(DegreesToRadians(l + 238.958116 + 144.96 * t),
+                       DegreesToRadians(b - 3.908239), r + 40.7241346);
 }
 
 Vector3 SeriesTheories::PositionAu(EphemerisBody body, double ttJd) const {

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cmath>
-#include <numbers>
+
+#include "common/angles.h"
 
 namespace kestrava {
 
@@ -11,9 +12,8 @@ namespace kestrava {
 // holds a pole.
 inline double CircleHalfWidthDeg(double decDeg, double radiusDeg) {
   if (std::fabs(decDeg) + radiusDeg >= 90) return 180;
-  constexpr double kRadPerDeg = std::numbers::pi / 180;
-  const double across = std::sin(radiusDeg * kRadPerDeg) / std::cos(decDeg * kRadPerDeg);
-  return across >= 1 ? 180 : std::asin(across) / kRadPerDeg;
+  const double across = std::sin(DegreesToRadians(radiusDeg)) / std::cos(DegreesToRadians(decDeg));
+  return across >= 1 ? 180 : RadiansToDegrees(std::asin(across));
 }
 
 }  // namespace kestrava

@@ -4,12 +4,6 @@
 
 namespace kestrava {
 
-Vector3 DirectionOf(double raRad, double decRad) {
-  Vector3 v;
-  eraS2c(raRad, decRad, v.data());
-  return v;
-}
-
 void AnglesOf(const Vector3& direction, double& raRad, double& decRad) {
   double ra = 0, v[3] = {direction[0], direction[1], direction[2]};
   eraC2s(v, &ra, &decRad);

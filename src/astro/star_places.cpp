@@ -33,12 +33,12 @@ Vector3 ApparentToJ2000Direction(const ApparentFrame& frame, const Vector3& ofDa
   return InverseStarStep(StarStepOf(frame), ofDate);
 }
 
-ApparentPlace J2000ToApparent(const ApparentFrame& frame, const AstrometricPlace& place) {
+ApparentPlace J2000ToApparent(const ApparentFrame& frame, const J2000Place& place) {
   return PlaceOf<ApparentPlace>(J2000ToApparentDirection(frame, DirectionOf(place)));
 }
 
-AstrometricPlace ApparentToJ2000(const ApparentFrame& frame, const ApparentPlace& place) {
-  return PlaceOf<AstrometricPlace>(ApparentToJ2000Direction(frame, DirectionOf(place)));
+J2000Place ApparentToJ2000(const ApparentFrame& frame, const ApparentPlace& place) {
+  return PlaceOf<J2000Place>(ApparentToJ2000Direction(frame, DirectionOf(place)));
 }
 
 void J2000ToApparentDirections(const ApparentFrame& frame, std::span<const Vector3> in,

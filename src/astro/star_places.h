@@ -20,8 +20,8 @@ Vector3 J2000ToApparentDirection(const ApparentFrame& frame, const Vector3& j200
 // The inverse, to about a microarcsecond (three corrections of the forward step).
 Vector3 ApparentToJ2000Direction(const ApparentFrame& frame, const Vector3& ofDate);
 
-ApparentPlace J2000ToApparent(const ApparentFrame& frame, const AstrometricPlace& place);
-AstrometricPlace ApparentToJ2000(const ApparentFrame& frame, const ApparentPlace& place);
+ApparentPlace J2000ToApparent(const ApparentFrame& frame, const J2000Place& place);
+J2000Place ApparentToJ2000(const ApparentFrame& frame, const ApparentPlace& place);
 
 // The forward step for a whole catalogue of unit vectors; out has in's size.
 void J2000ToApparentDirections(const ApparentFrame& frame, std::span<const Vector3> in,

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "astro/constants.h"
+#include "common/angles.h"
+#include "common/observation.h"
 
 namespace kestrava {
 
@@ -24,14 +25,14 @@ double ClockReadingToMjd(const TimeBase& t, double zoneOffsetDays) {
 }
 
 void ComputeSidereal(TimeBase& t) {
-  const double longitudeRad = t.Longitude * Pi / 180;
+  const double longitudeRad = t.Longitude * kClassicPi / 180;
   // Revolutions of the sky since the reference instant MJD 40000 (1968).
-  double turns = 0.6705199 + 1.002737803 * (t.Mjd - 40000) + longitudeRad / (2 * Pi);
+  double turns = 0.6705199 + 1.002737803 * (t.Mjd - 40000) + longitudeRad / (2 * kClassicPi);
   turns -= std::floor(turns);
   // A tiny negative count leaves 1 - 1e-17, which rounds up to a whole turn.
   if (turns >= 1) turns = 0;
-  t.SiderealRad = 2 * Pi * turns;
-  t.SiderealDeg = t.SiderealRad / Pi * 180;
+  t.SiderealRad = 2 * kClassicPi * turns;
+  t.SiderealDeg = t.SiderealRad / kClassicPi * 180;
 }
 
 double T1900(double mjd) {

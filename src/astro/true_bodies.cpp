@@ -6,7 +6,9 @@
 #include <cmath>
 
 #include "astro/body_brightness.h"
+#include "astro/horizontal.h"
 #include "astro/refraction.h"
+#include "common/angles.h"
 
 namespace kestrava {
 namespace {
@@ -17,7 +19,7 @@ constexpr double kEarthRotationRadPerSecond = 7.292115e-5;
 constexpr double kMetresPerAu = ERFA_DAU;
 constexpr double kDeflectionLimit = 1e-6;
 // Saturn's north pole (IAU WG 2015 at J2000: RA 40.589 deg, Dec 83.537 deg).
-const Vector3 kSaturnPole = DirectionOf(40.589 * ERFA_DD2R, 83.537 * ERFA_DD2R);
+const Vector3 kSaturnPole = DirectionOf(DegreesToRadians(40.589), DegreesToRadians(83.537));
 
 struct SlotOf {
   BodySlot Slot;
@@ -32,15 +34,15 @@ constexpr SlotOf kPlanets[] = {
 
 // The observer's place and velocity (from the Earth's rotation) relative to
 // the Earth's centre, on the ICRS axes: au, and over the speed of light.
-struct ObserverPlace {
+struct ObserverMotion {
   Vector3 PositionAu;
   Vector3 VelocityOverC;
 };
 
-ObserverPlace ObserverAt(const ApparentFrame& frame, const Observer& observer) {
+ObserverMotion ObserverAt(const ApparentFrame& frame, const Observer& observer) {
   double itrs[3];
-  eraGd2gc(ERFA_WGS84, observer.Longitude * ERFA_DD2R, observer.Latitude * ERFA_DD2R,
-           observer.ElevationM, itrs);
+  eraGd2gc(ERFA_WGS84, DegreesToRadians(observer.Longitude), DegreesToRadians(observer.Latitude),
+           observer.ElevationMetres, itrs);
   // Turned by the apparent sidereal time onto the true equator of date...
   const double c = std::cos(frame.ApparentSiderealRad), s = std::sin(frame.ApparentSiderealRad);
   const Vector3 p = {c * itrs[0] - s * itrs[1], s * itrs[0] + c * itrs[1], itrs[2]};
@@ -85,9 +87,9 @@ double EclipticLongitudeOfDate(const ApparentFrame& frame, const Vector3& ofDate
 }
 
 // The whole chain for one body; fills everything but the Moon's age.
-TrueBody OneBody(const ApparentFrame& frame, const ObserverPlace& where, double latitudeRad,
-                 double longitudeRad, const Ephemeris& eph, BodySlot slot, EphemerisBody body,
-                 const Vector3& earth, Vector3& ofDateAu) {
+TrueBody OneBody(const ApparentFrame& frame, const ObserverMotion& where, const Matrix3& horizon,
+                 const Ephemeris& eph, BodySlot slot, EphemerisBody body, const Vector3& earth,
+                 Vector3& ofDateAu) {
   // Light time: where the body was when the light now arriving left it.
   Vector3 helio = Heliocentric(eph, slot, body, frame.TtJd);
   Vector3 geo = Minus(helio, earth);
@@ -98,7 +100,7 @@ TrueBody OneBody(const ApparentFrame& frame, const ObserverPlace& where, double 
   TrueBody b;
   b.DistanceAu = Length(geo);
   const Vector3 natural = Scaled(geo, 1 / b.DistanceAu);
-  b.Astrometric = PlaceOf<AstrometricPlace>(natural);
+  b.Astrometric = PlaceOf<J2000Place>(natural);
 
   const Vector3 ofDate = SeenOfDate(frame, natural, helio, slot != kSun, frame.EarthVelocityOverC);
   b.Apparent = PlaceOf<ApparentPlace>(ofDate);
@@ -109,15 +111,13 @@ TrueBody OneBody(const ApparentFrame& frame, const ObserverPlace& where, double 
   // orbit and its rotation) along that line of sight.
   const Vector3 topo = Minus(geo, where.PositionAu);
   const double topoAu = Length(topo);
-  b.Topocentric =
-      PlaceOf<TopocentricPlace>(SeenOfDate(frame, Scaled(topo, 1 / topoAu), helio, slot != kSun,
-                                           Plus(frame.EarthVelocityOverC, where.VelocityOverC)));
+  const Vector3 seen = SeenOfDate(frame, Scaled(topo, 1 / topoAu), helio, slot != kSun,
+                                  Plus(frame.EarthVelocityOverC, where.VelocityOverC));
+  b.Topocentric = PlaceOf<TopocentricPlace>(seen);
 
-  double azimuth = 0, altitude = 0;
-  eraHd2ae(frame.ApparentSiderealRad + longitudeRad - b.Topocentric.RaRad, b.Topocentric.DecRad,
-           latitudeRad, &azimuth, &altitude);
-  b.AzimuthDeg = azimuth * ERFA_DR2D;
-  b.AirlessAltitudeDeg = altitude * ERFA_DR2D;
+  const HorizonPlace up = HorizonPlaceOf(horizon, seen);
+  b.AzimuthDeg = up.AzimuthDeg;
+  b.AirlessAltitudeDeg = up.AltitudeDeg;
   b.AltitudeDeg = RefractedAltitudeDeg(b.AirlessAltitudeDeg);
 
   // Lit fraction and brightness from the Sun-body-Earth angle.
@@ -125,8 +125,8 @@ TrueBody OneBody(const ApparentFrame& frame, const ObserverPlace& where, double 
   double phaseDeg = 0;
   if (slot != kSun) {
     const double cosPhase = Dot(helio, geo) / (sunAu * b.DistanceAu);
-    phaseDeg = std::acos(std::fmax(-1.0, std::fmin(1.0, cosPhase))) * ERFA_DR2D;
-    b.Illuminated = (1 + std::cos(phaseDeg * ERFA_DD2R)) / 2;
+    phaseDeg = RadiansToDegrees(std::acos(std::fmax(-1.0, std::fmin(1.0, cosPhase))));
+    b.Illuminated = (1 + std::cos(DegreesToRadians(phaseDeg))) / 2;
   }
   const double ringTilt = slot == kSaturn ? std::asin(-Dot(kSaturnPole, natural)) : 0;
   b.Magnitude = BodyMagnitude(slot, sunAu, b.DistanceAu, phaseDeg, ringTilt);
@@ -138,21 +138,22 @@ TrueBody OneBody(const ApparentFrame& frame, const ObserverPlace& where, double 
 
 TrueBodies ComputeTrueBodies(const ApparentFrame& frame, const Observer& observer,
                              const Ephemeris& ephemeris) {
-  const ObserverPlace where = ObserverAt(frame, observer);
-  const double lat = observer.Latitude * ERFA_DD2R, lon = observer.Longitude * ERFA_DD2R;
+  const ObserverMotion where = ObserverAt(frame, observer);
+  const Matrix3 horizon =
+      EquatorToHorizon(frame.ApparentSiderealRad + DegreesToRadians(observer.Longitude),
+                       DegreesToRadians(observer.Latitude));
   const Vector3& earth = frame.EarthHeliocentricAu;
   TrueBodies all;
   Vector3 sunOfDate, moonOfDate, ignored;
   all.Bodies[kSun] =
-      OneBody(frame, where, lat, lon, ephemeris, kSun, EphemerisBody::Earth, earth, sunOfDate);
+      OneBody(frame, where, horizon, ephemeris, kSun, EphemerisBody::Earth, earth, sunOfDate);
   all.Bodies[kMoon] =
-      OneBody(frame, where, lat, lon, ephemeris, kMoon, EphemerisBody::Moon, earth, moonOfDate);
+      OneBody(frame, where, horizon, ephemeris, kMoon, EphemerisBody::Moon, earth, moonOfDate);
   for (const SlotOf& p : kPlanets)
-    all.Bodies[p.Slot] = OneBody(frame, where, lat, lon, ephemeris, p.Slot, p.Body, earth, ignored);
+    all.Bodies[p.Slot] = OneBody(frame, where, horizon, ephemeris, p.Slot, p.Body, earth, ignored);
 
-  all.MoonElongationDeg = eraAnp(EclipticLongitudeOfDate(frame, moonOfDate) -
-                                 EclipticLongitudeOfDate(frame, sunOfDate)) *
-                          ERFA_DR2D;
+  all.MoonElongationDeg = RadiansToDegrees(eraAnp(EclipticLongitudeOfDate(frame, moonOfDate) -
+                                                  EclipticLongitudeOfDate(frame, sunOfDate)));
   all.MoonAgeDays = all.MoonElongationDeg / 360 * kSynodicMonthDays;
   return all;
 }

@@ -11,7 +11,7 @@ namespace kestrava {
 
 // One body as the true method sees it at one instant from one place.
 struct TrueBody {
-  AstrometricPlace Astrometric;  // geocentric astrometric (light time), ICRS axes
+  J2000Place Astrometric;        // geocentric astrometric (light time), ICRS axes, degrees
   ApparentPlace Apparent;        // geocentric apparent, true equator and equinox of date
   TopocentricPlace Topocentric;  // apparent from the observer (parallax, diurnal aberration)
   double AzimuthDeg = 0;         // topocentric, from north through east, [0, 360)

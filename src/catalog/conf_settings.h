@@ -4,7 +4,6 @@
 #include <string>
 
 #include "common/messages.h"
-#include "common/shared_values.h"
 #include "common/sky_snapshot.h"
 
 namespace kestrava {
@@ -18,13 +17,13 @@ inline constexpr const char* kConfFileName = "kestrava.conf";
 inline constexpr int kLowestElevation = -500;
 inline constexpr int kHighestElevation = 9000;
 
-// The settings of kestrava.conf, each with the value a missing key takes.
-struct ConfSettings {
-  std::string PlaceName;       // the city or site the coordinates belong to; empty: unnamed
-  double ElevationMetres = 0;  // of the place above sea level, kLowestElevation..kHighestElevation
-  std::string Zone;            // the clock's zone: IANA id, "UTC+09:00"; empty: the computer's own
-  SkyMethod Method = SkyMethod::True;  // how positions are computed
-  // The optics the chart frames a shot with; 0 where not known.
+// The dips a horizon may have below the standard one, degrees: none, to the
+// sea horizon seen from a summit 9 km above it (2.8 degrees) and some more.
+inline constexpr int kHighestHorizonDip = 5;
+
+// The optics the chart frames a shot with, as the user gives them; 0 where
+// not known.
+struct OpticsSettings {
   double TelescopeFocalMm = 0;
   double TelescopeApertureMm = 0;
   double FocalFactor = 1;    // a reducer below 1, a Barlow above 1
@@ -39,15 +38,28 @@ struct ConfSettings {
   double EyepieceFieldStopMm = 0;
   bool ShowCameraRectangle = true;
   bool ShowEyepieceCircle = false;
+};
+
+// The INDI server of the telescope, and the devices chosen on it.
+struct TelescopeServer {
+  std::string Host = "localhost";
+  int Port = 7624;     // 1..65535
+  std::string Mount;   // empty: the first mount of the server
+  std::string Camera;  // empty: the first camera of the server
+};
+
+// The settings of kestrava.conf, each with the value a missing key takes.
+struct ConfSettings {
+  std::string PlaceName;       // the city or site the coordinates belong to; empty: unnamed
+  double ElevationMetres = 0;  // of the place above sea level, kLowestElevation..kHighestElevation
+  std::string Zone;            // the clock's zone: IANA id, "UTC+09:00"; empty: the computer's own
+  double HorizonDipDeg = 0;    // degrees below the standard horizon, 0..kHighestHorizonDip
+  SkyMethod Method = SkyMethod::True;  // how positions are computed
+  OpticsSettings Optics;
   bool NightMode = false;       // both views and the windows in reds, for the telescope
   bool ClassicColours = false;  // the palette's own label colours instead of legible ones
   std::string ChartWindow;      // the chart window's last place and size, "x y width height"
-  // The INDI server of the telescope, and the devices chosen on it (empty:
-  // the first mount and the first camera the server has).
-  std::string TelescopeHost = "localhost";
-  int TelescopePort = 7624;  // 1..65535
-  std::string TelescopeMount;
-  std::string TelescopeCamera;
+  TelescopeServer Telescope;
 };
 
 // Reads kestrava.conf: one "key = value" per line, "#" comment lines, any line
@@ -71,9 +83,10 @@ bool WriteConfFile(const std::filesystem::path& file, const ConfSettings& settin
 // The text that WriteConfFile writes when the file held `existing` before.
 std::string ConfFileText(std::string_view existing, const ConfSettings& settings);
 
-// The place's name, elevation and zone go into the shared values as the
-// windows use them, and back into the settings before a save.
-void StoreConfSettings(const ConfSettings& settings, SharedValues& shared);
-ConfSettings WithSharedPlace(ConfSettings settings, const SharedValues& shared);
+// `onDisk` with each key whose value differs between `before` and `after`
+// taken from `after`: what a save of the changes from `before` to `after`
+// writes over a file that holds `onDisk`.
+ConfSettings WithChangedKeys(ConfSettings onDisk, const ConfSettings& before,
+                             const ConfSettings& after);
 
 }  // namespace kestrava

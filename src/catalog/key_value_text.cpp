@@ -1,5 +1,7 @@
 #include "catalog/key_value_text.h"
 
+#include "catalog/text_input.h"
+
 namespace kestrava {
 
 namespace {
@@ -14,6 +16,8 @@ std::string_view Trimmed(std::string_view text) {
 
 KeyValueText KeyValueText::Parse(std::string_view text) {
   KeyValueText parsed;
+  parsed.byteOrderMark_ = text.starts_with(kUtf8ByteOrderMark);
+  if (parsed.byteOrderMark_) text.remove_prefix(kUtf8ByteOrderMark.size());
   while (!text.empty()) {
     const size_t end = text.find_first_of("\r\n");
     const std::string_view raw = text.substr(0, end);
@@ -81,7 +85,7 @@ void KeyValueText::Set(std::string_view key, std::string_view value, std::string
 }
 
 std::string KeyValueText::Text() const {
-  std::string text;
+  std::string text(byteOrderMark_ ? kUtf8ByteOrderMark : std::string_view());
   for (const Line& line : lines_) {
     text += line.Raw;
     text += '\n';

@@ -12,7 +12,8 @@ namespace kestrava {
 // the program and lines of no such form stay as they stand, in their order.
 class KeyValueText {
  public:
-  // Any line end is accepted; blanks around keys and values are dropped.
+  // Any line end is accepted; blanks around keys and values are dropped, and
+  // a UTF-8 byte-order mark before the first line is no part of it.
   static KeyValueText Parse(std::string_view text);
 
   // The value of the key's last line, or nothing when no line has the key.
@@ -24,7 +25,7 @@ class KeyValueText {
   // after the comment lines given (each written as "# comment").
   void Set(std::string_view key, std::string_view value, std::string_view comment = {});
 
-  // The text, each line ended by LF.
+  // The text, each line ended by LF, with the byte-order mark it was read with.
   std::string Text() const;
 
  private:
@@ -38,6 +39,7 @@ class KeyValueText {
   const Line* Find(std::string_view key) const;
 
   std::vector<Line> lines_;
+  bool byteOrderMark_ = false;
 };
 
 }  // namespace kestrava

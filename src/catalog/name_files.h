@@ -7,13 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "common/data_files.h"
 #include "common/messages.h"
 
 namespace kestrava {
-
-inline constexpr const char* kStarNameFileName = "STARNAME.TBL";
-inline constexpr const char* kDeepSkyFileName = "DEEPSKY.TBL";
-inline constexpr const char* kConstellationNameFileName = "CONSTNAM.TBL";
 
 // A star with a name or designation beyond its catalogue numbers.
 struct NamedStar {

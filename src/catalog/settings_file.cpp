@@ -199,24 +199,4 @@ bool WriteSettingsFile(const std::filesystem::path& file, const Settings& settin
   return true;
 }
 
-void StoreSettings(const Settings& settings, SharedValues& shared) {
-  shared.Settings.Longitude = settings.Longitude;
-  shared.Settings.Latitude = settings.Latitude;
-  shared.Settings.MarkFileName = settings.MarkFileName;
-  shared.Settings.ZoomDownFactor = settings.ZoomDownFactor;
-  shared.Settings.CcdFrameWidth = settings.CcdFrameWidth;
-  shared.Settings.CcdFrameHeight = settings.CcdFrameHeight;
-}
-
-Settings SettingsFrom(const SharedValues& shared) {
-  Settings settings;
-  settings.Longitude = shared.Settings.Longitude;
-  settings.Latitude = shared.Settings.Latitude;
-  settings.MarkFileName = shared.Settings.MarkFileName;
-  settings.ZoomDownFactor = shared.Settings.ZoomDownFactor;
-  settings.CcdFrameWidth = shared.Settings.CcdFrameWidth;
-  settings.CcdFrameHeight = shared.Settings.CcdFrameHeight;
-  return settings;
-}
-
 }  // namespace kestrava

@@ -5,12 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "common/data_files.h"
 #include "common/messages.h"
-#include "common/shared_values.h"
 
 namespace kestrava {
-
-inline constexpr const char* kSettingsFileName = "KESTRAV.INI";
 
 // The values an observing place may take, in degrees, in the file and in the
 // dialog alike: east-positive longitude as far as 360 (a place west of
@@ -76,9 +74,5 @@ bool CheckMarkFileName(const std::string& name, MessageSink& messages);
 inline constexpr double kSmallestZoomStep = 0.5;
 inline constexpr double kLargestZoomStep = 1.0;
 double ClampZoomStep(double step);
-
-// Copies settings into the shared values and back.
-void StoreSettings(const Settings& settings, SharedValues& shared);
-Settings SettingsFrom(const SharedValues& shared);
 
 }  // namespace kestrava

@@ -8,7 +8,7 @@
 #include <system_error>
 #include <utility>
 
-#include "catalog/conf_settings.h"
+#include "astro/zone_names.h"
 #include "catalog/settings_file.h"
 #include "catalog/single_precision.h"
 #include "common/number_text.h"
@@ -37,6 +37,7 @@ std::string BoxNumberText(float x) {
 const ChooserFileSystem kRealFileSystem;
 
 constexpr PlaceRange kElevationRange{kLowestElevation, kHighestElevation};
+constexpr PlaceRange kHorizonDipRange{0, kHighestHorizonDip};
 
 }  // namespace
 
@@ -65,19 +66,19 @@ double SteppedZoomDownFactor(double zoomDownFactor, double change) {
   return ClampZoomStep(std::floor((zoomDownFactor + change) * 10 + 0.5) / 10);
 }
 
-SettingsForm::SettingsForm(SharedValues& shared, MessageSink& messages,
-                           std::filesystem::path workDir, SettingsFormHooks hooks, PathStyle style,
-                           const ChooserFileSystem* files)
-    : shared_(shared),
+SettingsForm::SettingsForm(ObservingStore& store, MessageSink& messages, SettingsFormHooks hooks,
+                           PathStyle style, const ChooserFileSystem* files)
+    : store_(store),
+      state_(store.State()),
       messages_(messages),
-      workDir_(std::move(workDir)),
+      workDir_(store.Folder()),
       hooks_(std::move(hooks)),
       style_(style),
       files_(files ? *files : kRealFileSystem) {}
 
 void SettingsForm::Open() {
   const std::string work = Normalised(workDir_.string());
-  std::string p = shared_.Settings.MarkFileName;
+  std::string p = state_.Display.MarkFileName;
   bool onDrive = false;
   if (style_.driveLetters && p.size() >= 2 && p[1] == ':') {
     onDrive = true;
@@ -111,15 +112,16 @@ void SettingsForm::Open() {
   SelectedFile.clear();
   if (!name.empty() && files_.IsFile(Joined(Directory, name))) SelectedFile = name;
 
-  MarkFilePathBox = shared_.Settings.MarkFileName;
-  LongitudeBox = BoxNumberText(shared_.Settings.Longitude);
-  LatitudeBox = BoxNumberText(shared_.Settings.Latitude);
-  PlaceNameBox = shared_.Place.Name;
-  ElevationBox = BoxNumberText(shared_.Place.ElevationMetres);
-  ZoneBox = shared_.Place.Zone;
-  ZoomLabel = ZoomLabelText(shared_.Settings.ZoomDownFactor);
-  FrameWidthBox = BoxNumberText(shared_.Settings.CcdFrameWidth);
-  FrameHeightBox = BoxNumberText(shared_.Settings.CcdFrameHeight);
+  MarkFilePathBox = state_.Display.MarkFileName;
+  LongitudeBox = BoxNumberText(state_.Place.Longitude);
+  LatitudeBox = BoxNumberText(state_.Place.Latitude);
+  PlaceNameBox = state_.Place.Name;
+  ElevationBox = BoxNumberText(state_.Place.ElevationMetres);
+  ZoneBox = state_.Place.Zone;
+  HorizonDipBox = BoxNumberText(state_.Place.HorizonDipDeg);
+  ZoomLabel = ZoomLabelText(state_.Display.ZoomDownFactor);
+  FrameWidthBox = BoxNumberText(state_.Optics.FrameWidthDeg);
+  FrameHeightBox = BoxNumberText(state_.Optics.FrameHeightDeg);
 }
 
 void SettingsForm::ChangeDrive(const std::string& drive) {
@@ -146,13 +148,15 @@ void SettingsForm::ShowChosenPath() {
 }
 
 void SettingsForm::ZoomStepDown() {
-  shared_.Settings.ZoomDownFactor = SteppedZoomDownFactor(shared_.Settings.ZoomDownFactor, -0.1);
-  ZoomLabel = ZoomLabelText(shared_.Settings.ZoomDownFactor);
+  double& step = state_.Display.ZoomDownFactor;
+  step = SteppedZoomDownFactor(step, -0.1);
+  ZoomLabel = ZoomLabelText(step);
 }
 
 void SettingsForm::ZoomStepUp() {
-  shared_.Settings.ZoomDownFactor = SteppedZoomDownFactor(shared_.Settings.ZoomDownFactor, +0.1);
-  ZoomLabel = ZoomLabelText(shared_.Settings.ZoomDownFactor);
+  double& step = state_.Display.ZoomDownFactor;
+  step = SteppedZoomDownFactor(step, +0.1);
+  ZoomLabel = ZoomLabelText(step);
 }
 
 void SettingsForm::SaveSettings() {
@@ -170,14 +174,15 @@ void SettingsForm::SaveSettings() {
     const char* unit = "degrees";
   };
   const Box boxes[] = {
-      {LongitudeBox, "Longitude", &kLongitudeRange, BoxNumberText(shared_.Settings.Longitude),
+      {LongitudeBox, "Longitude", &kLongitudeRange, BoxNumberText(state_.Place.Longitude),
        EarthAxis::Longitude},
-      {LatitudeBox, "Latitude", &kLatitudeRange, BoxNumberText(shared_.Settings.Latitude),
+      {LatitudeBox, "Latitude", &kLatitudeRange, BoxNumberText(state_.Place.Latitude),
        EarthAxis::Latitude},
-      {FrameWidthBox, "CCD frame width", nullptr, BoxNumberText(shared_.Settings.CcdFrameWidth)},
-      {FrameHeightBox, "CCD frame height", nullptr, BoxNumberText(shared_.Settings.CcdFrameHeight)},
-      {ElevationBox, "Elevation", &kElevationRange, BoxNumberText(shared_.Place.ElevationMetres),
+      {FrameWidthBox, "CCD frame width", nullptr, BoxNumberText(state_.Optics.FrameWidthDeg)},
+      {FrameHeightBox, "CCD frame height", nullptr, BoxNumberText(state_.Optics.FrameHeightDeg)},
+      {ElevationBox, "Elevation", &kElevationRange, BoxNumberText(state_.Place.ElevationMetres),
        std::nullopt, "metres"},
+      {HorizonDipBox, "Horizon dip", &kHorizonDipRange, BoxNumberText(state_.Place.HorizonDipDeg)},
   };
   double values[std::size(boxes)];
   bool refused = false;
@@ -202,41 +207,40 @@ void SettingsForm::SaveSettings() {
     refused = true;
   }
   if (hooks_.knowsZone && !ZoneBox.empty() && !hooks_.knowsZone(ZoneBox)) {
-    messages_.Report("Zone: \"" + ZoneBox +
-                     "\" is neither a time zone such as Europe/Berlin nor an offset such as "
-                     "UTC+09:00; the previous zone \"" +
-                     shared_.Place.Zone + "\" is kept");
-    ZoneBox = shared_.Place.Zone;
+    messages_.Report("Zone: \"" + ZoneBox + "\" " + NoSuchZoneText(ZoneBox) +
+                     "; the previous zone \"" + state_.Place.Zone + "\" is kept");
+    ZoneBox = state_.Place.Zone;
     refused = true;
   }
   if (refused) return;
-  shared_.Settings.Longitude = values[0];
-  shared_.Settings.Latitude = values[1];
-  shared_.Settings.CcdFrameWidth = values[2];
-  shared_.Settings.CcdFrameHeight = ToSingle(values[3]);
-  const SharedPlace before = shared_.Place;
-  shared_.Place = {PlaceNameBox, values[4], ZoneBox};
-  ElevationBox = BoxNumberText(shared_.Place.ElevationMetres);
-  LongitudeBox = BoxNumberText(shared_.Settings.Longitude);
-  LatitudeBox = BoxNumberText(shared_.Settings.Latitude);
-  FrameWidthBox = BoxNumberText(shared_.Settings.CcdFrameWidth);
-  FrameHeightBox = BoxNumberText(shared_.Settings.CcdFrameHeight);
+  Observer& place = state_.Place;
+  const Observer before = place;
+  place.Longitude = values[0];
+  place.Latitude = values[1];
+  place.Name = PlaceNameBox;
+  place.ElevationMetres = values[4];
+  place.Zone = ZoneBox;
+  place.HorizonDipDeg = values[5];
+  state_.Optics.FrameWidthDeg = values[2];
+  state_.Optics.FrameHeightDeg = ToSingle(values[3]);
+  ElevationBox = BoxNumberText(place.ElevationMetres);
+  HorizonDipBox = BoxNumberText(place.HorizonDipDeg);
+  LongitudeBox = BoxNumberText(place.Longitude);
+  LatitudeBox = BoxNumberText(place.Latitude);
+  FrameWidthBox = BoxNumberText(state_.Optics.FrameWidthDeg);
+  FrameHeightBox = BoxNumberText(state_.Optics.FrameHeightDeg);
 
-  Settings settings = SettingsFrom(shared_);
-  settings.MarkFileName = MarkFilePathBox;
-  if (!WriteSettingsFile(workDir_ / kSettingsFileName, settings, messages_)) {
+  if (!store_.SaveSettingsFile(MarkFilePathBox, messages_)) {
     if (hooks_.endProgram) hooks_.endProgram();
     return;
   }
   // kestrava.conf is written only when its place changed, and keeps its
   // other keys, comments and unknown lines as they are.
-  const bool placeChanged = shared_.Place.Name != before.Name ||
-                            shared_.Place.ElevationMetres != before.ElevationMetres ||
-                            shared_.Place.Zone != before.Zone;
+  const bool placeChanged =
+      place.Name != before.Name || place.ElevationMetres != before.ElevationMetres ||
+      place.Zone != before.Zone || place.HorizonDipDeg != before.HorizonDipDeg;
   if (placeChanged) {
-    const std::filesystem::path conf = workDir_ / kConfFileName;
-    CollectedMessages unread;
-    WriteConfFile(conf, WithSharedPlace(ReadConfFile(conf, unread), shared_), messages_);
+    store_.SaveConf(messages_);
     if (hooks_.placeChanged) hooks_.placeChanged();
   }
   AcceptMarkFile();

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "catalog/observing_state.h"
 #include "common/messages.h"
-#include "common/shared_values.h"
 
 namespace kestrava {
 
@@ -56,11 +56,10 @@ double SteppedZoomDownFactor(double zoomDownFactor, double change);
 // choices in before a handler and shows the record after it.
 class SettingsForm {
  public:
-  // `workDir` holds the settings file and is the directory the chooser starts
-  // in. `files` may be null for the real file system.
-  SettingsForm(SharedValues& shared, MessageSink& messages, std::filesystem::path workDir,
-               SettingsFormHooks hooks, PathStyle style = NativePathStyle(),
-               const ChooserFileSystem* files = nullptr);
+  // The store's folder holds the settings files and is the directory the
+  // chooser starts in. `files` may be null for the real file system.
+  SettingsForm(ObservingStore& store, MessageSink& messages, SettingsFormHooks hooks,
+               PathStyle style = NativePathStyle(), const ChooserFileSystem* files = nullptr);
 
   std::string MarkFilePathBox;  // path of the mark file
   std::string LongitudeBox;     // longitude, degrees east
@@ -68,6 +67,7 @@ class SettingsForm {
   std::string PlaceNameBox;     // the place's name, also the text of the place search
   std::string ElevationBox;     // the place's elevation, metres
   std::string ZoneBox;          // the clock's zone: IANA id, "UTC+09:00"; empty: the computer's
+  std::string HorizonDipBox;    // the horizon's dip below the standard one, degrees
   std::string FrameWidthBox;    // camera frame width, degrees
   std::string FrameHeightBox;   // camera frame height, degrees
   std::string ZoomLabel;
@@ -82,7 +82,7 @@ class SettingsForm {
   std::string SelectedFile;
 
   // The opening steps: chooser, path box, place, zoom label and frame boxes
-  // from the shared settings. Fill `Drives` first.
+  // from the observing state. Fill `Drives` first.
   void Open();
 
   // The drive list changed: the lists go to that drive's current directory.
@@ -95,20 +95,21 @@ class SettingsForm {
   void ShowChosenPath();
 
   // "+": a smaller step, the chart zooms in faster. "-": the other way. Both
-  // are in force in the shared ZoomDownFactor at once.
+  // are in force in the state's zoom step at once.
   void ZoomStepDown();
   void ZoomStepUp();
 
-  // Stores the place and frame boxes in the shared settings and writes them
+  // Stores the place, frame and path boxes in the observing state and writes them
   // back in normal form, writes the settings file with the path box as mark
-  // file and the place's name, elevation and zone into kestrava.conf, tells
-  // placeChanged when one of those three changed, then AcceptMarkFile. Longitude and latitude may
-  // also be typed as ReadCoordinateText reads them; the elevation lies in kElevationRange and the
-  // zone is one knowsZone knows. A box that is not a number, or a place out of kLongitudeRange or
-  // kLatitudeRange, is refused with a message naming the box and gets its previous value back; then
-  // nothing is stored or saved and the dialog stays open. When the file cannot be written its
-  // message has been shown and the program ends instead. A mark file name the settings file cannot
-  // hold is refused with a message before anything changes, and the dialog stays open.
+  // file and the place's name, elevation, zone and horizon dip into kestrava.conf, tells
+  // placeChanged when one of those four changed, then AcceptMarkFile. Longitude and latitude may
+  // also be typed as ReadCoordinateText reads them; the elevation lies in kElevationRange, the
+  // dip in kHorizonDipRange and the zone is one knowsZone knows. A box that is not a number, or a
+  // place out of kLongitudeRange or kLatitudeRange, is refused with a message naming the box and
+  // gets its previous value back; then nothing is stored or saved and the dialog stays open. When
+  // the file cannot be written its message has been shown and the program ends instead. A mark file
+  // name the settings file cannot hold is refused with a message before anything changes, and the
+  // dialog stays open.
   void SaveSettings();
   // A place picked from the place search: its boxes show it, to be saved
   // with the others.
@@ -126,7 +127,8 @@ class SettingsForm {
   std::string Joined(const std::string& directory, const std::string& name) const;
   bool StartsWithDrive(const std::string& path, const std::string& drive) const;
 
-  SharedValues& shared_;
+  ObservingStore& store_;
+  ObservingState& state_;
   MessageSink& messages_;
   std::filesystem::path workDir_;
   SettingsFormHooks hooks_;

@@ -1,15 +1,10 @@
 #include "catalog/sky_star_index.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <numbers>
 #include <type_traits>
 
 #include "astro/sky_circle.h"
@@ -27,10 +22,6 @@ constexpr double kCellDegrees = 0.5;
 constexpr int kBands = static_cast<int>(180 / kCellDegrees);
 constexpr int kColumns = static_cast<int>(360 / kCellDegrees);
 constexpr int kCells = kBands * kColumns;
-// The most of a file held in memory: 32 million faint stars, over 300 times
-// the shipped catalogue, so that a huge file chosen by mistake cannot take
-// all memory. Record numbers stay well inside 32 bits.
-constexpr size_t kMaxFileBytes = size_t{256} << 20;
 // Added to a cone's reach so that rounding in its sines loses no star on
 // its edge: far below the catalogues' 0.01 degree.
 constexpr double kSlack = 1e-7;
@@ -43,13 +34,6 @@ int ColumnOf(double ra) {
   return std::clamp(static_cast<int>(std::floor(ra / kCellDegrees)), 0, kColumns - 1);
 }
 
-// Right ascension brought into [0, 360).
-double Wrapped(double ra) {
-  if (ra >= 0 && ra < 360) return ra;
-  const double wrapped = std::fmod(ra, 360.0);
-  return wrapped < 0 ? wrapped + 360 : wrapped;
-}
-
 // The declinations and right ascensions, inside 0..360, of a cell's part
 // that a selection looks at.
 struct CellSpan {
@@ -60,39 +44,7 @@ struct CellSpan {
 // The cell of a star, or -1 when it is no place on the sky.
 int CellOf(const ChartStar& star) {
   if (!std::isfinite(star.Ra) || !(star.Dec >= -90 && star.Dec <= 90)) return -1;
-  return ColumnOf(Wrapped(star.Ra)) * kBands + BandOf(star.Dec);
-}
-
-// A file's bytes, in memory left unset until read: the star files run to
-// tens of megabytes, and setting them first would cost as much as reading.
-struct FileBytes {
-  std::unique_ptr<unsigned char[]> Data;
-  size_t Size = 0;
-  bool Whole = true;  // false when the file was longer than what was read
-};
-
-// Reads a plain file whole; false when it cannot be opened or is no plain file.
-bool ReadWholeFile(const std::filesystem::path& file, FileBytes& bytes) {
-  // Without O_NONBLOCK the opening of a FIFO waits for a writer that may never come.
-  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    return false;
-  }
-  const auto size = std::min(static_cast<size_t>(info.st_size), kMaxFileBytes);
-  bytes.Data = std::make_unique_for_overwrite<unsigned char[]>(size);
-  size_t done = 0;
-  while (done < size) {
-    const ssize_t got = ::read(fd, bytes.Data.get() + done, size - done);
-    if (got <= 0) break;  // the file shrank, or a read failed: keep what came
-    done += static_cast<size_t>(got);
-  }
-  ::close(fd);
-  bytes.Size = done;
-  bytes.Whole = done == static_cast<size_t>(info.st_size);
-  return true;
+  return ColumnOf(NormalisedDegrees(star.Ra)) * kBands + BandOf(star.Dec);
 }
 
 // The widest right ascension, either side of the centre, that a cone reaches
@@ -100,15 +52,15 @@ bool ReadWholeFile(const std::filesystem::path& file, FileBytes& bytes) {
 // haversines, which keep their precision for the smallest cones.
 double ConeHalfWidthAt(const SkyCone& cone, double dec) {
   auto haversine = [](double degrees) {
-    const double half = std::sin(degrees / 2 / RadToDeg);
+    const double half = std::sin(DegreesToRadians(degrees / 2));
     return half * half;
   };
-  const double across = std::cos(dec / RadToDeg) * std::cos(cone.Dec / RadToDeg);
+  const double across = std::cos(DegreesToRadians(dec)) * std::cos(DegreesToRadians(cone.Dec));
   if (across < 1e-12) return 180;
   const double v = (haversine(cone.Radius) - haversine(dec - cone.Dec)) / across;
   if (v >= 1) return 180;
   if (v <= 0) return 0;
-  return 2 * std::asin(std::sqrt(v)) * RadToDeg;
+  return 2 * RadiansToDegrees(std::asin(std::sqrt(v)));
 }
 
 // The same over a range of declinations inside the cone's own: greatest at
@@ -116,10 +68,10 @@ double ConeHalfWidthAt(const SkyCone& cone, double dec) {
 double ConeHalfWidthOver(const SkyCone& cone, double low, double high) {
   // A cone of a hemisphere or more reaches round every band it meets.
   if (cone.Radius >= 90) return 180;
-  const double r = cone.Radius / RadToDeg;
-  const double sinTurn = std::sin(cone.Dec / RadToDeg) / std::cos(r);
+  const double r = DegreesToRadians(cone.Radius);
+  const double sinTurn = std::sin(DegreesToRadians(cone.Dec)) / std::cos(r);
   if (std::abs(sinTurn) < 1) {
-    const double turn = std::asin(sinTurn) * RadToDeg;
+    const double turn = RadiansToDegrees(std::asin(sinTurn));
     if (turn >= low && turn <= high) return CircleHalfWidthDeg(cone.Dec, cone.Radius);
   }
   return std::max(ConeHalfWidthAt(cone, low), ConeHalfWidthAt(cone, high));
@@ -133,7 +85,7 @@ struct RaReach {
   double To = -180;
 
   void Add(const Vector3& p) {
-    double offset = std::atan2(p[1], p[0]) * RadToDeg - CentreRa;
+    double offset = RadiansToDegrees(std::atan2(p[1], p[0])) - CentreRa;
     if (offset > 180) offset -= 360;
     if (offset <= -180) offset += 360;
     From = std::min(From, offset);
@@ -157,8 +109,8 @@ void AddCrossings(const Vector3& a, const Vector3& b, double z, RaReach& reach) 
   const double phase = std::atan2(wz, a[2]);
   const double half = std::acos(z / amplitude);
   for (double t : {phase - half, phase + half}) {
-    t = std::remainder(t, 2 * std::numbers::pi);
-    if (t < 0) t += 2 * std::numbers::pi;
+    t = std::remainder(t, 2 * kPi);
+    if (t < 0) t += 2 * kPi;
     if (t > length) continue;
     const double c = std::cos(t), s = std::sin(t) / sine;
     reach.Add({a[0] * c + w[0] * s, a[1] * c + w[1] * s, a[2] * c + w[2] * s});
@@ -197,7 +149,7 @@ void FillPolarColumns(const SkyQuadrilateral& q, double side, PolarColumns& colu
   // Along the meridian cos d (cos a, sin a, 0) + sin d (0, 0, side) a side's
   // bound n.p >= 0 holds while tan d >= -(n.m) / (n.z side).
   auto leaving = [&inward, side](int meridian) {
-    const double ra = meridian * kCellDegrees / RadToDeg;
+    const double ra = DegreesToRadians(meridian * kCellDegrees);
     const double x = std::cos(ra), y = std::sin(ra);
     double most = -std::numeric_limits<double>::infinity();
     for (const Vector3& n : inward) most = std::max(most, -(n[0] * x + n[1] * y) / (n[2] * side));
@@ -210,7 +162,8 @@ void FillPolarColumns(const SkyQuadrilateral& q, double side, PolarColumns& colu
     left = right;
   }
   for (const Vector3& corner : q.Corners) {
-    const int column = ColumnOf(Wrapped(std::atan2(corner[1], corner[0]) * RadToDeg));
+    const int column =
+        ColumnOf(NormalisedDegrees(RadiansToDegrees(std::atan2(corner[1], corner[0]))));
     const double tan = corner[2] * side / std::hypot(corner[0], corner[1]);
     columns.LowestTan[column] = std::min(columns.LowestTan[column], tan);
   }
@@ -230,7 +183,7 @@ RaReach QuadrilateralReachOver(const SkyQuadrilateral& q, double centreRa, doubl
     reach.To = 180;
     return reach;
   }
-  const double zLow = std::sin(low / RadToDeg), zHigh = std::sin(high / RadToDeg);
+  const double zLow = std::sin(DegreesToRadians(low)), zHigh = std::sin(DegreesToRadians(high));
   for (int k = 0; k < 4; ++k) {
     const Vector3& corner = q.Corners[k];
     if (corner[2] >= zLow && corner[2] <= zHigh) reach.Add(corner);
@@ -248,17 +201,17 @@ SkyStarIndex SkyStarIndex::Build(const std::filesystem::path& file, int recordSi
   SkyStarIndex index;
   index.recordSize_ = recordSize;
   FileBytes bytes;
-  if (!ReadWholeFile(file, bytes)) return index;
+  if (!ReadRegularFile(file, kLargestStarFile, bytes, index.fault_)) return index;
   index.opened_ = true;
   const std::int64_t records = static_cast<std::int64_t>(bytes.Size) / recordSize;
-  index.wholeFile_ = bytes.Whole && bytes.Size % recordSize == 0;
+  index.wholeFile_ = bytes.Size % recordSize == 0;
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.Data.get());
 
   // A counting sort by cell: count, turn counts into starts, then place.
   const auto cells = std::make_unique_for_overwrite<std::int32_t[]>(static_cast<size_t>(records));
   std::vector<std::int32_t> next(kCells + 1, 0);
   for (std::int64_t n = 0; n < records; ++n) {
-    const int cell =
-        CellOf(SkyStarIndex::DecodeRecord(bytes.Data.get() + n * recordSize, recordSize));
+    const int cell = CellOf(SkyStarIndex::DecodeRecord(data + n * recordSize, recordSize));
     cells[n] = cell;
     if (cell < 0) {
       ++index.leftOut_;
@@ -276,7 +229,7 @@ SkyStarIndex SkyStarIndex::Build(const std::filesystem::path& file, int recordSi
     for (std::int64_t n = 0; n < records; ++n) {
       if (cells[n] < 0) continue;
       std::memcpy(index.records_.get() + static_cast<size_t>(next[cells[n]]++) * size,
-                  bytes.Data.get() + n * size, size);
+                  data + n * size, size);
     }
   };
   if (recordSize == kStar2RecordSize) {
@@ -287,7 +240,7 @@ SkyStarIndex SkyStarIndex::Build(const std::filesystem::path& file, int recordSi
   index.axes_ = std::make_unique_for_overwrite<StarAxis[]>(static_cast<size_t>(index.recordCount_));
   for (std::int32_t n = 0; n < index.recordCount_; ++n) {
     const ChartStar star = index.Star(n);
-    const Vector3 axis = DirectionOf(star.Ra / RadToDeg, star.Dec / RadToDeg);
+    const Vector3 axis = DirectionOf(DegreesToRadians(star.Ra), DegreesToRadians(star.Dec));
     index.axes_[n] = {static_cast<float>(axis[0]), static_cast<float>(axis[1]),
                       static_cast<float>(axis[2])};
   }
@@ -300,7 +253,7 @@ void SkyStarIndex::VisitCells(const SkyCone& cone, const SkyQuadrilateral* withi
   if (recordCount_ == 0) return;
   const double low = std::max(cone.Dec - cone.Radius - kSlack, -90.0);
   const double high = std::min(cone.Dec + cone.Radius + kSlack, 90.0);
-  const double centreRa = Wrapped(cone.Ra);
+  const double centreRa = NormalisedDegrees(cone.Ra);
   // Round a pole held by the quadrilateral, the columns it reaches in each band.
   const double poleSide = !within                      ? 0
                           : Holds(*within, {0, 0, 1})  ? 1
@@ -335,8 +288,8 @@ void SkyStarIndex::VisitCells(const SkyCone& cone, const SkyQuadrilateral* withi
     // The band's edge nearest the held pole, as the tangent of its distance
     // from the equator; a band that reaches the pole meets every column.
     const double nearest = (poleSide > 0 ? bandHigh : -bandLow) + kSlack;
-    const double nearestTan =
-        nearest >= 90 ? std::numeric_limits<double>::infinity() : std::tan(nearest / RadToDeg);
+    const double nearestTan = nearest >= 90 ? std::numeric_limits<double>::infinity()
+                                            : std::tan(DegreesToRadians(nearest));
     for (int s = 0; s < spanCount; ++s) {
       const CellSpan& span = spans[s];
       for (int column = ColumnOf(span.From); column <= ColumnOf(span.To); ++column) {
@@ -354,7 +307,7 @@ SkySelection SkyStarIndex::Select(const SkyCone& cone, std::vector<ChartStar>& s
     selection.RecordsRead += end - first;
     for (std::int32_t n = first; n < end; ++n) {
       const ChartStar star = Star(n);
-      const double ra = Wrapped(star.Ra);
+      const double ra = NormalisedDegrees(star.Ra);
       if (star.Dec < span.Low || star.Dec > span.High || ra < span.From || ra > span.To) continue;
       stars.push_back(star);
       ++selection.StarsKept;

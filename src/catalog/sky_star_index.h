@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "catalog/star_files.h"
@@ -46,17 +47,19 @@ class SkyStarIndex {
   SkyStarIndex() = default;
 
   // Reads a STAR2.BIN or STAR3.BIN file whole (sorted or not) and indexes it.
-  // A missing file, or anything but a plain file, gives an index of nothing
-  // that is not Opened. Records whose position is no place on the sky (not a
-  // number, or a declination beyond a pole) are left out and counted.
+  // A file that ReadRegularFile does not read whole within kLargestStarFile
+  // bytes (missing, no plain file, too large, failing to read) gives an index
+  // of nothing that is not Opened, with Fault saying why. Records whose
+  // position is no place on the sky (not a number, or a declination beyond a
+  // pole) are left out and counted.
   static SkyStarIndex Build(const std::filesystem::path& file, int recordSize);
 
   bool Opened() const { return opened_; }
+  const std::string& Fault() const { return fault_; }
   int RecordSize() const { return recordSize_; }
   std::int64_t RecordCount() const { return recordCount_; }
   std::int64_t LeftOut() const { return leftOut_; }
-  // False when the file ended inside a record, or ran past the 256 MiB the
-  // index takes from one file (the rest is left unread).
+  // False when the file ended inside a record.
   bool WholeFile() const { return wholeFile_; }
 
   // Appends to `stars` every star of the cells the cone touches that lies in
@@ -90,6 +93,7 @@ class SkyStarIndex {
   void VisitCells(const SkyCone& cone, const SkyQuadrilateral* within, PerCell cell) const;
 
   bool opened_ = false;
+  std::string fault_;
   bool wholeFile_ = true;
   int recordSize_ = kStar3RecordSize;
   std::int64_t leftOut_ = 0;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include "common/number_text.h"
 
@@ -67,17 +68,9 @@ ChartStar DecodeStar3Record(const unsigned char* record) {
 StarFileReader::StarFileReader(const std::filesystem::path& file, int recordSize)
     : recordSize_(recordSize) {
   assert(recordSize == kStar2RecordSize || recordSize == kStar3RecordSize);
-  const int fd = OpenRegularFile(file, kLargestStarFile, fault_);
-  if (fd < 0) return;
-  stamp_ = StampOf(fd);
-  file_ = ::fdopen(fd, "rb");
-  if (file_ == nullptr) {
-    fault_ = std::strerror(errno);
-    ::close(fd);
-    return;
-  }
-  // The reader fetches whole blocks itself; a stdio buffer would only copy them twice.
-  std::setvbuf(file_, nullptr, _IONBF, 0);
+  fd_ = OpenRegularFile(file, kLargestStarFile, fault_);
+  if (fd_ < 0) return;
+  stamp_ = StampOf(fd_);
   // Record numbers are 32-bit and EndRecord is one past the last.
   const auto records = stamp_.Size / recordSize_;
   endsInsideRecord_ = stamp_.Size % recordSize_ != 0;
@@ -87,27 +80,41 @@ StarFileReader::StarFileReader(const std::filesystem::path& file, int recordSize
 }
 
 StarFileReader::~StarFileReader() {
-  if (file_ != nullptr) std::fclose(file_);
+  if (fd_ >= 0) ::close(fd_);
 }
 
 void StarFileReader::Seek(std::int32_t record) {
-  if (file_ == nullptr) return;
+  if (fd_ < 0) return;
   nextRecord_ = std::clamp<std::int32_t>(record, 1, recordCount_ + 1);
   bufferPos_ = bufferEnd_ = 0;
-  ::fseeko(file_, static_cast<off_t>(nextRecord_ - 1) * recordSize_, SEEK_SET);
+  if (::lseek(fd_, static_cast<off_t>(nextRecord_ - 1) * recordSize_, SEEK_SET) < 0) {
+    fault_ = std::strerror(errno);
+  }
 }
 
 bool StarFileReader::Fill() {
-  const auto wanted = std::min<size_t>(kBlockRecords, recordCount_ - nextRecord_ + 1);
-  const size_t bytes = std::fread(buffer_.data(), 1, wanted * recordSize_, file_);
-  bufferPos_ = 0;
+  bufferPos_ = bufferEnd_ = 0;
+  if (!fault_.empty()) return false;
+  const auto wanted = std::min<size_t>(kBlockRecords, recordCount_ - nextRecord_ + 1) *
+                      static_cast<size_t>(recordSize_);
+  size_t bytes = 0;
+  while (bytes < wanted) {
+    const ssize_t got = ::read(fd_, buffer_.data() + bytes, wanted - bytes);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      fault_ = std::strerror(errno);
+      return false;
+    }
+    if (got == 0) break;
+    bytes += static_cast<size_t>(got);
+  }
   // A file that shrank under the reader ends at its last whole record.
   bufferEnd_ = bytes - bytes % recordSize_;
   return bufferEnd_ > 0;
 }
 
 const unsigned char* StarFileReader::NextRecord() {
-  if (file_ == nullptr || nextRecord_ > recordCount_) return nullptr;
+  if (fd_ < 0 || nextRecord_ > recordCount_) return nullptr;
   if (bufferPos_ == bufferEnd_ && !Fill()) {
     nextRecord_ = recordCount_ + 1;
     return nullptr;
@@ -127,15 +134,20 @@ bool StarFileReader::Next(ChartStar& star) {
 }
 
 ZoneIndex BuildZoneIndex(const std::filesystem::path& file, int recordSize) {
-  ZoneIndex index;
-  index.ZoneStart.fill(1);
+  // An index of nothing, for a file that is not read.
+  auto nothing = [](std::string refused, FileStamp stamp) {
+    ZoneIndex index;
+    index.ZoneStart.fill(1);
+    index.Refused = std::move(refused);
+    index.Stamp = stamp;
+    return index;
+  };
   StarFileReader reader(file, recordSize);
   if (!reader.IsOpen()) {
     std::error_code error;
-    if (std::filesystem::exists(file, error)) index.Refused = reader.Fault();
-    index.Stamp = StampOf(file);
-    return index;
+    return nothing(std::filesystem::exists(file, error) ? reader.Fault() : "", StampOf(file));
   }
+  ZoneIndex index;
   index.Stamp = reader.Stamp();
   index.WholeRecords = !reader.EndsInsideRecord();
   // Entry k is set by the first record reaching k degrees; as every record
@@ -153,6 +165,8 @@ ZoneIndex BuildZoneIndex(const std::filesystem::path& file, int recordSize) {
       index.ZoneStart[nextZone++] = record;
     }
   }
+  // Half a file's index would draw the rest of its sky as empty.
+  if (!reader.Fault().empty()) return nothing(reader.Fault(), reader.Stamp());
   index.EndRecord = record + 1;
   for (; nextZone < index.ZoneStart.size(); ++nextZone) index.ZoneStart[nextZone] = index.EndRecord;
   return index;

@@ -2,17 +2,15 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "common/data_files.h"
 #include "common/regular_file.h"
 
 namespace kestrava {
 
-inline constexpr const char* kStar2FileName = "STAR2.BIN";
-inline constexpr const char* kStar3FileName = "STAR3.BIN";
 inline constexpr int kStar2RecordSize = 16;
 inline constexpr int kStar3RecordSize = 8;
 // Eight million faint stars, far beyond any catalogue the chart is meant for:
@@ -46,16 +44,18 @@ struct ZoneIndex {
   bool Sorted = true;        // false when a right ascension went backwards or is NaN
   bool WholeRecords = true;  // false when the file ends inside a record: it was cut short
   // Why a file that is there is not read (not a plain file, implausibly
-  // large); empty when it is read or missing.
+  // large, failing to read); empty when it is read or missing. A file not
+  // read gives an index of nothing.
   std::string Refused;
   // The file as it was indexed; a different stamp means the index is stale.
   FileStamp Stamp;
 };
 
 // Reads one star file sequentially from a given record, in blocks. A partial
-// last record is ignored. Opened for one pass and closed at its end. A missing
-// file, anything but a plain file, or a file over kLargestStarFile bytes
-// leaves it closed (Fault says why): Next then gives false.
+// last record is ignored. Opened for one pass and closed at its end. A file
+// that OpenRegularFile refuses within kLargestStarFile bytes (missing, no
+// plain file, too large, unreadable at its end) leaves it closed, and a read
+// that fails ends it: Fault says why, and Next then gives false.
 class StarFileReader {
  public:
   StarFileReader(const std::filesystem::path& file, int recordSize);
@@ -63,9 +63,9 @@ class StarFileReader {
   StarFileReader(const StarFileReader&) = delete;
   StarFileReader& operator=(const StarFileReader&) = delete;
 
-  bool IsOpen() const { return file_ != nullptr; }
+  bool IsOpen() const { return fd_ >= 0; }
   const std::string& Fault() const { return fault_; }
-  // The open file's size and modification time.
+  // The open file's stamp.
   const FileStamp& Stamp() const { return stamp_; }
   std::int32_t RecordCount() const { return recordCount_; }
   // True when the file's length is no whole number of records.
@@ -83,7 +83,7 @@ class StarFileReader {
  private:
   bool Fill();
 
-  std::FILE* file_ = nullptr;
+  int fd_ = -1;
   int recordSize_;
   std::string fault_;
   FileStamp stamp_;

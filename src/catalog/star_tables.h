@@ -5,12 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "common/data_files.h"
 #include "common/messages.h"
 
 namespace kestrava {
-
-inline constexpr const char* kStarTableFileName = "STAR1.TBL";
-inline constexpr const char* kConstellationFileName = "CONSTLL.TBL";
 
 // One record of the bright-star table, as written in the file.
 struct StarRow {

@@ -1,44 +1,20 @@
 #include "catalog/text_input.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-
-#include "common/regular_file.h"
+#include <utility>
 
 namespace kestrava {
 
-DescriptorBuffer::~DescriptorBuffer() {
-  if (fd_ >= 0) ::close(fd_);
-}
-
-void DescriptorBuffer::Adopt(int fd, std::int64_t largest) {
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = fd;
-  left_ = largest;
-  block_.resize(64 * 1024);
-  setg(block_.data(), block_.data(), block_.data());
-}
-
-DescriptorBuffer::int_type DescriptorBuffer::underflow() {
-  if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
-  if (fd_ < 0 || left_ <= 0) return traits_type::eof();
-  const auto wanted = static_cast<size_t>(std::min<std::int64_t>(left_, block_.size()));
-  ssize_t got;
-  do {
-    got = ::read(fd_, block_.data(), wanted);
-  } while (got < 0 && errno == EINTR);
-  if (got <= 0) return traits_type::eof();
-  left_ -= got;
-  setg(block_.data(), block_.data(), block_.data() + got);
-  return traits_type::to_int_type(*gptr());
+void FileBytesBuffer::Hold(FileBytes bytes) {
+  bytes_ = std::move(bytes);
+  open_ = true;
+  setg(bytes_.Data.get(), bytes_.Data.get(), bytes_.Data.get() + bytes_.Size);
 }
 
 bool OpenForReading(const std::filesystem::path& file, InputFile& in, std::string& reason) {
-  const int fd = OpenRegularFile(file, kLargestTextFile, reason);
-  if (fd < 0) return false;
-  in.buffer_.Adopt(fd, kLargestTextFile);
+  FileBytes bytes;
+  if (!ReadRegularFile(file, kLargestTextFile, bytes, reason)) return false;
+  in.buffer_.Hold(std::move(bytes));
   in.clear();
   return true;
 }

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/regular_file.h"
+
 namespace kestrava {
 
 // Editors put this in front of a text file they save as UTF-8; the readers
@@ -21,31 +23,21 @@ inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 inline constexpr std::int64_t kLargestTextFile = 16 << 20;
 inline constexpr size_t kLongestTextLine = 4096;
 
-// Reads an open descriptor through a block buffer, at most `largest` bytes in
-// all (a file growing under the reader ends there), and closes it at the end.
-class DescriptorBuffer : public std::streambuf {
+// A file's bytes, read whole at its opening, handed out as a stream buffer.
+class FileBytesBuffer : public std::streambuf {
  public:
-  DescriptorBuffer() = default;
-  ~DescriptorBuffer() override;
-  DescriptorBuffer(const DescriptorBuffer&) = delete;
-  DescriptorBuffer& operator=(const DescriptorBuffer&) = delete;
-
-  void Adopt(int fd, std::int64_t largest);
-  bool IsOpen() const { return fd_ >= 0; }
-
- protected:
-  int_type underflow() override;
+  void Hold(FileBytes bytes);
+  bool IsOpen() const { return open_; }
 
  private:
-  int fd_ = -1;
-  std::int64_t left_ = 0;
-  std::vector<char> block_;
+  FileBytes bytes_;
+  bool open_ = false;
 };
 
 // Holds the buffer of an InputFile, so that it is built before the stream
 // that reads through it.
 struct InputFileBuffer {
-  DescriptorBuffer buffer_;
+  FileBytesBuffer buffer_;
 };
 
 // A text file opened by OpenForReading.
@@ -58,14 +50,16 @@ class InputFile : private InputFileBuffer, public std::istream {
   friend bool OpenForReading(const std::filesystem::path&, InputFile&, std::string&);
 };
 
-// Opens a catalogue, mark or settings file for reading. Only a plain file of
-// at most kLargestTextFile bytes is opened; a directory, FIFO or device is
-// refused without waiting. Returns false and sets reason to words for the
-// fault ("No such file or directory", "not a regular file") on failure.
+// Opens a catalogue, mark or settings file for reading by the rule of
+// ReadRegularFile: a plain file of at most kLargestTextFile bytes, read to its
+// end at once; a directory, FIFO or device is refused without waiting, and a
+// read that fails is a fault, never an empty file. Returns false and sets
+// reason to words for the fault ("No such file or directory", "not a regular
+// file", "Input/output error") on failure.
 bool OpenForReading(const std::filesystem::path& file, InputFile& in, std::string& reason);
 
 // Reads a text line by line through a block buffer of its own, so that a long
-// mark file costs a few large reads.
+// mark file costs a few large copies.
 class TextLineReader {
  public:
   explicit TextLineReader(std::istream& in, size_t blockSize = 64 * 1024);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "common/angles.h"
 #include "common/number_text.h"
 #include "common/sexagesimal_text.h"
 
@@ -73,8 +74,8 @@ void ReadCentreBoxes(std::string& text1, std::string& text2, CentreValues& centr
 }
 
 std::string OpeningRaBoxText(double ra) {
-  int hours = static_cast<int>(std::floor(ra / 15));
-  int minutes = static_cast<int>(MakeWhole((ra - 15 * hours) / 15 * 60));
+  int hours = static_cast<int>(std::floor(DegreesToHours(ra)));
+  int minutes = static_cast<int>(MakeWhole(DegreesToHours(ra - HoursToDegrees(hours)) * 60));
   if (minutes == 60) {
     minutes = 0;
     hours = (hours + 1) % 24;

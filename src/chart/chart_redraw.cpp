@@ -3,7 +3,6 @@
 
 #include "catalog/mark_file.h"
 #include "catalog/star_files.h"
-#include "catalog/text_input.h"
 #include "chart/chart_colours.h"
 #include "chart/chart_pen.h"
 #include "chart/chart_styles.h"
@@ -47,8 +46,10 @@ void DrawDrawnRing(const Projector& chart, const std::vector<SkyPosition>& ring,
 
 }  // namespace
 
-void ChartView::RedrawChart(Surface& surface) {
+void ChartView::RedrawChart(const SkySnapshot& sky, Surface& surface) {
   BusyScope busy(busy_);
+  Sky = sky;
+  Optics = FrameOpticsOf(state_.Optics);
   FieldSizeLabel = FieldSizeText(FieldHeight);
   // The true chart's readout names a turned frame's position angle.
   if (Projection == ChartProjection::True && ShowCameraFrame && Optics.PositionAngleDeg != 0) {
@@ -65,11 +66,10 @@ ChartView::Plotted ChartView::DrawChart(Surface& surface) const {
   surface.SetFillStyle(FillStyle::kTransparent);
   surface.FillBox(0, 0, kChartWidth, kChartHeight, kChartBackground);
   Plotted plotted = StartPlotted();
-  const CatalogueFrame& catalogue = shared_.HandOver.Sky.Catalogue;
   if (Projection == ChartProjection::True) {
-    PlotPieces(TrueChartProjector(TrueChart, catalogue), surface, plotted);
+    PlotPieces(TrueChartProjector(TrueChart, Sky.Catalogue), surface, plotted);
   } else {
-    PlotPieces(ClassicChartProjector(Frame, catalogue), surface, plotted);
+    PlotPieces(ClassicChartProjector(Frame, Sky.Catalogue), surface, plotted);
   }
   return plotted;
 }
@@ -84,12 +84,12 @@ void ChartView::PlotPieces(const Chart& chart, Surface& surface, Plotted& plotte
     const auto& piece = chart.Piece(i);
     PlotStars(piece, layers, plotted);
     layers.SetRank(LabelRank::kBody);
-    if (ShowPlanets) DrawBodies(piece, shared_.HandOver.Sky, ChartBodyStyle(FieldHeight), layers);
+    if (ShowPlanets) DrawBodies(piece, Sky, ChartBodyStyle(FieldHeight), layers);
     layers.SetRank(LabelRank::kNebula);
     if (ShowNebulae) PlotNebulae(piece, layers);
     layers.SetRank(LabelRank::kMark);
-    if (ShowMarks) PlotMarkFile(UserMarkFile(), piece, ChartMarkStyle(kUserMarkColour), layers);
-    if (shared_.Mount) DrawMount(piece, *shared_.Mount, kChartReticleRadius, layers);
+    if (ShowMarks) PlotMarkFile(MarkFilePath(), piece, ChartMarkStyle(kUserMarkColour), layers);
+    if (state_.Mount) DrawMount(piece, *state_.Mount, kChartReticleRadius, layers);
   }
   layers.Flush();
   surface.SetPenWidth(1);
@@ -97,7 +97,7 @@ void ChartView::PlotPieces(const Chart& chart, Surface& surface, Plotted& plotte
 
 void ChartView::PlotCameraFrame(const ClassicChartProjector&, Surface& surface) const {
   // The camera's field at the chart's scale, centred on the chart.
-  const CameraField field = ChartCameraField(Optics, shared_.Settings);
+  const CameraField field = ChartCameraField(Optics);
   const double halfWidth = field.WidthDeg / FieldHeight * kChartHeight / 2;
   const double halfHeight = field.HeightDeg / FieldHeight * kChartHeight / 2;
   surface.SetPenWidth(1);
@@ -108,7 +108,7 @@ void ChartView::PlotCameraFrame(const ClassicChartProjector&, Surface& surface) 
 void ChartView::PlotCameraFrame(const TrueChartProjector& chart, Surface& surface) const {
   const SkyPosition& centre = chart.Chart().Plane.Centre();
   if (Optics.ShowCamera) {
-    const CameraField field = ChartCameraField(Optics, shared_.Settings);
+    const CameraField field = ChartCameraField(Optics);
     const auto corners =
         FrameCorners(centre, field.WidthDeg, field.HeightDeg, Optics.PositionAngleDeg);
     DrawDrawnRing(chart, {corners.begin(), corners.end()}, kCameraFrameColour, surface);
@@ -149,7 +149,10 @@ std::int64_t ChartView::PlotStarFile(const ClassicChartProjector& pass, const ch
                            faint ? Star3EndRecord : Star2EndRecord};
   const StarPassResult result =
       PlotZoneStars(file, pass, style, surface, plotted.Stars, starScratch_.Batch);
-  if (!result.Opened) ReportMissingStarFile(file.File);
+  if (!result.Opened) {
+    ReportOnce(file.File.string(), "Cannot open the star file \"" + file.File.string() +
+                                       "\": the chart is drawn without its stars.");
+  }
   return result.RecordsRead;
 }
 
@@ -159,7 +162,7 @@ std::int64_t ChartView::PlotStarFile(const TrueChartProjector& chart, const char
   const std::filesystem::path file = workingDirectory_ / name;
   const std::shared_ptr<const SkyStarIndex> index = starIndexes_->Get(file, recordSize);
   if (!index->Opened()) {
-    ReportMissingStarFile(file);
+    ReportUnreadStarFile(file, index->Fault());
   } else if (!index->WholeFile() || index->LeftOut() > 0) {
     const char* fault = !index->WholeFile() ? "ends inside a record, so it has been cut short"
                                             : "holds records that are no place on the sky";
@@ -167,11 +170,6 @@ std::int64_t ChartView::PlotStarFile(const TrueChartProjector& chart, const char
                                   ": the chart may miss some of its stars.");
   }
   return PlotTrueChartStars(*index, chart, style, surface, plotted.Stars, starScratch_).RecordsRead;
-}
-
-void ChartView::ReportMissingStarFile(const std::filesystem::path& file) const {
-  ReportOnce(file.string(), "Cannot open the star file \"" + file.string() +
-                                "\": the chart is drawn without its stars.");
 }
 
 void ChartView::PlotNebulae(const ClassicChartProjector& pass, Surface& surface) const {
@@ -189,21 +187,9 @@ void ChartView::PlotNebulae(const TrueChartProjector& chart, Surface& surface) c
   }
 }
 
-std::filesystem::path ChartView::UserMarkFile() const {
-  const std::filesystem::path named(shared_.Settings.MarkFileName);
-  return named.is_absolute() ? named : workingDirectory_ / named;
-}
-
 void ChartView::PlotMarkFile(const std::filesystem::path& file, const Projector& piece,
                              const MarkStyle& style, Surface& surface) const {
-  InputFile in;
-  std::string reason;
-  if (!OpenForReading(file, in, reason)) {
-    ReportOnce(file.string(), "Cannot open the mark file \"" + file.string() + "\" (" + reason +
-                                  "): the chart is drawn without its marks.");
-    return;
-  }
-  DrawMarks(piece, in, style, surface);
+  ReportMarkReading(file, DrawMarkFile(piece, file, style, surface));
 }
 
 const DeepSkyIndex& ChartView::DeepSky() const {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "common/angles.h"
+
 namespace kestrava {
 
 namespace {
@@ -19,7 +21,7 @@ std::string TwoDigits(long value) {
 }  // namespace
 
 std::string ChartWindowTitle(double raDeg, double decDeg, double widthDeg, double heightDeg) {
-  long raMinutes = std::lround(raDeg / 15 * 60) % (24 * 60);
+  long raMinutes = std::lround(DegreesToHours(raDeg) * 60) % (24 * 60);
   if (raMinutes < 0) raMinutes += 24 * 60;
   const long decArcMinutes = std::lround(std::fabs(decDeg) * 60);
   const char* sign = decDeg < 0 && decArcMinutes > 0 ? "\u2212" : "+";

@@ -24,34 +24,34 @@ double TenthsOfDegree(double field) {
 
 }  // namespace
 
-ChartView::ChartView(SharedValues& shared, MessageSink& messages, BusyPointer& busy,
+ChartView::ChartView(ObservingState& state, MessageSink& messages, BusyPointer& busy,
                      std::filesystem::path workingDirectory)
     // A frame from the start, so that a press before the first redraw has a scale.
     : Frame(MakeChartFrame(0, 0, kOpeningChartField)),
       TrueChart(MakeGnomonicChart({0, 0}, kOpeningChartField)),
-      shared_(shared),
+      state_(state),
       messages_(messages),
       busy_(busy),
       workingDirectory_(std::move(workingDirectory)) {}
 
-void ChartView::Open(Surface& surface) {
+void ChartView::Open(DrawnPlace centre, const SkySnapshot& sky, Surface& surface) {
   reported_.clear();
   FieldHeight = kOpeningChartField;
-  ShowPlanets = shared_.Switches.ShowPlanets;
-  ShowNebulae = shared_.Switches.ShowNebulae;
-  ShowMarks = shared_.Switches.ShowMarks;
-  ShowCameraFrame = 0;
-  Colour = shared_.Switches.ColourMode == 0;
+  ShowPlanets = state_.Display.ShowPlanets;
+  ShowNebulae = state_.Display.ShowNebulae;
+  ShowMarks = state_.Display.ShowMarks;
+  ShowCameraFrame = false;
+  Colour = state_.Display.Colour;
   StarPositionLabel.clear();
   StarMagnitudeLabel.clear();
   PlottedStars.clear();
-  CentreRaBox = OpeningRaBoxText(shared_.HandOver.CentreRa);
-  Centre.CentreDec = RoundedDeclination(shared_.HandOver.CentreDec);
+  CentreRaBox = OpeningRaBoxText(centre.Ra);
+  Centre.CentreDec = RoundedDeclination(centre.Dec);
   CentreDecBox = DeclinationBoxText(Centre.CentreDec);
   // The true chart reads the sky indexes instead; a change to classic builds
   // the zone index at its first redraw.
   if (Projection == ChartProjection::Classic) LoadZoneIndex();
-  RedrawChart(surface);
+  RedrawChart(sky, surface);
 }
 
 void ChartView::LoadZoneIndex() {
@@ -63,8 +63,7 @@ void ChartView::LoadZoneIndex() {
     endRecord = index.EndRecord;
     stamp = index.Stamp;
     if (!index.Refused.empty()) {
-      ReportOnce(file.string(), "The star file \"" + file.string() + "\" is not read (" +
-                                    index.Refused + "): the chart is drawn without its stars.");
+      ReportUnreadStarFile(file, index.Refused);
       return;
     }
     // Each file is named once per opening, being cut short before being out of order.
@@ -87,25 +86,24 @@ void ChartView::RefreshZoneIndex() {
   }
 }
 
-void ChartView::BoxKeyPress(int keyCode, Surface& surface) {
-  if (keyCode == kEnterKey) RedrawChart(surface);
+void ChartView::BoxKeyPress(int keyCode, const SkySnapshot& sky, Surface& surface) {
+  if (keyCode == kEnterKey) RedrawChart(sky, surface);
 }
 
-void ChartView::ZoomIn(Surface& surface) {
-  FieldHeight =
-      std::max(TenthsOfDegree(FieldHeight * ClampZoomStep(shared_.Settings.ZoomDownFactor)),
-               kNarrowestChartField);
-  RedrawChart(surface);
+void ChartView::ZoomIn(const SkySnapshot& sky, Surface& surface) {
+  FieldHeight = std::max(TenthsOfDegree(FieldHeight * ClampZoomStep(state_.Display.ZoomDownFactor)),
+                         kNarrowestChartField);
+  RedrawChart(sky, surface);
 }
 
-void ChartView::ZoomOut(Surface& surface) {
-  FieldHeight =
-      std::min(TenthsOfDegree(FieldHeight / ClampZoomStep(shared_.Settings.ZoomDownFactor)),
-               kWidestChartField);
-  RedrawChart(surface);
+void ChartView::ZoomOut(const SkySnapshot& sky, Surface& surface) {
+  FieldHeight = std::min(TenthsOfDegree(FieldHeight / ClampZoomStep(state_.Display.ZoomDownFactor)),
+                         kWidestChartField);
+  RedrawChart(sky, surface);
 }
 
-void ChartView::Press(int button, int modifiers, double x, double y, Surface& surface) {
+void ChartView::Press(int button, int modifiers, double x, double y, const SkySnapshot& sky,
+                      Surface& surface) {
   if (modifiers != 0 || button == kRightButton) {
     if (const std::optional<StarReadout> readout = IdentifyStar(PlottedStars, x, y, PlottedFrame)) {
       StarPositionLabel = readout->StarPositionLabel;
@@ -120,19 +118,19 @@ void ChartView::Press(int button, int modifiers, double x, double y, Surface& su
   } else {
     RecentreOn(x, y, Frame.ChartScale, Centre, CentreRaBox, CentreDecBox);
   }
-  RedrawChart(surface);
+  RedrawChart(sky, surface);
 }
 
-void ChartView::MountMoved(bool follow, Surface& surface) {
-  if (follow && shared_.Mount) {
-    const DrawnPlace drawn = shared_.HandOver.Sky.Catalogue.Drawn(shared_.Mount->Place);
+void ChartView::MountMoved(bool follow, const SkySnapshot& sky, Surface& surface) {
+  if (follow && state_.Mount) {
+    const DrawnPlace drawn = sky.Catalogue.Drawn(state_.Mount->Place);
     if (Projection == ChartProjection::True) {
       RecentreAt(drawn.Ra, drawn.Dec, Centre, CentreRaBox, CentreDecBox);
     } else {
       RecentreOn(ChartX(Frame, drawn.Ra), ChartY(Frame, drawn.Dec), Frame.ChartScale, Centre,
                  CentreRaBox, CentreDecBox);
     }
-    RedrawChart(surface);
+    RedrawChart(sky, surface);
     return;
   }
   KeepPlotted(DrawChart(surface));
@@ -146,7 +144,7 @@ ChartView::Plotted ChartView::StartPlotted() const {
 }
 
 void ChartView::KeepPlotted(Plotted plotted) {
-  PlottedFrame = shared_.HandOver.Sky.Catalogue;
+  PlottedFrame = Sky.Catalogue;
   std::swap(PlottedStars, plotted.Stars);
   spareStars_ = std::move(plotted.Stars);
   LastRedrawRecordsRead = plotted.RecordsRead;
@@ -161,16 +159,33 @@ ChartTarget ChartView::TargetAt(double x, double y) const {
 
 void ChartView::ClickColour() {
   Colour = true;
-  shared_.Switches.ColourMode = 0;
+  state_.Display.Colour = true;
 }
 
 void ChartView::ClickBlackAndWhite() {
   Colour = false;
-  shared_.Switches.ColourMode = 1;
+  state_.Display.Colour = false;
+}
+
+std::filesystem::path ChartView::MarkFilePath() const {
+  const std::filesystem::path named(state_.Display.MarkFileName);
+  return named.is_absolute() ? named : workingDirectory_ / named;
 }
 
 void ChartView::ReportOnce(const std::string& key, const std::string& message) const {
   if (reported_.insert(key).second) messages_.Report(message);
+}
+
+void ChartView::ReportUnreadStarFile(const std::filesystem::path& file,
+                                     const std::string& reason) const {
+  ReportOnce(file.string(), "The star file \"" + file.string() + "\" is not read (" + reason +
+                                "): the chart is drawn without its stars.");
+}
+
+void ChartView::ReportMarkReading(const std::filesystem::path& file,
+                                  const MarkReading& reading) const {
+  const std::string message = MarkReadingMessage(reading, file.string());
+  if (!message.empty()) ReportOnce(file.string(), message);
 }
 
 }  // namespace kestrava

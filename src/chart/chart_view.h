@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "catalog/mark_file.h"
 #include "catalog/name_files.h"
-#include "common/regular_file.h"
+#include "catalog/observing_state.h"
 #include "catalog/star_index_cache.h"
 #include "chart/centre_boxes.h"
 #include "chart/chart_frame.h"
@@ -21,7 +22,8 @@
 #include "chart/true_chart_stars.h"
 #include "common/busy_pointer.h"
 #include "common/messages.h"
-#include "common/shared_values.h"
+#include "common/regular_file.h"
+#include "common/sky_snapshot.h"
 #include "common/surface.h"
 #include "layers/mark_layer.h"
 #include "layers/projector.h"
@@ -40,11 +42,14 @@ struct StarRecordsRead {
 
 // The chart window's record and handlers. The window copies its widgets'
 // values into the public fields before a handler runs and shows the changed
-// texts afterwards. The star and mark files are read from the working
-// directory; a relative MarkFileName is taken from there too.
+// texts afterwards; a handler that draws is given the sky it draws, the one
+// of the chart's own instant (ChartSkyOf). The star and mark files are read
+// from the working directory; a relative mark file name is taken from there
+// too. The optics, the mark file, the zoom step and the switches it opens with
+// come from the observing state, as they stand at each redraw.
 class ChartView {
  public:
-  ChartView(SharedValues& shared, MessageSink& messages, BusyPointer& busy,
+  ChartView(ObservingState& state, MessageSink& messages, BusyPointer& busy,
             std::filesystem::path workingDirectory);
 
   // What the window shows: the centre boxes, the field size, the readout, the
@@ -60,8 +65,10 @@ class ChartView {
   bool ShowCameraFrame = false;  // the camera's field in the middle
   bool Colour = true;            // "Color" rather than "B/W"
   ChartProjection Projection = ChartProjection::True;
-  // The camera and eyepiece the frame is drawn from on the true chart.
+  // The camera and eyepiece the last redraw framed with, from the state.
   FrameOptics Optics;
+  // The sky the last redraw drew.
+  SkySnapshot Sky;
 
   double FieldHeight = kOpeningChartField;  // degrees, 1.7..50
   CentreValues Centre;
@@ -94,41 +101,45 @@ class ChartView {
   // keeps its own.
   void ShareStarIndexCache(StarIndexCache& cache) { starIndexes_ = &cache; }
 
-  // The window opens: field 40 degrees, switches from the shared values, the
-  // centre from the hand-over's CentreRa/CentreDec in whole minutes and tenths of a
-  // degree, the zone index of both star files, then the first redraw.
-  void Open(Surface& surface);
+  // The window opens on `centre` (in the frame of the sky it is given): field
+  // 40 degrees, switches from the state, the centre in whole minutes and
+  // tenths of a degree, the zone index of both star files, then the first
+  // redraw.
+  void Open(DrawnPlace centre, const SkySnapshot& sky, Surface& surface);
 
-  // Paints the whole chart from the boxes, the field, the switches and the
-  // handed-over sky.
-  void RedrawChart(Surface& surface);
+  // Paints the whole chart of `sky` from the boxes, the field, the switches
+  // and the state's optics and mark file.
+  void RedrawChart(const SkySnapshot& sky, Surface& surface);
 
   // "Display", and Enter (key code 13) in either box; other keys only edit.
-  void Display(Surface& surface) { RedrawChart(surface); }
-  void BoxKeyPress(int keyCode, Surface& surface);
+  void Display(const SkySnapshot& sky, Surface& surface) { RedrawChart(sky, surface); }
+  void BoxKeyPress(int keyCode, const SkySnapshot& sky, Surface& surface);
 
-  // "+" and "-": the field by ZoomDownFactor (held within 0.5..1), to 0.1
-  // degree and kept within 1.7..50, then a redraw.
-  void ZoomIn(Surface& surface);
-  void ZoomOut(Surface& surface);
+  // "+" and "-": the field by the state's zoom step (held within 0.5..1), to
+  // 0.1 degree and kept within 1.7..50, then a redraw.
+  void ZoomIn(const SkySnapshot& sky, Surface& surface);
+  void ZoomOut(const SkySnapshot& sky, Surface& surface);
 
   // A press on the chart (button 1 left, 2 right, 4 middle; modifiers Shift 1,
   // Ctrl 2, Alt 4 added): the right button or any modifier identifies the
-  // nearest star, any other press recentres on the point and redraws.
-  void Press(int button, int modifiers, double x, double y, Surface& surface);
+  // nearest star of the last redraw, any other press recentres on the point
+  // and redraws.
+  void Press(int button, int modifiers, double x, double y, const SkySnapshot& sky,
+             Surface& surface);
 
   // The telescope has moved: the chart is centred on it and redrawn when it
-  // follows the mount, else painted again on the frame of the last redraw
-  // without reading the boxes.
-  void MountMoved(bool follow, Surface& surface);
+  // follows the mount, else painted again on the frame and sky of the last
+  // redraw without reading the boxes.
+  void MountMoved(bool follow, const SkySnapshot& sky, Surface& surface);
 
   // What a press at (x, y) on the last redraw points a telescope at.
   ChartTarget TargetAt(double x, double y) const;
 
-  // The switches write the shared values; the chart changes at the next redraw.
-  void ClickPlanet() { shared_.Switches.ShowPlanets = ShowPlanets; }
-  void ClickNebula() { shared_.Switches.ShowNebulae = ShowNebulae; }
-  void ClickMarkFile() { shared_.Switches.ShowMarks = ShowMarks; }
+  // The switches are kept in the state for the next opening; the chart
+  // changes at the next redraw.
+  void ClickPlanet() { state_.Display.ShowPlanets = ShowPlanets; }
+  void ClickNebula() { state_.Display.ShowNebulae = ShowNebulae; }
+  void ClickMarkFile() { state_.Display.ShowMarks = ShowMarks; }
   void ClickColour();
   void ClickBlackAndWhite();
 
@@ -148,7 +159,7 @@ class ChartView {
   // Keeps a redraw's stars for the readout, and the list they replace.
   void KeepPlotted(Plotted plotted);
   // Paints the chart of Frame or TrueChart, as the projection chooses, from
-  // the switches and the handed-over sky.
+  // the switches and Sky.
   Plotted DrawChart(Surface& surface) const;
   // The camera's frame, then every layer in each piece of the chart in turn.
   template <typename Chart>
@@ -165,13 +176,10 @@ class ChartView {
                             const StarStyle& style, Surface& surface, Plotted& plotted) const;
   std::int64_t PlotStarFile(const TrueChartProjector& chart, const char* name, int recordSize,
                             const StarStyle& style, Surface& surface, Plotted& plotted) const;
-  void ReportMissingStarFile(const std::filesystem::path& file) const;
   // The classic chart's nebulae are the marks of NEBULA.MRK, the true chart's
   // the outlines of the deep-sky catalogue.
   void PlotNebulae(const ClassicChartProjector& pass, Surface& surface) const;
   void PlotNebulae(const TrueChartProjector& chart, Surface& surface) const;
-  // The mark file the settings name; a relative name is in the working directory.
-  std::filesystem::path UserMarkFile() const;
   void PlotMarkFile(const std::filesystem::path& file, const Projector& piece,
                     const MarkStyle& style, Surface& surface) const;
   // The deep-sky catalogue, read at the first true chart with nebulae shown.
@@ -181,8 +189,13 @@ class ChartView {
   void RefreshZoneIndex();
   // Tells once per opening that a file is missing or damaged.
   void ReportOnce(const std::string& key, const std::string& message) const;
+  void ReportUnreadStarFile(const std::filesystem::path& file, const std::string& reason) const;
+  void ReportMarkReading(const std::filesystem::path& file, const MarkReading& reading) const;
 
-  SharedValues& shared_;
+  // The state's mark file, relative names in the working directory.
+  std::filesystem::path MarkFilePath() const;
+
+  ObservingState& state_;
   MessageSink& messages_;
   BusyPointer& busy_;
   std::filesystem::path workingDirectory_;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "astro/sky_circle.h"
+#include "common/angles.h"
 #include "common/number_text.h"
 
 namespace kestrava {
@@ -26,18 +27,17 @@ Projected ClassicChartProjector::At(double ra, double dec) const {
 Projected ClassicChartProjector::Forward(DrawnPlace place) const {
   if (passes_.empty()) return At(place.Ra, place.Dec);
   const double centre = (frame_.ChartLeftRa + frame_.ChartRightRa) / 2;
-  return At(centre + std::remainder(place.Ra - centre, 360.0), place.Dec);
+  return At(centre + SignedDegrees(place.Ra - centre), place.Dec);
 }
 
 Projected ClassicChartProjector::ForwardNear(DrawnPlace place, ViewPoint near) const {
   const double nearRa = frame_.ChartLeftRa - near.X / frame_.ChartScale;
-  return At(nearRa + std::remainder(place.Ra - nearRa, 360.0), place.Dec);
+  return At(nearRa + SignedDegrees(place.Ra - nearRa), place.Dec);
 }
 
 std::optional<DrawnPlace> ClassicChartProjector::Inverse(ViewPoint point) const {
-  double ra = std::fmod(frame_.ChartLeftRa - point.X / frame_.ChartScale, 360.0);
-  if (ra < 0) ra += 360;
-  return DrawnPlace{ra, std::clamp(frame_.ChartTopDec - point.Y / frame_.ChartScale, -90.0, 90.0)};
+  return DrawnPlace{NormalisedDegrees(frame_.ChartLeftRa - point.X / frame_.ChartScale),
+                    std::clamp(frame_.ChartTopDec - point.Y / frame_.ChartScale, -90.0, 90.0)};
 }
 
 bool ClassicChartProjector::MayShow(J2000Place centre, double radiusDeg) const {
@@ -47,7 +47,7 @@ bool ClassicChartProjector::MayShow(J2000Place centre, double radiusDeg) const {
   }
   const double middle = (frame_.ChartLeftRa + frame_.ChartRightRa) / 2;
   const double halfWidth = (frame_.ChartLeftRa - frame_.ChartRightRa) / 2;
-  return std::fabs(std::remainder(place.Ra - middle, 360.0)) <=
+  return std::fabs(SignedDegrees(place.Ra - middle)) <=
          halfWidth + CircleHalfWidthDeg(place.Dec, radiusDeg);
 }
 

@@ -7,7 +7,8 @@
 
 namespace kestrava {
 
-FrameOptics FrameOpticsOf(const ConfSettings& conf) {
+FrameOptics FrameOpticsOf(const OpticsChoice& choice) {
+  const OpticsSettings& conf = choice.Kit;
   FrameOptics optics;
   optics.Scope = {conf.TelescopeFocalMm, conf.TelescopeApertureMm,
                   conf.FocalFactor > 0 ? conf.FocalFactor : 1};
@@ -21,14 +22,16 @@ FrameOptics FrameOpticsOf(const ConfSettings& conf) {
   optics.PositionAngleDeg = conf.FrameRotationDeg;
   optics.ShowCamera = conf.ShowCameraRectangle;
   optics.ShowEyepiece = conf.ShowEyepieceCircle;
+  optics.TypedWidthDeg = choice.FrameWidthDeg;
+  optics.TypedHeightDeg = choice.FrameHeightDeg;
   return optics;
 }
 
-CameraField ChartCameraField(const FrameOptics& optics, const SharedSettings& settings) {
+CameraField ChartCameraField(const FrameOptics& optics) {
   const bool known = optics.Scope.FocalLengthMm > 0 && optics.Sensor.SensorWidthMm > 0 &&
                      optics.Sensor.SensorHeightMm > 0;
   if (known) return FieldOf(optics.Scope, optics.Sensor);
-  return {settings.CcdFrameWidth, settings.CcdFrameHeight, std::nullopt};
+  return {optics.TypedWidthDeg, optics.TypedHeightDeg, std::nullopt};
 }
 
 std::optional<double> ChartEyepieceField(const FrameOptics& optics) {

@@ -3,9 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "catalog/conf_settings.h"
+#include "catalog/observing_state.h"
 #include "chart/optics.h"
-#include "common/shared_values.h"
 
 namespace kestrava {
 
@@ -19,15 +18,18 @@ struct FrameOptics {
   double PositionAngleDeg = 0;  // the frame's top side, degrees east of north
   bool ShowCamera = true;
   bool ShowEyepiece = false;
+  // The frame typed in degrees, for when the sensor or the telescope is not known.
+  double TypedWidthDeg = 0;
+  double TypedHeightDeg = 0;
 };
 
-// The optics of kestrava.conf: the sensor from its size in mm, or else from
-// its pixels and their size.
-FrameOptics FrameOpticsOf(const ConfSettings& conf);
+// The optics the user chose: the sensor from its size in mm, or else from its
+// pixels and their size.
+FrameOptics FrameOpticsOf(const OpticsChoice& choice);
 
 // The camera's frame on the sky: from the sensor through the telescope when
-// both are known, else the frame typed in degrees in the settings.
-CameraField ChartCameraField(const FrameOptics& optics, const SharedSettings& settings);
+// both are known, else the frame typed in degrees.
+CameraField ChartCameraField(const FrameOptics& optics);
 
 // The eyepiece's true field in degrees; nothing when the telescope or the
 // eyepiece is not known well enough to give one.

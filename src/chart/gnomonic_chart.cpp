@@ -21,7 +21,8 @@ SkyPosition ChartToSky(const GnomonicChart& chart, const ViewPoint& point) {
 }
 
 double ChartFieldRadius(const GnomonicChart& chart) {
-  return std::atan(std::hypot(kChartCentreX, kChartCentreY) / UnitsPerRadian(chart)) * RadToDeg;
+  return RadiansToDegrees(
+      std::atan(std::hypot(kChartCentreX, kChartCentreY) / UnitsPerRadian(chart)));
 }
 
 }  // namespace kestrava

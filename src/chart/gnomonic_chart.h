@@ -27,7 +27,7 @@ GnomonicChart MakeGnomonicChart(const SkyPosition& centre, double fieldHeight);
 std::optional<ViewPoint> SkyToChart(const GnomonicChart& chart, const SkyPosition& place);
 // Drawing units per unit of the tangent plane (a radian at the centre).
 inline double UnitsPerRadian(const GnomonicChart& chart) {
-  return chart.Scale * RadToDeg;
+  return chart.Scale * kDegreesPerRadian;
 }
 
 // The point of a place on the tangent plane: east (Xi) to the left and north

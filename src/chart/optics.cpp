@@ -27,7 +27,7 @@ Camera CameraFromPixels(int pixelsWide, int pixelsHigh, double pixelSizeUm) {
 }
 
 double AngleOnSky(double sizeMm, double focalLengthMm) {
-  return 2 * std::atan(sizeMm / (2 * focalLengthMm)) * RadToDeg;
+  return 2 * RadiansToDegrees(std::atan(sizeMm / (2 * focalLengthMm)));
 }
 
 CameraField FieldOf(const Telescope& telescope, const Camera& camera) {
@@ -54,8 +54,8 @@ double TrueField(const Telescope& telescope, const Eyepiece& eyepiece) {
 std::array<SkyPosition, 4> FrameCorners(const SkyPosition& centre, double widthDeg,
                                         double heightDeg, double positionAngleDeg) {
   // Half-sides on the tangent plane: a sensor's half-width over the focal length.
-  const double halfWidth = std::tan(widthDeg / 2 / RadToDeg);
-  const double halfHeight = std::tan(heightDeg / 2 / RadToDeg);
+  const double halfWidth = std::tan(DegreesToRadians(widthDeg / 2));
+  const double halfHeight = std::tan(DegreesToRadians(heightDeg / 2));
   // The frame's up axis points at the position angle; its left axis is east of it.
   const TurnedPlane plane(centre, positionAngleDeg);
   auto corner = [&](double leftward, double upward) {

@@ -5,29 +5,21 @@
 #include <cstdio>
 
 #include "chart/chart_frame.h"
+#include "common/angles.h"
 #include "common/number_text.h"
 
 namespace kestrava {
 
-namespace {
-
-double WrapDegrees(double degrees) {
-  const double wrapped = std::fmod(degrees, 360);
-  return wrapped < 0 ? wrapped + 360 : wrapped;
-}
-
-}  // namespace
-
 void RecentreOn(double x, double y, float chartScale, CentreValues& centre, std::string& text1,
                 std::string& text2) {
   // A press left of the centre looks further east, to a larger right ascension.
-  const double ra = WrapDegrees(CentreRaDegrees(centre)) + (kChartCentreX - x) / chartScale;
+  const double ra = NormalisedDegrees(CentreRaDegrees(centre)) + (kChartCentreX - x) / chartScale;
   RecentreAt(ra, centre.CentreDec + (kChartCentreY - y) / chartScale, centre, text1, text2);
 }
 
 void RecentreAt(double raDeg, double decDeg, CentreValues& centre, std::string& text1,
                 std::string& text2) {
-  const double ra = WrapDegrees(raDeg);
+  const double ra = NormalisedDegrees(raDeg);
   const double hours = ra / 360 * 24;
   const double wholeHours = std::floor(hours);
   double minutes = std::floor((hours - wholeHours) * 60);

@@ -22,7 +22,7 @@ SkyQuadrilateral CatalogueCorners(const TrueChartProjector& projector, double ma
   // centre (radians), and the pushed-out corners lie a little farther out.
   const double unitsPerRadian = UnitsPerRadian(chart);
   const double r = std::hypot(kChartCentreX, kChartCentreY) / unitsPerRadian;
-  const double out = 0.5 + 2 * (1 + r * r) * marginDeg / RadToDeg * unitsPerRadian;
+  const double out = 0.5 + 2 * (1 + r * r) * DegreesToRadians(marginDeg) * unitsPerRadian;
   const ViewPoint corners[] = {{-out, -out},
                                {kChartWidth + out, -out},
                                {kChartWidth + out, kChartHeight + out},
@@ -30,7 +30,7 @@ SkyQuadrilateral CatalogueCorners(const TrueChartProjector& projector, double ma
   SkyQuadrilateral quadrilateral;
   for (int k = 0; k < 4; ++k) {
     const J2000Place place = projector.Catalogue().CatalogueOf(*projector.Inverse(corners[k]));
-    quadrilateral.Corners[k] = DirectionOf(place.Ra / RadToDeg, place.Dec / RadToDeg);
+    quadrilateral.Corners[k] = DirectionOf(place.RaRad(), place.DecRad());
   }
   return quadrilateral;
 }

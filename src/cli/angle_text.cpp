@@ -3,11 +3,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/angles.h"
+
 namespace kestrava {
 
 std::string RightAscensionText(double degrees) {
-  // One hour of right ascension is 15 degrees; count in tenths of a second.
-  const long tenths = std::lround(degrees / 15 * 36000);
+  // Counted in tenths of a second of time.
+  const long tenths = std::lround(DegreesToHours(degrees) * 36000);
   char text[32];
   // Whole numbers only, so the text has "." as its point under every locale.
   std::snprintf(text, sizeof text, "%02ldh %02ldm %02ld.%lds", tenths / 36000, tenths / 600 % 60,
@@ -21,13 +23,6 @@ std::string DeclinationText(double degrees) {
   std::snprintf(text, sizeof text, "%c%02ld\u00b0 %02ld\u2032 %02ld\u2033", degrees < 0 ? '-' : '+',
                 seconds / 3600, seconds / 60 % 60, seconds % 60);
   return text;
-}
-
-size_t DisplayWidth(const std::string& text) {
-  size_t width = 0;
-  // Continuation bytes of UTF-8 are 10xxxxxx.
-  for (const char c : text) width += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return width;
 }
 
 }  // namespace kestrava

@@ -13,7 +13,4 @@ std::string RightAscensionText(double degrees);
 // "-23° 06′ 48″", "+08° 23′ 20″".
 std::string DeclinationText(double degrees);
 
-// Characters on screen of a UTF-8 text, for lining up columns.
-size_t DisplayWidth(const std::string& text);
-
 }  // namespace kestrava

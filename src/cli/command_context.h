@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <span>
 #include <string>
@@ -19,8 +20,17 @@ struct CommandContext {
   std::ostream& Err;
   std::chrono::system_clock::time_point Now;
   std::filesystem::path WorkingDirectory;
+  // The folder the window reads and saves its settings in (UserDataFolder):
+  // every command reads its files there unless --dir names another.
+  std::filesystem::path DataFolder;
   // The true method's ephemeris, read once for the run.
   EphemerisFile& Ephemeris;
+
+  // The folder of a command's files: --dir, taken from the working
+  // directory, when given, else DataFolder.
+  std::filesystem::path FolderOf(const std::optional<std::string>& dir) const {
+    return dir ? WorkingDirectory / *dir : DataFolder;
+  }
 };
 
 // A sub-command: its arguments after its own words; returns the exit status.

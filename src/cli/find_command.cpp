@@ -1,12 +1,11 @@
 #include "cli/find_command.h"
 
 #include <array>
-#include <cstdio>
 
-#include "cli/angle_text.h"
 #include "cli/command_line.h"
-#include "cli/json_text.h"
 #include "cli/planning_scene.h"
+#include "common/column_text.h"
+#include "common/json_writer.h"
 #include "observing/card_rows.h"
 #include "observing/clock_text.h"
 #include "search/name_index.h"
@@ -41,48 +40,56 @@ constexpr const char* kUsage =
     "                     zone, else of the computer's (default: now)\n"
     "  --longitude, --latitude\n"
     "                     the place, degrees east and north (default: the settings')\n"
-    "  --dir DIR          where the data files are (default: the working directory)\n";
+    "  --dir DIR          where the data files are (default: the window's folder,\n"
+    "                     $XDG_DATA_HOME/kestrava, else ~/.local/share/kestrava)\n";
 
-std::string JsonOptionalString(const std::string& text) {
-  return text.empty() ? "null" : JsonString(text);
-}
-
-std::string JsonTime(const std::optional<double>& mjd, double offsetDays) {
-  return mjd ? JsonString(IsoClockText(*mjd, offsetDays)) : "null";
-}
-
-void PrintCardJson(std::ostream& out, const ObjectCard& card, const ObjectNow& now,
-                   double offsetDays) {
-  out << "{\"name\":" << JsonString(card.Name) << ", \"designations\":[";
-  for (size_t i = 0; i < card.Designations.size(); ++i) {
-    out << (i == 0 ? "" : ", ") << JsonString(card.Designations[i]);
-  }
-  const std::optional<double> magnitude = card.Magnitude ? card.Magnitude : now.BodyMagnitude;
-  out << "], \"type\":" << JsonString(card.Type)
-      << ", \"constellation\":" << JsonOptionalString(card.Constellation)
-      << ", \"magnitude\":" << JsonNumber(magnitude)
-      << ", \"size\":" << JsonOptionalString(SizeText(card))
-      << ", \"ra_j2000\":" << JsonNumber(card.RaJ2000Deg)
-      << ", \"dec_j2000\":" << JsonNumber(card.DecJ2000Deg)
-      << ", \"ra\":" << JsonNumber(now.RaOfDateDeg) << ", \"dec\":" << JsonNumber(now.DecOfDateDeg)
-      << ", \"azimuth\":" << JsonNumber(now.AzimuthDeg)
-      << ", \"altitude\":" << JsonNumber(now.AltitudeDeg)
-      << ", \"rise\":" << JsonTime(now.Events.Rise, offsetDays)
-      << ", \"transit\":" << JsonTime(now.Events.Transit, offsetDays)
-      << ", \"set\":" << JsonTime(now.Events.Set, offsetDays);
+void AppendCardJson(JsonWriter& json, const ObjectCard& card, const ObjectNow& now,
+                    double offsetDays) {
+  const auto optionalText = [&json](std::string_view key, const std::string& text) {
+    if (text.empty()) {
+      json.Key(key).Null();
+    } else {
+      json.Key(key).String(text);
+    }
+  };
+  const auto time = [&json, offsetDays](std::string_view key, const std::optional<double>& mjd) {
+    if (mjd) {
+      json.Key(key).String(IsoClockText(*mjd, offsetDays));
+    } else {
+      json.Key(key).Null();
+    }
+  };
+  json.BeginObject();
+  json.Key("name").String(card.Name);
+  json.Key("designations").BeginArray();
+  for (const std::string& designation : card.Designations) json.String(designation);
+  json.EndArray();
+  json.Key("type").String(card.Type);
+  optionalText("constellation", card.Constellation);
+  json.Key("magnitude").Number(card.Magnitude ? card.Magnitude : now.BodyMagnitude, kCardDigits);
+  optionalText("size", SizeText(card));
+  json.Key("ra_j2000").Number(card.RaJ2000Deg, kCardDigits);
+  json.Key("dec_j2000").Number(card.DecJ2000Deg, kCardDigits);
+  json.Key("ra").Number(now.RaOfDateDeg, kCardDigits);
+  json.Key("dec").Number(now.DecOfDateDeg, kCardDigits);
+  json.Key("azimuth").Number(now.AzimuthDeg, kCardDigits);
+  json.Key("altitude").Number(now.AltitudeDeg, kCardDigits);
+  time("rise", now.Events.Rise);
+  time("transit", now.Events.Transit);
+  time("set", now.Events.Set);
   if (now.SunTwilights) {
-    const std::pair<const char*, const TwilightEvents*> twilights[] = {
+    const std::pair<std::string, const TwilightEvents*> twilights[] = {
         {"civil", &now.SunTwilights->Civil},
         {"nautical", &now.SunTwilights->Nautical},
         {"astronomical", &now.SunTwilights->Astronomical}};
     for (const auto& [name, events] : twilights) {
-      out << ", \"" << name << "_dusk\":" << JsonTime(events->Dusk, offsetDays) << ", \"" << name
-          << "_dawn\":" << JsonTime(events->Dawn, offsetDays);
+      time(name + "_dusk", events->Dusk);
+      time(name + "_dawn", events->Dawn);
     }
   }
-  if (now.MoonIlluminated) out << ", \"illuminated\":" << JsonNumber(now.MoonIlluminated);
-  if (now.DistanceAu) out << ", \"distance_au\":" << JsonNumber(now.DistanceAu);
-  out << "}";
+  if (now.MoonIlluminated) json.Key("illuminated").Number(*now.MoonIlluminated, kCardDigits);
+  if (now.DistanceAu) json.Key("distance_au").Number(*now.DistanceAu, kCardDigits);
+  json.EndObject();
 }
 
 void PrintCardText(std::ostream& out, const ObjectCard& card, const ObjectNow& now,
@@ -103,7 +110,7 @@ int RunFindCommand(std::span<const std::string> args, const CommandContext& cont
   if (!parsed.Ok()) return ReportUsageError(context, kCommand, parsed.Error);
   const ParsedOptions& options = parsed.Options;
   if (options.Has("help")) {
-    context.Out << kUsage;
+    context.Out << kUsage << kHorizonDipUsage;
     return 0;
   }
   std::string typed;
@@ -128,21 +135,25 @@ int RunFindCommand(std::span<const std::string> args, const CommandContext& cont
     return 1;
   }
   const double offset = scene->Moment.ZoneOffsetDays;
-  if (options.Has("json")) context.Out << '[';
+  std::string text;
+  JsonWriter json(text);
+  if (options.Has("json")) json.BeginArray();
   for (size_t i = 0; i < answer.Matches.size(); ++i) {
     const ObjectRef object = answer.Matches[i].Object;
     const ObjectCard card = MakeObjectCard(scene->Sky, object);
     const ObjectNow now =
         ComputeObjectNow(scene->Sky, object, scene->Moment, scene->Place, *scene->Ephemeris);
     if (options.Has("json")) {
-      if (i > 0) context.Out << ", ";
-      PrintCardJson(context.Out, card, now, offset);
+      AppendCardJson(json, card, now, offset);
     } else {
       if (i > 0) context.Out << '\n';
       PrintCardText(context.Out, card, now, offset);
     }
   }
-  if (options.Has("json")) context.Out << "]\n";
+  if (options.Has("json")) {
+    json.EndArray();
+    context.Out << text << '\n';
+  }
   return 0;
 }
 

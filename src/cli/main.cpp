@@ -1,6 +1,7 @@
 // kestrava-cli: the planetarium's computations from the command line.
 #include <array>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <span>
@@ -8,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "catalog/user_folder.h"
 #include "cli/command_context.h"
 #include "cli/command_line.h"
 #include "cli/find_command.h"
@@ -18,6 +20,7 @@
 #include "cli/render_command.h"
 #include "cli/telescope_command.h"
 #include "cli/tonight_command.h"
+#include "cli/visible_output.h"
 
 namespace kestrava {
 namespace {
@@ -86,11 +89,33 @@ int Run(std::span<const std::string> args, const CommandContext& context) {
 }  // namespace kestrava
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
-  std::error_code error;
-  std::filesystem::path workingDirectory = std::filesystem::current_path(error);
-  kestrava::EphemerisFile ephemeris;
-  const kestrava::CommandContext context{std::cout, std::cerr, std::chrono::system_clock::now(),
-                                         workingDirectory, ephemeris};
-  return kestrava::Run(args, context);
+  kestrava::VisibleOutputBuffer outBuffer(std::cout.rdbuf());
+  kestrava::VisibleOutputBuffer errBuffer(std::cerr.rdbuf());
+  std::ostream out(&outBuffer);
+  std::ostream err(&errBuffer);
+  err.setf(std::ios::unitbuf);
+  err.tie(&out);
+  // The last resort: a fault no command foresaw ends the run with its message
+  // and status 1, never with an abort.
+  try {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    std::error_code error;
+    std::filesystem::path workingDirectory = std::filesystem::current_path(error);
+    const std::filesystem::path dataFolder =
+        kestrava::UserDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))
+            .value_or(workingDirectory);
+    kestrava::EphemerisFile ephemeris;
+    const kestrava::CommandContext context{
+        out, err, std::chrono::system_clock::now(), workingDirectory, dataFolder, ephemeris};
+    const int status = kestrava::Run(args, context);
+    out.flush();
+    return status;
+  } catch (const std::exception& fault) {
+    out.flush();
+    err << "kestrava-cli: cannot go on: " << fault.what() << '\n';
+  } catch (...) {
+    out.flush();
+    err << "kestrava-cli: cannot go on after an unknown fault\n";
+  }
+  return 1;
 }

@@ -5,8 +5,8 @@
 
 namespace kestrava {
 
-std::optional<J2000Position> NamedTarget(const std::string& typed, const std::filesystem::path& dir,
-                                         MessageSink& messages) {
+std::optional<J2000Place> NamedTarget(const std::string& typed, const std::filesystem::path& dir,
+                                      MessageSink& messages) {
   const SkyCatalogue sky = LoadSkyCatalogue(dir, messages);
   const NameIndex index(sky);
   const SearchAnswer answer = index.Find(typed, 1);
@@ -20,7 +20,7 @@ std::optional<J2000Position> NamedTarget(const std::string& typed, const std::fi
                     "give --ra and --dec");
     return std::nullopt;
   }
-  return J2000Position{*card.RaJ2000Deg / 15, *card.DecJ2000Deg};
+  return J2000Place{*card.RaJ2000Deg, *card.DecJ2000Deg};
 }
 
 }  // namespace kestrava

@@ -14,7 +14,7 @@ namespace kestrava {
 // Nothing, with a message, when nothing matches or the object has no fixed
 // place (the Sun, the Moon and the planets move: give --ra and --dec). A name
 // file that cannot be read is reported and the others are still searched.
-std::optional<J2000Position> NamedTarget(const std::string& typed, const std::filesystem::path& dir,
-                                         MessageSink& messages);
+std::optional<J2000Place> NamedTarget(const std::string& typed, const std::filesystem::path& dir,
+                                      MessageSink& messages);
 
 }  // namespace kestrava

@@ -3,10 +3,11 @@
 #include <cmath>
 
 #include "astro/compute_sky.h"
+#include "astro/zone_names.h"
 #include "catalog/conf_settings.h"
-#include "cli/cli_zone.h"
 #include "places/city_list.h"
 #include "places/place_search.h"
+#include "render/qt_clock_zone.h"
 
 namespace kestrava {
 
@@ -48,7 +49,8 @@ ClockReading ShownReading(const ClockZone& zone, LocalSeconds asked) {
 }  // namespace
 
 bool ReadObservationOptions(const ParsedOptions& options, const CommandContext& context,
-                            ObservationOptions& observation, std::string& error) {
+                            ObservationOptions& observation, MessageSink& messages,
+                            std::string& error) {
   if (const auto text = options.Value("date")) {
     observation.Date = ReadDateText(*text);
     if (!observation.Date) {
@@ -81,6 +83,11 @@ bool ReadObservationOptions(const ParsedOptions& options, const CommandContext& 
         ReadBoundedNumber("elevation", *text, kLowestElevation, kHighestElevation, error);
     if (!observation.Elevation) return false;
   }
+  std::optional<double> dip;
+  if (const auto text = options.Value("horizon-dip")) {
+    dip = ReadBoundedNumber("horizon-dip", *text, 0, kHighestHorizonDip, error);
+    if (!dip) return false;
+  }
   if (const auto text = options.Value("method")) {
     if (*text == "classic") {
       observation.Method = SkyMethod::Classic;
@@ -91,29 +98,28 @@ bool ReadObservationOptions(const ParsedOptions& options, const CommandContext& 
       return false;
     }
   }
-  observation.Dir = context.WorkingDirectory;
-  if (const auto dir = options.Value("dir")) observation.Dir /= *dir;
+  observation.Dir = context.FolderOf(options.Value("dir"));
 
-  // kestrava.conf gives what the options leave out; a faulty line of it is
-  // the windows' to report.
-  CollectedMessages confMessages;
-  const ConfSettings conf = ReadConfFile(observation.Dir / kConfFileName, confMessages);
+  // kestrava.conf gives what the options leave out.
+  observation.Store = ObservingStore(observation.Dir);
+  observation.Store.LoadConf(messages);
+  const Observer& conf = observation.Store.State().Place;
   std::string zoneSetting = conf.Zone;
   std::string zoneFrom = kConfFileName;
-  observation.PlaceName = conf.PlaceName;
+  observation.PlaceName = conf.Name;
   if (const auto place = options.Value("place")) {
     if (!ReadPlaceOption(*place, observation, zoneSetting, error)) return false;
     zoneFrom = "--place";
   }
   if (!observation.Elevation) observation.Elevation = conf.ElevationMetres;
+  observation.HorizonDipDeg = dip.value_or(conf.HorizonDipDeg);
   if (const auto zone = options.Value("zone")) {
     zoneSetting = *zone;
     zoneFrom = "--zone";
   }
-  observation.Zone = MakeCommandZone(zoneSetting);
+  observation.Zone = MakeClockZone(zoneSetting);
   if (!observation.Zone) {
-    error = zoneFrom + ": " + Quoted(zoneSetting) +
-            " is neither a time zone such as Europe/Berlin nor an offset such as UTC+09:00";
+    error = zoneFrom + ": " + Quoted(zoneSetting) + " " + NoSuchZoneText(zoneSetting);
     return false;
   }
   return true;
@@ -151,26 +157,36 @@ Instant InstantOnClock(const ClockZone& zone, LocalSeconds asked) {
   return InstantOfClockReading(clock, reading.Offset.FromUtc);
 }
 
-UtcSeconds UtcSecondsOf(double mjd) {
-  return UtcSeconds(std::chrono::seconds(std::llround((mjd - kMjdOfUnixEpoch) * 86400)));
-}
-
 Instant InstantAsked(const ObservationOptions& observation,
                      std::chrono::system_clock::time_point now) {
   return InstantOnClock(*observation.Zone,
                         ReadingOf(DateAsked(observation, now), TimeAsked(observation, now)));
 }
 
-SkySnapshot SkyAsked(const ObservationOptions& observation, const Observer& where,
-                     const CommandContext& context, MessageSink& messages) {
-  const bool wantTrue = observation.Method == SkyMethod::True;
-  return ComputeSkySnapshot(observation.Method, InstantAsked(observation, context.Now), where,
-                            wantTrue ? context.Ephemeris.In(observation.Dir, messages) : nullptr);
-}
-
-Observer ObserverAsked(const ObservationOptions& observation, const SharedSettings& settings) {
-  return {observation.Longitude.value_or(settings.Longitude),
-          observation.Latitude.value_or(settings.Latitude), observation.Elevation.value_or(0)};
+bool LoadStateAsked(ObservationOptions& observation, SettingsFileNeed need,
+                    std::chrono::system_clock::time_point now, MessageSink& messages) {
+  ObservingStore& store = observation.Store;
+  bool read = !observation.Longitude || !observation.Latitude;
+  if (!read && need == SettingsFileNeed::WhenPresent) {
+    // A settings file whose state cannot be told is read, to say why.
+    std::error_code unknown;
+    read = std::filesystem::exists(store.Folder() / kSettingsFileName, unknown) || unknown;
+  }
+  if (read && !store.LoadSettingsFile(messages)) return false;
+  ObservingState& state = store.State();
+  Observer& place = state.Place;
+  if (observation.Longitude) place.Longitude = *observation.Longitude;
+  if (observation.Latitude) place.Latitude = *observation.Latitude;
+  place.ElevationMetres = observation.Elevation.value_or(0);
+  place.HorizonDipDeg = observation.HorizonDipDeg;
+  place.Name = observation.PlaceName;
+  place.Zone = observation.Zone->Id();
+  state.Clock = observation.Zone;
+  state.Method = observation.Method;
+  const Instant at = InstantAsked(observation, now);
+  state.Instant.At = at;
+  state.Instant.PlanetsShownAt = at;
+  return true;
 }
 
 }  // namespace kestrava

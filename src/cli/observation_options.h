@@ -6,28 +6,36 @@
 #include <optional>
 #include <string>
 
+#include "catalog/observing_state.h"
 #include "cli/command_context.h"
 #include "cli/command_line.h"
 #include "cli/local_clock_text.h"
-#include "common/shared_values.h"
 
 namespace kestrava {
 
 // The instant and place a sub-command is asked about and where its data
-// files are; an instant or place left out means the program's own default.
+// files are; an instant or place left out means the observing state's.
 struct ObservationOptions {
   std::optional<LocalClockDate> Date;
   std::optional<LocalClockTime> Time;
   std::optional<double> Longitude;
   std::optional<double> Latitude;
   std::optional<double> Elevation;  // metres
-  std::filesystem::path Dir;        // the working directory, or --dir taken from it
+  // --dir taken from the working directory, else the folder the window uses.
+  std::filesystem::path Dir;
   // The place's name and the clock --date and --time are read on: from
   // --place and --zone, else from kestrava.conf in Dir; no zone there is the
   // computer's own.
   std::string PlaceName;
   std::shared_ptr<const ClockZone> Zone;
   SkyMethod Method = SkyMethod::True;
+  // The observing state of Dir, kestrava.conf read once for the run so that
+  // each fault of it is told once; KESTRAV.INI and the options laid over it
+  // by LoadStateAsked.
+  ObservingStore Store;
+  // Degrees below the standard horizon of rise and set: --horizon-dip, else
+  // kestrava.conf's, else 0.
+  double HorizonDipDeg = 0;
 };
 
 // The options every command of a place and a time takes besides --date,
@@ -51,12 +59,14 @@ inline constexpr const char* kPlaceOptionsUsage =
     "time it shows twice is its first occurrence.\n";
 
 // Reads --date (1900..2100), --time, --longitude (-180..360), --latitude
-// (-90..90), --elevation (metres, -500..9000), --dir, --method (classic or true), then --place (the
-// best match of the city list in Dir, which gives the coordinates, elevation and zone that no
-// option gives) and --zone, and kestrava.conf in Dir for the rest. False with a one-line message in
-// error.
+// (-90..90), --elevation (metres, -500..9000), --horizon-dip (degrees, 0..5), --dir (else the
+// context's data folder), --method (classic or true), then --place (the best match of the city
+// list in Dir, which gives the coordinates, elevation and zone that no option gives) and --zone,
+// and kestrava.conf in Dir for the rest, its faults reported to messages as every command
+// reports them. False with a one-line message in error.
 bool ReadObservationOptions(const ParsedOptions& options, const CommandContext& context,
-                            ObservationOptions& observation, std::string& error);
+                            ObservationOptions& observation, MessageSink& messages,
+                            std::string& error);
 
 // The local clock reading asked for; `now` on the zone's clock for the date
 // or time left out.
@@ -69,24 +79,25 @@ LocalClockTime TimeAsked(const ObservationOptions& observation,
 // skips moves forward by the gap, a repeated one is its first occurrence.
 Instant InstantOnClock(const ClockZone& zone, LocalSeconds reading);
 
-// The instant of a Modified Julian Date (UT), to the nearest second.
-UtcSeconds UtcSecondsOf(double mjd);
-
 // The instant of the reading asked for, by InstantOnClock.
 Instant InstantAsked(const ObservationOptions& observation,
                      std::chrono::system_clock::time_point now);
-
-// The sky of the instant and place asked for, by the method asked for; the
-// true method's ephemeris comes from the context, read from the data directory.
-SkySnapshot SkyAsked(const ObservationOptions& observation, const Observer& where,
-                     const CommandContext& context, MessageSink& messages);
 
 // The zone's clock at that instant: the reading as it was asked for, or moved
 // on past a skipped hour, and the offset ("CET (UTC+1)" by ZoneLabel).
 ClockReading ReadingAsked(const ObservationOptions& observation,
                           std::chrono::system_clock::time_point now);
 
-// The place asked for, the settings' place for what is left out.
-Observer ObserverAsked(const ObservationOptions& observation, const SharedSettings& settings);
+// When a command reads KESTRAV.INI: for the place the options leave out, or
+// whenever it is there (a picture takes its mark file, zoom step and frame).
+enum class SettingsFileNeed { ForThePlace, WhenPresent };
+
+// The store's state as the command sees it: KESTRAV.INI read as `need` says,
+// and the options laid over it: the place's coordinates, elevation, name and
+// zone, the clock, the method and the instant (`now` on the zone's clock for
+// a date or time left out). False, with the message given, when KESTRAV.INI
+// is needed and cannot be read.
+bool LoadStateAsked(ObservationOptions& observation, SettingsFileNeed need,
+                    std::chrono::system_clock::time_point now, MessageSink& messages);
 
 }  // namespace kestrava

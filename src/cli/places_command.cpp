@@ -1,12 +1,13 @@
 #include "cli/places_command.h"
 
 #include <array>
-#include <cstdio>
 #include <filesystem>
 #include <optional>
 
 #include "cli/command_line.h"
-#include "cli/json_text.h"
+#include "common/column_text.h"
+#include "common/json_writer.h"
+#include "common/number_writer.h"
 #include "places/city_list.h"
 #include "places/place_search.h"
 
@@ -34,64 +35,57 @@ constexpr const char* kUsage =
     "(\"paris, us\", \"springfield, il\").\n"
     "\n"
     "  --limit N  at most N cities, 1..100 (default: 10)\n"
-    "  --dir DIR  where places.txt is (default: the working directory)\n"
+    "  --dir DIR  where places.txt is (default: the window's folder,\n"
+    "             $XDG_DATA_HOME/kestrava, else ~/.local/share/kestrava)\n"
     "  --json     one JSON array instead of the table\n";
 
-// Columns of the table count characters, not the bytes of their UTF-8.
-size_t CharacterCount(std::string_view text) {
-  size_t count = 0;
-  for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return count;
-}
-
-std::string Padded(std::string_view text, size_t width) {
-  std::string padded(text);
-  const size_t count = CharacterCount(text);
-  if (count < width) padded.append(width - count, ' ');
-  return padded;
-}
-
-std::string Degrees(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.5f", value);
-  return text;
-}
+// Latitudes and longitudes to five decimals, a metre on the ground.
+constexpr int kDegreeDecimals = 5;
 
 // One line of the table: name, country and region left-aligned, the
 // coordinates right-aligned, the zone last.
 std::string TableRow(std::string_view name, std::string_view country, std::string_view region,
                      std::string_view latitude, std::string_view longitude, std::string_view zone) {
-  const auto right = [](std::string_view text, size_t width) {
-    return std::string(width > text.size() ? width - text.size() : 0, ' ') + std::string(text);
-  };
-  return Padded(name, 28) + "  " + Padded(country, 24) + "  " + Padded(region, 8) +
-         right(latitude, 9) + "  " + right(longitude, 10) + "  " + std::string(zone) + "\n";
+  return LeftAligned(name, 28) + "  " + LeftAligned(country, 24) + "  " + LeftAligned(region, 8) +
+         RightAligned(latitude, 9) + "  " + RightAligned(longitude, 10) + "  " + std::string(zone) +
+         "\n";
 }
 
 void PrintTable(std::ostream& out, const CityList& list, const std::vector<size_t>& found) {
   out << TableRow("name", "country", "region", "latitude", "longitude", "zone");
   for (const size_t index : found) {
     const City& city = list.Cities()[index];
-    out << TableRow(city.Name, list.CountryName(city), city.Region, Degrees(city.Latitude),
-                    Degrees(city.Longitude), list.ZoneId(city));
+    out << TableRow(city.Name, list.CountryName(city), city.Region,
+                    FixedText(city.Latitude, kDegreeDecimals),
+                    FixedText(city.Longitude, kDegreeDecimals), list.ZoneId(city));
   }
 }
 
 void PrintJson(std::ostream& out, const CityList& list, const std::vector<size_t>& found) {
-  out << '[';
-  for (size_t i = 0; i < found.size(); ++i) {
-    const City& city = list.Cities()[found[i]];
-    out << (i == 0 ? "" : ", ") << "{\"name\":" << JsonString(city.Name)
-        << ", \"ascii_name\":" << JsonString(city.AsciiName)
-        << ", \"country\":" << JsonString(list.CountryName(city))
-        << ", \"country_code\":" << JsonString(city.CountryCode)
-        << ", \"region\":" << JsonString(city.Region) << ", \"latitude\":" << Degrees(city.Latitude)
-        << ", \"longitude\":" << Degrees(city.Longitude) << ", \"elevation\":"
-        << (city.ElevationMetres ? std::to_string(*city.ElevationMetres) : "null")
-        << ", \"population\":" << city.Population << ", \"zone\":" << JsonString(list.ZoneId(city))
-        << '}';
+  std::string text;
+  JsonWriter json(text);
+  json.BeginArray();
+  for (const size_t index : found) {
+    const City& city = list.Cities()[index];
+    json.BeginObject();
+    json.Key("name").String(city.Name);
+    json.Key("ascii_name").String(city.AsciiName);
+    json.Key("country").String(list.CountryName(city));
+    json.Key("country_code").String(city.CountryCode);
+    json.Key("region").String(city.Region);
+    json.Key("latitude").Fixed(city.Latitude, kDegreeDecimals);
+    json.Key("longitude").Fixed(city.Longitude, kDegreeDecimals);
+    if (city.ElevationMetres) {
+      json.Key("elevation").Whole(*city.ElevationMetres);
+    } else {
+      json.Key("elevation").Null();
+    }
+    json.Key("population").Whole(city.Population);
+    json.Key("zone").String(list.ZoneId(city));
+    json.EndObject();
   }
-  out << "]\n";
+  json.EndArray();
+  out << text << '\n';
 }
 
 }  // namespace
@@ -129,8 +123,7 @@ int RunPlacesCommand(std::span<const std::string> args, const CommandContext& co
     most = static_cast<size_t>(*read);
   }
 
-  std::filesystem::path dir = context.WorkingDirectory;
-  if (const auto given = options.Value("dir")) dir /= *given;
+  const std::filesystem::path dir = context.FolderOf(options.Value("dir"));
   CommandMessages messages(context.Err, kCommand);
   const std::optional<CityList> list = CityList::Read(dir / kCityListFileName, messages);
   if (!list) return 1;

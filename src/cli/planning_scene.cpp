@@ -1,6 +1,5 @@
 #include "cli/planning_scene.h"
 
-#include "catalog/settings_file.h"
 #include "cli/observation_options.h"
 
 namespace kestrava {
@@ -26,31 +25,27 @@ WordsAndOptions SplitWords(std::span<const std::string> args,
 std::optional<PlanningScene> ReadPlanningScene(const ParsedOptions& options,
                                                const CommandContext& context, const char* command,
                                                int& exitStatus) {
+  CommandMessages messages(context.Err, command);
   ObservationOptions observation;
   std::string error;
-  if (!ReadObservationOptions(options, context, observation, error)) {
+  if (!ReadObservationOptions(options, context, observation, messages, error)) {
     exitStatus = ReportUsageError(context, command, error);
     return std::nullopt;
   }
   exitStatus = 1;
-  CommandMessages messages(context.Err, command);
-  SharedValues shared;
-  if (!observation.Longitude || !observation.Latitude) {
-    const std::optional<Settings> settings =
-        ReadSettingsFile(observation.Dir / kSettingsFileName, messages);
-    if (!settings) return std::nullopt;
-    StoreSettings(*settings, shared);
+  if (!LoadStateAsked(observation, SettingsFileNeed::ForThePlace, context.Now, messages)) {
+    return std::nullopt;
   }
-  const Observer where = ObserverAsked(observation, shared.Settings);
-  const Instant at = InstantAsked(observation, context.Now);
+  const ObservingState& state = observation.Store.State();
+  const Instant& at = state.Instant.At;
 
   PlanningScene scene;
   scene.Moment = {at.Mjd, at.ZoneOffsetDays};
-  scene.Place = {where.Longitude, where.Latitude, where.ElevationM};
+  scene.Place = state.Place;
   // A name file that cannot be read is reported; the others' names are still
   // searched.
   scene.Sky = LoadSkyCatalogue(observation.Dir, messages);
-  scene.Ephemeris = context.Ephemeris.In(observation.Dir, messages);
+  scene.Ephemeris = context.Ephemeris.At(observation.Dir, at, messages);
   if (scene.Ephemeris == nullptr) return std::nullopt;
   return scene;
 }

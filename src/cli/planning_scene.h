@@ -21,22 +21,35 @@ namespace kestrava {
 // and the ephemeris from the data directory.
 struct PlanningScene {
   LookMoment Moment;
-  ObserverPlace Place;
+  Observer Place;
   SkyCatalogue Sky;
   const kestrava::Ephemeris* Ephemeris = nullptr;  // the command context's, read once
 };
 
+// The JSON of find and tonight gives magnitudes, places and altitudes to ten
+// significant digits.
+inline constexpr int kCardDigits = 10;
+
 // The observation options every planning command takes.
-inline constexpr std::array<OptionDefinition, 8> kPlanningSceneOptions{{
+inline constexpr std::array<OptionDefinition, 9> kPlanningSceneOptions{{
     kPlaceOption,
     kZoneOption,
     kElevationOption,
+    {"horizon-dip", OptionKind::Value},
     {"date", OptionKind::Value},
     {"time", OptionKind::Value},
     {"longitude", OptionKind::Value},
     {"latitude", OptionKind::Value},
     {"dir", OptionKind::Value},
 }};
+
+// The help of --horizon-dip, printed after each planning command's own.
+inline constexpr const char* kHorizonDipUsage =
+    "  --horizon-dip DEG  how far the horizon of rise and set lies below the standard\n"
+    "                     one, 0..5, for a place high above its surroundings: 1.76'\n"
+    "                     times the square root of the metres above them (default:\n"
+    "                     kestrava.conf's horizon_dip_deg, else 0; the elevation\n"
+    "                     alone moves no horizon)\n";
 
 // A command's own options followed by the scene's.
 template <size_t N>

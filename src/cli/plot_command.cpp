@@ -6,11 +6,8 @@
 #include "cli/planning_scene.h"
 #include "cli/render_common.h"
 #include "observing/altitude_plot.h"
+#include "render/qimage_surface.h"
 #include "search/name_index.h"
-
-#if KESTRAVA_WITH_UI
-#include "ui/qimage_surface.h"
-#endif
 
 namespace kestrava {
 namespace {
@@ -37,7 +34,8 @@ constexpr const char* kUsage =
     "                     zone, else of the computer's (default: today)\n"
     "  --longitude, --latitude\n"
     "                     the place, degrees east and north (default: the settings')\n"
-    "  --dir DIR          where the data files are (default: the working directory)\n";
+    "  --dir DIR          where the data files are (default: the window's folder,\n"
+    "                     $XDG_DATA_HOME/kestrava, else ~/.local/share/kestrava)\n";
 
 }  // namespace
 
@@ -48,7 +46,7 @@ int RunPlotAltitudeCommand(std::span<const std::string> args, const CommandConte
   if (!parsed.Ok()) return ReportUsageError(context, kCommand, parsed.Error);
   const ParsedOptions& options = parsed.Options;
   if (options.Has("help")) {
-    context.Out << kUsage;
+    context.Out << kUsage << kHorizonDipUsage;
     return 0;
   }
   if (split.Words.empty()) return ReportUsageError(context, kCommand, "give a name to plot");
@@ -70,7 +68,6 @@ int RunPlotAltitudeCommand(std::span<const std::string> args, const CommandConte
   }
   const AltitudePlot plot =
       MakeAltitudePlot(scene->Sky, objects, scene->Moment, scene->Place, *scene->Ephemeris);
-#if KESTRAVA_WITH_UI
   OffscreenApplication application;
   QImageSurface surface(
       kPlotSize, QSize(static_cast<int>(kPlotSize.width), static_cast<int>(kPlotSize.height)));
@@ -80,10 +77,6 @@ int RunPlotAltitudeCommand(std::span<const std::string> args, const CommandConte
   if (!WriteScenePicture(surface.Image(), picture, messages, context.Out)) return 1;
   context.Out << plot.Curves.size() << " objects\n";
   return 0;
-#else
-  context.Err << "kestrava-cli " << kCommand << ": this build has no Qt to draw with\n";
-  return 1;
-#endif
 }
 
 }  // namespace kestrava

@@ -3,21 +3,21 @@
 #include <array>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 #include <vector>
 
 #include "astro/compute_sky.h"
 #include "astro/horizontal.h"
 #include "astro/time_base.h"
-#include "catalog/settings_file.h"
 #include "cli/angle_text.h"
 #include "cli/command_line.h"
 #include "cli/instant_range.h"
 #include "cli/local_clock_text.h"
 #include "cli/observation_options.h"
 #include "common/body_slots.h"
-#include "common/c_number_scope.h"
+#include "common/column_text.h"
+#include "common/json_writer.h"
+#include "common/number_writer.h"
 
 namespace kestrava {
 namespace {
@@ -107,36 +107,16 @@ std::array<BodyRow, kBodyCount> RowsOf(const SkySnapshot& sky) {
   return rows;
 }
 
-std::string Format(const char* format, auto... values) {
-  const CNumberScope cNumbers;
-  std::string text(std::snprintf(nullptr, 0, format, values...), '\0');
-  std::snprintf(text.data(), text.size() + 1, format, values...);
-  return text;
-}
-
-// "2026-01-15 21:00:00" (or with "T" between and "Z" after, for UTC) of a
-// Modified Julian Date, to the nearest second.
-std::string CalendarText(double mjd, bool iso) {
-  using namespace std::chrono;
-  const sys_seconds seconds = UtcSecondsOf(mjd);
-  const auto day = floor<days>(seconds);
-  const year_month_day date(day);
-  const hh_mm_ss<std::chrono::seconds> clock(seconds - day);
-  return Format(iso ? "%04d-%02u-%02uT%02ld:%02ld:%02ldZ" : "%04d-%02u-%02u %02ld:%02ld:%02ld",
-                static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
-                static_cast<unsigned>(date.day()), static_cast<long>(clock.hours().count()),
-                static_cast<long>(clock.minutes().count()),
-                static_cast<long>(clock.seconds().count()));
+// "2026-01-15T21:00:00Z" of a Modified Julian Date, to the nearest second.
+std::string UtcText(double mjd) {
+  const LocalSeconds clock{UtcSecondsOf(mjd).time_since_epoch()};
+  std::string text = ReadingText(clock);
+  text[text.find(' ')] = 'T';
+  return text + 'Z';
 }
 
 const char* MethodName(SkyMethod method) {
   return method == SkyMethod::True ? "true" : "classic";
-}
-
-// Pads on the left to width screen characters.
-std::string RightAligned(const std::string& text, size_t width) {
-  const size_t shown = DisplayWidth(text);
-  return shown >= width ? text : std::string(width - shown, ' ') + text;
 }
 
 // The clock and the place head the table: "Instant    2026-01-15 22:00:00 CET
@@ -146,77 +126,94 @@ void PrintTable(std::ostream& out, const SkySnapshot& sky, const ClockReading& r
                 const ObservationOptions& observation) {
   const bool isTrue = sky.Method == SkyMethod::True;
   const std::string name = observation.PlaceName.empty() ? "" : observation.PlaceName + ", ";
-  out << Format("Method     %s\n", isTrue ? "true (apparent places of date, seen from the place, "
-                                            "altitude refracted)"
-                                          : "classic (each body in its own frame, no refraction)")
-      << "Instant    " << ReadingText(reading.Local) << ' ' << ZoneLabel(reading.Offset) << '\n'
-      << "UTC        " << CalendarText(sky.At.Mjd, true) << '\n'
-      << Format("Place      %slongitude %.4f, latitude %.4f, %.0f m\n", name.c_str(),
-                sky.Where.Longitude, sky.Where.Latitude, sky.Where.ElevationM)
-      << Format("MJD        %.6f\n", sky.At.Mjd);
-  if (isTrue) out << Format("\u0394T         %.1f s (TT - UT)\n", sky.DeltaTSeconds);
-  out << Format("Sidereal   %.4f\u00b0 (%s)\n", sky.SiderealDeg,
-                RightAscensionText(sky.SiderealDeg).c_str())
-      << Format("Moon's age %.4f days", sky.MoonAge);
-  if (isTrue) out << Format(", %.1f%% lit", sky.True[kMoon].Illuminated * 100);
+  out << "Method     "
+      << (isTrue ? "true (apparent places of date, seen from the place, altitude refracted)"
+                 : "classic (each body in its own frame, no refraction)")
+      << "\nInstant    " << ReadingText(reading.Local) << ' ' << ZoneLabel(reading.Offset)
+      << "\nUTC        " << UtcText(sky.At.Mjd) << "\nPlace      " << name << "longitude "
+      << FixedText(sky.Where.Longitude, 4) << ", latitude " << FixedText(sky.Where.Latitude, 4)
+      << ", " << FixedText(sky.Where.ElevationMetres, 0) << " m\nMJD        "
+      << FixedText(sky.At.Mjd, 6) << '\n';
+  if (isTrue) out << "\u0394T         " << FixedText(sky.DeltaTSeconds, 1) << " s (TT - UT)\n";
+  out << "Sidereal   " << FixedText(sky.SiderealDeg, 4) << "\u00b0 ("
+      << RightAscensionText(sky.SiderealDeg) << ")\nMoon's age " << FixedText(sky.MoonAge, 4)
+      << " days";
+  if (isTrue) out << ", " << FixedText(sky.True[kMoon].Illuminated * 100, 1) << "% lit";
   out << "\n\n";
-  out << Format("%-4s %-8s", "Slot", "Body") << RightAligned("RA", 15)
-      << RightAligned("RA\u00b0", 9) << RightAligned("Dec", 14) << RightAligned("Dec\u00b0", 9);
+  out << "Slot " << LeftAligned("Body", 8) << RightAligned("RA", 15) << RightAligned("RA\u00b0", 9)
+      << RightAligned("Dec", 14) << RightAligned("Dec\u00b0", 9);
   if (isTrue) out << RightAligned("RA J2000\u00b0", 12) << RightAligned("Dec J2000\u00b0", 13);
   out << RightAligned("Azimuth", 9) << RightAligned("Altitude", 10);
   if (isTrue)
     out << RightAligned("Airless", 9) << RightAligned("Dist au", 12) << RightAligned("Mag", 7);
   out << '\n';
   for (const BodyRow& row : RowsOf(sky)) {
-    out << Format("%4d %-8s", row.Slot, std::string(BodyName(row.Slot)).c_str())
-        << RightAligned(RightAscensionText(row.Ra), 15) << RightAligned(Format("%.3f", row.Ra), 9)
-        << RightAligned(DeclinationText(row.Dec), 14) << RightAligned(Format("%.3f", row.Dec), 9);
+    out << RightAligned(std::to_string(row.Slot), 4) << ' '
+        << LeftAligned(std::string(BodyName(row.Slot)), 8)
+        << RightAligned(RightAscensionText(row.Ra), 15) << RightAligned(FixedText(row.Ra, 3), 9)
+        << RightAligned(DeclinationText(row.Dec), 14) << RightAligned(FixedText(row.Dec, 3), 9);
     if (row.True) {
-      out << RightAligned(Format("%.3f", row.True->Astrometric.Ra), 12)
-          << RightAligned(Format("%.3f", row.True->Astrometric.Dec), 13);
+      out << RightAligned(FixedText(row.True->Astrometric.Ra, 3), 12)
+          << RightAligned(FixedText(row.True->Astrometric.Dec, 3), 13);
     }
-    out << RightAligned(Format("%.2f", row.Azimuth), 9)
-        << RightAligned(Format("%.2f", row.Altitude), 10);
+    out << RightAligned(FixedText(row.Azimuth, 2), 9)
+        << RightAligned(FixedText(row.Altitude, 2), 10);
     if (row.True) {
-      out << RightAligned(Format("%.2f", row.True->AirlessAltitude), 9)
-          << RightAligned(Format("%.6f", row.True->DistanceAu), 12)
-          << RightAligned(Format("%.2f", row.True->Magnitude), 7);
+      out << RightAligned(FixedText(row.True->AirlessAltitude, 2), 9)
+          << RightAligned(FixedText(row.True->DistanceAu, 6), 12)
+          << RightAligned(FixedText(row.True->Magnitude, 2), 7);
     }
     out << (row.Altitude <= 0 ? "  below horizon" : "") << '\n';
   }
   out << "Azimuth from north through east.\n";
 }
 
-void PrintJson(std::ostream& out, const SkySnapshot& sky) {
-  const bool isTrue = sky.Method == SkyMethod::True;
-  out << Format("{\"mjd\":%.17g, \"sidereal_deg\":%.17g, \"moon_age\":%.17g, ", sky.At.Mjd,
-                sky.SiderealDeg, sky.MoonAge)
-      << Format("\"method\":\"%s\", \"utc\":\"%s\", ", MethodName(sky.Method),
-                CalendarText(sky.At.Mjd, true).c_str())
-      << (isTrue ? Format("\"delta_t\":%.17g, ", sky.DeltaTSeconds) : "\"delta_t\":null, ")
-      << Format("\"place\":{\"longitude\":%.17g, \"latitude\":%.17g}, \"bodies\":[",
-                sky.Where.Longitude, sky.Where.Latitude);
-  for (const BodyRow& row : RowsOf(sky)) {
-    out << (row.Slot == kFirstBody ? "" : ", ")
-        << Format("{\"slot\":%d, \"name\":\"%s\", ", row.Slot,
-                  std::string(BodyName(row.Slot)).c_str())
-        << Format("\"ra\":%.17g, \"dec\":%.17g, \"azimuth\":%.17g, \"altitude\":%.17g", row.Ra,
-                  row.Dec, row.Azimuth, row.Altitude);
-    if (const TrueBodyPlaces* t = row.True) {
-      out << Format(", \"ra_j2000\":%.17g, \"dec_j2000\":%.17g", t->Astrometric.Ra,
-                    t->Astrometric.Dec)
-          << Format(", \"ra_topo\":%.17g, \"dec_topo\":%.17g", t->Topocentric.Ra,
-                    t->Topocentric.Dec)
-          << Format(", \"altitude_airless\":%.17g, \"distance_au\":%.17g", t->AirlessAltitude,
-                    t->DistanceAu)
-          << Format(", \"magnitude\":%.17g, \"illuminated\":%.17g}", t->Magnitude, t->Illuminated);
-    } else {
-      out << ", \"ra_j2000\":null, \"dec_j2000\":null, \"ra_topo\":null, \"dec_topo\":null"
-             ", \"altitude_airless\":null, \"distance_au\":null, \"magnitude\":null"
-             ", \"illuminated\":null}";
-    }
+// One line of JSON for the snapshot, appended to line.
+void AppendJson(std::string& line, const SkySnapshot& sky) {
+  JsonWriter json(line);
+  json.BeginObject();
+  json.Key("mjd").Number(sky.At.Mjd);
+  json.Key("sidereal_deg").Number(sky.SiderealDeg);
+  json.Key("moon_age").Number(sky.MoonAge);
+  json.Key("method").String(MethodName(sky.Method));
+  json.Key("utc").String(UtcText(sky.At.Mjd));
+  if (sky.Method == SkyMethod::True) {
+    json.Key("delta_t").Number(sky.DeltaTSeconds);
+  } else {
+    json.Key("delta_t").Null();
   }
-  out << "]}\n";
+  json.Key("place").BeginObject();
+  json.Key("longitude").Number(sky.Where.Longitude);
+  json.Key("latitude").Number(sky.Where.Latitude);
+  json.EndObject();
+  json.Key("bodies").BeginArray();
+  for (const BodyRow& row : RowsOf(sky)) {
+    json.BeginObject();
+    json.Key("slot").Whole(row.Slot);
+    json.Key("name").String(BodyName(row.Slot));
+    json.Key("ra").Number(row.Ra);
+    json.Key("dec").Number(row.Dec);
+    json.Key("azimuth").Number(row.Azimuth);
+    json.Key("altitude").Number(row.Altitude);
+    if (const TrueBodyPlaces* t = row.True) {
+      json.Key("ra_j2000").Number(t->Astrometric.Ra);
+      json.Key("dec_j2000").Number(t->Astrometric.Dec);
+      json.Key("ra_topo").Number(t->Topocentric.Ra);
+      json.Key("dec_topo").Number(t->Topocentric.Dec);
+      json.Key("altitude_airless").Number(t->AirlessAltitude);
+      json.Key("distance_au").Number(t->DistanceAu);
+      json.Key("magnitude").Number(t->Magnitude);
+      json.Key("illuminated").Number(t->Illuminated);
+    } else {
+      for (const char* key : {"ra_j2000", "dec_j2000", "ra_topo", "dec_topo", "altitude_airless",
+                              "distance_au", "magnitude", "illuminated"}) {
+        json.Key(key).Null();
+      }
+    }
+    json.EndObject();
+  }
+  json.EndArray().EndObject();
+  line += '\n';
 }
 
 }  // namespace
@@ -231,35 +228,36 @@ int RunPositionsCommand(std::span<const std::string> args, const CommandContext&
     return 0;
   }
 
+  CommandMessages messages(context.Err, kCommand);
   ObservationOptions observation;
   std::optional<std::vector<Instant>> range;
   std::string error;
-  if (!ReadObservationOptions(options, context, observation, error) ||
+  if (!ReadObservationOptions(options, context, observation, messages, error) ||
       !ReadInstantRange(options, *observation.Zone, range, error)) {
     return ReportUsageError(context, kCommand, error);
   }
   if (range && (observation.Date || observation.Time)) {
     return ReportUsageError(context, kCommand, "--from cannot be given with --date or --time");
   }
-  CommandMessages messages(context.Err, kCommand);
-  SharedValues shared;
-  if (!observation.Longitude || !observation.Latitude) {
-    const std::optional<Settings> settings =
-        ReadSettingsFile(observation.Dir / kSettingsFileName, messages);
-    if (!settings) return 1;
-    StoreSettings(*settings, shared);
-  }
-  const Observer where = ObserverAsked(observation, shared.Settings);
-  const Ephemeris* ephemeris = observation.Method == SkyMethod::True
-                                   ? context.Ephemeris.In(observation.Dir, messages)
-                                   : nullptr;
-  if (observation.Method == SkyMethod::True && !ephemeris) return 1;
+  if (!LoadStateAsked(observation, SettingsFileNeed::ForThePlace, context.Now, messages)) return 1;
+  const Observer& where = observation.Store.State().Place;
   const std::vector<Instant> instants =
       range ? *range : std::vector<Instant>{InstantAsked(observation, context.Now)};
+  const Ephemeris* ephemeris = nullptr;
+  if (observation.Method == SkyMethod::True) {
+    // A table stops before its first line when the file lacks one of its instants.
+    for (const Instant& at : instants) {
+      ephemeris = context.Ephemeris.At(observation.Dir, at, messages);
+      if (!ephemeris) return 1;
+    }
+  }
+  std::string line;
   for (size_t i = 0; i < instants.size(); ++i) {
     const SkySnapshot sky = ComputeSkySnapshot(observation.Method, instants[i], where, ephemeris);
     if (options.Has("json")) {
-      PrintJson(context.Out, sky);
+      line.clear();
+      AppendJson(line, sky);
+      context.Out.write(line.data(), static_cast<std::streamsize>(line.size()));
     } else {
       if (i > 0) context.Out << '\n';
       PrintTable(context.Out, sky,

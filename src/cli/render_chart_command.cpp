@@ -1,5 +1,6 @@
 #include "cli/render_chart_command.h"
 
+#include <QImage>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -9,25 +10,19 @@
 
 #include "astro/compute_sky.h"
 #include "chart/chart_projection.h"
+#include "chart/chart_sky.h"
 #include "chart/chart_view.h"
 #include "cli/command_line.h"
 #include "cli/layer_list.h"
 #include "cli/render_common.h"
-#if KESTRAVA_WITH_UI
-#include "ui/title_blocks.h"
-#endif
+#include "common/angles.h"
 #include "common/busy_pointer.h"
 #include "common/number_text.h"
 #include "common/sexagesimal_text.h"
-#include "common/shared_values.h"
 #include "horizon/main_view.h"
 #include "horizon/zone_clock.h"
-
-#if KESTRAVA_WITH_UI
-#include <QImage>
-
-#include "ui/qimage_surface.h"
-#endif
+#include "render/qimage_surface.h"
+#include "render/title_blocks.h"
 
 namespace kestrava {
 namespace {
@@ -97,13 +92,14 @@ constexpr const char* kChartUsage =
     "  --longitude DEG    east positive, -180..360 (default: from KESTRAV.INI)\n"
     "  --latitude DEG     north positive, -90..90 (default: from KESTRAV.INI)\n"
     "  --scale N          1..10, the picture N times 467 x 367 pixels (default: 1)\n"
-    "  --dir DIR          where the data files are (default: the working directory)\n"
+    "  --dir DIR          where the data files are (default: the window's folder,\n"
+    "                     $XDG_DATA_HOME/kestrava, else ~/.local/share/kestrava)\n"
     "  --method M         classic or true (default: true, apparent places of date)\n";
 
-constexpr std::array<LayerSwitch<DisplaySwitches, int>, 3> kChartLayers{{
-    {"planet", &DisplaySwitches::ShowPlanets},
-    {"nebula", &DisplaySwitches::ShowNebulae},
-    {"marks", &DisplaySwitches::ShowMarks},
+constexpr std::array<LayerSwitch<DisplayChoices, bool>, 3> kChartLayers{{
+    {"planet", &DisplayChoices::ShowPlanets},
+    {"nebula", &DisplayChoices::ShowNebulae},
+    {"marks", &DisplayChoices::ShowMarks},
 }};
 // The main window opens with its planets on and the other switches off.
 const std::vector<std::string_view> kDefaultChartLayers = {"planet"};
@@ -116,7 +112,11 @@ struct ChartRequest {
   double Field = kOpeningChartField;
   bool Ccd = false;
   ChartProjection Projection = ChartProjection::True;
-  FrameOptics Optics;
+  // The sensor and the telescope of --camera and --focal, and the turn of
+  // --rotation, each laid over the state's optics when given.
+  std::optional<Camera> Sensor;
+  std::optional<double> FocalMm;
+  std::optional<double> RotationDeg;
   bool BlackAndWhite = false;
   std::optional<std::vector<std::string_view>> Layers;
 };
@@ -138,7 +138,7 @@ bool ReadRightAscension(const std::string& text, ChartRequest& request, std::str
   request.RaBox = TwoDigitField(static_cast<int>(tenths / 600)) + "h" +
                   TwoDigitField(static_cast<int>(tenths % 600 / 10)) + "." +
                   std::to_string(tenths % 10) + "m";
-  request.Ra = tenths / 10.0 / 60 * 15;
+  request.Ra = HoursToDegrees(tenths / 10.0 / 60);
   return true;
 }
 
@@ -173,23 +173,24 @@ bool ReadFrameOptions(const ParsedOptions& options, ChartRequest& request, std::
     error = "--camera and --focal go together";
     return false;
   }
-  if (camera && !ReadSensor(*camera, request.Optics.Sensor, error)) return false;
+  if (camera) {
+    request.Sensor.emplace();
+    if (!ReadSensor(*camera, *request.Sensor, error)) return false;
+  }
   if (focal) {
-    const auto length = ReadBoundedNumber("focal", *focal, 1, 100000, error);
-    if (!length) return false;
-    request.Optics.Scope.FocalLengthMm = *length;
+    request.FocalMm = ReadBoundedNumber("focal", *focal, 1, 100000, error);
+    if (!request.FocalMm) return false;
   }
   if (const auto text = options.Value("rotation")) {
-    const auto angle = ReadBoundedNumber("rotation", *text, -360, 360, error);
-    if (!angle) return false;
-    request.Optics.PositionAngleDeg = *angle;
+    request.RotationDeg = ReadBoundedNumber("rotation", *text, -360, 360, error);
+    if (!request.RotationDeg) return false;
   }
   return true;
 }
 
 bool ReadChartRequest(const ParsedOptions& options, const CommandContext& context,
-                      ChartRequest& request, std::string& error) {
-  if (!ReadRenderScene(options, context, request.Scene, error)) return false;
+                      ChartRequest& request, MessageSink& messages, std::string& error) {
+  if (!ReadRenderScene(options, context, request.Scene, messages, error)) return false;
   const std::optional<std::string> ra = options.Value("ra");
   const std::optional<std::string> dec = options.Value("dec");
   if (!ra || !dec) {
@@ -223,66 +224,60 @@ bool ReadChartRequest(const ParsedOptions& options, const CommandContext& contex
   return true;
 }
 
-#if KESTRAVA_WITH_UI
-
-// What opening the chart from the main window hands over: the settings (the
-// mark file the main view shows with them), the switches asked for, the
-// centre, and the sky of the instant and place.
-bool HandOver(const ChartRequest& request, const CommandContext& context, MainView& main,
-              SharedValues& shared) {
-  if (!LoadSceneSettings(request.Scene, main)) return false;
-  shared.Settings.MarkFileName = main.MarkFileBox;
-  shared.HandOver.CentreRa = request.Ra;
-  shared.HandOver.CentreDec = request.Dec;
-  CommandMessages messages(context.Err, kChartCommand);
-  shared.HandOver.Sky =
-      SkyAsked(request.Scene, ObserverAsked(request.Scene, shared.Settings), context, messages);
-  ApplyLayerList(request.Layers.value_or(kDefaultChartLayers), kChartLayers, shared.Switches);
-  shared.Switches.ColourMode = request.BlackAndWhite ? 1 : 0;
-  return true;
+// The options laid over the state the chart is drawn from: the switches
+// asked for, the colour, and the sensor, telescope and turn of the frame (a
+// sensor or a telescope given replaces the one of the settings whole).
+void TakeChartOptions(const ChartRequest& request, ObservingState& state) {
+  ApplyLayerList(request.Layers.value_or(kDefaultChartLayers), kChartLayers, state.Display);
+  state.Display.Colour = !request.BlackAndWhite;
+  OpticsSettings& kit = state.Optics.Kit;
+  if (request.Sensor) {
+    kit.SensorWidthMm = request.Sensor->SensorWidthMm;
+    kit.SensorHeightMm = request.Sensor->SensorHeightMm;
+    kit.PixelSizeUm = 0;
+  }
+  if (request.FocalMm) {
+    kit.TelescopeFocalMm = *request.FocalMm;
+    kit.FocalFactor = 1;
+  }
+  if (request.RotationDeg) kit.FrameRotationDeg = *request.RotationDeg;
 }
 
-int RenderChart(const ChartRequest& request, const CommandContext& context) {
-  SharedValues shared;
-  CommandMessages messages(context.Err, kChartCommand);
-  BusyPointer busy;
-  MainView main(shared, messages, busy, request.Scene.Dir);
-  if (!HandOver(request, context, main, shared)) return 1;
+int RenderChart(ChartRequest& request, const CommandContext& context, MessageSink& messages) {
+  RenderScene& scene = request.Scene;
+  if (!LoadStateAsked(scene, SettingsFileNeed::WhenPresent, context.Now, messages)) return 1;
+  ObservingState& state = scene.Store.State();
+  TakeChartOptions(request, state);
+  const SkySnapshot sky =
+      ChartSkyOf(state, state.Method == SkyMethod::True
+                            ? context.Ephemeris.At(scene.Dir, state.Instant.At, messages)
+                            : nullptr);
 
   OffscreenApplication application;
-  QImageSurface surface(kChartSurfaceSize, QSize(kChartPixelsWide, kChartPixelsHigh),
-                        request.Scene.Scale, SceneColours(request.Scene));
-  ChartView chart(shared, messages, busy, request.Scene.Dir);
+  BusyPointer busy;
+  QImageSurface surface(kChartSurfaceSize, QSize(kChartPixelsWide, kChartPixelsHigh), scene.Scale,
+                        SceneColours(scene));
+  ChartView chart(state, messages, busy, scene.Dir);
   chart.Projection = request.Projection;
-  chart.Optics = request.Optics;
-  chart.Open(surface);
+  chart.Open(DrawnPlace{request.Ra, request.Dec}, sky, surface);
   chart.CentreRaBox = request.RaBox;
   chart.FieldHeight = request.Field;
-  chart.ShowCameraFrame = request.Ccd ? 1 : 0;
+  chart.ShowCameraFrame = request.Ccd;
 
-  chart.RedrawChart(surface);
+  chart.RedrawChart(sky, surface);
 
   PicturePage page;
   page.logical = kChartSurfaceSize;
-  page.pixels = QSize(kChartPixelsWide, kChartPixelsHigh) * request.Scene.Scale;
+  page.pixels = QSize(kChartPixelsWide, kChartPixelsHigh) * scene.Scale;
   page.draw = [&chart](Surface& paper) { chart.Draw(paper); };
-  page.title = ChartTitleBlock(chart, shared);
-  if (!WriteScenePage(surface.Image(), page, request.Scene, messages, context.Out)) return 1;
-  const ClockReading bodiesAt = ReadingAsked(request.Scene, context.Now);
+  page.title = ChartTitleBlock(chart, *state.Clock);
+  if (!WriteScenePage(surface.Image(), page, scene, messages, context.Out)) return 1;
+  const ClockReading bodiesAt = ReadingAsked(scene, context.Now);
   context.Out << chart.CentreRaBox << ' ' << chart.CentreDecBox << ',' << chart.FieldSizeLabel
               << ", " << chart.PlottedStarCount() << " stars, bodies at "
               << ReadingText(bodiesAt.Local) << ' ' << ZoneLabel(bodiesAt.Offset) << '\n';
   return 0;
 }
-
-#else
-
-int RenderChart(const ChartRequest&, const CommandContext& context) {
-  context.Err << "kestrava-cli " << kChartCommand << ": this build has no Qt to draw with\n";
-  return 1;
-}
-
-#endif
 
 }  // namespace
 
@@ -294,12 +289,13 @@ int RunRenderChartCommand(std::span<const std::string> args, const CommandContex
     context.Out << kChartUsage << kPlaceOptionsUsage;
     return 0;
   }
+  CommandMessages messages(context.Err, kChartCommand);
   ChartRequest request;
   std::string error;
-  if (!ReadChartRequest(parsed.Options, context, request, error)) {
+  if (!ReadChartRequest(parsed.Options, context, request, messages, error)) {
     return ReportUsageError(context, kChartCommand, error);
   }
-  return RenderChart(request, context);
+  return RenderChart(request, context, messages);
 }
 
 }  // namespace kestrava

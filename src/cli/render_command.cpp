@@ -1,5 +1,6 @@
 #include "cli/render_command.h"
 
+#include <QImage>
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -7,25 +8,16 @@
 #include <optional>
 #include <vector>
 
-#include "catalog/settings_file.h"
 #include "cli/command_line.h"
 #include "cli/layer_list.h"
 #include "cli/render_common.h"
-#if KESTRAVA_WITH_UI
-#include "ui/title_blocks.h"
-#endif
 #include "common/busy_pointer.h"
 #include "common/messages.h"
-#include "common/shared_values.h"
 #include "horizon/main_view.h"
 #include "horizon/view_press.h"
 #include "horizon/zone_clock.h"
-
-#if KESTRAVA_WITH_UI
-#include <QImage>
-
-#include "ui/qimage_surface.h"
-#endif
+#include "render/qimage_surface.h"
+#include "render/title_blocks.h"
 
 namespace kestrava {
 namespace {
@@ -72,13 +64,15 @@ constexpr const char* kSkyUsage =
     "  --latitude DEG     north positive, -90..90 (default: from KESTRAV.INI)\n"
     "  --layers LIST      comma list of star, constellation, planet, nebula, marks,\n"
     "                     grid (default: star,constellation,planet)\n"
-    "  --marks FILE       the mark file, and show it; a relative name is looked for\n"
-    "                     in DIR (default: the one named in KESTRAV.INI)\n"
+    "  --marks FILE       the mark file, and show it; a relative name is taken from\n"
+    "                     the working directory (default: the one named in\n"
+    "                     KESTRAV.INI)\n"
     "  --bw               black and white: every star light grey, the grid light blue\n"
     "  --click X,Y        a press on the view in its 1200 x 1000 units, as the left\n"
     "                     mouse button; repeat it to zoom and then turn the view\n"
     "  --scale N          1..10, the picture N times 455 x 367 pixels (default: 1)\n"
-    "  --dir DIR          where the data files are (default: the working directory)\n"
+    "  --dir DIR          where the data files are (default: the window's folder,\n"
+    "                     $XDG_DATA_HOME/kestrava, else ~/.local/share/kestrava)\n"
     "  --method M         classic or true (default: true, apparent places of date)\n";
 
 constexpr std::array<LayerSwitch<MainView, bool>, 6> kLayers{{
@@ -115,13 +109,16 @@ std::optional<ViewPoint> ReadClick(const std::string& text, std::string& error) 
 
 // Reads the command line into a request; false with the message in error.
 bool ReadSkyRequest(const ParsedOptions& options, const CommandContext& context,
-                    SkyRequest& request, std::string& error) {
-  if (!ReadRenderScene(options, context, request.Scene, error)) return false;
+                    SkyRequest& request, MessageSink& messages, std::string& error) {
+  if (!ReadRenderScene(options, context, request.Scene, messages, error)) return false;
   if (const auto text = options.Value("layers")) {
     request.Layers = ReadLayerList(*text, kLayers, error);
     if (!request.Layers) return false;
   }
-  request.Marks = options.Value("marks");
+  // A name typed on the command line is where the user stands.
+  if (const auto marks = options.Value("marks")) {
+    request.Marks = (context.WorkingDirectory / *marks).string();
+  }
   request.BlackAndWhite = options.Has("bw");
   for (const std::string& text : options.Values("click")) {
     const std::optional<ViewPoint> click = ReadClick(text, error);
@@ -141,14 +138,11 @@ void ApplyRequest(const SkyRequest& request, MainView& view) {
   if (request.BlackAndWhite) view.ClickBlackAndWhite();
 }
 
-#if KESTRAVA_WITH_UI
-
-int RenderSky(const SkyRequest& request, const CommandContext& context) {
-  SharedValues shared;
-  CommandMessages messages(context.Err, kSkyCommand);
+int RenderSky(SkyRequest& request, const CommandContext& context, MessageSink& messages) {
+  RenderScene& scene = request.Scene;
+  if (!LoadStateAsked(scene, SettingsFileNeed::WhenPresent, context.Now, messages)) return 1;
   BusyPointer busy;
-  MainView view(shared, messages, busy, request.Scene.Dir, &context.Ephemeris);
-  if (!LoadSceneSettings(request.Scene, view)) return 1;
+  MainView view(scene.Store, messages, busy, &context.Ephemeris);
   OffscreenApplication application;
   QImageSurface surface(kSkySurfaceSize, QSize(kSkyPixelsWide, kSkyPixelsHigh), request.Scene.Scale,
                         SceneColours(request.Scene));
@@ -163,20 +157,11 @@ int RenderSky(const SkyRequest& request, const CommandContext& context) {
   page.logical = kSkySurfaceSize;
   page.pixels = QSize(kSkyPixelsWide, kSkyPixelsHigh) * request.Scene.Scale;
   page.draw = [&view](Surface& paper) { view.DrawSky(paper); };
-  page.title = SkyTitleBlock(view.Sky);
+  page.title = SkyTitleBlock(view.Sky, *view.State().Clock);
   if (!WriteScenePage(surface.Image(), page, request.Scene, messages, context.Out)) return 1;
   context.Out << view.DateBox << ' ' << view.TimeBox << ' ' << view.ZoneText << '\n';
   return 0;
 }
-
-#else
-
-int RenderSky(const SkyRequest&, const CommandContext& context) {
-  context.Err << "kestrava-cli " << kSkyCommand << ": this build has no Qt to draw with\n";
-  return 1;
-}
-
-#endif
 
 }  // namespace
 
@@ -188,12 +173,13 @@ int RunRenderSkyCommand(std::span<const std::string> args, const CommandContext&
     context.Out << kSkyUsage << kPlaceOptionsUsage;
     return 0;
   }
+  CommandMessages messages(context.Err, kSkyCommand);
   SkyRequest request;
   std::string error;
-  if (!ReadSkyRequest(parsed.Options, context, request, error)) {
+  if (!ReadSkyRequest(parsed.Options, context, request, messages, error)) {
     return ReportUsageError(context, kSkyCommand, error);
   }
-  return RenderSky(request, context);
+  return RenderSky(request, context, messages);
 }
 
 }  // namespace kestrava

@@ -1,16 +1,12 @@
 #include "cli/render_common.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <cstdlib>
 
 #include "catalog/replace_file.h"
-#include "catalog/settings_file.h"
-#include "cli/cli_zone.h"
 #include "common/number_text.h"
-
-#if KESTRAVA_WITH_UI
-#include <QBuffer>
-#include <QByteArray>
-#endif
+#include "render/qt_clock_zone.h"
 
 namespace kestrava {
 
@@ -29,8 +25,8 @@ std::vector<std::string> WithLongOutput(std::span<const std::string> args) {
 }
 
 bool ReadRenderScene(const ParsedOptions& options, const CommandContext& context,
-                     RenderScene& scene, std::string& error) {
-  if (!ReadObservationOptions(options, context, scene, error)) return false;
+                     RenderScene& scene, MessageSink& messages, std::string& error) {
+  if (!ReadObservationOptions(options, context, scene, messages, error)) return false;
   if (const auto text = options.Value("scale")) {
     const std::optional<double> scale = ReadBoundedNumber("scale", *text, 1, kLargestScale, error);
     if (!scale) return false;
@@ -62,20 +58,11 @@ bool ReadRenderScene(const ParsedOptions& options, const CommandContext& context
   return true;
 }
 
-bool LoadSceneSettings(const RenderScene& scene, MainView& view) {
-  // Without a settings file both place options are needed, like the positions command.
-  const bool placeGiven = scene.Longitude && scene.Latitude;
-  if (placeGiven && !std::filesystem::exists(scene.Dir / kSettingsFileName)) return true;
-  view.MakeZone = MakeCommandZone;
-  return view.LoadSettings();
-}
-
 void StartMainViewAt(const RenderScene& scene, std::chrono::system_clock::time_point now,
                      MainView& view, Surface& surface) {
-  view.Shared().Settings.Method = scene.Method;
   view.ResetControls(surface);
+  view.MarkFileBox = view.State().Display.MarkFileName;
   view.SetClockZone(scene.Zone);
-  view.Shared().Place.Name = scene.PlaceName;
   view.FillClockBoxes(now);
   ZoneClock clock;
   if (scene.Date) {
@@ -90,11 +77,8 @@ void StartMainViewAt(const RenderScene& scene, std::chrono::system_clock::time_p
     clock.Second = scene.Time->Second;
     view.TimeBox = TimeBoxText(clock);
   }
-  if (scene.Longitude) view.Shared().Settings.Longitude = *scene.Longitude;
-  if (scene.Latitude) view.Shared().Settings.Latitude = *scene.Latitude;
 }
 
-#if KESTRAVA_WITH_UI
 OffscreenApplication::OffscreenApplication() {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   if (!QGuiApplication::instance()) app_.emplace(argc_, argv_);
@@ -149,6 +133,5 @@ bool WriteScenePage(const QImage& screen, PicturePage page, const RenderScene& s
   out << scene.Output.string() << ": " << scene.Format << (scene.Paper ? " for paper" : "") << ", ";
   return true;
 }
-#endif
 
 }  // namespace kestrava

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QGuiApplication>
+#include <QImage>
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -17,13 +19,7 @@
 #include "common/surface.h"
 #include "horizon/main_view.h"
 #include "horizon/zone_clock.h"
-
-#if KESTRAVA_WITH_UI
-#include <QGuiApplication>
-#include <QImage>
-
-#include "ui/picture_export.h"
-#endif
+#include "render/picture_export.h"
 
 namespace kestrava {
 
@@ -51,21 +47,16 @@ std::vector<std::string> WithLongOutput(std::span<const std::string> args);
 // Reads the observation options, --scale (1..10), -o/--output (required),
 // --format png|pdf|svg, --paper and --colours legible|classic;
 // relative paths are taken from the working directory. False with a one-line
-// message in error.
+// message in error; the faults of kestrava.conf go to messages.
 bool ReadRenderScene(const ParsedOptions& options, const CommandContext& context,
-                     RenderScene& scene, std::string& error);
+                     RenderScene& scene, MessageSink& messages, std::string& error);
 
-// Reads the settings file into the main window, as its start-up does; not
-// needed when both place options are given and there is no settings file.
-// False when the file cannot be read; its message has been given.
-bool LoadSceneSettings(const RenderScene& scene, MainView& view);
-
-// The rest of the main window's start-up up to its first redraw, at the
-// scene's instant (the clock `now` for what is left out) and place.
+// The main window's start-up up to its first redraw on the scene's state
+// (LoadStateAsked), with its boxes at the scene's instant (the clock `now`
+// for what is left out).
 void StartMainViewAt(const RenderScene& scene, std::chrono::system_clock::time_point now,
                      MainView& view, Surface& surface);
 
-#if KESTRAVA_WITH_UI
 // Text needs a GUI application; the offscreen platform needs no display.
 class OffscreenApplication {
  public:
@@ -93,6 +84,5 @@ ColourStyle SceneColours(const RenderScene& scene);
 // line that names it, as WriteScenePicture does.
 bool WriteScenePage(const QImage& screen, PicturePage page, const RenderScene& scene,
                     MessageSink& messages, std::ostream& out);
-#endif
 
 }  // namespace kestrava

@@ -11,9 +11,12 @@
 #include "cli/angle_text.h"
 #include "cli/command_line.h"
 #include "cli/named_target.h"
+#include "common/angles.h"
+#include "common/json_writer.h"
 #include "devices/camera_frame.h"
 #include "devices/indi_link.h"
 #include "devices/snapshot_waiter.h"
+#include "devices/target_sky.h"
 #include "devices/true_frames.h"
 
 namespace kestrava {
@@ -21,7 +24,7 @@ namespace {
 
 constexpr const char* kCommand = "telescope";
 
-constexpr std::array<OptionDefinition, 13> kOptions{{
+constexpr std::array<OptionDefinition, 14> kOptions{{
     {"host", OptionKind::Value},
     {"port", OptionKind::Value},
     {"device", OptionKind::Value},
@@ -32,6 +35,7 @@ constexpr std::array<OptionDefinition, 13> kOptions{{
     {"latitude", OptionKind::Value},
     {"focal-length", OptionKind::Value},
     {"timeout", OptionKind::Value},
+    {"allow-below-horizon", OptionKind::Flag},
     {"dir", OptionKind::Value},
     {"json", OptionKind::Flag},
     {"help", OptionKind::Flag},
@@ -58,8 +62,10 @@ constexpr const char* kUsage =
     "  --latitude DEG     north positive, -90..90 (default for both: from KESTRAV.INI)\n"
     "  --focal-length MM  for the camera's frame when neither camera nor mount gives one\n"
     "  --timeout SECONDS  how long to wait for the mount, 1..3600 (default: 120)\n"
+    "  --allow-below-horizon\n"
+    "                     goto a target below the horizon of the place (refused without)\n"
     "  --dir DIR          where KESTRAV.INI, EPHEM.CHB and the name files are\n"
-    "                     (default: the working directory)\n"
+    "                     (default: the window's folder, $XDG_DATA_HOME/kestrava)\n"
     "\n"
     "NAME is any name or designation kestrava-cli find knows (Vega, \"M 31\",\n"
     "\"NGC 224\", \"alpha Lyr\"); the best match is taken.\n"
@@ -104,23 +110,14 @@ std::string MotionText(const MountState& mount) {
   return mount.Tracking ? "tracking" : "stopped";
 }
 
-std::string JsonText(const std::string& text) {
-  std::string quoted = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') quoted += '\\';
-    if (static_cast<unsigned char>(c) >= 0x20) quoted += c;
-  }
-  return quoted + "\"";
-}
-
 // frame is null when the camera's frame is not known.
 void PrintTable(std::ostream& out, const DevicesSnapshot& snapshot, const CameraFrame* frame) {
   const MountState& mount = snapshot.Mount;
   out << "Mount        " << mount.Device << '\n'
-      << "RA  J2000    " << RightAscensionText(mount.J2000.RaHours * 15)
-      << Format("  (%.6f h)\n", mount.J2000.RaHours) << "Dec J2000    "
-      << DeclinationText(mount.J2000.DecDeg) << Format("  (%.6f\u00b0)\n", mount.J2000.DecDeg)
-      << "RA  of date  " << RightAscensionText(mount.OfDate.RaHours * 15)
+      << "RA  J2000    " << RightAscensionText(mount.J2000.Ra)
+      << Format("  (%.6f h)\n", mount.J2000.RaHours()) << "Dec J2000    "
+      << DeclinationText(mount.J2000.Dec) << Format("  (%.6f\u00b0)\n", mount.J2000.Dec)
+      << "RA  of date  " << RightAscensionText(HoursToDegrees(mount.OfDate.RaHours))
       << Format("  (%.6f h)\n", mount.OfDate.RaHours) << "Dec of date  "
       << DeclinationText(mount.OfDate.DecDeg) << Format("  (%.6f\u00b0)\n", mount.OfDate.DecDeg)
       << "State        " << MotionText(mount) << '\n';
@@ -132,16 +129,16 @@ void PrintTable(std::ostream& out, const DevicesSnapshot& snapshot, const Camera
 
 void PrintJson(std::ostream& out, const DevicesSnapshot& snapshot, const CameraFrame* frame) {
   const MountState& mount = snapshot.Mount;
-  out << "{\"device\":" << JsonText(mount.Device)
-      << Format(", \"ra_j2000_hours\":%.9f, \"dec_j2000_deg\":%.8f", mount.J2000.RaHours,
-                mount.J2000.DecDeg)
+  out << "{\"device\":" << JsonString(mount.Device)
+      << Format(", \"ra_j2000_hours\":%.9f, \"dec_j2000_deg\":%.8f", mount.J2000.RaHours(),
+                mount.J2000.Dec)
       << Format(", \"ra_of_date_hours\":%.9f, \"dec_of_date_deg\":%.8f", mount.OfDate.RaHours,
                 mount.OfDate.DecDeg)
-      << ", \"state\":" << JsonText(MotionText(mount))
+      << ", \"state\":" << JsonString(MotionText(mount))
       << ", \"tracking\":" << (mount.Tracking ? "true" : "false")
       << ", \"parked\":" << (mount.Parked ? "true" : "false");
   if (frame) {
-    out << ", \"camera\":" << JsonText(snapshot.Camera.Device)
+    out << ", \"camera\":" << JsonString(snapshot.Camera.Device)
         << Format(", \"frame_width_deg\":%.6f, \"frame_height_deg\":%.6f", frame->WidthDeg,
                   frame->HeightDeg);
   }
@@ -150,12 +147,21 @@ void PrintJson(std::ostream& out, const DevicesSnapshot& snapshot, const CameraF
 
 struct Request {
   Action What = Action::Status;
-  std::optional<J2000Position> Target;
+  std::optional<J2000Place> Target;
   LinkSettings Link;
   double FocalLengthMm = 0;
   std::chrono::milliseconds Timeout{120'000};
   bool Json = false;
+  bool AllowBelowHorizon = false;
 };
+
+std::string Address(const Request& request) {
+  return request.Link.Host + ":" + std::to_string(request.Link.Port);
+}
+
+long long TimeoutSeconds(const Request& request) {
+  return static_cast<long long>(request.Timeout.count() / 1000);
+}
 
 // The request the command line spells, or the usage error's exit status.
 std::optional<Request> ReadRequest(std::span<const std::string> args, const CommandContext& context,
@@ -203,6 +209,7 @@ std::optional<Request> ReadRequest(std::span<const std::string> args, const Comm
   Request request;
   request.What = action->Value;
   request.Json = options.Has("json");
+  request.AllowBelowHorizon = options.Has("allow-below-horizon");
   request.Link.Host = options.Value("host").value_or("localhost");
   request.Link.MountName = options.Value("device").value_or("");
   request.Link.CameraName = options.Value("camera").value_or("");
@@ -223,15 +230,14 @@ std::optional<Request> ReadRequest(std::span<const std::string> args, const Comm
   if (!bounded("port", 1, 65535, port) || !bounded("timeout", 1, 3600, timeoutSeconds) ||
       !bounded("ra", 0, 24, ra) || !bounded("dec", -90, 90, dec) ||
       !bounded("focal-length", 1, 100000, request.FocalLengthMm) ||
-      !bounded("longitude", -180, 360, request.Link.LongitudeDeg) ||
-      !bounded("latitude", -90, 90, request.Link.LatitudeDeg)) {
+      !bounded("longitude", -180, 360, request.Link.Place.Longitude) ||
+      !bounded("latitude", -90, 90, request.Link.Place.Latitude)) {
     ReportUsageError(context, kCommand, error);
     return std::nullopt;
   }
   request.Link.Port = static_cast<int>(port);
   request.Timeout = std::chrono::milliseconds(static_cast<long long>(timeoutSeconds * 1000));
-  const std::filesystem::path dir =
-      options.Has("dir") ? std::filesystem::path(*options.Value("dir")) : context.WorkingDirectory;
+  const std::filesystem::path dir = context.FolderOf(options.Value("dir"));
   const bool placeGiven = options.Has("ra") || options.Has("dec");
   if (!name.empty() && (!action->TakesTarget || placeGiven)) {
     ReportUsageError(context, kCommand,
@@ -250,9 +256,14 @@ std::optional<Request> ReadRequest(std::span<const std::string> args, const Comm
                        std::string(action->Word) + " needs a name or --ra and --dec");
       return std::nullopt;
     }
-    request.Target = J2000Position{ra, dec};
+    request.Target = J2000Place::FromHours(ra, dec);
   } else if (placeGiven) {
     ReportUsageError(context, kCommand, std::string(action->Word) + " takes no --ra or --dec");
+    return std::nullopt;
+  }
+  if (request.AllowBelowHorizon && request.What != Action::GoTo) {
+    ReportUsageError(context, kCommand,
+                     std::string(action->Word) + " takes no --allow-below-horizon");
     return std::nullopt;
   }
   CommandMessages messages(context.Err, kCommand);
@@ -260,11 +271,11 @@ std::optional<Request> ReadRequest(std::span<const std::string> args, const Comm
     const std::optional<Settings> settings = ReadSettingsFile(dir / kSettingsFileName, messages);
     status = 1;
     if (!settings) return std::nullopt;
-    if (!options.Has("longitude")) request.Link.LongitudeDeg = settings->Longitude;
-    if (!options.Has("latitude")) request.Link.LatitudeDeg = settings->Latitude;
+    if (!options.Has("longitude")) request.Link.Place.Longitude = settings->Longitude;
+    if (!options.Has("latitude")) request.Link.Place.Latitude = settings->Latitude;
   }
   // The mount's places of date come from the same frame as the views' stars.
-  const Ephemeris* ephemeris = context.Ephemeris.In(dir, messages);
+  const Ephemeris* ephemeris = context.Ephemeris.At(dir, UtInstantOf(context.Now), messages);
   status = 1;
   if (!ephemeris) return std::nullopt;
   request.Link.Frames = TrueFrameConversion(*ephemeris);
@@ -334,9 +345,11 @@ std::optional<DevicesSnapshot> Perform(const Request& request, IndiLink& link,
   }
   if (!done) {
     status = kTimeoutExitStatus;
-    failure =
-        Format("the mount %s has not done within %lld s", waiter.Latest().Mount.Device.c_str(),
-               static_cast<long long>(request.Timeout.count() / 1000));
+    const DevicesSnapshot latest = waiter.Latest();
+    failure = Format("the mount %s has not done within %lld s", latest.Mount.Device.c_str(),
+                     TimeoutSeconds(request));
+    if (latest.Stale)
+      failure = "the server at " + Address(request) + " stopped answering; " + failure;
     return std::nullopt;
   }
   if (done->Link != LinkStatus::Connected) {
@@ -369,6 +382,14 @@ int RunTelescopeCommand(std::span<const std::string> args, const CommandContext&
   int status = 0;
   const std::optional<Request> request = ReadRequest(args, context, status);
   if (!request) return status;
+  if (request->What == Action::GoTo && !request->AllowBelowHorizon) {
+    const TargetSky sky = SkyOfTarget(*request->Target, request->Link);
+    if (BelowHorizon(sky)) {
+      context.Err << "kestrava-cli " << kCommand << ": " << BelowHorizonText(sky, request->Link)
+                  << "; give --allow-below-horizon to slew there anyway\n";
+      return 1;
+    }
+  }
 
   SnapshotWaiter waiter;
   IndiLink link(request->Link, waiter);
@@ -387,13 +408,16 @@ int RunTelescopeCommand(std::span<const std::string> args, const CommandContext&
   std::optional<DevicesSnapshot> done;
   if (!ready) {
     const DevicesSnapshot latest = waiter.Latest();
-    failure =
-        latest.Mount.Device.empty()
-            ? "the server at " + request->Link.Host + ":" + std::to_string(request->Link.Port) +
-                  " has no mount" +
-                  (request->Link.MountName.empty() ? ""
-                                                   : " named " + Quoted(request->Link.MountName))
-            : "the mount " + latest.Mount.Device + " has not reported its position";
+    if (!latest.Answered || latest.Stale) {
+      failure = Format("the server at %s did not answer within %lld s", Address(*request).c_str(),
+                       TimeoutSeconds(*request));
+    } else if (latest.Mount.Device.empty()) {
+      failure =
+          "the server at " + Address(*request) + " has no mount" +
+          (request->Link.MountName.empty() ? "" : " named " + Quoted(request->Link.MountName));
+    } else {
+      failure = "the mount " + latest.Mount.Device + " has not reported its position";
+    }
     status = kTimeoutExitStatus;
   } else if (ready->Link != LinkStatus::Connected) {
     failure =

@@ -1,12 +1,12 @@
 #include "cli/tonight_command.h"
 
 #include <array>
-#include <cstdio>
 
-#include "cli/angle_text.h"
-#include "cli/json_text.h"
 #include "cli/local_clock_text.h"
 #include "cli/planning_scene.h"
+#include "common/column_text.h"
+#include "common/json_writer.h"
+#include "common/number_writer.h"
 #include "observing/clock_text.h"
 #include "observing/tonight_list.h"
 #include "planning/horizon_events.h"
@@ -39,7 +39,8 @@ constexpr const char* kUsage =
     "altitude during the night after the date: from the end of the evening's\n"
     "astronomical twilight to the beginning of the morning's (the 24 hours from\n"
     "noon in a polar night, when the Sun stays below -18° all day), or the span\n"
-    "given, each with the time it stands highest.\n"
+    "given, each with the time it stands highest and its rise and set around\n"
+    "then, as its card gives them.\n"
     "\n"
     "  --altitude DEG     at least this high, 0..89 (default: 30)\n"
     "  --magnitude M      at most this faint, -30..30 (default: 6)\n"
@@ -54,7 +55,8 @@ constexpr const char* kUsage =
     "                     zone, else of the computer's (default: today)\n"
     "  --longitude, --latitude\n"
     "                     the place, degrees east and north (default: the settings')\n"
-    "  --dir DIR          where the data files are (default: the working directory)\n";
+    "  --dir DIR          where the data files are (default: the window's folder,\n"
+    "                     $XDG_DATA_HOME/kestrava, else ~/.local/share/kestrava)\n";
 
 // The span of --from and --to on the evening of the moment's day; the end
 // is the next morning when it is not later than the start.
@@ -79,42 +81,61 @@ std::optional<NightSpan> GivenSpan(const ParsedOptions& options, const LookMomen
 
 void PrintText(std::ostream& out, const SkyCatalogue& sky, const NightSpan& span, double offset,
                const std::vector<TonightEntry>& entries) {
-  out << "From " << NightSpanText(span, offset, kAstronomicalTwilightDeg) << '\n';
-  char line[160];
-  std::snprintf(line, sizeof line, "%-26s %-20s %5s %5s %5s  %-11s  %s\n", "name", "type", "mag",
-                "best", "alt", "above", "transit");
-  out << '\n' << line;
+  out << "From " << NightSpanText(span, offset, kAstronomicalTwilightDeg) << "\n\n"
+      << LeftAligned("name", 26) << ' ' << LeftAligned("type", 20) << "   mag  best   alt  "
+      << LeftAligned("above", 11) << "  " << LeftAligned("transit", 7) << "  "
+      << LeftAligned("rise", 5) << "  set\n";
+  const auto event = [offset](const std::optional<double>& mjd) {
+    return mjd ? ClockTimeText(*mjd, offset) : std::string("—");
+  };
   for (const TonightEntry& e : entries) {
     const ObjectCard card = MakeObjectCard(sky, e.Object);
-    const auto pad = [](const std::string& text, size_t width) {
-      const size_t shown = DisplayWidth(text);
-      return shown >= width ? text : text + std::string(width - shown, ' ');
-    };
-    std::snprintf(line, sizeof line, " %5.1f %5s %4.0f°  %s–%s  %s\n", e.Magnitude,
-                  ClockTimeText(e.BestMjd, offset).c_str(), e.BestAltitudeDeg,
-                  ClockTimeText(e.UpFromMjd, offset).c_str(),
-                  ClockTimeText(e.UpToMjd, offset).c_str(),
-                  ClockTimeText(e.TransitMjd, offset).c_str());
-    out << pad(card.Name, 26) << ' ' << pad(card.Type, 20) << line;
+    out << LeftAligned(card.Name, 26) << ' ' << LeftAligned(card.Type, 20) << ' '
+        << RightAligned(FixedText(e.Magnitude, 1), 5) << ' '
+        << RightAligned(ClockTimeText(e.BestMjd, offset), 5) << ' '
+        << RightAligned(FixedText(e.BestAltitudeDeg, 0), 4) << "°  "
+        << ClockTimeText(e.UpFromMjd, offset) << "–" << ClockTimeText(e.UpToMjd, offset) << "  "
+        << LeftAligned(ClockTimeText(e.TransitMjd, offset), 7) << "  "
+        << LeftAligned(event(e.RiseMjd), 5) << "  " << event(e.SetMjd) << '\n';
   }
 }
 
 void PrintJson(std::ostream& out, const SkyCatalogue& sky, const NightSpan& span, double offset,
                const std::vector<TonightEntry>& entries) {
-  const auto time = [offset](double mjd) { return JsonString(IsoClockText(mjd, offset)); };
-  out << "{\"start\":" << time(span.StartMjd) << ", \"end\":" << time(span.EndMjd)
-      << ", \"dark_all_day\":" << (span.SunBelowAllDay ? "true" : "false") << ", \"objects\":[";
-  for (size_t i = 0; i < entries.size(); ++i) {
-    const TonightEntry& e = entries[i];
+  std::string text;
+  JsonWriter json(text);
+  const auto time = [&json, offset](std::string_view key, double mjd) {
+    json.Key(key).String(IsoClockText(mjd, offset));
+  };
+  const auto event = [&json, &time](std::string_view key, const std::optional<double>& mjd) {
+    if (mjd) {
+      time(key, *mjd);
+    } else {
+      json.Key(key).Null();
+    }
+  };
+  json.BeginObject();
+  time("start", span.StartMjd);
+  time("end", span.EndMjd);
+  json.Key("dark_all_day").Bool(span.SunBelowAllDay);
+  json.Key("objects").BeginArray();
+  for (const TonightEntry& e : entries) {
     const ObjectCard card = MakeObjectCard(sky, e.Object);
-    out << (i == 0 ? "" : ", ") << "{\"name\":" << JsonString(card.Name)
-        << ", \"type\":" << JsonString(card.Type) << ", \"magnitude\":" << JsonNumber(e.Magnitude)
-        << ", \"best_time\":" << time(e.BestMjd)
-        << ", \"best_altitude\":" << JsonNumber(e.BestAltitudeDeg)
-        << ", \"above_from\":" << time(e.UpFromMjd) << ", \"above_to\":" << time(e.UpToMjd)
-        << ", \"transit\":" << time(e.TransitMjd) << "}";
+    json.BeginObject();
+    json.Key("name").String(card.Name);
+    json.Key("type").String(card.Type);
+    json.Key("magnitude").Number(e.Magnitude, kCardDigits);
+    time("best_time", e.BestMjd);
+    json.Key("best_altitude").Number(e.BestAltitudeDeg, kCardDigits);
+    time("above_from", e.UpFromMjd);
+    time("above_to", e.UpToMjd);
+    time("transit", e.TransitMjd);
+    event("rise", e.RiseMjd);
+    event("set", e.SetMjd);
+    json.EndObject();
   }
-  out << "]}\n";
+  json.EndArray().EndObject();
+  out << text << '\n';
 }
 
 }  // namespace
@@ -124,7 +145,7 @@ int RunTonightCommand(std::span<const std::string> args, const CommandContext& c
   if (!parsed.Ok()) return ReportUsageError(context, kCommand, parsed.Error);
   const ParsedOptions& options = parsed.Options;
   if (options.Has("help")) {
-    context.Out << kUsage;
+    context.Out << kUsage << kHorizonDipUsage;
     return 0;
   }
   TonightFilter filter;

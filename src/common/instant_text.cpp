@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "common/c_number_scope.h"
+#include "common/number_writer.h"
 
 namespace kestrava {
 
@@ -34,17 +34,12 @@ std::string OffsetText(double offsetDays) {
   return text;
 }
 
-std::string Degrees(double value) {
-  const CNumberScope pointAsDecimal;
-  char text[16];
-  std::snprintf(text, sizeof text, "%.2f", std::fabs(value));
-  return text;
-}
-
 }  // namespace
 
-std::string ClockInstantText(const Instant& at) {
-  return MinuteText(at.Mjd + at.ZoneOffsetDays) + " (" + OffsetText(at.ZoneOffsetDays) + ")";
+std::string ClockInstantText(const Instant& at, std::string_view zone) {
+  const std::string onClock = MinuteText(at.Mjd + at.ZoneOffsetDays);
+  if (!zone.empty()) return onClock + " " + std::string(zone);
+  return onClock + " (" + OffsetText(at.ZoneOffsetDays) + ")";
 }
 
 std::string UtcInstantText(const Instant& at) {
@@ -53,8 +48,12 @@ std::string UtcInstantText(const Instant& at) {
 
 std::string PlaceText(const Observer& where) {
   const double east = std::remainder(where.Longitude, 360.0);
-  return Degrees(east) + "\u00b0 " + (east < 0 ? "W" : "E") + ", " + Degrees(where.Latitude) +
-         "\u00b0 " + (where.Latitude < 0 ? "S" : "N");
+  return FixedText(std::fabs(east), 2) + "\u00b0 " + (east < 0 ? "W" : "E") + ", " +
+         FixedText(std::fabs(where.Latitude), 2) + "\u00b0 " + (where.Latitude < 0 ? "S" : "N");
+}
+
+std::string NamedPlaceText(const Observer& where) {
+  return where.Name.empty() ? PlaceText(where) : where.Name + ", " + PlaceText(where);
 }
 
 }  // namespace kestrava

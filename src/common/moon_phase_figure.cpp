@@ -19,7 +19,7 @@ constexpr double kHalfLitMargin = 1e-9;
 
 void DrawMoonPhaseFigure(double cx, double cy, int radius, double moonAge, int colour,
                          Surface& surface) {
-  const double phase = 2 * Pi * moonAge / kMoonAgeCycle;
+  const double phase = 2 * kClassicPi * moonAge / kMoonAgeCycle;
   const double c = std::cos(phase);
   // The terminator meets the limb at the top and bottom rows in every phase;
   // those single points count as lit only while more than half is lit.
@@ -30,7 +30,7 @@ void DrawMoonPhaseFigure(double cx, double cy, int radius, double moonAge, int c
     // no one-pixel arc on its limb.
     if (w * (1 - c) < kLeastLitWidth && !gibbous) continue;
     // After full Moon the limb side of the lit part swaps to the left.
-    if (phase > Pi) w = -w;
+    if (phase > kClassicPi) w = -w;
     surface.DrawLine(cx + MakeWhole(w * c), cy + j, cx + MakeWhole(w), cy + j, colour);
   }
 }

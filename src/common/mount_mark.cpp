@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "common/angles.h"
 #include "common/palette.h"
 
 namespace kestrava {
@@ -13,20 +13,15 @@ namespace {
 // Near the poles a frame's width in right ascension is held to half the sky.
 constexpr double kLeastDecCosine = 1e-3;
 
-double WrappedRa(double ra) {
-  const double wrapped = std::fmod(ra, 360.0);
-  return wrapped < 0 ? wrapped + 360 : wrapped;
-}
-
 }  // namespace
 
 std::array<J2000Place, 4> FrameCornersAround(J2000Place centre, FrameSize frame) {
-  const double cosDec = std::cos(centre.Dec * std::numbers::pi / 180);
+  const double cosDec = std::cos(DegreesToRadians(centre.Dec));
   const double halfRa = std::min(frame.WidthDeg / 2 / std::max(cosDec, kLeastDecCosine), 90.0);
   const double top = std::min(centre.Dec + frame.HeightDeg / 2, 90.0);
   const double bottom = std::max(centre.Dec - frame.HeightDeg / 2, -90.0);
-  const double east = WrappedRa(centre.Ra + halfRa);
-  const double west = WrappedRa(centre.Ra - halfRa);
+  const double east = NormalisedDegrees(centre.Ra + halfRa);
+  const double west = NormalisedDegrees(centre.Ra - halfRa);
   return {{{east, top}, {west, top}, {west, bottom}, {east, bottom}}};
 }
 

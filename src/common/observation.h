@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <string>
 
 namespace kestrava {
 
@@ -21,11 +22,24 @@ struct Instant {
   double ZoneOffsetDays = 0;  // the reading clock ran this far ahead of UT
 };
 
-// Where the sky is seen from (WGS84).
+// The instant a computer's clock reads, as on a clock of UT.
+inline Instant UtInstantOf(std::chrono::system_clock::time_point reading) {
+  return {
+      kMjdOfUnixEpoch + std::chrono::duration<double>(reading.time_since_epoch()).count() / 86400,
+      0};
+}
+
+// Where the sky is seen from: the one record of the observer, from the
+// settings files to every view, command and device.
 struct Observer {
-  double Longitude = 0;   // degrees, east positive
-  double Latitude = 0;    // degrees, north positive, geodetic
-  double ElevationM = 0;  // above the ellipsoid, metres
+  double Longitude = 0;        // degrees, east positive
+  double Latitude = 0;         // degrees, north positive, geodetic (WGS84)
+  double ElevationMetres = 0;  // above sea level, taken as above the ellipsoid
+  // How far the horizon the place sees lies below the level, degrees: 0 for
+  // the standard horizon, more for an observer above the surroundings.
+  double HorizonDipDeg = 0;
+  std::string Name{};  // the city or site; empty: an unnamed place
+  std::string Zone{};  // the clock's zone: IANA id, "UTC+09:00"; empty: the computer's own
 };
 
 }  // namespace kestrava

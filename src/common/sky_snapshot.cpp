@@ -2,25 +2,22 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+
+#include "common/angles.h"
 
 namespace kestrava {
 namespace {
 
-constexpr double kRadPerDeg = std::numbers::pi / 180;
-
 std::array<double, 3> DirectionOf(double raDeg, double decDeg) {
-  const double ra = raDeg * kRadPerDeg, dec = decDeg * kRadPerDeg;
+  const double ra = DegreesToRadians(raDeg), dec = DegreesToRadians(decDeg);
   return {std::cos(dec) * std::cos(ra), std::cos(dec) * std::sin(ra), std::sin(dec)};
 }
 
 // Right ascension in [0, 360) and declination of a unit vector, degrees.
 template <typename Place>
 Place PlaceOf(const std::array<double, 3>& v) {
-  double ra = std::atan2(v[1], v[0]) / kRadPerDeg;
-  if (ra < 0) ra += 360;
-  if (ra >= 360) ra -= 360;
-  return {ra, std::atan2(v[2], std::hypot(v[0], v[1])) / kRadPerDeg};
+  return {NormalisedDegrees(RadiansToDegrees(std::atan2(v[1], v[0]))),
+          RadiansToDegrees(std::atan2(v[2], std::hypot(v[0], v[1])))};
 }
 
 std::array<double, 3> Stepped(const StarStep& step, std::array<double, 3> v) {
@@ -50,7 +47,7 @@ void CatalogueFrame::StepAll(std::span<const std::array<double, 3>> in,
 }
 
 double CatalogueFrame::ReachDeg() const {
-  return ofDate_ ? StarStepReach(step_) / kRadPerDeg : 0;
+  return ofDate_ ? RadiansToDegrees(StarStepReach(step_)) : 0;
 }
 
 }  // namespace kestrava

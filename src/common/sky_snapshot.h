@@ -4,6 +4,7 @@
 #include <span>
 
 #include "common/body_slots.h"
+#include "common/j2000_place.h"
 #include "common/observation.h"
 #include "common/star_step.h"
 
@@ -25,10 +26,6 @@ struct Equinox1950Place {
   double Dec = 0;
 };
 struct OfDatePlace {
-  double Ra = 0;
-  double Dec = 0;
-};
-struct J2000Place {
   double Ra = 0;
   double Dec = 0;
 };

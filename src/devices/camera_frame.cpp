@@ -1,13 +1,14 @@
 #include "devices/camera_frame.h"
 
 #include <cmath>
-#include <numbers>
+
+#include "common/angles.h"
 
 namespace kestrava {
 namespace {
 
 double AngleAcrossDeg(double sideMm, double focalLengthMm) {
-  return 2 * std::atan(sideMm / (2 * focalLengthMm)) * 180 / std::numbers::pi;
+  return 2 * RadiansToDegrees(std::atan(sideMm / (2 * focalLengthMm)));
 }
 
 }  // namespace

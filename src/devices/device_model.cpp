@@ -25,10 +25,12 @@ const DeviceInfo* Choose(const std::vector<DeviceInfo>& devices, const std::stri
 }  // namespace
 
 DeviceModel::DeviceModel(std::string mountName, std::string cameraName,
-                         std::function<J2000Position(const OfDatePosition&)> toJ2000)
+                         std::function<J2000Place(const OfDatePosition&)> toJ2000,
+                         std::chrono::milliseconds staleAfter)
     : mountName_(std::move(mountName)),
       cameraName_(std::move(cameraName)),
-      toJ2000_(std::move(toJ2000)) {}
+      toJ2000_(std::move(toJ2000)),
+      staleAfter_(staleAfter) {}
 
 DeviceInfo& DeviceModel::Device(const std::string& name) {
   auto& devices = snapshot_.Devices;
@@ -40,10 +42,28 @@ DeviceInfo& DeviceModel::Device(const std::string& name) {
   return added;
 }
 
-void DeviceModel::SetLink(LinkStatus link) {
+void DeviceModel::SetLink(LinkStatus link, SteadyInstant at) {
   // A new connection defines everything again; a lost one knows nothing.
-  if (link != snapshot_.Link) snapshot_ = DevicesSnapshot{};
+  if (link != snapshot_.Link) {
+    snapshot_ = DevicesSnapshot{};
+    lastHeard_ = at;
+  }
   snapshot_.Link = link;
+}
+
+bool DeviceModel::Heard(SteadyInstant at) {
+  lastHeard_ = std::max(lastHeard_, at);
+  const bool changed = snapshot_.Stale || !snapshot_.Answered;
+  snapshot_.Stale = false;
+  snapshot_.Answered = true;
+  return changed;
+}
+
+bool DeviceModel::CheckSilence(SteadyInstant now) {
+  const bool stale = snapshot_.Link == LinkStatus::Connected && now - lastHeard_ > staleAfter_;
+  if (stale == snapshot_.Stale) return false;
+  snapshot_.Stale = stale;
+  return true;
 }
 
 void DeviceModel::Apply(const PropertyValues& values) {
@@ -109,7 +129,7 @@ void DeviceModel::ApplyToMount(const PropertyValues& values, bool connectedOnArr
     const auto latitude = values.Number("LAT");
     const auto longitude = values.Number("LONG");
     if (latitude && longitude) {
-      mount.Place = MountPlace{*latitude, *longitude, values.Number("ELEV").value_or(0)};
+      mount.Place = Observer{*longitude, *latitude, values.Number("ELEV").value_or(0)};
     }
     mount.PlaceAnswered = mount.PlaceAnswered || !values.Definition;
   } else if (values.Name == "TIME_UTC") {

@@ -7,7 +7,8 @@
 namespace kestrava {
 
 // Where the link hands what the server says. Called on the client library's
-// own thread with copies only; a window posts them on to its event loop.
+// own thread, or the link's watcher thread when the link turns stale, with
+// copies only; a window posts them on to its event loop.
 class DeviceSink {
  public:
   virtual ~DeviceSink() = default;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/observation.h"
 #include "devices/camera_frame.h"
 #include "devices/sky_positions.h"
 
@@ -24,13 +25,6 @@ struct DeviceInfo {
   std::vector<std::string> Properties;  // defined so far, each once
 };
 
-// Where a mount believes it stands, as INDI's GEOGRAPHIC_COORD gives it.
-struct MountPlace {
-  double LatitudeDeg = 0;
-  double LongitudeDeg = 0;  // [0, 360) east
-  double ElevationM = 0;
-};
-
 struct MountState {
   std::string Device;  // empty until a mount is chosen
   bool Connected = false;
@@ -39,14 +33,16 @@ struct MountState {
   // connected before this program came (a tracking mount sends no update).
   bool HasPosition = false;
   OfDatePosition OfDate;
-  J2000Position J2000;
+  J2000Place J2000;
   unsigned PositionUpdates = 0;  // counts the mount's position reports
   bool Slewing = false;
   bool Tracking = false;
   bool Parked = false;
   bool Refused = false;      // the last pointing request ended in Alert
   double FocalLengthMm = 0;  // TELESCOPE_INFO, 0 when not given
-  std::optional<MountPlace> Place;
+  // Where the mount believes it stands, as INDI's GEOGRAPHIC_COORD gives it
+  // (longitude in [0, 360) east).
+  std::optional<Observer> Place;
   std::string Utc;  // the mount's clock, "2026-12-20T11:27:14"
   // The driver has answered a place and a time (its own or the ones this
   // program sends on connecting): until then a slew may be thrown off by
@@ -73,6 +69,11 @@ enum class LinkStatus { Disconnected, Connected, Lost };
 // to whoever shows it.
 struct DevicesSnapshot {
   LinkStatus Link = LinkStatus::Disconnected;
+  // The server has said something on this connection, if only a ping's answer.
+  bool Answered = false;
+  // Connected, but nothing has come from the server for longer than the
+  // stale time: the rest is what it said last and may no longer hold.
+  bool Stale = false;
   std::vector<DeviceInfo> Devices;
   MountState Mount;
   CameraState Camera;

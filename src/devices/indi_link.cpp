@@ -5,18 +5,30 @@
 #include <libindi/indipropertynumber.h>
 #include <libindi/indipropertyswitch.h>
 #include <libindi/indipropertytext.h>
+#include <pthread.h>
+#include <signal.h>
 
-#include <cmath>
+#include <algorithm>
+#include <condition_variable>
 #include <ctime>
 #include <mutex>
+#include <optional>
 #include <set>
+#include <stop_token>
 #include <string_view>
+#include <thread>
 #include <utility>
 
+#include "common/angles.h"
 #include "devices/device_model.h"
 
 namespace kestrava {
 namespace {
+
+// A live server answers several pings within each stale time, so one
+// answer lost in a busy moment does not make the link look stale.
+constexpr int kPingsPerStaleTime = 4;
+constexpr std::chrono::milliseconds kShortestPingInterval{10};
 
 PropertyStatus StatusOf(IPState state) {
   switch (state) {
@@ -60,6 +72,44 @@ PropertyValues CopyOf(const INDI::Property& property, bool definition) {
   return values;
 }
 
+// A message sent just after the server has gone raises SIGPIPE, which would
+// end the program: while one goes out, the sending thread holds the signal
+// back, and takes away one it raised.
+class SigpipeHeld {
+ public:
+  SigpipeHeld() {
+    sigemptyset(&pipe_);
+    sigaddset(&pipe_, SIGPIPE);
+    sigset_t pending;
+    sigpending(&pending);
+    pendingBefore_ = sigismember(&pending, SIGPIPE) == 1;
+    pthread_sigmask(SIG_BLOCK, &pipe_, &previous_);
+  }
+  ~SigpipeHeld() {
+    const timespec now{};
+    if (!pendingBefore_) sigtimedwait(&pipe_, nullptr, &now);
+    pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+  }
+  SigpipeHeld(const SigpipeHeld&) = delete;
+  SigpipeHeld& operator=(const SigpipeHeld&) = delete;
+
+ private:
+  sigset_t pipe_;
+  sigset_t previous_;
+  bool pendingBefore_ = false;
+};
+
+// One message at a time from any of the link's threads, none able to end the
+// program.
+class Sending {
+ public:
+  explicit Sending(std::mutex& order) : lock_(order) {}
+
+ private:
+  std::lock_guard<std::mutex> lock_;
+  SigpipeHeld held_;
+};
+
 // "2026-12-20T11:27:14", the form INDI's TIME_UTC takes.
 std::string IsoUtc(std::chrono::system_clock::time_point instant) {
   const std::time_t seconds = std::chrono::system_clock::to_time_t(instant);
@@ -77,11 +127,20 @@ class IndiLink::Client : public INDI::BaseClient {
   Client(LinkSettings settings, DeviceSink& sink)
       : settings_(std::move(settings)),
         sink_(sink),
-        model_(settings_.MountName, settings_.CameraName, [this](const OfDatePosition& ofDate) {
-          return settings_.Frames.OfDateToJ2000(ofDate, settings_.Now());
-        }) {}
+        model_(
+            settings_.MountName, settings_.CameraName,
+            [this](const OfDatePosition& ofDate) {
+              return settings_.Frames.OfDateToJ2000(ofDate, settings_.Now());
+            },
+            settings_.StaleAfter),
+        watcher_([this](std::stop_token stop) { Watch(stop); }) {}
 
-  ~Client() override { Close(); }
+  ~Client() override {
+    // The watcher sends on the connection, so it ends before the connection.
+    watcher_.request_stop();
+    watcher_.join();
+    Close();
+  }
 
   bool Open() {
     if (Link() == LinkStatus::Connected) return true;
@@ -89,13 +148,23 @@ class IndiLink::Client : public INDI::BaseClient {
     if (isServerConnected()) disconnectServer();
     setServer(settings_.Host.c_str(), static_cast<unsigned>(settings_.Port));
     setConnectionTimeout(3, 0);
-    if (connectServer()) return true;
+    if (connectServer()) {
+      const std::lock_guard lock(pinging_);
+      open_ = true;
+      pingAnswered_ = true;
+      return true;
+    }
     sink_.LinkProblem("No INDI server answers at " + Address() +
                       ": start indiserver with the mount's driver, or check the host and port.");
     return false;
   }
 
   void Close() {
+    // No ping may go out while the library takes the connection down.
+    {
+      const std::lock_guard lock(pinging_);
+      open_ = false;
+    }
     if (isServerConnected()) disconnectServer();
   }
 
@@ -116,7 +185,7 @@ class IndiLink::Client : public INDI::BaseClient {
   }
 
   void SendSwitch(const std::string& device, const char* property, const char* element) {
-    const std::lock_guard lock(sending_);
+    const Sending sending(sending_);
     INDI::PropertySwitch vector(1);
     vector.setDeviceName(device.c_str());
     vector.setName(property);
@@ -127,7 +196,7 @@ class IndiLink::Client : public INDI::BaseClient {
 
   // RA and Dec in one vector: two sends would start two slews.
   void SendPosition(const std::string& device, const OfDatePosition& ofDate) {
-    const std::lock_guard lock(sending_);
+    const Sending sending(sending_);
     INDI::PropertyNumber vector(2);
     vector.setDeviceName(device.c_str());
     vector.setName("EQUATORIAL_EOD_COORD");
@@ -145,7 +214,7 @@ class IndiLink::Client : public INDI::BaseClient {
 
   void Problem(const std::string& message) { sink_.LinkProblem(message); }
 
-  OfDatePosition OfDate(const J2000Position& j2000) const {
+  OfDatePosition OfDate(const J2000Place& j2000) const {
     return settings_.Frames.J2000ToOfDate(j2000, settings_.Now());
   }
 
@@ -172,7 +241,16 @@ class IndiLink::Client : public INDI::BaseClient {
   void updateProperty(INDI::Property property) override { Receive(CopyOf(property, false)); }
 
   void newMessage(INDI::BaseDevice device, int messageId) override {
+    Hear();
     sink_.DeviceMessage(device.getDeviceName(), device.messageQueue(messageId));
+  }
+
+  void newPingReply(std::string) override {
+    {
+      const std::lock_guard lock(pinging_);
+      pingAnswered_ = true;
+    }
+    Hear();
   }
 
  private:
@@ -183,26 +261,69 @@ class IndiLink::Client : public INDI::BaseClient {
 
   std::string Address() const { return settings_.Host + ":" + std::to_string(settings_.Port); }
 
-  void ChangeLink(LinkStatus link) {
+  // Changes the model and, when the change says it changed anything, hands
+  // the snapshot after it to the sink. One change at a time, so that the
+  // sink gets the snapshots in the model's order whichever thread, the
+  // library's or the watcher's, made them.
+  template <typename Change>
+  std::optional<DevicesSnapshot> Update(Change change) {
+    const std::lock_guard order(delivering_);
     DevicesSnapshot snapshot;
     {
       const std::lock_guard lock(mutex_);
-      model_.SetLink(link);
-      sent_.clear();
+      if (!change(model_)) return std::nullopt;
       snapshot = model_.Snapshot();
     }
     sink_.Changed(snapshot);
+    return snapshot;
+  }
+
+  void ChangeLink(LinkStatus link) {
+    Update([&](DeviceModel& model) {
+      model.SetLink(link, std::chrono::steady_clock::now());
+      sent_.clear();
+      return true;
+    });
+  }
+
+  void Hear() {
+    Update([](DeviceModel& model) { return model.Heard(std::chrono::steady_clock::now()); });
   }
 
   void Receive(const PropertyValues& values) {
-    DevicesSnapshot snapshot;
-    {
-      const std::lock_guard lock(mutex_);
-      model_.Apply(values);
-      snapshot = model_.Snapshot();
+    const std::optional<DevicesSnapshot> snapshot = Update([&](DeviceModel& model) {
+      model.Heard(std::chrono::steady_clock::now());
+      model.Apply(values);
+      return true;
+    });
+    SetUpDevices(*snapshot);
+  }
+
+  // A quiet server sends nothing for a long while (a tracking mount reports
+  // no position while it stays on its place of date), so the watcher asks
+  // for an answer a few times within each stale time and looks whether one
+  // came.
+  void Watch(std::stop_token stop) {
+    const auto interval = std::max<std::chrono::milliseconds>(
+        settings_.StaleAfter / kPingsPerStaleTime, kShortestPingInterval);
+    std::mutex sleeping;
+    std::condition_variable_any wake;
+    std::unique_lock lock(sleeping);
+    while (!wake.wait_for(lock, stop, interval, [&stop] { return stop.stop_requested(); })) {
+      Ping();
+      Update(
+          [](DeviceModel& model) { return model.CheckSilence(std::chrono::steady_clock::now()); });
     }
-    SetUpDevices(snapshot);
-    sink_.Changed(snapshot);
+  }
+
+  // One ping at a time: a stopped server's queue does not grow while it
+  // sleeps, and the one it answers on waking makes the link fresh again.
+  void Ping() {
+    const std::lock_guard lock(pinging_);
+    if (!open_ || !pingAnswered_ || Link() != LinkStatus::Connected) return;
+    pingAnswered_ = false;
+    const Sending sending(sending_);
+    sendPingRequest("kestrava");
   }
 
   // Once per connection: connect the chosen devices, then give the mount the
@@ -235,22 +356,22 @@ class IndiLink::Client : public INDI::BaseClient {
   }
 
   void SendPlace(const std::string& device) {
-    const std::lock_guard lock(sending_);
+    const Sending sending(sending_);
     INDI::PropertyNumber vector(3);
     vector.setDeviceName(device.c_str());
     vector.setName("GEOGRAPHIC_COORD");
     vector[0].setName("LAT");
-    vector[0].setValue(settings_.LatitudeDeg);
+    vector[0].setValue(settings_.Place.Latitude);
     // INDI counts longitude 0-360 east.
     vector[1].setName("LONG");
-    vector[1].setValue(std::fmod(std::fmod(settings_.LongitudeDeg, 360) + 360, 360));
+    vector[1].setValue(NormalisedDegrees(settings_.Place.Longitude));
     vector[2].setName("ELEV");
-    vector[2].setValue(settings_.ElevationM);
+    vector[2].setValue(settings_.Place.ElevationMetres);
     sendNewNumber(vector);
   }
 
   void SendTime(const std::string& device) {
-    const std::lock_guard lock(sending_);
+    const Sending sending(sending_);
     INDI::PropertyText vector(2);
     vector.setDeviceName(device.c_str());
     vector.setName("TIME_UTC");
@@ -263,10 +384,16 @@ class IndiLink::Client : public INDI::BaseClient {
 
   LinkSettings settings_;
   DeviceSink& sink_;
-  std::mutex mutex_;    // guards model_ and sent_
-  std::mutex sending_;  // one message at a time from the caller's and the library's threads
+  // Taken in this order when more than one is held.
+  std::mutex delivering_;  // one snapshot at a time to the sink
+  std::mutex pinging_;     // guards open_ and pingAnswered_
+  std::mutex mutex_;       // guards model_ and sent_
+  std::mutex sending_;     // taken by Sending
   DeviceModel model_;
   std::set<std::string> sent_;  // "device.property" set up on this connection
+  bool open_ = false;           // between a successful Open and the next Close
+  bool pingAnswered_ = true;    // no ping of this connection is waiting for its answer
+  std::jthread watcher_;        // last: it starts on the members above
 };
 
 IndiLink::IndiLink(LinkSettings settings, DeviceSink& sink)
@@ -282,7 +409,7 @@ void IndiLink::Disconnect() {
   client_->Close();
 }
 
-bool IndiLink::GoTo(const J2000Position& target) {
+bool IndiLink::GoTo(const J2000Place& target) {
   const auto mount = client_->Mount("slew");
   if (!mount) return false;
   // A parked mount ignores the request without a word in its status.
@@ -297,7 +424,7 @@ bool IndiLink::GoTo(const J2000Position& target) {
   return true;
 }
 
-bool IndiLink::Sync(const J2000Position& place) {
+bool IndiLink::Sync(const J2000Place& place) {
   const auto mount = client_->Mount("sync");
   if (!mount) return false;
   client_->SendSwitch(*mount, "ON_COORD_SET", "SYNC");

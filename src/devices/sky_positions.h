@@ -1,13 +1,8 @@
 #pragma once
 
-namespace kestrava {
+#include "common/j2000_place.h"
 
-// A place on the sky in the catalogue's frame: mean equator and equinox of
-// J2000.0 (ICRS to well under an arcsecond).
-struct J2000Position {
-  double RaHours = 0;  // [0, 24)
-  double DecDeg = 0;   // [-90, 90]
-};
+namespace kestrava {
 
 // A place on the sky in the frame a mount is pointed in: the true equator and
 // equinox of the current instant ("JNow"), aberration included.
@@ -17,6 +12,6 @@ struct OfDatePosition {
 };
 
 // The angle between two places, in degrees [0, 180].
-double SeparationDeg(const J2000Position& a, const J2000Position& b);
+double SeparationDeg(const J2000Place& a, const J2000Place& b);
 
 }  // namespace kestrava

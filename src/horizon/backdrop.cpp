@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "astro/constants.h"
+#include "common/angles.h"
 #include "common/palette.h"
 
 namespace kestrava {
@@ -34,7 +34,7 @@ void WriteWholeSkyLetters(Surface& surface) {
 void WriteZoomedLetters(const ViewState& view, Surface& surface) {
   const double rho = view.ViewRadius + kLetterDistance;
   for (const CompassPoint& point : kCompassPoints) {
-    const double a = (point.azimuth - view.ViewRotation) / 180 * Pi;
+    const double a = (point.azimuth - view.ViewRotation) / 180 * kClassicPi;
     const double x = std::floor(rho * std::sin(a)) + view.ViewCentreX;
     const double y = std::floor(rho * std::cos(a)) + view.ViewCentreY;
     if (x > 0 && x < kSkySurfaceSize.width && y > 0 && y < kSkySurfaceSize.height) {

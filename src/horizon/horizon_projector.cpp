@@ -1,10 +1,11 @@
 #include "horizon/horizon_projector.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "astro/compute_sky.h"
+#include "astro/horizontal.h"
 #include "astro/refraction.h"
+#include "astro/sky_places.h"
 #include "common/angles.h"
 
 namespace kestrava {
@@ -23,6 +24,15 @@ double AirlessAltitude(double seen) {
 }
 
 }  // namespace
+
+HorizonProjector::HorizonProjector(const ViewState& view, const SkySnapshot& sky)
+    : Projector(sky.Catalogue),
+      view_(view),
+      sky_(sky),
+      // A classic snapshot keeps no turn, drawing by its published transform:
+      // the inverse makes one of its sidereal time and latitude.
+      turn_(sky.Method == SkyMethod::True ? sky.EquatorToHorizon
+                                          : EquatorToHorizon(sky.SiderealRad, sky.LatitudeRad)) {}
 
 Projected HorizonProjector::At(double altitude, double azimuth) const {
   // Below the rim nothing is drawn, so nothing is projected.
@@ -43,19 +53,24 @@ Projected HorizonProjector::Forward(J2000Place place) const {
 std::optional<DrawnPlace> HorizonProjector::Inverse(ViewPoint point) const {
   const double dx = point.X - view_.ViewCentreX, dy = point.Y - view_.ViewCentreY;
   const double rho = std::hypot(dx, dy);
-  if (rho > view_.ViewRadius) return std::nullopt;
+  // The rim itself pictures the horizon, where nothing shows.
+  if (!(rho < view_.ViewRadius)) return std::nullopt;
   double altitude = 90 - rho / view_.ViewRadius * 90;
   if (sky_.Method == SkyMethod::True) altitude = AirlessAltitude(altitude);
-  // Azimuth from south through west, as ProjectToView takes it.
-  const double a = (std::atan2(dx, dy) * RadToDeg + view_.ViewRotation) / RadToDeg;
-  const double h = altitude / RadToDeg, lat = sky_.LatitudeRad;
-  const double sinDec = std::sin(lat) * std::sin(h) - std::cos(lat) * std::cos(h) * std::cos(a);
-  const double hourAngle =
-      std::atan2(std::cos(h) * std::sin(a),
-                 std::cos(h) * std::cos(a) * std::sin(lat) + std::sin(h) * std::cos(lat));
-  double ra = std::fmod((sky_.SiderealRad - hourAngle) * RadToDeg, 360.0);
-  if (ra < 0) ra += 360;
-  return DrawnPlace{ra, std::asin(std::clamp(sinDec, -1.0, 1.0)) * RadToDeg};
+  // The point on the horizon's axes (south, west, zenith), its azimuth from
+  // south through west as ProjectToView takes it, turned back to the equator;
+  // the classic method's angles change units by its own pi, as it drew them.
+  const double perRadian =
+      sky_.Method == SkyMethod::True ? kDegreesPerRadian : kClassicDegreesPerRadian;
+  const double azimuth = (DirectionOnView(point.X, point.Y, view_.ViewCentreX, view_.ViewCentreY) +
+                          view_.ViewRotation) /
+                         perRadian;
+  const double h = altitude / perRadian;
+  const Vector3 onHorizon{std::cos(h) * std::cos(azimuth), std::cos(h) * std::sin(azimuth),
+                          std::sin(h)};
+  double ra = 0, dec = 0;
+  AnglesOf(RotatedBack(turn_, onHorizon), ra, dec);
+  return DrawnPlace{NormalisedDegrees(ra * perRadian), dec * perRadian};
 }
 
 bool HorizonProjector::MayShow(J2000Place centre, double radiusDeg) const {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 
+#include "astro/sky_vector.h"
 #include "common/sky_snapshot.h"
 #include "horizon/view_projection.h"
 #include "layers/projector.h"
@@ -16,15 +17,14 @@ namespace kestrava {
 // outlive the projector.
 class HorizonProjector final : public Projector {
  public:
-  HorizonProjector(const ViewState& view, const SkySnapshot& sky)
-      : Projector(sky.Catalogue), view_(view), sky_(sky) {}
+  HorizonProjector(const ViewState& view, const SkySnapshot& sky);
 
   Projected Forward(DrawnPlace place) const override;
   Projected Forward(J2000Place place) const override;
   void Forward(std::span<const J2000Place> places, std::span<Projected> out) const override {
     ForwardEach(*this, places, out);
   }
-  // Nothing beyond the rim.
+  // Nothing on or beyond the rim.
   std::optional<DrawnPlace> Inverse(ViewPoint point) const override;
   bool MayShow(J2000Place centre, double radiusDeg) const override;
   double UnitsPerDegree() const override { return view_.ViewRadius / 90; }
@@ -34,6 +34,9 @@ class HorizonProjector final : public Projector {
 
   ViewState view_;
   const SkySnapshot& sky_;
+  // The snapshot's turn from the equator of date to the horizon, which the
+  // true method draws through, and the inverse takes back.
+  Matrix3 turn_;
 };
 
 }  // namespace kestrava

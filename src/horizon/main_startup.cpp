@@ -1,7 +1,3 @@
-#include <optional>
-
-#include "catalog/conf_settings.h"
-#include "catalog/settings_file.h"
 #include "horizon/main_view.h"
 
 namespace kestrava {
@@ -16,14 +12,8 @@ bool MainView::StartUp(std::chrono::system_clock::time_point now, Surface& surfa
 }
 
 bool MainView::LoadSettings() {
-  const std::optional<Settings> settings =
-      ReadSettingsFile(workDir_ / kSettingsFileName, messages_);
-  if (!settings) return false;
-  StoreSettings(*settings, shared_);
-  MarkFileBox = settings->MarkFileName;
-  const ConfSettings conf = ReadConfFile(workDir_ / kConfFileName, messages_);
-  StoreConfSettings(conf, shared_);
-  shared_.Settings.Method = conf.Method;
+  if (!store_.LoadSettingsFile(messages_)) return false;
+  MarkFileBox = state_.Display.MarkFileName;
   TakeZoneOfSettings();
   return true;
 }
@@ -39,10 +29,10 @@ void MainView::ResetControls(Surface& surface) {
   ShowMarks = 0;
   ShowGrid = 0;
   Colour = 1;
-  shared_.Switches.ShowPlanets = ShowPlanets;
-  shared_.Switches.ShowNebulae = ShowNebulae;
-  shared_.Switches.ShowMarks = ShowMarks;
-  shared_.Switches.ColourMode = 0;
+  state_.Display.ShowPlanets = ShowPlanets;
+  state_.Display.ShowNebulae = ShowNebulae;
+  state_.Display.ShowMarks = ShowMarks;
+  state_.Display.Colour = Colour;
 }
 
 void MainView::FillClockBoxes(std::chrono::system_clock::time_point now) {

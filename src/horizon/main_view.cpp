@@ -2,19 +2,19 @@
 
 #include <utility>
 
-#include "catalog/conf_settings.h"
+#include "astro/zone_names.h"
 
 namespace kestrava {
 
-MainView::MainView(SharedValues& shared, MessageSink& messages, BusyPointer& busy,
-                   std::filesystem::path workDir, EphemerisFile* ephemeris)
+MainView::MainView(ObservingStore& store, MessageSink& messages, BusyPointer& busy,
+                   EphemerisFile* ephemeris)
     : MakeZone(MakeFixedZone),
-      shared_(shared),
+      store_(store),
+      state_(store.State()),
       messages_(messages),
       busy_(busy),
-      workDir_(std::move(workDir)),
-      ephemeris_(ephemeris),
-      zone_(std::make_unique<FixedClockZone>(kNineHoursAheadOfUtc)) {}
+      workDir_(store.Folder()),
+      ephemeris_(ephemeris) {}
 
 std::unique_ptr<ClockZone> MainView::MakeFixedZone(std::string_view setting) {
   if (setting.empty()) return std::make_unique<FixedClockZone>(kNineHoursAheadOfUtc);
@@ -24,15 +24,15 @@ std::unique_ptr<ClockZone> MainView::MakeFixedZone(std::string_view setting) {
 }
 
 void MainView::SetClockZone(std::shared_ptr<const ClockZone> zone) {
-  zone_ = std::move(zone);
+  state_.Clock = std::move(zone);
   if (Shown.Known) ShowInstantInBoxes(Shown.Utc, Boxes(), Clocks());
 }
 
 std::unique_ptr<ClockZone> MainView::ZoneOfSettings() {
-  const std::string& setting = shared_.Place.Zone;
+  const std::string& setting = state_.Place.Zone;
   if (auto zone = MakeZone(setting)) return zone;
-  messages_.Report(std::string(kConfFileName) + ": the zone \"" + setting +
-                   "\" is not known to the time-zone data; the computer's own zone is used");
+  messages_.Report(std::string(kConfFileName) + ": the zone \"" + setting + "\" " +
+                   NoSuchZoneText(setting) + "; the computer's own zone is used");
   return MakeZone("");
 }
 
@@ -50,25 +50,25 @@ void MainView::StepBack() {
 }
 
 void MainView::ClickNebula() {
-  shared_.Switches.ShowNebulae = ShowNebulae;
+  state_.Display.ShowNebulae = ShowNebulae;
 }
 
 void MainView::ClickMarkFile() {
-  shared_.Switches.ShowMarks = ShowMarks;
+  state_.Display.ShowMarks = ShowMarks;
 }
 
 void MainView::ClickPlanet() {
-  shared_.Switches.ShowPlanets = ShowPlanets;
+  state_.Display.ShowPlanets = ShowPlanets;
 }
 
 void MainView::ClickColour() {
-  Colour = 1;
-  shared_.Switches.ColourMode = 0;
+  Colour = true;
+  state_.Display.Colour = true;
 }
 
 void MainView::ClickBlackAndWhite() {
-  Colour = 0;
-  shared_.Switches.ColourMode = 1;
+  Colour = false;
+  state_.Display.Colour = false;
 }
 
 void MainView::VariousSetting() {

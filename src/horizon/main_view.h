@@ -10,10 +10,10 @@
 #include "astro/clock_zone.h"
 #include "astro/ephemeris_file.h"
 #include "astro/time_base.h"
+#include "catalog/observing_state.h"
 #include "catalog/star_tables.h"
 #include "common/busy_pointer.h"
 #include "common/messages.h"
-#include "common/shared_values.h"
 #include "common/sky_snapshot.h"
 #include "common/surface.h"
 #include "horizon/date_time_boxes.h"
@@ -30,19 +30,22 @@ namespace kestrava {
 // keeps its picture between redraws.
 class MainView {
  public:
-  // `workDir` holds KESTRAV.INI, the catalogues and NEBULA.MRK; a relative
-  // mark file name is found there too.
+  // The store's folder holds KESTRAV.INI, the catalogues and NEBULA.MRK; a
+  // relative mark file name is found there too. The view draws the sky of
+  // the store's observing state and writes its instant and switches there.
   // `ephemeris` serves the true method; without one the view draws the
   // classic sky whatever the setting.
-  MainView(SharedValues& shared, MessageSink& messages, BusyPointer& busy,
-           std::filesystem::path workDir, EphemerisFile* ephemeris = nullptr);
+  MainView(ObservingStore& store, MessageSink& messages, BusyPointer& busy,
+           EphemerisFile* ephemeris = nullptr);
 
   // Start-up up to the first picture: settings, controls and view state, the
-  // boxes from `now`, the tables, then RedrawSky. Returns false, with the
-  // message shown, when the settings file cannot be read: the program ends.
+  // boxes from `now`, the tables, then RedrawSky. The store has read
+  // kestrava.conf before, once for the run. Returns false, with the message
+  // shown, when the settings file cannot be read: the program ends.
   bool StartUp(std::chrono::system_clock::time_point now, Surface& surface);
   // The pieces of StartUp in their order, for callers that change the record
-  // between them. LoadSettings reads kestrava.conf too and takes its zone.
+  // between them. LoadSettings reads the settings file into the store and
+  // takes the clock of the state's zone.
   bool LoadSettings();
   void ResetControls(Surface& surface);
   void FillClockBoxes(std::chrono::system_clock::time_point now);
@@ -56,13 +59,13 @@ class MainView {
   // The clock the boxes show and read from now on; the boxes show the
   // displayed instant on it. The window redraws afterwards.
   void SetClockZone(std::shared_ptr<const ClockZone> zone);
-  // SetClockZone with the zone the shared place names now (the settings
+  // SetClockZone with the zone the state's place names now (the settings
   // dialog changed it).
   void TakeZoneOfSettings() { SetClockZone(ZoneOfSettings()); }
 
-  // Reads the boxes, computes the sky of their instant and the shared place
-  // (handed to the chart when the planets are on) and paints it, as the check
-  // boxes and options choose.
+  // Reads the boxes, makes their instant the state's, computes the sky of it
+  // for the state's place and method and paints it, as the check boxes and
+  // options choose.
   void RedrawSky(Surface& surface);
   // Paints Sky with the view state and switches as they stand, computing
   // nothing: for a window grown to a new size, a print or an export.
@@ -81,12 +84,12 @@ class MainView {
   // units. Zooms, turns or returns and redraws; in the zoomed view the right
   // button opens the chart first, and a modifier only opens the chart.
   void Press(int button, int modifiers, double x, double y, Surface& surface);
-  // Centres the chart on the sky under (ClickX, ClickY) and hands the mark
-  // file on, then OnOpenChart.
+  // Hands the mark file on, then OnOpenChart with the sky under (ClickX,
+  // ClickY) as the chart's centre.
   void OpenChartAtPoint();
 
-  // Clicks on "Nebula", "Mark file", "Planet", "Color" and "B/W" hand the
-  // switches to the chart through the shared values; they redraw nothing.
+  // Clicks on "Nebula", "Mark file", "Planet", "Color" and "B/W" keep the
+  // switches the chart opens with in the state; they redraw nothing.
   void ClickNebula();
   void ClickMarkFile();
   void ClickPlanet();
@@ -102,7 +105,7 @@ class MainView {
   // The boxes: date "yyyy-mm-dd", time "hh:mm:ss", mark file name.
   std::string DateBox;
   std::string TimeBox;
-  std::string MarkFileBox = "markfile.mrk";
+  std::string MarkFileBox = kSampleMarkFileName;
   // The layer switches, and the altitude and azimuth grid.
   bool ShowStars = false;
   bool ShowNebulae = false;
@@ -121,7 +124,7 @@ class MainView {
   std::vector<StarRow> StarTable;
   std::vector<ConstellationSegment> ConstellationLines;
   // The displayed instant's clock fields as the last redraw read them, and
-  // the sky computed for it and the shared place.
+  // the sky computed for it and the state's place.
   TimeBase Time;
   ClockFields Clock;
   ShownInstant Shown;
@@ -134,35 +137,36 @@ class MainView {
   // Faintest magnitude drawn: 4 in the whole-sky view, 5 zoomed.
   double MagnitudeLimit = 4;
 
-  // Filled by the window flow: build the chart window afresh, open the
-  // settings dialog.
-  std::function<void()> OnOpenChart;
+  // Filled by the window flow: build the chart window afresh on a centre in
+  // the frame this view draws, open the settings dialog.
+  std::function<void(DrawnPlace centre)> OnOpenChart;
   std::function<void()> OnVariousSetting;
 
-  SharedValues& Shared() { return shared_; }
+  ObservingState& State() { return state_; }
+  const ObservingState& State() const { return state_; }
 
  private:
   DateTimeBoxes Boxes() { return {DateBox, TimeBox}; }
-  BoxClock Clocks() { return {*zone_, Time, Clock, Shown}; }
-  // The zone that shared_.Place.Zone names, the computer's own zone with a
+  BoxClock Clocks() { return {*state_.Clock, Time, Clock, Shown}; }
+  // The zone that the state's place names, the computer's own zone with a
   // message when it names none that is known.
   std::unique_ptr<ClockZone> ZoneOfSettings();
   // The zones known without time-zone data: fixed offsets.
   static std::unique_ptr<ClockZone> MakeFixedZone(std::string_view setting);
   // The mark file box names the current mark file, for the chart and the
   // settings as much as for this view.
-  void HandOnMarkFile() { shared_.Settings.MarkFileName = MarkFileBox; }
-  // Opens a mark file and draws its marks; a file that cannot be opened is
-  // skipped, with one message the first time for each name.
+  void HandOnMarkFile() { state_.Display.MarkFileName = MarkFileBox; }
+  // Reads a mark file and draws its marks; a file that cannot be read, or
+  // lines that are no marks, are told once for each name.
   void PlotMarksFrom(const std::string& name, const std::filesystem::path& file,
                      const Projector& sky, const MarkStyle& style, Surface& surface) const;
 
-  SharedValues& shared_;
+  ObservingStore& store_;
+  ObservingState& state_;
   MessageSink& messages_;
   BusyPointer& busy_;
   std::filesystem::path workDir_;
   EphemerisFile* ephemeris_;
-  std::shared_ptr<const ClockZone> zone_;
   // Mark files already reported unreadable; a report is no drawing state.
   mutable std::set<std::string> reportedMarkFiles_;
 };

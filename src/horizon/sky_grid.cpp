@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "astro/constants.h"
+#include "common/angles.h"
 #include "common/number_text.h"
 #include "common/palette.h"
 #include "layers/line_layer.h"
@@ -34,7 +34,7 @@ ViewPoint SpokeEnd(const ViewState& view, double angle, double fraction) {
 // 37 spokes: the first and the last coincide.
 void DrawAzimuthSpokes(const ViewState& view, int colour, Surface& surface) {
   for (int k = 0; k <= 360; k += 10) {
-    const double angle = (k + view.ViewRotation) / 180.0 * Pi;
+    const double angle = (k + view.ViewRotation) / 180.0 * kClassicPi;
     const ViewPoint inner = SpokeEnd(view, angle, kSpokeInnerEnd);
     const ViewPoint outer = SpokeEnd(view, angle, 1);
     surface.DrawLine(inner.X, inner.Y, outer.X, outer.Y, colour);

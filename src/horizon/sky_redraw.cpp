@@ -1,7 +1,6 @@
 
 #include "astro/compute_sky.h"
 #include "catalog/mark_file.h"
-#include "catalog/text_input.h"
 #include "common/busy_pointer.h"
 #include "common/kept_layer.h"
 #include "common/label_surface.h"
@@ -28,17 +27,18 @@ constexpr double kZoomedLimit = 5;
 void MainView::RedrawSky(Surface& surface) {
   BusyScope busy(busy_);
   ReadDateTimeBoxes(Boxes(), Clocks(), messages_);
-  const SkyMethod method = shared_.Settings.Method;
+  const Instant at = InstantOfClockReading(Time, Shown.FromUtc);
+  // Every view shows this instant from now on; the classic chart draws the
+  // bodies of the last redraw that showed them.
+  state_.Instant.At = at;
+  if (ShowPlanets) state_.Instant.PlanetsShownAt = at;
+  const SkyMethod method = state_.Method;
+  // Without the file, or outside its years, the sky is the classic one.
   Sky = ComputeSkySnapshot(
-      method, InstantOfClockReading(Time, Shown.FromUtc),
-      Observer{shared_.Settings.Longitude, shared_.Settings.Latitude,
-               shared_.Place.ElevationMetres},
-      method == SkyMethod::True && ephemeris_ ? ephemeris_->In(workDir_, messages_) : nullptr);
-  ZoneText = ZoneLabel(zone_->OffsetAt(Shown.Utc));
-  PlaceText = shared_.Place.Name;
-  // The chart draws the bodies of the last redraw that showed them, and the
-  // mark file this redraw shows.
-  if (ShowPlanets) shared_.HandOver.Sky = Sky;
+      method, at, state_.Place,
+      method == SkyMethod::True && ephemeris_ ? ephemeris_->At(workDir_, at, messages_) : nullptr);
+  ZoneText = ZoneLabel(state_.Clock->OffsetAt(Shown.Utc));
+  PlaceText = state_.Place.Name;
   HandOnMarkFile();
   MagnitudeLimit = View.ZoomMode == 0 ? kWholeSkyLimit : kZoomedLimit;
   DrawSky(surface);
@@ -75,21 +75,13 @@ void MainView::DrawSky(Surface& surface) const {
   layers.SetRank(LabelRank::kBody);
   if (ShowPlanets) DrawBodies(sky, Sky, kSkyBodyStyle, layers);
   layers.Flush();
-  if (shared_.Mount) DrawMount(sky, *shared_.Mount, kViewReticleRadius, surface);
+  if (state_.Mount) DrawMount(sky, *state_.Mount, kViewReticleRadius, surface);
 }
 
 void MainView::PlotMarksFrom(const std::string& name, const std::filesystem::path& file,
                              const Projector& sky, const MarkStyle& style, Surface& surface) const {
-  InputFile in;
-  std::string reason;
-  if (!OpenForReading(file, in, reason)) {
-    if (reportedMarkFiles_.insert(name).second) {
-      messages_.Report("Mark file \"" + name + "\" cannot be read: " + reason +
-                       "; its marks are not drawn");
-    }
-    return;
-  }
-  DrawMarks(sky, in, style, surface);
+  const std::string message = MarkReadingMessage(DrawMarkFile(sky, file, style, surface), name);
+  if (!message.empty() && reportedMarkFiles_.insert(name).second) messages_.Report(message);
 }
 
 }  // namespace kestrava

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "astro/constants.h"
+#include "common/angles.h"
 #include "common/busy_pointer.h"
 #include "horizon/main_view.h"
 
@@ -19,7 +19,7 @@ constexpr double kZoomedRadius = 900;
 constexpr double kEquatorSine = 1e-12;
 
 double ToRad(double degrees) {
-  return degrees * Pi / 180;
+  return degrees * kClassicPi / 180;
 }
 
 // The pressed direction, seen from the zenith, comes to the bottom of the view.
@@ -91,7 +91,7 @@ ChartCentre ChartCentreAt(const ViewState& view, double clickX, double clickY, d
                              ? std::sin(h) * std::cos(lat) + std::cos(h) * std::cos(a) * sinLat
                              : (std::cos(h) * std::cos(a) + std::sin(dec) * std::cos(lat)) / sinLat;
   const double sign = std::cos(dec) < 0 ? -1 : 1;
-  double hourAngle = std::atan2(sign * sinPart, sign * cosPart) * 180 / Pi;
+  double hourAngle = std::atan2(sign * sinPart, sign * cosPart) * 180 / kClassicPi;
   if (hourAngle < 0) hourAngle += 360;
 
   centre.Ra = siderealDeg - hourAngle;
@@ -114,11 +114,9 @@ void MainView::Press(int button, int modifiers, double x, double y, Surface& sur
 
 void MainView::OpenChartAtPoint() {
   const ChartCentre centre =
-      ChartCentreAt(View, ClickX, ClickY, shared_.Settings.Latitude, Sky.SiderealDeg);
-  shared_.HandOver.CentreRa = centre.Ra;
-  shared_.HandOver.CentreDec = centre.Dec;
+      ChartCentreAt(View, ClickX, ClickY, state_.Place.Latitude, Sky.SiderealDeg);
   HandOnMarkFile();
-  if (OnOpenChart) OnOpenChart();
+  if (OnOpenChart) OnOpenChart(DrawnPlace{centre.Ra, centre.Dec});
 }
 
 }  // namespace kestrava

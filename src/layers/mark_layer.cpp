@@ -18,9 +18,14 @@ void DrawMark(const Projector& projector, const Mark& mark, const MarkStyle& sty
   }
 }
 
-void DrawMarks(const Projector& projector, std::istream& in, const MarkStyle& style,
-               Surface& surface) {
-  ReadMarks(in, [&](const Mark& mark) { DrawMark(projector, mark, style, surface); });
+MarkReading DrawMarks(const Projector& projector, std::istream& in, const MarkStyle& style,
+                      Surface& surface) {
+  return ReadMarks(in, [&](const Mark& mark) { DrawMark(projector, mark, style, surface); });
+}
+
+MarkReading DrawMarkFile(const Projector& projector, const std::filesystem::path& file,
+                         const MarkStyle& style, Surface& surface) {
+  return ReadMarkFile(file, [&](const Mark& mark) { DrawMark(projector, mark, style, surface); });
 }
 
 }  // namespace kestrava

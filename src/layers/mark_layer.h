@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <istream>
 
 #include "catalog/mark_file.h"
@@ -25,9 +26,14 @@ void DrawMark(const Projector& projector, const Mark& mark, const MarkStyle& sty
               Surface& surface);
 
 // Reads the mark lines of an open mark file from where it stands up to its
-// end and draws every mark in file order; lines too short to be marks are
-// skipped.
-void DrawMarks(const Projector& projector, std::istream& in, const MarkStyle& style,
-               Surface& surface);
+// end and draws every mark in file order; lines that are no marks are
+// skipped. Returns what the reading found, for its message.
+MarkReading DrawMarks(const Projector& projector, std::istream& in, const MarkStyle& style,
+                      Surface& surface);
+
+// The same for a mark file opened by its name, by the rules of every mark
+// file (ReadMarkFile): a file that cannot be read draws nothing.
+MarkReading DrawMarkFile(const Projector& projector, const std::filesystem::path& file,
+                         const MarkStyle& style, Surface& surface);
 
 }  // namespace kestrava

@@ -8,8 +8,10 @@ namespace kestrava {
 
 TurnedPlane::TurnedPlane(const SkyPosition& centre, double positionAngleDeg)
     : plane_(centre),
-      along_{std::sin(positionAngleDeg / RadToDeg), std::cos(positionAngleDeg / RadToDeg)},
-      across_{std::cos(positionAngleDeg / RadToDeg), -std::sin(positionAngleDeg / RadToDeg)} {}
+      along_{std::sin(DegreesToRadians(positionAngleDeg)),
+             std::cos(DegreesToRadians(positionAngleDeg))},
+      across_{std::cos(DegreesToRadians(positionAngleDeg)),
+              -std::sin(DegreesToRadians(positionAngleDeg))} {}
 
 SkyPosition TurnedPlane::ToSky(double along, double across) const {
   return plane_.ToSky(
@@ -20,13 +22,13 @@ std::vector<SkyPosition> SkyEllipse(const SkyPosition& centre, double majorAxisD
                                     double minorAxisDeg, double positionAngleDeg, int points) {
   // Semi-axes on the plane touching the sky at the object, where a camera sees
   // it: the major axis along the position angle.
-  const double major = std::tan(majorAxisDeg / 2 / RadToDeg);
-  const double minor = std::tan(minorAxisDeg / 2 / RadToDeg);
+  const double major = std::tan(DegreesToRadians(majorAxisDeg / 2));
+  const double minor = std::tan(DegreesToRadians(minorAxisDeg / 2));
   const TurnedPlane plane(centre, positionAngleDeg);
   std::vector<SkyPosition> outline;
   outline.reserve(points > 0 ? points : 0);
   for (int i = 0; i < points; ++i) {
-    const double t = 2 * Pi * i / points;
+    const double t = 2 * kPi * i / points;
     outline.push_back(plane.ToSky(major * std::cos(t), minor * std::sin(t)));
   }
   return outline;

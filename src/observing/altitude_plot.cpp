@@ -54,7 +54,7 @@ void DrawCurve(const AltitudePlot& plot, const Frame& f, const AltitudeCurve& cu
 }  // namespace
 
 AltitudePlot MakeAltitudePlot(const SkyCatalogue& sky, std::span<const ObjectRef> objects,
-                              const LookMoment& moment, const ObserverPlace& place,
+                              const LookMoment& moment, const Observer& place,
                               const Ephemeris& ephemeris) {
   AltitudePlot plot;
   plot.ZoneOffsetDays = moment.ZoneOffsetDays;

@@ -31,7 +31,7 @@ struct AltitudePlot {
 // The plot of the night after the moment's clock day (sunset to sunrise;
 // noon to noon where the Sun does not set or rise) for the objects.
 AltitudePlot MakeAltitudePlot(const SkyCatalogue& sky, std::span<const ObjectRef> objects,
-                              const LookMoment& moment, const ObserverPlace& place,
+                              const LookMoment& moment, const Observer& place,
                               const Ephemeris& ephemeris);
 
 // Draws the plot over the whole surface: the twilights shaded behind an

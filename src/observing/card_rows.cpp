@@ -4,17 +4,13 @@
 #include <cstdio>
 #include <optional>
 
+#include "common/angles.h"
+#include "common/number_writer.h"
 #include "observing/clock_text.h"
 
 namespace kestrava {
 
 namespace {
-
-std::string Fixed(const char* format, double value) {
-  char text[48];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
 
 std::string EventText(const std::optional<double>& mjd, double offsetDays) {
   return mjd ? ClockTimeText(*mjd, offsetDays) : "—";
@@ -37,11 +33,12 @@ std::string PhaseName(double ageDays) {
 }  // namespace
 
 std::string HoursText(double degrees) {
-  const double hours = std::fmod(std::fmod(degrees, 360) + 360, 360) / 15;
+  const double hours = DegreesToHours(NormalisedDegrees(degrees));
   long tenths = std::lround(hours * 36000) % (24 * 36000);
   char text[32];
-  std::snprintf(text, sizeof text, "%02ldh %02ldm %04.1fs", tenths / 36000, tenths / 600 % 60,
-                (tenths % 600) / 10.0);
+  // Whole numbers only, so the text has "." as its point under every locale.
+  std::snprintf(text, sizeof text, "%02ldh %02ldm %02ld.%lds", tenths / 36000, tenths / 600 % 60,
+                tenths % 600 / 10, tenths % 10);
   return text;
 }
 
@@ -64,14 +61,14 @@ std::vector<CardRow> CardRows(const ObjectCard& card, const ObjectNow& now, doub
   add("Designations", designations);
   add("Type", card.Type);
   add("Constellation", card.Constellation);
-  if (card.Magnitude) add("Magnitude", Fixed("%.2f", *card.Magnitude));
-  if (now.BodyMagnitude) add("Magnitude", Fixed("%.1f", *now.BodyMagnitude));
+  if (card.Magnitude) add("Magnitude", FixedText(*card.Magnitude, 2));
+  if (now.BodyMagnitude) add("Magnitude", FixedText(*now.BodyMagnitude, 1));
   add("Size", SizeText(card));
   if (card.RaJ2000Deg && card.DecJ2000Deg)
     add("RA, Dec J2000", HoursText(*card.RaJ2000Deg) + "  " + DegreesText(*card.DecJ2000Deg));
   add("RA, Dec of date", HoursText(now.RaOfDateDeg) + "  " + DegreesText(now.DecOfDateDeg));
-  add("Azimuth", Fixed("%.1f°", now.AzimuthDeg));
-  add("Altitude", Fixed("%.1f°", now.AltitudeDeg));
+  add("Azimuth", FixedText(now.AzimuthDeg, 1) + "°");
+  add("Altitude", FixedText(now.AltitudeDeg, 1) + "°");
   if (now.AltitudeDeg < 0) {
     add("Now", now.NextRise
                    ? "below the horizon, rises " + ClockDateTimeText(*now.NextRise, offsetDays)
@@ -96,12 +93,12 @@ std::vector<CardRow> CardRows(const ObjectCard& card, const ObjectNow& now, doub
     add("Astronomical twilight", TwilightText(now.SunTwilights->Astronomical, offsetDays));
   }
   if (now.MoonIlluminated && now.MoonAgeDays) {
-    add("Phase", PhaseName(*now.MoonAgeDays) + Fixed(", %.0f%% lit", *now.MoonIlluminated * 100) +
-                     Fixed(", %.1f days old", *now.MoonAgeDays));
+    add("Phase", PhaseName(*now.MoonAgeDays) + ", " + FixedText(*now.MoonIlluminated * 100, 0) +
+                     "% lit" + ", " + FixedText(*now.MoonAgeDays, 1) + " days old");
   }
   if (now.DistanceAu) {
-    add("Distance", now.MoonIlluminated ? Fixed("%.0f km", *now.DistanceAu * 149597870.7)
-                                        : Fixed("%.3f au", *now.DistanceAu));
+    add("Distance", now.MoonIlluminated ? FixedText(*now.DistanceAu * 149597870.7, 0) + " km"
+                                        : FixedText(*now.DistanceAu, 3) + " au");
   }
   return rows;
 }

@@ -1,13 +1,13 @@
 #include "observing/object_now.h"
 
-#include <erfa.h>
-#include <erfam.h>
-
 #include <cmath>
 
 #include "astro/apparent_frame.h"
+#include "astro/horizontal.h"
 #include "astro/refraction.h"
+#include "astro/star_places.h"
 #include "astro/true_bodies.h"
+#include "common/angles.h"
 #include "common/body_slots.h"
 #include "planning/true_samplers.h"
 
@@ -17,20 +17,9 @@ namespace {
 
 constexpr double kNextRiseDays = 2;
 
-// Azimuth from north and airless altitude of a place of date for the frame's
-// sidereal time, degrees.
-void HorizontalOfDate(const ApparentFrame& frame, const ObserverPlace& place, double raDeg,
-                      double decDeg, double& azimuthDeg, double& altitudeDeg) {
-  double az, alt;
-  eraHd2ae(frame.ApparentSiderealRad + (place.LongitudeDeg - raDeg) * ERFA_DD2R, decDeg * ERFA_DD2R,
-           place.LatitudeDeg * ERFA_DD2R, &az, &alt);
-  azimuthDeg = az * ERFA_DR2D;
-  altitudeDeg = alt * ERFA_DR2D;
-}
-
-std::optional<double> NextRise(const BodySampler& body, double mjdUt, double elevationMetres) {
+std::optional<double> NextRise(const BodySampler& body, double mjdUt, double horizonDipDeg) {
   const auto crossings = FindAltitudeCrossings(
-      body, [&](const BodySample& s) { return RiseSetAltitudeDeg(s, elevationMetres); }, mjdUt,
+      body, [&](const BodySample& s) { return RiseSetAltitudeDeg(s, horizonDipDeg); }, mjdUt,
       kNextRiseDays);
   for (const AltitudeCrossing& c : crossings)
     if (c.Rising) return c.MjdUt;
@@ -43,47 +32,48 @@ double LookMoment::DayStartMjd() const {
   return std::floor(MjdUt + ZoneOffsetDays) - ZoneOffsetDays;
 }
 
-std::optional<J2000Point> FixedJ2000Place(const SkyCatalogue& sky, ObjectRef object) {
+std::optional<J2000Place> FixedJ2000Place(const SkyCatalogue& sky, ObjectRef object) {
   switch (object.Kind) {
     case ObjectKind::Body:
       return std::nullopt;
     case ObjectKind::Constellation:
-      return J2000Point{sky.Constellations[object.Index].RaJ2000,
+      return J2000Place{sky.Constellations[object.Index].RaJ2000,
                         sky.Constellations[object.Index].DecJ2000};
     case ObjectKind::Star:
-      return J2000Point{sky.Stars[object.Index].RaJ2000, sky.Stars[object.Index].DecJ2000};
+      return J2000Place{sky.Stars[object.Index].RaJ2000, sky.Stars[object.Index].DecJ2000};
     case ObjectKind::DeepSky:
-      return J2000Point{sky.DeepSky[object.Index].RaJ2000, sky.DeepSky[object.Index].DecJ2000};
+      return J2000Place{sky.DeepSky[object.Index].RaJ2000, sky.DeepSky[object.Index].DecJ2000};
   }
   return std::nullopt;
 }
 
 BodySampler ObjectSampler(const SkyCatalogue& sky, ObjectRef object, double mjdUt,
-                          const ObserverPlace& place, const Ephemeris& ephemeris) {
+                          const Observer& place, const Ephemeris& ephemeris) {
   if (const auto fixed = FixedJ2000Place(sky, object))
-    return TrueStarSampler(fixed->RaDeg, fixed->DecDeg, mjdUt, place, ephemeris);
+    return TrueStarSampler(*fixed, mjdUt, place, ephemeris);
   return TrueBodySampler(static_cast<int>(object.Index), place, ephemeris);
 }
 
 ObjectNow ComputeObjectNow(const SkyCatalogue& sky, ObjectRef object, const LookMoment& moment,
-                           const ObserverPlace& place, const Ephemeris& ephemeris) {
+                           const Observer& place, const Ephemeris& ephemeris) {
   const ApparentFrame frame = MakeApparentFrame(moment.MjdUt, ephemeris);
   ObjectNow now;
   if (const auto fixed = FixedJ2000Place(sky, object)) {
-    const PlaceOfDate ofDate =
-        ApparentPlaceOfDate(fixed->RaDeg, fixed->DecDeg, moment.MjdUt, ephemeris);
-    now.RaOfDateDeg = ofDate.RaDeg;
-    now.DecOfDateDeg = ofDate.DecDeg;
-    double airless = 0;
-    HorizontalOfDate(frame, place, ofDate.RaDeg, ofDate.DecDeg, now.AzimuthDeg, airless);
-    now.AltitudeDeg = RefractedAltitudeDeg(airless);
+    const ApparentPlace ofDate = J2000ToApparent(frame, *fixed);
+    now.RaOfDateDeg = RadiansToDegrees(ofDate.RaRad);
+    now.DecOfDateDeg = RadiansToDegrees(ofDate.DecRad);
+    const Matrix3 horizon =
+        EquatorToHorizon(frame.ApparentSiderealRad + DegreesToRadians(place.Longitude),
+                         DegreesToRadians(place.Latitude));
+    const HorizonPlace up = HorizonPlaceOf(horizon, DirectionOf(ofDate));
+    now.AzimuthDeg = up.AzimuthDeg;
+    now.AltitudeDeg = RefractedAltitudeDeg(up.AltitudeDeg);
   } else {
     const int slot = static_cast<int>(object.Index);
-    const Observer observer{place.LongitudeDeg, place.LatitudeDeg, place.ElevationMetres};
-    const TrueBodies bodies = ComputeTrueBodies(frame, observer, ephemeris);
+    const TrueBodies bodies = ComputeTrueBodies(frame, place, ephemeris);
     const TrueBody& body = bodies.Bodies[slot];
-    now.RaOfDateDeg = body.Topocentric.RaRad * ERFA_DR2D;
-    now.DecOfDateDeg = body.Topocentric.DecRad * ERFA_DR2D;
+    now.RaOfDateDeg = RadiansToDegrees(body.Topocentric.RaRad);
+    now.DecOfDateDeg = RadiansToDegrees(body.Topocentric.DecRad);
     now.AzimuthDeg = body.AzimuthDeg;
     now.AltitudeDeg = body.AltitudeDeg;
     if (slot == kMoon) {
@@ -97,8 +87,8 @@ ObjectNow ComputeObjectNow(const SkyCatalogue& sky, ObjectRef object, const Look
   }
   const BodySampler sampler = ObjectSampler(sky, object, moment.MjdUt, place, ephemeris);
   const double dayStart = moment.DayStartMjd();
-  now.Events = FindHorizonEvents(sampler, dayStart, place.ElevationMetres);
-  if (now.AltitudeDeg < 0) now.NextRise = NextRise(sampler, moment.MjdUt, place.ElevationMetres);
+  now.Events = FindHorizonEvents(sampler, dayStart, place.HorizonDipDeg);
+  if (now.AltitudeDeg < 0) now.NextRise = NextRise(sampler, moment.MjdUt, place.HorizonDipDeg);
   if (object.Kind == ObjectKind::Body && object.Index == kSun) {
     now.SunTwilights = Twilights{FindTwilight(sampler, dayStart, kCivilTwilightDeg),
                                  FindTwilight(sampler, dayStart, kNauticalTwilightDeg),

@@ -1,15 +1,14 @@
 #include "observing/tonight_list.h"
 
-#include <erfa.h>
-#include <erfam.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 
 #include "astro/apparent_frame.h"
+#include "astro/horizontal.h"
 #include "astro/star_places.h"
 #include "astro/true_bodies.h"
+#include "common/angles.h"
 #include "common/body_slots.h"
 #include "observing/clock_text.h"
 #include "planning/true_samplers.h"
@@ -20,7 +19,6 @@ namespace kestrava {
 namespace {
 
 constexpr double kStepDays = 10.0 / 1440;
-constexpr double kSiderealDegPerDay = 360.98564736629;
 
 // The night after the noon of the moment's clock day: from the first
 // crossing downwards of the altitude, or from noon when the Sun is below it
@@ -53,11 +51,6 @@ bool HasWord(const std::string& type, const std::string& word) {
   return text.find(" " + lower(word) + " ") != std::string::npos;
 }
 
-// Signed difference of two angles, degrees in [-180, 180).
-double Wrapped(double degrees) {
-  return degrees - 360 * std::floor((degrees + 180) / 360);
-}
-
 // The time and height of the highest of the samples, refined by the parabola
 // through it and its neighbours.
 void Highest(const std::vector<double>& altitudes, double start, double end, TonightEntry& entry) {
@@ -88,36 +81,36 @@ bool FromAltitudes(const std::vector<double>& altitudes, double start, double en
 
 struct SkyGrid {
   std::vector<double> Mjd;
-  std::vector<double> LocalSiderealDeg;  // apparent
+  std::vector<Matrix3> EquatorToHorizon;  // by the apparent sidereal time of each instant
 };
 
-SkyGrid GridOf(const NightSpan& span, const ObserverPlace& place, const Ephemeris& ephemeris) {
+SkyGrid GridOf(const NightSpan& span, const Observer& place, const Ephemeris& ephemeris) {
   SkyGrid grid;
   const int steps = static_cast<int>(std::ceil((span.EndMjd - span.StartMjd) / kStepDays));
-  const ApparentFrame first = MakeApparentFrame(span.StartMjd, ephemeris);
+  const SiderealClock clock = SiderealClockOf(MakeApparentFrame(span.StartMjd, ephemeris));
+  const double longitude = DegreesToRadians(place.Longitude);
+  const double latitude = DegreesToRadians(place.Latitude);
   for (int i = 0; i <= steps; ++i) {
     const double t = std::min(span.EndMjd, span.StartMjd + i * kStepDays);
     grid.Mjd.push_back(t);
-    grid.LocalSiderealDeg.push_back(first.ApparentSiderealRad * ERFA_DR2D + place.LongitudeDeg +
-                                    kSiderealDegPerDay * (t - span.StartMjd));
+    grid.EquatorToHorizon.push_back(EquatorToHorizon(clock.At(t) + longitude, latitude));
   }
   return grid;
 }
 
 }  // namespace
 
-std::optional<NightSpan> NightBelow(const LookMoment& moment, const ObserverPlace& place,
+std::optional<NightSpan> NightBelow(const LookMoment& moment, const Observer& place,
                                     const Ephemeris& ephemeris, double sunAltitudeDeg) {
   return NightAfterNoon(moment, TrueBodySampler(kSun, place, ephemeris),
                         [sunAltitudeDeg](const BodySample&) { return sunAltitudeDeg; });
 }
 
-std::optional<NightSpan> SunsetToSunrise(const LookMoment& moment, const ObserverPlace& place,
+std::optional<NightSpan> SunsetToSunrise(const LookMoment& moment, const Observer& place,
                                          const Ephemeris& ephemeris) {
-  const double elevation = place.ElevationMetres;
-  return NightAfterNoon(
-      moment, TrueBodySampler(kSun, place, ephemeris),
-      [elevation](const BodySample& s) { return RiseSetAltitudeDeg(s, elevation); });
+  const double dip = place.HorizonDipDeg;
+  return NightAfterNoon(moment, TrueBodySampler(kSun, place, ephemeris),
+                        [dip](const BodySample& s) { return RiseSetAltitudeDeg(s, dip); });
 }
 
 std::string NightSpanText(const NightSpan& span, double offsetDays, double sunAltitudeDeg) {
@@ -130,46 +123,39 @@ std::string NightSpanText(const NightSpan& span, double offsetDays, double sunAl
 }
 
 std::vector<TonightEntry> ListTonight(const SkyCatalogue& sky, const NightSpan& span,
-                                      const ObserverPlace& place, const Ephemeris& ephemeris,
+                                      const Observer& place, const Ephemeris& ephemeris,
                                       const TonightFilter& filter, TonightOrder order,
                                       size_t limit) {
   const SkyGrid grid = GridOf(span, place, ephemeris);
   const double middle = 0.5 * (span.StartMjd + span.EndMjd);
   const ApparentFrame frame = MakeApparentFrame(middle, ephemeris);
-  const double middleSidereal = frame.ApparentSiderealRad * ERFA_DR2D + place.LongitudeDeg;
-  const double sinLat = std::sin(place.LatitudeDeg * ERFA_DD2R);
-  const double cosLat = std::cos(place.LatitudeDeg * ERFA_DD2R);
+  const double middleSidereal = RadiansToDegrees(frame.ApparentSiderealRad) + place.Longitude;
   std::vector<TonightEntry> entries;
   std::vector<double> altitudes(grid.Mjd.size());
 
   // A place at rest on the sky: its apparent place at the middle of the span
   // serves the whole night.
-  const auto addFixed = [&](ObjectRef object, double raJ2000, double decJ2000, double magnitude) {
-    const ApparentPlace ofDate =
-        J2000ToApparent(frame, AstrometricPlace{raJ2000 * ERFA_DD2R, decJ2000 * ERFA_DD2R});
-    const double ra = ofDate.RaRad * ERFA_DR2D;
-    const double sinDec = std::sin(ofDate.DecRad), cosDec = std::cos(ofDate.DecRad);
+  const auto addFixed = [&](ObjectRef object, J2000Place j2000, double magnitude) {
+    const ApparentPlace ofDate = J2000ToApparent(frame, j2000);
+    const double ra = RadiansToDegrees(ofDate.RaRad);
     // Never that high anywhere in the sky: no need to sample.
-    if (90 - std::fabs(place.LatitudeDeg - ofDate.DecRad * ERFA_DR2D) < filter.MinAltitudeDeg)
+    if (90 - std::fabs(place.Latitude - RadiansToDegrees(ofDate.DecRad)) < filter.MinAltitudeDeg)
       return;
-    for (size_t i = 0; i < grid.Mjd.size(); ++i) {
-      const double h = (grid.LocalSiderealDeg[i] - ra) * ERFA_DD2R;
-      altitudes[i] =
-          std::asin(std::clamp(sinLat * sinDec + cosLat * cosDec * std::cos(h), -1.0, 1.0)) *
-          ERFA_DR2D;
-    }
+    const Vector3 direction = DirectionOf(ofDate);
+    for (size_t i = 0; i < grid.Mjd.size(); ++i)
+      altitudes[i] = AltitudeOf(grid.EquatorToHorizon[i], direction);
     TonightEntry entry;
     entry.Object = object;
     entry.Magnitude = magnitude;
     if (!FromAltitudes(altitudes, span.StartMjd, span.EndMjd, filter.MinAltitudeDeg, entry)) return;
-    entry.TransitMjd = middle - Wrapped(middleSidereal - ra) / kSiderealDegPerDay;
+    entry.TransitMjd = middle - SignedDegrees(middleSidereal - ra) / kSiderealDegPerDay;
     entries.push_back(entry);
   };
 
   for (uint32_t i = 0; i < sky.Stars.size(); ++i) {
     const NamedStar& s = sky.Stars[i];
     if (s.Magnitude > filter.MagnitudeLimit || !HasWord("star", filter.TypeWord)) continue;
-    addFixed({ObjectKind::Star, i}, s.RaJ2000, s.DecJ2000, s.Magnitude);
+    addFixed({ObjectKind::Star, i}, {s.RaJ2000, s.DecJ2000}, s.Magnitude);
   }
   for (uint32_t i = 0; i < sky.DeepSky.size(); ++i) {
     const DeepSkyObject& d = sky.DeepSky[i];
@@ -178,12 +164,11 @@ std::vector<TonightEntry> ListTonight(const SkyCatalogue& sky, const NightSpan& 
     // when asked for by type.
     const std::string type(DeepSkyTypeName(d.Type));
     if (!HasWord(type, filter.TypeWord) || (d.Type == "dn" && filter.TypeWord.empty())) continue;
-    addFixed({ObjectKind::DeepSky, i}, d.RaJ2000, d.DecJ2000, *d.Magnitude);
+    addFixed({ObjectKind::DeepSky, i}, {d.RaJ2000, d.DecJ2000}, *d.Magnitude);
   }
 
   // The Moon and the planets move: each sampled by the true method.
-  const Observer observer{place.LongitudeDeg, place.LatitudeDeg, place.ElevationMetres};
-  const TrueBodies atMiddle = ComputeTrueBodies(frame, observer, ephemeris);
+  const TrueBodies atMiddle = ComputeTrueBodies(frame, place, ephemeris);
   for (int slot = kFirstBody; slot <= kBodyCount; ++slot) {
     if (slot == kSun || atMiddle.Bodies[slot].Magnitude > filter.MagnitudeLimit) continue;
     const ObjectRef object{ObjectKind::Body, static_cast<uint32_t>(slot)};
@@ -200,8 +185,8 @@ std::vector<TonightEntry> ListTonight(const SkyCatalogue& sky, const NightSpan& 
     if (!FromAltitudes(altitudes, span.StartMjd, span.EndMjd, filter.MinAltitudeDeg, entry))
       continue;
     // The hour angle at the middle, once refined where the body has moved.
-    double transit = middle - Wrapped(body(middle).HourAngleDeg) / kSiderealDegPerDay;
-    transit -= Wrapped(body(transit).HourAngleDeg) / kSiderealDegPerDay;
+    double transit = middle - SignedDegrees(body(middle).HourAngleDeg) / kSiderealDegPerDay;
+    transit -= SignedDegrees(body(transit).HourAngleDeg) / kSiderealDegPerDay;
     entry.TransitMjd = transit;
     entries.push_back(entry);
   }
@@ -213,6 +198,12 @@ std::vector<TonightEntry> ListTonight(const SkyCatalogue& sky, const NightSpan& 
   const size_t kept = std::min(limit, entries.size());
   std::partial_sort(entries.begin(), entries.begin() + kept, entries.end(), before);
   entries.resize(kept);
+  for (TonightEntry& e : entries) {
+    const HorizonPass pass = FindHorizonPass(
+        ObjectSampler(sky, e.Object, e.BestMjd, place, ephemeris), e.BestMjd, place.HorizonDipDeg);
+    e.RiseMjd = pass.Rise;
+    e.SetMjd = pass.Set;
+  }
   return entries;
 }
 

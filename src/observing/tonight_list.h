@@ -23,7 +23,7 @@ struct NightSpan {
 // (or from noon, when it is already below and does not go down through it)
 // to its coming up again (or the 24 hours' end). None when the Sun stays
 // above the altitude (the white nights).
-std::optional<NightSpan> NightBelow(const LookMoment& moment, const ObserverPlace& place,
+std::optional<NightSpan> NightBelow(const LookMoment& moment, const Observer& place,
                                     const Ephemeris& ephemeris, double sunAltitudeDeg);
 
 // The span on the user's clock, offsetDays ahead of UT: "2026-01-15 18:21
@@ -31,8 +31,9 @@ std::optional<NightSpan> NightBelow(const LookMoment& moment, const ObserverPlac
 // Sun stays below -18°" (sunAltitudeDeg, the altitude it was found for).
 std::string NightSpanText(const NightSpan& span, double offsetDays, double sunAltitudeDeg);
 
-// From sunset (upper limb on the refracted horizon) to sunrise, the same way.
-std::optional<NightSpan> SunsetToSunrise(const LookMoment& moment, const ObserverPlace& place,
+// From sunset (upper limb on the refracted horizon, lowered by the place's
+// dip) to sunrise, the same way.
+std::optional<NightSpan> SunsetToSunrise(const LookMoment& moment, const Observer& place,
                                          const Ephemeris& ephemeris);
 
 // Which objects the list takes.
@@ -54,12 +55,17 @@ struct TonightEntry {
   double UpToMjd = 0;
   double TransitMjd = 0;  // the culmination nearest the middle of the span
   double Magnitude = 0;
+  // The rise before and the set after BestMjd, as the card finds them; none
+  // where it stays up for a day either way.
+  std::optional<double> RiseMjd;
+  std::optional<double> SetMjd;
 };
 
 // What is above the filter's altitude at some time of the span, of the types
-// and magnitudes it takes, sorted as asked, at most limit entries.
+// and magnitudes it takes, sorted as asked, at most limit entries, each with
+// its rise and set over the place's horizon.
 std::vector<TonightEntry> ListTonight(const SkyCatalogue& sky, const NightSpan& span,
-                                      const ObserverPlace& place, const Ephemeris& ephemeris,
+                                      const Observer& place, const Ephemeris& ephemeris,
                                       const TonightFilter& filter, TonightOrder order,
                                       size_t limit);
 

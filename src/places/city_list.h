@@ -8,11 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "common/data_files.h"
 #include "common/messages.h"
 
 namespace kestrava {
-
-inline constexpr const char* kCityListFileName = "places.txt";
 
 // One city of the world city list (GeoNames, 1,000 inhabitants or more). The
 // texts are views into the list, valid while it lives.

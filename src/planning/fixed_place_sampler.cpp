@@ -1,32 +1,21 @@
 #include "planning/fixed_place_sampler.h"
 
-#include <erfa.h>
-#include <erfam.h>
-
-#include <algorithm>
-#include <cmath>
+#include "astro/horizontal.h"
+#include "astro/sky_places.h"
+#include "common/angles.h"
 
 namespace kestrava {
 
-namespace {
-
-constexpr double kDegPerRad = 180.0 / ERFA_DPI;
-constexpr double kMjdZero = 2400000.5;  // Julian Date of MJD 0
-
-}  // namespace
-
-BodySampler FixedPlaceSampler(double raDeg, double decDeg, const ObserverPlace& place) {
-  const double dec = decDeg / kDegPerRad;
-  const double latitude = place.LatitudeDeg / kDegPerRad;
+BodySampler FixedPlaceSampler(double raDeg, double decDeg, const Observer& place,
+                              const SiderealClock& clock) {
+  const Vector3 direction = DirectionOf(DegreesToRadians(raDeg), DegreesToRadians(decDeg));
+  const double longitude = DegreesToRadians(place.Longitude);
+  const double latitude = DegreesToRadians(place.Latitude);
   return [=](double mjdUt) {
-    const double sidereal = eraGmst82(kMjdZero, mjdUt) * kDegPerRad + place.LongitudeDeg;
-    const double hourAngle = sidereal - raDeg;
-    const double h = hourAngle / kDegPerRad;
-    const double sinAltitude =
-        std::sin(latitude) * std::sin(dec) + std::cos(latitude) * std::cos(dec) * std::cos(h);
+    const double localSidereal = clock.At(mjdUt) + longitude;
     BodySample sample;
-    sample.AltitudeDeg = std::asin(std::clamp(sinAltitude, -1.0, 1.0)) * kDegPerRad;
-    sample.HourAngleDeg = hourAngle;
+    sample.AltitudeDeg = AltitudeOf(EquatorToHorizon(localSidereal, latitude), direction);
+    sample.HourAngleDeg = RadiansToDegrees(localSidereal) - raDeg;
     return sample;
   };
 }

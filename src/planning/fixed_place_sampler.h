@@ -1,21 +1,15 @@
 #pragma once
 
+#include "astro/apparent_frame.h"
+#include "common/observation.h"
 #include "planning/horizon_events.h"
 
 namespace kestrava {
 
-// The observer on the Earth: longitude east positive, latitude north
-// positive, degrees.
-struct ObserverPlace {
-  double LongitudeDeg = 0;
-  double LatitudeDeg = 0;
-  double ElevationMetres = 0;
-};
-
-// A body fixed on the sky at (raDeg, decDeg) in the frame of the date (or
-// J2000 where precession may be neglected), seen from the place: its hour
-// angle from the Greenwich mean sidereal time (ERFA's IAU 1982 formula, with
-// UT1 taken as UT) and its geometric altitude.
-BodySampler FixedPlaceSampler(double raDeg, double decDeg, const ObserverPlace& place);
+// A body fixed on the sky at (raDeg, decDeg) on the equator of date, seen
+// from the place: its hour angle from the clock's apparent sidereal time and
+// its geometric altitude.
+BodySampler FixedPlaceSampler(double raDeg, double decDeg, const Observer& place,
+                              const SiderealClock& clock);
 
 }  // namespace kestrava

@@ -3,19 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/angles.h"
+
 namespace kestrava {
 
 namespace {
 
 constexpr double kSecondDays = 1.0 / 86400;
-
-// The hour angle folded into (-180, 180], so the transit is its zero.
-double CentredHourAngle(double degrees) {
-  double h = std::fmod(degrees, 360.0);
-  if (h > 180) h -= 360;
-  if (h <= -180) h += 360;
-  return h;
-}
 
 // Halves [a, b] around a change of sign of f until it is a second wide.
 double Bisect(const std::function<double(double)>& f, double a, double b, double fa) {
@@ -59,7 +53,8 @@ double GoldenMinimum(const std::function<double(double)>& f, double a, double b)
 // The instant of the upper culmination in [start, start + days): the hour
 // angle passing zero from east to west.
 std::optional<double> FindTransit(const BodySampler& body, double start, double days) {
-  const auto hourAngle = [&body](double t) { return CentredHourAngle(body(t).HourAngleDeg); };
+  // Folded about the meridian, so the transit is the hour angle's zero.
+  const auto hourAngle = [&body](double t) { return SignedDegrees(body(t).HourAngleDeg); };
   const int steps = static_cast<int>(std::ceil(days / kSampleStepDays));
   double t0 = start;
   double h0 = hourAngle(t0);
@@ -76,13 +71,9 @@ std::optional<double> FindTransit(const BodySampler& body, double start, double 
 
 }  // namespace
 
-double HorizonDipDeg(double elevationMetres) {
-  return elevationMetres > 0 ? 1.76 / 60 * std::sqrt(elevationMetres) : 0;
-}
-
-double RiseSetAltitudeDeg(const BodySample& sample, double elevationMetres) {
+double RiseSetAltitudeDeg(const BodySample& sample, double horizonDipDeg) {
   return -kHorizonRefractionDeg - sample.SemiDiameterDeg + sample.HorizontalParallaxDeg -
-         HorizonDipDeg(elevationMetres);
+         horizonDipDeg;
 }
 
 std::vector<AltitudeCrossing> FindAltitudeCrossings(
@@ -119,9 +110,9 @@ std::vector<AltitudeCrossing> FindAltitudeCrossings(
   return crossings;
 }
 
-HorizonEvents FindHorizonEvents(const BodySampler& body, double startMjd, double elevationMetres) {
-  const auto horizon = [elevationMetres](const BodySample& s) {
-    return RiseSetAltitudeDeg(s, elevationMetres);
+HorizonEvents FindHorizonEvents(const BodySampler& body, double startMjd, double horizonDipDeg) {
+  const auto horizon = [horizonDipDeg](const BodySample& s) {
+    return RiseSetAltitudeDeg(s, horizonDipDeg);
   };
   HorizonEvents events;
   for (const AltitudeCrossing& c : FindAltitudeCrossings(body, horizon, startMjd, 1.0)) {
@@ -134,6 +125,32 @@ HorizonEvents FindHorizonEvents(const BodySampler& body, double startMjd, double
     events.Kind = s.AltitudeDeg > horizon(s) ? DayKind::AlwaysUp : DayKind::AlwaysDown;
   }
   return events;
+}
+
+HorizonPass FindHorizonPass(const BodySampler& body, double mjdUt, double horizonDipDeg) {
+  const auto horizon = [horizonDipDeg](const BodySample& s) {
+    return RiseSetAltitudeDeg(s, horizonDipDeg);
+  };
+  HorizonPass pass;
+  const BodySample now = body(mjdUt);
+  if (now.AltitudeDeg <= horizon(now)) return pass;
+  // Outwards a quarter of a day at a time: most stays end within the first.
+  constexpr double kQuarter = 0.25;
+  for (double back = kQuarter; back <= 1 && !pass.Rise; back += kQuarter) {
+    for (const AltitudeCrossing& c : FindAltitudeCrossings(body, horizon, mjdUt - back, kQuarter)) {
+      if (c.Rising) pass.Rise = c.MjdUt;
+    }
+  }
+  for (double ahead = 0; ahead < 1 && !pass.Set; ahead += kQuarter) {
+    for (const AltitudeCrossing& c :
+         FindAltitudeCrossings(body, horizon, mjdUt + ahead, kQuarter)) {
+      if (!c.Rising) {
+        pass.Set = c.MjdUt;
+        break;
+      }
+    }
+  }
+  return pass;
 }
 
 TwilightEvents FindTwilight(const BodySampler& sun, double startMjd, double sunAltitudeDeg) {

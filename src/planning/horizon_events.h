@@ -23,15 +23,13 @@ using BodySampler = std::function<BodySample(double mjdUt)>;
 // horizon is seen on it.
 inline constexpr double kHorizonRefractionDeg = 34.0 / 60;
 
-// How far the sea horizon lies below the astronomical one, seen from an
-// elevation in metres: 1.76' times the square root of the metres (with the
-// usual terrestrial refraction). 0 at and below sea level.
-double HorizonDipDeg(double elevationMetres);
-
 // The geometric altitude of the centre at which a body rises or sets: the
-// centre for a point, the upper limb for a disc, on the refracted, dipped
-// horizon: -34' - semi-diameter + parallax - dip.
-double RiseSetAltitudeDeg(const BodySample& sample, double elevationMetres);
+// centre for a point, the upper limb for a disc, on the refracted horizon
+// lowered by horizonDipDeg: -34' - semi-diameter + parallax - dip. The dip
+// (degrees) is 0 for the standard horizon of the almanacs, whatever the
+// place's height above the sea; it is the observer's own setting for a place
+// high above its surroundings.
+double RiseSetAltitudeDeg(const BodySample& sample, double horizonDipDeg);
 
 // One crossing of an altitude, rising or setting.
 struct AltitudeCrossing {
@@ -65,8 +63,18 @@ struct HorizonEvents {
 };
 
 // The events of the day [startMjd, startMjd + 1) (the user's local day, its
-// midnight in UT) for a place at elevationMetres.
-HorizonEvents FindHorizonEvents(const BodySampler& body, double startMjd, double elevationMetres);
+// midnight in UT) over a horizon dipped by horizonDipDeg.
+HorizonEvents FindHorizonEvents(const BodySampler& body, double startMjd, double horizonDipDeg);
+
+// The rise and the set of the stay above the horizon that holds mjdUt (UT):
+// the last rise before it and the first set after it, each looked for within
+// a day. Neither for a moment below the horizon; one is missing where the
+// body stays up that long.
+struct HorizonPass {
+  std::optional<double> Rise;  // MJD, UT
+  std::optional<double> Set;
+};
+HorizonPass FindHorizonPass(const BodySampler& body, double mjdUt, double horizonDipDeg);
 
 // The Sun's centre at these altitudes ends and begins the twilights.
 inline constexpr double kCivilTwilightDeg = -6;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/j2000_place.h"
 #include "planning/fixed_place_sampler.h"
 
 namespace kestrava {
@@ -12,20 +13,12 @@ class Ephemeris;
 // time, and for the Sun and the Moon their semi-diameter seen from the place.
 // The altitude is already topocentric, so the parallax is 0. The ephemeris
 // must outlive the sampler.
-BodySampler TrueBodySampler(int slot, const ObserverPlace& place, const Ephemeris& ephemeris);
-
-// The apparent place of date (precessed, nutated, aberrated) of a J2000 place
-// at the instant mjdUt, degrees.
-struct PlaceOfDate {
-  double RaDeg = 0;
-  double DecDeg = 0;
-};
-PlaceOfDate ApparentPlaceOfDate(double raJ2000Deg, double decJ2000Deg, double mjdUt,
-                                const Ephemeris& ephemeris);
+BodySampler TrueBodySampler(int slot, const Observer& place, const Ephemeris& ephemeris);
 
 // A star at rest at its apparent place of date for the day about mjdUt (its
-// place moves by well under an arc second in a day).
-BodySampler TrueStarSampler(double raJ2000Deg, double decJ2000Deg, double mjdUt,
-                            const ObserverPlace& place, const Ephemeris& ephemeris);
+// place moves by well under an arc second in a day), under the sidereal time
+// of the true method's frame of mjdUt.
+BodySampler TrueStarSampler(const J2000Place& j2000, double mjdUt, const Observer& place,
+                            const Ephemeris& ephemeris);
 
 }  // namespace kestrava

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "common/body_slots.h"
-#include "search/edit_distance.h"
+#include "common/edit_distance.h"
 #include "search/name_fold.h"
 
 namespace kestrava {

@@ -1,9 +1,9 @@
 #include "search/object_card.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "common/body_slots.h"
+#include "common/number_writer.h"
 
 namespace kestrava {
 
@@ -14,10 +14,9 @@ std::string ConstellationNameOf(const SkyCatalogue& sky, std::string_view abbrev
   return c ? c->Name : std::string();
 }
 
+// Six significant digits, as sizes are catalogued.
 std::string ArcminText(double arcmin) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g\u2032", arcmin);
-  return text;
+  return SignificantText(arcmin, 6) + "\u2032";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <array>
 #include <utility>
 
+#include "chart/chart_sky.h"
 #include "common/press_codes.h"
 #include "ui/placed_controls.h"
 #include "ui/program_icon.h"
@@ -27,12 +28,14 @@ std::string FromQt(const QString& text) {
 
 }  // namespace
 
-ChartWindow::ChartWindow(SharedValues& shared, MessageSink& messages, BusyPointer& busy,
-                         std::filesystem::path workDir, QWidget* parent)
+ChartWindow::ChartWindow(ObservingState& state, MessageSink& messages, BusyPointer& busy,
+                         std::filesystem::path workDir, EphemerisFile* ephemeris, QWidget* parent)
     : QWidget(parent, Qt::Window),
-      view_(shared, messages, busy, std::move(workDir)),
-      shared_(shared),
-      messages_(messages) {
+      view_(state, messages, busy, workDir),
+      state_(state),
+      messages_(messages),
+      workDir_(std::move(workDir)),
+      ephemeris_(ephemeris) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Kestrava \u2013 Chart"));
   setWindowIcon(ProgramIcon());
@@ -81,7 +84,9 @@ void ChartWindow::SetTabOrder() {
 
 void ChartWindow::Connect() {
   const auto enter = [this] {
-    Run([](ChartView& view, Surface& surface) { view.BoxKeyPress(kEnterKey, surface); });
+    Run([](ChartView& view, const SkySnapshot& sky, Surface& surface) {
+      view.BoxKeyPress(kEnterKey, sky, surface);
+    });
   };
   connect(text1_, &QLineEdit::returnPressed, this, enter);
   connect(text2_, &QLineEdit::returnPressed, this, enter);
@@ -89,7 +94,9 @@ void ChartWindow::Connect() {
   connect(command4_, &QPushButton::clicked, this, [this] { Run(&ChartView::ZoomIn); });
   connect(command3_, &QPushButton::clicked, this, [this] { Run(&ChartView::ZoomOut); });
   const auto noRedraw = [this](void (ChartView::*handler)()) {
-    return [this, handler] { Run([handler](ChartView& view, Surface&) { (view.*handler)(); }); };
+    return [this, handler] {
+      Run([handler](ChartView& view, const SkySnapshot&, Surface&) { (view.*handler)(); });
+    };
   };
   connect(check1_, &QCheckBox::clicked, this, noRedraw(&ChartView::ClickPlanet));
   connect(check2_, &QCheckBox::clicked, this, noRedraw(&ChartView::ClickNebula));
@@ -105,32 +112,39 @@ void ChartWindow::Connect() {
   });
   connect(picture1_, &SurfaceWidget::Pressed, this,
           [this](int button, int modifiers, double x, double y) {
-            Run([=](ChartView& view, Surface& surface) {
-              view.Press(button, modifiers, x, y, surface);
+            Run([=](ChartView& view, const SkySnapshot& sky, Surface& surface) {
+              view.Press(button, modifiers, x, y, sky, surface);
             });
           });
 }
 
-void ChartWindow::Open(const QRect& place) {
+void ChartWindow::Open(DrawnPlace centre, const QRect& place) {
   if (place.isEmpty()) {
     move(screen()->geometry().center() - rect().center());
   } else {
     resize(place.size().expandedTo(minimumSize()));
     move(place.topLeft());
   }
-  Run(&ChartView::Open);
+  Run([centre](ChartView& view, const SkySnapshot& sky, Surface& surface) {
+    view.Open(centre, sky, surface);
+  });
   show();
   activateWindow();
   picture1_->setFocus();
 }
 
 void ChartWindow::MountMoved(bool follow) {
-  Run([follow](ChartView& view, Surface& surface) { view.MountMoved(follow, surface); });
+  Run([follow](ChartView& view, const SkySnapshot& sky, Surface& surface) {
+    view.MountMoved(follow, sky, surface);
+  });
 }
 
-void ChartWindow::Run(const std::function<void(ChartView&, Surface&)>& handler) {
+void ChartWindow::Run(const Handler& handler) {
   CopyControlsIn();
-  handler(view_, picture1_->Surface());
+  const bool wantTrue = state_.Method == SkyMethod::True && ephemeris_ != nullptr;
+  const SkySnapshot sky = ChartSkyOf(
+      state_, wantTrue ? ephemeris_->At(workDir_, state_.Instant.At, messages_) : nullptr);
+  handler(view_, sky, picture1_->Surface());
   ShowRecord();
   ShowTitle();
   picture1_->update();

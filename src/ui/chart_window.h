@@ -4,13 +4,14 @@
 #include <filesystem>
 #include <functional>
 
+#include "astro/ephemeris_file.h"
+#include "catalog/observing_state.h"
 #include "chart/chart_view.h"
 #include "common/busy_pointer.h"
 #include "common/messages.h"
-#include "common/shared_values.h"
+#include "render/picture_export.h"
 #include "ui/display_style.h"
 #include "ui/edge_layout.h"
-#include "ui/picture_export.h"
 
 class QCheckBox;
 class QLabel;
@@ -32,14 +33,17 @@ class ChartWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // The star, nebula and mark files are read from `workDir`.
-  ChartWindow(SharedValues& shared, MessageSink& messages, BusyPointer& busy,
-              std::filesystem::path workDir, QWidget* parent = nullptr);
+  // The star, nebula and mark files are read from `workDir`; each handler
+  // that draws is given the sky of the state's instant, place and method
+  // (ChartSkyOf), the true method's from `ephemeris`.
+  ChartWindow(ObservingState& state, MessageSink& messages, BusyPointer& busy,
+              std::filesystem::path workDir, EphemerisFile* ephemeris = nullptr,
+              QWidget* parent = nullptr);
 
   // The opening steps: placed at `place` (its client rectangle; centred on
-  // the screen when empty), the chart opened on the shared centre and
-  // switches and drawn, then the window shown.
-  void Open(const QRect& place = {});
+  // the screen when empty), the chart opened on `centre` (in the frame the
+  // chart draws) with the state's switches and drawn, then the window shown.
+  void Open(DrawnPlace centre, const QRect& place = {});
 
   // Draws the chart and the window's controls in the style.
   void ApplyStyle(const DisplayStyle& style);
@@ -54,8 +58,7 @@ class ChartWindow : public QWidget {
 
   // The sky indexes the true chart reads, kept by the program across openings.
   void ShareStarIndexCache(StarIndexCache& cache) { view_.ShareStarIndexCache(cache); }
-  // The camera and eyepiece the true chart frames with.
-  void SetOptics(const FrameOptics& optics) { view_.Optics = optics; }
+
  signals:
   // The window is closing where the user left it.
   void Leaving(QRect geometry);
@@ -70,9 +73,11 @@ class ChartWindow : public QWidget {
   void Connect();
   // Print, export and full screen for this window, as the main window has them.
   void AddPictureActions();
-  // Runs one handler of the chart between copying the controls in and
-  // showing the record and the picture after it.
-  void Run(const std::function<void(ChartView&, Surface&)>& handler);
+  // Runs one handler of the chart, with the sky of the state as it stands,
+  // between copying the controls in and showing the record and the picture
+  // after it.
+  using Handler = std::function<void(ChartView&, const SkySnapshot&, Surface&)>;
+  void Run(const Handler& handler);
   void CopyControlsIn();
   void ShowRecord();
   // Each box, label and check box with the field of the record it shows: the
@@ -85,8 +90,10 @@ class ChartWindow : public QWidget {
   PicturePage Page(bool paper) const;
 
   ChartView view_;
-  SharedValues& shared_;
+  ObservingState& state_;
   MessageSink& messages_;
+  std::filesystem::path workDir_;
+  EphemerisFile* ephemeris_;
   EdgeLayout* layout_ = nullptr;
   DisplayStyle style_;
   QPalette dayPalette_;

@@ -3,10 +3,10 @@
 #include <QKeySequence>
 
 #include "chart/chart_title.h"
+#include "render/title_blocks.h"
 #include "ui/chart_window.h"
 #include "ui/picture_dialogs.h"
 #include "ui/surface_widget.h"
-#include "ui/title_blocks.h"
 
 // The chart window's keys for printing, exporting and full screen, its title
 // and its style.
@@ -39,7 +39,7 @@ PicturePage ChartWindow::Page(bool paper) const {
   const ColourStyle screen = ViewColours(DisplayStyle{false, style_.classicColours});
   page.style = paper ? PaperColours(screen) : ViewColours(style_);
   page.draw = [this](Surface& surface) { view_.Draw(surface); };
-  page.title = ChartTitleBlock(view_, shared_);
+  page.title = ChartTitleBlock(view_, *state_.Clock);
   return page;
 }
 

@@ -15,9 +15,9 @@
 
 #include "horizon/main_view.h"
 #include "horizon/view_press.h"
+#include "render/qt_clock_zone.h"
 #include "ui/placed_controls.h"
 #include "ui/program_icon.h"
-#include "ui/qt_clock_zone.h"
 #include "ui/surface_widget.h"
 #include "ui/twips.h"
 
@@ -50,11 +50,10 @@ bool IsEnter(const QKeyEvent* key) {
 
 }  // namespace
 
-MainWindow::MainWindow(SharedValues& shared, MessageSink& messages, BusyPointer& busy,
-                       std::filesystem::path workDir, MainWindowHooks hooks,
-                       EphemerisFile* ephemeris, QWidget* parent)
+MainWindow::MainWindow(ObservingStore& store, MessageSink& messages, BusyPointer& busy,
+                       MainWindowHooks hooks, EphemerisFile* ephemeris, QWidget* parent)
     : QWidget(parent),
-      view_(std::make_unique<MainView>(shared, messages, busy, std::move(workDir), ephemeris)),
+      view_(std::make_unique<MainView>(store, messages, busy, ephemeris)),
       messages_(messages),
       hooks_(std::move(hooks)) {
   setObjectName(QStringLiteral("Form1"));
@@ -108,7 +107,7 @@ void MainWindow::BuildControls() {
       PlaceSwitch<QCheckBox>(this, "Check6", "Azimuth $ High ", TwipRect(7200, 3360, 1815, 270));
   check4_ = PlaceSwitch<QCheckBox>(this, "Check4", "   Mark file", TwipRect(7200, 3720, 1815, 270));
   command4_ = PlaceButton(this, "Command4", "Various setting", TwipRect(7080, 4200, 2055, 375));
-  text3_ = PlaceBox(this, "Text3", "markfile.mrk", TwipRect(6960, 4680, 2295, 405));
+  text3_ = PlaceBox(this, "Text3", kSampleMarkFileName, TwipRect(6960, 4680, 2295, 405));
   command2_ = PlaceButton(this, "Command2", "+30 min", TwipRect(6960, 5160, 1095, 375));
   command3_ = PlaceButton(this, "Command3", "-30 min", TwipRect(8160, 5160, 1095, 375));
   zoneLabel_ = PlaceLabel(this, "ZoneName", "", TwipRect(6960, 5600, 2295, 270));

@@ -8,14 +8,14 @@
 #include <string>
 
 #include "astro/ephemeris_file.h"
+#include "catalog/observing_state.h"
 #include "common/busy_pointer.h"
 #include "common/messages.h"
-#include "common/shared_values.h"
 #include "common/surface.h"
+#include "render/picture_export.h"
 #include "ui/display_style.h"
 #include "ui/edge_layout.h"
 #include "ui/main_menu.h"
-#include "ui/picture_export.h"
 
 class QCheckBox;
 class QLabel;
@@ -32,7 +32,8 @@ class SurfaceWidget;
 // settings dialog and (re)opening the chart window.
 struct MainWindowHooks {
   std::function<void()> openSettings;
-  std::function<void()> openChart;
+  // On a centre in the frame the view draws.
+  std::function<void(DrawnPlace centre)> openChart;
   // Sees a press on the view first; true when it took it (the telescope's menu).
   std::function<bool(int button, int modifiers, double x, double y)> pressFirst;
   // Night mode or classic colours chosen in the View menu.
@@ -48,17 +49,18 @@ class MainWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // Builds the controls; the window stays empty until Start.
-  // `ephemeris` serves the true method (MainView).
-  MainWindow(SharedValues& shared, MessageSink& messages, BusyPointer& busy,
-             std::filesystem::path workDir, MainWindowHooks hooks,
+  // Builds the controls; the window stays empty until Start. The view reads
+  // its files from the store's folder; `ephemeris` serves the true method
+  // (MainView).
+  MainWindow(ObservingStore& store, MessageSink& messages, BusyPointer& busy, MainWindowHooks hooks,
              EphemerisFile* ephemeris = nullptr, QWidget* parent = nullptr);
   ~MainWindow() override;
 
   // The start-up: centred on the screen, the settings file, the view state and
-  // check boxes, the date and time of `now` on the clock of kestrava.conf's zone,
-  // the catalogues and the first picture. False when the settings file could
-  // not be read (its message has been shown): the program then ends.
+  // check boxes, the date and time of `now` on the clock of the state's zone
+  // (kestrava.conf as the store read it for the run), the catalogues and the
+  // first picture. False when the settings file could not be read (its
+  // message has been shown): the program then ends.
   bool Start(std::chrono::system_clock::time_point now);
 
   // The settings dialog's confirmed mark file goes into the mark-file box.

@@ -3,10 +3,10 @@
 #include <QMessageBox>
 
 #include "horizon/main_view.h"
+#include "render/title_blocks.h"
 #include "ui/main_window.h"
 #include "ui/picture_dialogs.h"
 #include "ui/surface_widget.h"
-#include "ui/title_blocks.h"
 
 // The main window's menu bar: printing and exporting its view, the style of
 // both views, full screen, the settings and the guide.
@@ -57,7 +57,7 @@ PicturePage MainWindow::Page(bool paper) const {
   const ColourStyle screen = ViewColours(DisplayStyle{false, style_.classicColours});
   page.style = paper ? PaperColours(screen) : ViewColours(style_);
   page.draw = [this](Surface& surface) { view_->DrawSky(surface); };
-  page.title = SkyTitleBlock(view_->Sky);
+  page.title = SkyTitleBlock(view_->Sky, *view_->State().Clock);
   return page;
 }
 

@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 
-#include "catalog/conf_settings.h"
 #include "ui/placed_controls.h"
 
 namespace kestrava {
@@ -14,23 +13,20 @@ constexpr SkyMethod kRows[] = {SkyMethod::True, SkyMethod::Classic};
 
 }  // namespace
 
-QComboBox* PlaceMethodChoice(QWidget* dialog, QRect place, SharedValues& shared,
-                             std::filesystem::path workDir, MessageSink& messages) {
+QComboBox* PlaceMethodChoice(QWidget* dialog, QRect place, ObservingStore& store,
+                             MessageSink& messages) {
   auto* choice = PlaceControl<QComboBox>(dialog, "MethodChoice", place);
   choice->addItem(QStringLiteral("True sky"));
   choice->addItem(QStringLiteral("Classic"));
   choice->setToolTip(
       QStringLiteral("True sky: apparent places of date seen from the place, with refraction. "
                      "Classic: the first version's series."));
-  choice->setCurrentIndex(shared.Settings.Method == SkyMethod::True ? 0 : 1);
-  QObject::connect(choice, &QComboBox::activated, dialog,
-                   [&shared, &messages, file = workDir / kConfFileName](int row) {
-                     if (row < 0 || row >= static_cast<int>(std::size(kRows))) return;
-                     shared.Settings.Method = kRows[row];
-                     ConfSettings conf = ReadConfFile(file, messages);
-                     conf.Method = kRows[row];
-                     WriteConfFile(file, conf, messages);
-                   });
+  choice->setCurrentIndex(store.State().Method == SkyMethod::True ? 0 : 1);
+  QObject::connect(choice, &QComboBox::activated, dialog, [&store, &messages](int row) {
+    if (row < 0 || row >= static_cast<int>(std::size(kRows))) return;
+    store.State().Method = kRows[row];
+    store.SaveConf(messages);
+  });
   return choice;
 }
 

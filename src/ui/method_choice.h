@@ -1,10 +1,9 @@
 #pragma once
 
 #include <QRect>
-#include <filesystem>
 
+#include "catalog/observing_state.h"
 #include "common/messages.h"
-#include "common/shared_values.h"
 
 class QComboBox;
 class QWidget;
@@ -13,10 +12,10 @@ namespace kestrava {
 
 // The method choice of the settings dialog ("MethodChoice"): "True sky"
 // (apparent places of date, refraction) or "Classic". A choice is kept in the
-// shared settings for the next redraw of both views and saved at once into
-// kestrava.conf in workDir; a failed save is reported and the choice still
+// observing state for the next redraw of every view and saved at once into
+// the store's kestrava.conf; a failed save is reported and the choice still
 // holds for this run.
-QComboBox* PlaceMethodChoice(QWidget* dialog, QRect place, SharedValues& shared,
-                             std::filesystem::path workDir, MessageSink& messages);
+QComboBox* PlaceMethodChoice(QWidget* dialog, QRect place, ObservingStore& store,
+                             MessageSink& messages);
 
 }  // namespace kestrava

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <array>
-#include <utility>
 
 #include "chart/frame_optics.h"
 #include "common/number_text.h"
@@ -17,23 +16,23 @@ namespace {
 
 struct OpticsBox {
   const char* Caption;
-  double ConfSettings::*Field;
+  double OpticsSettings::*Field;
 };
 
 // The boxes, two to a row, in the order of their names.
 constexpr std::array<OpticsBox, 12> kBoxes{{
-    {"focal mm", &ConfSettings::TelescopeFocalMm},
-    {"aperture", &ConfSettings::TelescopeApertureMm},
-    {"x factor", &ConfSettings::FocalFactor},
-    {"PA deg", &ConfSettings::FrameRotationDeg},
-    {"sensor W", &ConfSettings::SensorWidthMm},
-    {"sensor H", &ConfSettings::SensorHeightMm},
-    {"pixels W", &ConfSettings::SensorPixelsWide},
-    {"pixels H", &ConfSettings::SensorPixelsHigh},
-    {"pixel um", &ConfSettings::PixelSizeUm},
-    {"eyep. mm", &ConfSettings::EyepieceFocalMm},
-    {"eyep. deg", &ConfSettings::EyepieceApparentFieldDeg},
-    {"stop mm", &ConfSettings::EyepieceFieldStopMm},
+    {"focal mm", &OpticsSettings::TelescopeFocalMm},
+    {"aperture", &OpticsSettings::TelescopeApertureMm},
+    {"x factor", &OpticsSettings::FocalFactor},
+    {"PA deg", &OpticsSettings::FrameRotationDeg},
+    {"sensor W", &OpticsSettings::SensorWidthMm},
+    {"sensor H", &OpticsSettings::SensorHeightMm},
+    {"pixels W", &OpticsSettings::SensorPixelsWide},
+    {"pixels H", &OpticsSettings::SensorPixelsHigh},
+    {"pixel um", &OpticsSettings::PixelSizeUm},
+    {"eyep. mm", &OpticsSettings::EyepieceFocalMm},
+    {"eyep. deg", &OpticsSettings::EyepieceApparentFieldDeg},
+    {"stop mm", &OpticsSettings::EyepieceFieldStopMm},
 }};
 
 QString Named(int n) {
@@ -42,12 +41,10 @@ QString Named(int n) {
 
 }  // namespace
 
-OpticsGroup::OpticsGroup(const SharedSettings& settings, MessageSink& messages,
-                         std::filesystem::path workDir, QWidget* parent)
+OpticsGroup::OpticsGroup(ObservingStore& store, MessageSink& messages, QWidget* parent)
     : QGroupBox(QStringLiteral("Telescope and camera"), parent),
-      settings_(settings),
-      messages_(messages),
-      conf_(std::move(workDir) / kConfFileName) {
+      store_(store),
+      messages_(messages) {
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(4, 4, 4, 4);
   grid->setSpacing(2);
@@ -78,33 +75,37 @@ OpticsGroup::OpticsGroup(const SharedSettings& settings, MessageSink& messages,
 }
 
 void OpticsGroup::Load() {
-  const ConfSettings conf = ReadConfFile(conf_, messages_);
+  const OpticsSettings& kit = store_.State().Optics.Kit;
   for (size_t i = 0; i < kBoxes.size(); ++i) {
-    boxes_[i]->setText(QString::fromStdString(PlainNumberText(conf.*kBoxes[i].Field)));
+    boxes_[i]->setText(QString::fromStdString(PlainNumberText(kit.*kBoxes[i].Field)));
   }
-  showCamera_->setChecked(conf.ShowCameraRectangle);
-  showEyepiece_->setChecked(conf.ShowEyepieceCircle);
+  showCamera_->setChecked(kit.ShowCameraRectangle);
+  showEyepiece_->setChecked(kit.ShowEyepieceCircle);
   ShowFrame();
 }
 
-ConfSettings OpticsGroup::FromBoxes(ConfSettings conf) const {
+OpticsSettings OpticsGroup::FromBoxes(OpticsSettings kit) const {
   for (size_t i = 0; i < kBoxes.size(); ++i) {
-    conf.*kBoxes[i].Field = ReadNumber(boxes_[i]->text().toStdString());
+    kit.*kBoxes[i].Field = ReadNumber(boxes_[i]->text().toStdString());
   }
-  conf.ShowCameraRectangle = showCamera_->isChecked();
-  conf.ShowEyepieceCircle = showEyepiece_->isChecked();
-  return conf;
+  kit.ShowCameraRectangle = showCamera_->isChecked();
+  kit.ShowEyepieceCircle = showEyepiece_->isChecked();
+  return kit;
 }
 
 void OpticsGroup::Save() {
-  const ConfSettings conf = FromBoxes(ReadConfFile(conf_, messages_));
-  if (WriteConfFile(conf_, conf, messages_)) Load();
+  OpticsSettings& kit = store_.State().Optics.Kit;
+  kit = FromBoxes(kit);
+  store_.SaveConf(messages_);
+  Load();
 }
 
 void OpticsGroup::ShowFrame() {
-  const FrameOptics optics = FrameOpticsOf(FromBoxes({}));
+  OpticsChoice shown = store_.State().Optics;
+  shown.Kit = FromBoxes(shown.Kit);
+  const FrameOptics optics = FrameOpticsOf(shown);
   frame_->setText(QString::fromStdString(
-      "frame " + FrameText(ChartCameraField(optics, settings_), optics.PositionAngleDeg)));
+      "frame " + FrameText(ChartCameraField(optics), optics.PositionAngleDeg)));
 }
 
 }  // namespace kestrava

@@ -4,7 +4,7 @@
 #include <QWidget>
 
 #include "common/messages.h"
-#include "ui/picture_export.h"
+#include "render/picture_export.h"
 
 namespace kestrava {
 

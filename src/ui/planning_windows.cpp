@@ -23,11 +23,11 @@ constexpr int kSearchWidth = 240;
 
 }  // namespace
 
-PlanningWindows::PlanningWindows(SharedValues& shared, MessageSink& messages,
+PlanningWindows::PlanningWindows(ObservingState& state, MessageSink& messages,
                                  std::filesystem::path workDir, EphemerisFile& ephemeris,
-                                 std::function<void()> openChart,
+                                 std::function<void(DrawnPlace centre)> openChart,
                                  std::function<void(double raDeg, double decDeg)> slewTo)
-    : shared_(shared),
+    : state_(state),
       finder_(std::move(workDir), ephemeris, messages),
       openChart_(std::move(openChart)),
       slewTo_(std::move(slewTo)) {}
@@ -71,33 +71,29 @@ void PlanningWindows::Attach(MainWindow& main) {
 }
 
 LookMoment PlanningWindows::Moment() const {
-  const Instant& at = main_->View().Sky.At;
+  const Instant& at = state_.Instant.At;
   return {at.Mjd, at.ZoneOffsetDays};
 }
 
-ObserverPlace PlanningWindows::Place() const {
-  return {shared_.Settings.Longitude, shared_.Settings.Latitude, 0};
+Observer PlanningWindows::Place() const {
+  return state_.Place;
 }
 
 void PlanningWindows::ShowCard(const SkyCatalogue& sky, ObjectRef object) {
-  const Ephemeris* ephemeris = finder_.TrueEphemeris();
+  const LookMoment moment = Moment();
+  const Ephemeris* ephemeris = finder_.TrueEphemeris(moment);
   if (ephemeris == nullptr) return;
   if (!card_) {
-    // The chart is centred in the frame it draws: a catalogue place goes
-    // through the sky's catalogue frame (to its place of date under the true
-    // method).
+    // The chart is centred in the frame it draws, that of the main view's
+    // sky: a catalogue place goes through its catalogue frame (to its place
+    // of date under the true method).
     card_ = new ObjectCardWindow(
-        CardHooks{
-            [this](double ra, double dec) {
-              const DrawnPlace drawn = shared_.HandOver.Sky.Catalogue.Drawn(J2000Place{ra, dec});
-              shared_.HandOver.CentreRa = drawn.Ra;
-              shared_.HandOver.CentreDec = drawn.Dec;
-              openChart_();
-            },
-            [this](double azimuth) { main_->TurnTowards(azimuth); }, slewTo_},
+        CardHooks{[this](double ra, double dec) {
+                    openChart_(main_->View().Sky.Catalogue.Drawn(J2000Place{ra, dec}));
+                  },
+                  [this](double azimuth) { main_->TurnTowards(azimuth); }, slewTo_},
         main_);
   }
-  const LookMoment moment = Moment();
   card_->ShowCard(MakeObjectCard(sky, object),
                   ComputeObjectNow(sky, object, moment, Place(), *ephemeris),
                   moment.ZoneOffsetDays);
@@ -119,10 +115,11 @@ void PlanningWindows::ShowTonight() {
 }
 
 void PlanningWindows::Plot(const SkyCatalogue& sky, const std::vector<ObjectRef>& objects) {
-  const Ephemeris* ephemeris = finder_.TrueEphemeris();
+  const LookMoment moment = Moment();
+  const Ephemeris* ephemeris = finder_.TrueEphemeris(moment);
   if (ephemeris == nullptr) return;
   if (!plot_) plot_ = new AltitudePlotWindow(main_);
-  plot_->ShowPlot(MakeAltitudePlot(sky, objects, Moment(), Place(), *ephemeris));
+  plot_->ShowPlot(MakeAltitudePlot(sky, objects, moment, Place(), *ephemeris));
 }
 
 }  // namespace kestrava

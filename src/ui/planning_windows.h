@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
+#include "catalog/observing_state.h"
 #include "common/messages.h"
-#include "common/shared_values.h"
 #include "observing/object_now.h"
 #include "search/sky_catalogue.h"
 #include "ui/sky_finder.h"
@@ -21,13 +21,14 @@ class TonightWindow;
 
 // Finding by name and planning the night from the main window: the search
 // box in its menu bar (Sky, Find: Ctrl+F), an object's card, tonight's list
-// (Sky, Tonight) and the altitude plot, all for the main view's last instant
-// and the shared place.
+// (Sky, Tonight) and the altitude plot, all for the observing state's instant
+// and place.
 class PlanningWindows {
  public:
-  // `slewTo` sends the telescope to a J2000 place (degrees).
-  PlanningWindows(SharedValues& shared, MessageSink& messages, std::filesystem::path workDir,
-                  EphemerisFile& ephemeris, std::function<void()> openChart,
+  // `openChart` opens the chart on a centre in the frame the main view
+  // draws; `slewTo` sends the telescope to a J2000 place (degrees).
+  PlanningWindows(ObservingState& state, MessageSink& messages, std::filesystem::path workDir,
+                  EphemerisFile& ephemeris, std::function<void(DrawnPlace centre)> openChart,
                   std::function<void(double raDeg, double decDeg)> slewTo = {});
 
   // Puts the search box and the Sky menu's entries into the main window.
@@ -45,11 +46,11 @@ class PlanningWindows {
 
  private:
   LookMoment Moment() const;
-  ObserverPlace Place() const;
+  Observer Place() const;
 
-  SharedValues& shared_;
+  ObservingState& state_;
   SkyFinder finder_;
-  std::function<void()> openChart_;
+  std::function<void(DrawnPlace centre)> openChart_;
   std::function<void(double raDeg, double decDeg)> slewTo_;
   MainWindow* main_ = nullptr;
   SearchBox* search_ = nullptr;

@@ -10,10 +10,10 @@
 #include <QStyle>
 #include <utility>
 
+#include "render/qt_clock_zone.h"
 #include "ui/method_choice.h"
 #include "ui/placed_controls.h"
 #include "ui/program_icon.h"
-#include "ui/qt_clock_zone.h"
 #include "ui/twips.h"
 
 namespace kestrava {
@@ -58,14 +58,13 @@ std::vector<std::string> MountedRoots() {
 
 }  // namespace
 
-SettingsDialog::SettingsDialog(SharedValues& shared, MessageSink& messages,
-                               std::filesystem::path workDir,
+SettingsDialog::SettingsDialog(ObservingStore& store, MessageSink& messages,
                                std::function<void(const std::string&)> acceptMarkFile,
                                QWidget* parent)
     : QWidget(parent, Qt::Dialog),
       messages_(messages),
-      finder_(workDir / kCityListFileName),
-      form_(shared, messages, workDir,
+      finder_(store.Folder() / kCityListFileName),
+      form_(store, messages,
             SettingsFormHooks{
                 std::move(acceptMarkFile), [this] { close(); }, [this] { endProgram_(); },
                 [](const std::string& zone) { return MakeClockZone(zone) != nullptr; },
@@ -81,8 +80,8 @@ SettingsDialog::SettingsDialog(SharedValues& shared, MessageSink& messages,
   setFixedSize(TwipSize(4905 + kOpticsColumnWidth, 7845));
   dayPalette_ = palette();
   BuildControls();
-  PlaceMethodChoice(this, TwipRect(2520, 4440, 2295, 390), shared, workDir, messages);
-  optics_ = new OpticsGroup(shared.Settings, messages, workDir, this);
+  PlaceMethodChoice(this, TwipRect(2520, 4440, 2295, 390), store, messages);
+  optics_ = new OpticsGroup(store, messages, this);
   optics_->setObjectName(QStringLiteral("Optics"));
   optics_->setGeometry(TwipRect(4905, 60, kOpticsColumnWidth - 90, 5385));
   SetTabOrder();
@@ -130,13 +129,17 @@ void SettingsDialog::BuildControls() {
   PlaceLabel(this, "ZoneLabel", "Zone", TwipRect(2520, 7400, 615, 375));
   zoneBox_ = PlaceBox(this, "ZoneBox", "", TwipRect(3120, 7320, 1695, 405));
   zoneBox_->setPlaceholderText(QStringLiteral("the computer's"));
+  // Under the optics, on the elevation's line: the dip is the observer's, not the city's.
+  PlaceLabel(this, "HorizonDipLabel", "Horizon dip", TwipRect(4995, 7400, 1215, 375));
+  horizonDipBox_ = PlaceBox(this, "HorizonDipBox", "0", TwipRect(6240, 7320, 735, 405));
+  PlaceLabel(this, "HorizonDipUnit", "degrees", TwipRect(7080, 7400, 1095, 375));
 }
 
 void SettingsDialog::SetTabOrder() {
   QWidget* const order[] = {command1_, drive1_,       dir1_,         file1_,    text1_,
                             command2_, text2_,        text3_,        command3_, command4_,
                             command5_, command6_,     text4_,        text5_,    command7_,
-                            placeBox_, placeMatches_, elevationBox_, zoneBox_};
+                            placeBox_, placeMatches_, elevationBox_, zoneBox_,  horizonDipBox_};
   for (size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
@@ -219,6 +222,7 @@ void SettingsDialog::Run(const std::function<void(SettingsForm&)>& handler) {
   form_.PlaceNameBox = FromQt(placeBox_->text());
   form_.ElevationBox = FromQt(elevationBox_->text());
   form_.ZoneBox = FromQt(zoneBox_->text());
+  form_.HorizonDipBox = FromQt(horizonDipBox_->text());
   handler(form_);
   ShowRecord();
 }
@@ -233,6 +237,7 @@ void SettingsDialog::ShowRecord() {
   placeBox_->setText(ToQt(form_.PlaceNameBox));
   elevationBox_->setText(ToQt(form_.ElevationBox));
   zoneBox_->setText(ToQt(form_.ZoneBox));
+  horizonDipBox_->setText(ToQt(form_.HorizonDipBox));
 }
 
 void SettingsDialog::ShowChooser() {

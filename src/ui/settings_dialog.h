@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 
+#include "catalog/observing_state.h"
 #include "catalog/settings_form.h"
 #include "common/messages.h"
-#include "common/shared_values.h"
 #include "places/place_finder.h"
 #include "ui/optics_group.h"
 
@@ -22,20 +22,21 @@ namespace kestrava {
 
 // The settings dialog (Form2, "Mark file"): the mark file chooser with drive,
 // directory and file lists, the chart's zoom step, the observing place and the
-// camera frame, and under them the place search with the elevation and zone. It is not modal and
-// deletes itself when it closes. Its controls carry their window-local names as object names
-// ("Text1", "Command1", "File1", ...).
+// camera frame, and under them the place search with the elevation and zone, the horizon dip
+// beside them. It is not modal and deletes itself when it closes. Its controls carry their
+// window-local names as object names ("Text1", "Command1", "File1", ...).
 class SettingsDialog : public QWidget {
   Q_OBJECT
 
  public:
-  // `acceptMarkFile` receives the chosen path for the main window's
-  // mark-file box when the dialog is confirmed.
-  SettingsDialog(SharedValues& shared, MessageSink& messages, std::filesystem::path workDir,
+  // The dialog edits the store's observing state and saves it into the
+  // store's folder. `acceptMarkFile` receives the chosen path for the main
+  // window's mark-file box when the dialog is confirmed.
+  SettingsDialog(ObservingStore& store, MessageSink& messages,
                  std::function<void(const std::string&)> acceptMarkFile, QWidget* parent = nullptr);
 
-  // The opening steps (centred on the screen, lists and boxes from the shared
-  // settings), then shows the dialog with the focus on the upper "OK".
+  // The opening steps (centred on the screen, lists and boxes from the
+  // observing state), then shows the dialog with the focus on the upper "OK".
   void Open();
 
   // How the program ends when the settings file cannot be written; by
@@ -93,6 +94,7 @@ class SettingsDialog : public QWidget {
   QListWidget* placeMatches_ = nullptr;
   QLineEdit* elevationBox_ = nullptr;
   QLineEdit* zoneBox_ = nullptr;
+  QLineEdit* horizonDipBox_ = nullptr;
   OpticsGroup* optics_ = nullptr;
 };
 

@@ -11,8 +11,8 @@ std::shared_ptr<const SearchableSky> SkyFinder::Names() {
   return names_.Current(messages_);
 }
 
-const Ephemeris* SkyFinder::TrueEphemeris() {
-  return ephemeris_.In(workDir_, messages_);
+const Ephemeris* SkyFinder::TrueEphemeris(const LookMoment& moment) {
+  return ephemeris_.At(workDir_, {moment.MjdUt, moment.ZoneOffsetDays}, messages_);
 }
 
 }  // namespace kestrava

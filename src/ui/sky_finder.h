@@ -6,6 +6,7 @@
 #include "astro/chebyshev_ephemeris.h"
 #include "astro/ephemeris_file.h"
 #include "common/messages.h"
+#include "observing/object_now.h"
 #include "search/searchable_sky.h"
 
 namespace kestrava {
@@ -22,8 +23,9 @@ class SkyFinder {
   // only its own names out.
   std::shared_ptr<const SearchableSky> Names();
 
-  // Null when the ephemeris cannot be read (reported the first time).
-  const Ephemeris* TrueEphemeris();
+  // The ephemeris when it can be read and covers the moment; null otherwise,
+  // its message given once.
+  const Ephemeris* TrueEphemeris(const LookMoment& moment);
 
  private:
   std::filesystem::path workDir_;

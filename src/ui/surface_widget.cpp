@@ -5,7 +5,7 @@
 #include <QPainter>
 
 #include "common/press_codes.h"
-#include "ui/painter_surface.h"
+#include "render/painter_surface.h"
 
 namespace kestrava {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "common/colour_style.h"
-#include "ui/qimage_surface.h"
+#include "render/qimage_surface.h"
 
 namespace kestrava {
 

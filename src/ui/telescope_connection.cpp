@@ -70,10 +70,10 @@ void TelescopeConnection::Connect() {
 void TelescopeConnection::Disconnect() {
   OnWorker([](IndiLink& link) { link.Disconnect(); });
 }
-void TelescopeConnection::GoTo(const J2000Position& target) {
+void TelescopeConnection::GoTo(const J2000Place& target) {
   OnWorker([target](IndiLink& link) { link.GoTo(target); });
 }
-void TelescopeConnection::Sync(const J2000Position& place) {
+void TelescopeConnection::Sync(const J2000Place& place) {
   OnWorker([place](IndiLink& link) { link.Sync(place); });
 }
 void TelescopeConnection::Abort() {

@@ -24,8 +24,8 @@ class TelescopeConnection : public QObject {
 
   void Connect();
   void Disconnect();
-  void GoTo(const J2000Position& target);
-  void Sync(const J2000Position& place);
+  void GoTo(const J2000Place& target);
+  void Sync(const J2000Place& place);
   void Abort();
   void SetTracking(bool on);
   void Park(bool park);

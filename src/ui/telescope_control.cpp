@@ -1,6 +1,9 @@
 #include "ui/telescope_control.h"
 
+#include <cctype>
+
 #include "devices/camera_frame.h"
+#include "devices/target_sky.h"
 #include "devices/true_frames.h"
 #include "ui/telescope_connection.h"
 
@@ -12,10 +15,6 @@ namespace {
 // a view can show: the views are painted again for a step of an arcsecond.
 constexpr double kVisibleStepDeg = 1.0 / 3600;
 
-J2000Position PositionOf(J2000Place place) {
-  return {place.Ra / 15, place.Dec};
-}
-
 bool SameMark(const std::optional<MountMark>& a, const std::optional<MountMark>& b) {
   if (a.has_value() != b.has_value()) return false;
   if (!a) return true;
@@ -23,18 +22,20 @@ bool SameMark(const std::optional<MountMark>& a, const std::optional<MountMark>&
     return m.CameraFrame ? std::pair(m.CameraFrame->WidthDeg, m.CameraFrame->HeightDeg)
                          : std::pair(0.0, 0.0);
   };
-  return SeparationDeg(PositionOf(a->Place), PositionOf(b->Place)) < kVisibleStepDeg &&
-         a->Slewing == b->Slewing && frame(*a) == frame(*b);
+  return SeparationDeg(a->Place, b->Place) < kVisibleStepDeg && a->Slewing == b->Slewing &&
+         frame(*a) == frame(*b);
 }
 
 }  // namespace
 
-TelescopeControl::TelescopeControl(SharedValues& shared, MessageSink& messages,
+TelescopeControl::TelescopeControl(ObservingState& state, MessageSink& messages,
+                                   Confirmation confirm,
                                    std::function<std::chrono::system_clock::time_point()> now,
                                    std::function<const Ephemeris*()> ephemeris, QObject* parent)
     : QObject(parent),
-      shared_(shared),
+      state_(state),
       messages_(messages),
+      confirm_(std::move(confirm)),
       now_(std::move(now)),
       ephemeris_(std::move(ephemeris)) {}
 
@@ -49,11 +50,11 @@ void TelescopeControl::Connect(const TelescopeServer& server) {
   settings.Port = server.Port;
   settings.MountName = server.Mount;
   settings.CameraName = server.Camera;
-  settings.LatitudeDeg = shared_.Settings.Latitude;
-  settings.LongitudeDeg = shared_.Settings.Longitude;
-  settings.ElevationM = server.ElevationM;
+  settings.Place = state_.Place;
   settings.Now = now_;
   settings.Frames = TrueFrameConversion(*ephemeris);
+  settings.StaleAfter = StaleAfter;
+  linked_ = settings;
   connection_ = std::make_unique<TelescopeConnection>(std::move(settings));
   connect(connection_.get(), &TelescopeConnection::Changed, this, &TelescopeControl::OnChanged);
   connect(connection_.get(), &TelescopeConnection::LinkProblem, this,
@@ -68,12 +69,19 @@ void TelescopeControl::Disconnect() {
   if (connection_) connection_->Disconnect();
 }
 
-void TelescopeControl::SlewTo(J2000Place target) {
+bool TelescopeControl::SlewTo(J2000Place target) {
   if (!connection_) {
     messages_.Report("The telescope is not connected: connect it in the telescope window first.");
-    return;
+    return false;
   }
-  connection_->GoTo(PositionOf(target));
+  const TargetSky sky = SkyOfTarget(target, linked_);
+  if (BelowHorizon(sky)) {
+    std::string question = BelowHorizonText(sky, linked_) + ". Slew anyway?";
+    question[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(question[0])));
+    if (!confirm_(question)) return false;
+  }
+  connection_->GoTo(target);
+  return true;
 }
 
 void TelescopeControl::SyncTo(J2000Place place) {
@@ -81,7 +89,7 @@ void TelescopeControl::SyncTo(J2000Place place) {
     messages_.Report("The telescope is not connected: connect it in the telescope window first.");
     return;
   }
-  connection_->Sync(PositionOf(place));
+  connection_->Sync(place);
 }
 
 void TelescopeControl::Abort() {
@@ -107,7 +115,7 @@ std::optional<MountMark> TelescopeControl::MarkOf(const DevicesSnapshot& snapsho
     return std::nullopt;
   }
   MountMark mark;
-  mark.Place = {mount.J2000.RaHours * 15, mount.J2000.DecDeg};
+  mark.Place = mount.J2000;
   mark.Slewing = mount.Slewing;
   const CameraState& camera = snapshot.Camera;
   const std::optional<double> focal =
@@ -116,17 +124,18 @@ std::optional<MountMark> TelescopeControl::MarkOf(const DevicesSnapshot& snapsho
     if (const std::optional<CameraFrame> frame = FrameOfSensor(*camera.Sensor, *focal)) {
       mark.CameraFrame = FrameSize{frame->WidthDeg, frame->HeightDeg};
     }
-  } else if (shared_.Settings.CcdFrameWidth > 0 && shared_.Settings.CcdFrameHeight > 0) {
+  } else if (const OpticsChoice& optics = state_.Optics;
+             optics.FrameWidthDeg > 0 && optics.FrameHeightDeg > 0) {
     // Without a camera that tells its sensor, the frame of the settings.
-    mark.CameraFrame = FrameSize{shared_.Settings.CcdFrameWidth, shared_.Settings.CcdFrameHeight};
+    mark.CameraFrame = FrameSize{optics.FrameWidthDeg, optics.FrameHeightDeg};
   }
   return mark;
 }
 
 void TelescopeControl::OnChanged() {
   std::optional<MountMark> mark = MarkOf(Snapshot());
-  const bool moved = !SameMark(mark, shared_.Mount);
-  if (moved) shared_.Mount = std::move(mark);
+  const bool moved = !SameMark(mark, state_.Mount);
+  if (moved) state_.Mount = std::move(mark);
   emit Changed();
   if (moved) emit MountMoved();
 }

@@ -10,10 +10,9 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <chrono>
 #include <cmath>
-#include <utility>
 
-#include "catalog/conf_settings.h"
 #include "ui/program_icon.h"
 
 namespace kestrava {
@@ -34,10 +33,12 @@ QString PlaceText(double raHours, double decDeg) {
                            decSeconds / 3600, decSeconds / 60 % 60, decSeconds % 60);
 }
 
-QString LinkText(LinkStatus link) {
-  switch (link) {
+QString LinkText(const DevicesSnapshot& snapshot, std::chrono::milliseconds staleAfter) {
+  switch (snapshot.Link) {
     case LinkStatus::Connected:
-      return QStringLiteral("connected");
+      if (!snapshot.Stale) return QStringLiteral("connected");
+      return QStringLiteral("stale: the server has not answered for over %1 s")
+          .arg(std::chrono::duration<double>(staleAfter).count());
     case LinkStatus::Lost:
       return QStringLiteral("lost: the server went away");
     case LinkStatus::Disconnected:
@@ -65,12 +66,9 @@ Control* Named(Control* control, const char* name) {
 
 }  // namespace
 
-TelescopeWindow::TelescopeWindow(TelescopeControl& control, MessageSink& messages,
-                                 std::filesystem::path workDir, QWidget* parent)
-    : QWidget(parent, Qt::Window),
-      control_(control),
-      messages_(messages),
-      confFile_(std::move(workDir) / kConfFileName) {
+TelescopeWindow::TelescopeWindow(TelescopeControl& control, ObservingStore& store,
+                                 MessageSink& messages, QWidget* parent)
+    : QWidget(parent, Qt::Window), control_(control), store_(store), messages_(messages) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(QStringLiteral("TelescopeWindow"));
   setWindowTitle(QStringLiteral("Telescope"));
@@ -81,15 +79,15 @@ TelescopeWindow::TelescopeWindow(TelescopeControl& control, MessageSink& message
 }
 
 void TelescopeWindow::BuildControls() {
-  const ConfSettings conf = ReadConfFile(confFile_, messages_);
-  host_ = Named(new QLineEdit(QString::fromStdString(conf.TelescopeHost)), "TelescopeHost");
+  const TelescopeServer& server = store_.State().Telescope;
+  host_ = Named(new QLineEdit(QString::fromStdString(server.Host)), "TelescopeHost");
   port_ = Named(new QSpinBox, "TelescopePort");
   port_->setRange(1, 65535);
-  port_->setValue(conf.TelescopePort);
+  port_->setValue(server.Port);
   mount_ = Named(new QComboBox, "TelescopeMount");
   camera_ = Named(new QComboBox, "TelescopeCamera");
-  FillDevices(mount_, kMountInterface, conf.TelescopeMount);
-  FillDevices(camera_, kCameraInterface, conf.TelescopeCamera);
+  FillDevices(mount_, kMountInterface, server.Mount);
+  FillDevices(camera_, kCameraInterface, server.Camera);
   connect_ = Named(new QPushButton(QStringLiteral("Connect")), "TelescopeConnect");
   disconnect_ = Named(new QPushButton(QStringLiteral("Disconnect")), "TelescopeDisconnect");
   link_ = Named(new QLabel, "TelescopeLink");
@@ -149,14 +147,12 @@ void TelescopeWindow::Connect() {
 }
 
 void TelescopeWindow::ConnectToServer() {
-  ConfSettings conf = ReadConfFile(confFile_, messages_);
-  conf.TelescopeHost = host_->text().trimmed().toStdString();
-  conf.TelescopePort = port_->value();
-  conf.TelescopeMount = mount_->currentData().toString().toStdString();
-  conf.TelescopeCamera = camera_->currentData().toString().toStdString();
-  WriteConfFile(confFile_, conf, messages_);
-  control_.Connect({conf.TelescopeHost, conf.TelescopePort, conf.TelescopeMount,
-                    conf.TelescopeCamera, conf.ElevationMetres});
+  TelescopeServer& server = store_.State().Telescope;
+  server = {host_->text().trimmed().toStdString(), port_->value(),
+            mount_->currentData().toString().toStdString(),
+            camera_->currentData().toString().toStdString()};
+  store_.SaveConf(messages_);
+  control_.Connect(server);
 }
 
 void TelescopeWindow::FillDevices(QComboBox* box, unsigned interface, const std::string& chosen) {
@@ -178,13 +174,18 @@ void TelescopeWindow::ShowSnapshot() {
   const DevicesSnapshot& snapshot = control_.Snapshot();
   FillDevices(mount_, kMountInterface, {});
   FillDevices(camera_, kCameraInterface, {});
-  link_->setText(LinkText(snapshot.Link));
+  link_->setText(LinkText(snapshot, control_.StaleAfter));
   const MountState& mount = snapshot.Mount;
   const bool known = mount.Connected && mount.HasPosition;
-  j2000_->setText(known ? PlaceText(mount.J2000.RaHours, mount.J2000.DecDeg) : QStringLiteral("-"));
-  ofDate_->setText(known ? PlaceText(mount.OfDate.RaHours, mount.OfDate.DecDeg)
+  // Marks the numbers a silent server may no longer hold.
+  const QString stale = snapshot.Stale ? QStringLiteral("  (stale)") : QString();
+  j2000_->setText(known ? PlaceText(mount.J2000.RaHours(), mount.J2000.Dec) + stale
+                        : QStringLiteral("-"));
+  ofDate_->setText(known ? PlaceText(mount.OfDate.RaHours, mount.OfDate.DecDeg) + stale
                          : QStringLiteral("-"));
-  state_->setText(StateText(mount));
+  state_->setText(StateText(mount) + stale);
+  // Greyed as well, so that frozen numbers do not pass for live ones.
+  for (QLabel* label : {j2000_, ofDate_, state_}) label->setEnabled(!snapshot.Stale);
   tracking_->setChecked(mount.Tracking);
   const bool linked = snapshot.Link == LinkStatus::Connected;
   for (QWidget* control : {static_cast<QWidget*>(tracking_), static_cast<QWidget*>(park_),

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QWidget>
-#include <filesystem>
 
+#include "catalog/observing_state.h"
 #include "common/messages.h"
 #include "ui/telescope_control.h"
 
@@ -26,8 +26,8 @@ class TelescopeWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // kestrava.conf is read from and saved to `workDir`.
-  TelescopeWindow(TelescopeControl& control, MessageSink& messages, std::filesystem::path workDir,
+  // The server and devices are the store's, saved into its kestrava.conf.
+  TelescopeWindow(TelescopeControl& control, ObservingStore& store, MessageSink& messages,
                   QWidget* parent = nullptr);
 
  private:
@@ -38,8 +38,8 @@ class TelescopeWindow : public QWidget {
   void FillDevices(QComboBox* box, unsigned interface, const std::string& chosen);
 
   TelescopeControl& control_;
+  ObservingStore& store_;
   MessageSink& messages_;
-  std::filesystem::path confFile_;
 
   QLineEdit* host_ = nullptr;
   QSpinBox* port_ = nullptr;

@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QTimeEdit>
 #include <QVBoxLayout>
+#include <iterator>
 
 #include "observing/clock_text.h"
 #include "search/object_card.h"
@@ -73,10 +74,11 @@ TonightWindow::TonightWindow(SkyFinder& finder, PlanningWhere where, ShowCard sh
   controls->addWidget(list);
   controls->addWidget(plotButton);
   layout->addLayout(controls);
-  table_ = new QTableWidget(0, 7, this);
+  const QStringList columns = {"name",  "type",    "mag",  "best", "altitude",
+                               "above", "transit", "rise", "set"};
+  table_ = new QTableWidget(0, static_cast<int>(columns.size()), this);
   table_->setObjectName(QStringLiteral("TonightTable"));
-  table_->setHorizontalHeaderLabels(
-      {"name", "type", "mag", "best", "altitude", "above", "transit"});
+  table_->setHorizontalHeaderLabels(columns);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->horizontalHeader()->setStretchLastSection(true);
@@ -100,10 +102,10 @@ TonightWindow::TonightWindow(SkyFinder& finder, PlanningWhere where, ShowCard sh
 }
 
 void TonightWindow::List() {
-  const Ephemeris* ephemeris = finder_.TrueEphemeris();
-  if (ephemeris == nullptr) return;
   const LookMoment moment = where_.moment();
-  const ObserverPlace place = where_.place();
+  const Ephemeris* ephemeris = finder_.TrueEphemeris(moment);
+  if (ephemeris == nullptr) return;
+  const Observer place = where_.place();
   std::optional<NightSpan> span;
   if (span_->isChecked()) {
     const double day = moment.DayStartMjd();
@@ -131,6 +133,9 @@ void TonightWindow::List() {
   names_ = finder_.Names();
   entries_ = ListTonight(names_->Sky, *span, place, *ephemeris, filter, order, kListed);
   table_->setRowCount(static_cast<int>(entries_.size()));
+  const auto event = [offset](const std::optional<double>& mjd) {
+    return mjd ? QString::fromStdString(ClockTimeText(*mjd, offset)) : QStringLiteral("—");
+  };
   for (int row = 0; row < table_->rowCount(); ++row) {
     const TonightEntry& e = entries_[row];
     const ObjectCard card = MakeObjectCard(names_->Sky, e.Object);
@@ -143,8 +148,10 @@ void TonightWindow::List() {
         QString::fromStdString(ClockTimeText(e.UpFromMjd, offset) + "–" +
                                ClockTimeText(e.UpToMjd, offset)),
         QString::fromStdString(ClockTimeText(e.TransitMjd, offset)),
+        event(e.RiseMjd),
+        event(e.SetMjd),
     };
-    for (int column = 0; column < 7; ++column)
+    for (int column = 0; column < static_cast<int>(std::size(cells)); ++column)
       table_->setItem(row, column, new QTableWidgetItem(cells[column]));
   }
   table_->resizeColumnsToContents();

@@ -21,7 +21,7 @@ class SkyFinder;
 // Where and when the planning windows look: the main view's moment and place.
 struct PlanningWhere {
   std::function<LookMoment()> moment;
-  std::function<ObserverPlace()> place;
+  std::function<Observer()> place;
 };
 
 // Tonight's list: what stands above an altitude during the darkness (or a

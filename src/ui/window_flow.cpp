@@ -8,9 +8,7 @@
 #include <sstream>
 #include <utility>
 
-#include "catalog/conf_settings.h"
 #include "chart/chart_pointing.h"
-#include "chart/frame_optics.h"
 #include "common/press_codes.h"
 #include "horizon/main_view.h"
 #include "horizon/view_press.h"
@@ -23,8 +21,8 @@ namespace kestrava {
 namespace {
 
 // The chart window's place as kestrava.conf keeps it: "x y width height".
-QRect ChartWindowGeometry(const ConfSettings& conf) {
-  std::istringstream in(conf.ChartWindow);
+QRect ChartWindowGeometry(const std::string& text) {
+  std::istringstream in(text);
   int x = 0, y = 0, width = 0, height = 0;
   if (!(in >> x >> y >> width >> height) || width <= 0 || height <= 0) return {};
   return QRect(x, y, width, height);
@@ -41,8 +39,11 @@ WindowFlow::WindowFlow(std::filesystem::path workDir, std::chrono::system_clock:
                        Clock clock)
     : workDir_(std::move(workDir)),
       now_(now),
-      telescope_(shared_, messages_, std::move(clock),
-                 [this] { return ephemeris_.In(workDir_, messages_); }) {
+      store_(workDir_),
+      telescope_(
+          store_.State(), messages_,
+          [this](const std::string& question) { return messages_.Confirm(question); }, clock,
+          [this, clock] { return ephemeris_.At(workDir_, UtInstantOf(clock()), messages_); }) {
   connect(&telescope_, &TelescopeControl::MountMoved, this, [this] {
     if (main_) {
       main_->View().MountMoved(main_->Picture().Surface());
@@ -58,8 +59,8 @@ WindowFlow::~WindowFlow() {
 
 bool WindowFlow::Start() {
   main_ = std::make_unique<MainWindow>(
-      shared_, messages_, busy_, workDir_,
-      MainWindowHooks{[this] { OpenSettings(); }, [this] { OpenChart(); },
+      store_, messages_, busy_,
+      MainWindowHooks{[this] { OpenSettings(); }, [this](DrawnPlace centre) { OpenChart(centre); },
                       [this](int button, int modifiers, double x, double y) {
                         return PressOnMainView(button, modifiers, x, y);
                       },
@@ -78,15 +79,19 @@ bool WindowFlow::Start() {
     CloseOthers();
     emit Ended();
   });
+  // Read once for the run, so each of its faults is shown once; a change
+  // saved later writes only its own keys.
+  store_.LoadConf(messages_);
   if (!main_->Start(now_)) {
     main_.reset();
     return false;
   }
-  const ConfSettings conf = ReadConfFile(workDir_ / kConfFileName, messages_);
-  style_ = {conf.NightMode, conf.ClassicColours};
+  const DisplayChoices& display = store_.State().Display;
+  style_ = {display.NightMode, display.ClassicColours};
   main_->ApplyStyle(style_);
   planning_ = std::make_unique<PlanningWindows>(
-      shared_, messages_, workDir_, ephemeris_, [this] { OpenChart(); },
+      store_.State(), messages_, workDir_, ephemeris_,
+      [this](DrawnPlace centre) { OpenChart(centre); },
       [this](double ra, double dec) {
         telescope_.SlewTo(J2000Place{ra, dec});
       });
@@ -99,11 +104,11 @@ void WindowFlow::KeepChartPlace() {
   // Saved once as the program ends, not at every chart: the save is made
   // safe on the disk, which costs a flush.
   if (chartGeometry_.isEmpty()) return;
-  ConfSettings conf = ReadConfFile(workDir_ / kConfFileName, messages_);
-  const std::string place = ChartWindowText(chartGeometry_);
-  if (conf.ChartWindow == place) return;
-  conf.ChartWindow = place;
-  WriteConfFile(workDir_ / kConfFileName, conf, messages_);
+  std::string& place = store_.State().Display.ChartWindow;
+  const std::string left = ChartWindowText(chartGeometry_);
+  if (place == left) return;
+  place = left;
+  store_.SaveConf(messages_);
 }
 
 void WindowFlow::ChooseStyle(const DisplayStyle& style) {
@@ -111,10 +116,12 @@ void WindowFlow::ChooseStyle(const DisplayStyle& style) {
   if (main_) main_->ApplyStyle(style_);
   if (chart_) chart_->ApplyStyle(style_);
   if (dialog_) StyleWindow(dialog_, style_, dialog_->DayPalette());
-  ConfSettings conf = ReadConfFile(workDir_ / kConfFileName, messages_);
-  conf.NightMode = style.night;
-  conf.ClassicColours = style.classicColours;
-  WriteConfFile(workDir_ / kConfFileName, conf, messages_);
+  // The store writes only the key the menu changed: the other stays as the
+  // user wrote it.
+  DisplayChoices& display = store_.State().Display;
+  display.NightMode = style.night;
+  display.ClassicColours = style.classicColours;
+  store_.SaveConf(messages_);
 }
 
 void WindowFlow::OpenSettings() {
@@ -125,7 +132,7 @@ void WindowFlow::OpenSettings() {
     return;
   }
   // Parentless, so it is a window of its own; it deletes itself on closing.
-  dialog_ = new SettingsDialog(shared_, messages_, workDir_, [this](const std::string& path) {
+  dialog_ = new SettingsDialog(store_, messages_, [this](const std::string& path) {
     if (main_) main_->SetMarkFileBox(path);
   });
   dialog_->SetPlaceChanged([this] {
@@ -135,12 +142,11 @@ void WindowFlow::OpenSettings() {
   dialog_->Open();
 }
 
-void WindowFlow::OpenChart() {
+void WindowFlow::OpenChart(DrawnPlace centre) {
   if (chart_) chartGeometry_ = chart_->geometry();
   delete chart_.data();
-  chart_ = new ChartWindow(shared_, messages_, busy_, workDir_);
+  chart_ = new ChartWindow(store_.State(), messages_, busy_, workDir_, &ephemeris_);
   chart_->ShareStarIndexCache(starIndexes_);
-  chart_->SetOptics(FrameOpticsOf(ReadConfFile(workDir_ / kConfFileName, messages_)));
   AddAbortKey(chart_.data(), telescope_);
   // After the chart's own handler, so the readout names the star first.
   connect(&chart_->Picture(), &SurfaceWidget::Pressed, this, &WindowFlow::PressOnChart);
@@ -148,7 +154,7 @@ void WindowFlow::OpenChart() {
   // Where the user left the last chart, else beside the main window, never
   // over its controls.
   if (chartGeometry_.isEmpty()) {
-    chartGeometry_ = ChartWindowGeometry(ReadConfFile(workDir_ / kConfFileName, messages_));
+    chartGeometry_ = ChartWindowGeometry(store_.State().Display.ChartWindow);
   }
   if (chartGeometry_.isEmpty() && main_) {
     const QRect screen = main_->screen()->availableGeometry();
@@ -157,11 +163,11 @@ void WindowFlow::OpenChart() {
   }
   connect(chart_.data(), &ChartWindow::Leaving, this,
           [this](QRect geometry) { chartGeometry_ = geometry; });
-  chart_->Open(chartGeometry_);
+  chart_->Open(centre, chartGeometry_);
 }
 
 void WindowFlow::OpenTelescope() {
-  if (!telescopeWindow_) telescopeWindow_ = new TelescopeWindow(telescope_, messages_, workDir_);
+  if (!telescopeWindow_) telescopeWindow_ = new TelescopeWindow(telescope_, store_, messages_);
   telescopeWindow_->show();
   telescopeWindow_->raise();
   telescopeWindow_->activateWindow();
@@ -175,7 +181,7 @@ bool WindowFlow::PressOnMainView(int button, int modifiers, double x, double y) 
     return false;
   }
   const ChartCentre centre =
-      ChartCentreAt(view.View, x, y, shared_.Settings.Latitude, view.Sky.SiderealDeg);
+      ChartCentreAt(view.View, x, y, store_.State().Place.Latitude, view.Sky.SiderealDeg);
   // The view shows places of its snapshot's frame; the mount takes J2000 ones.
   PopTelescopeMenu(main_.get(), QCursor::pos(), telescope_,
                    view.Sky.Catalogue.CatalogueOf({centre.Ra, centre.Dec}), false,

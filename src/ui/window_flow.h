@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "astro/ephemeris_file.h"
+#include "catalog/observing_state.h"
 #include "catalog/star_index_cache.h"
-#include "common/shared_values.h"
 #include "ui/chart_window.h"
 #include "ui/display_style.h"
 #include "ui/main_window.h"
@@ -21,10 +21,10 @@
 
 namespace kestrava {
 
-// The program's three windows and the values they share. The main window lives
-// for the whole run; the settings dialog and the chart window exist only while
-// they are open. Closing the main window closes the other two and ends the
-// program.
+// The program's windows and the observing state they all read, loaded once
+// from the working directory. The main window lives for the whole run; the
+// settings dialog and the chart window exist only while they are open.
+// Closing the main window closes the others and ends the program.
 class WindowFlow : public QObject {
   Q_OBJECT
 
@@ -45,14 +45,15 @@ class WindowFlow : public QObject {
   // "Various setting": builds and opens the dialog, or brings the open one to
   // the front as it stands.
   void OpenSettings();
-  // A chart opening from the zoomed view: an open chart is closed and a new
-  // one opened from the shared values.
-  void OpenChart();
+  // A chart opening on a centre in the frame the main view draws: an open
+  // chart is closed and a new one opened with the state's switches.
+  void OpenChart(DrawnPlace centre);
 
   // The telescope window: opened, or brought to the front.
   void OpenTelescope();
 
-  SharedValues& Shared() { return shared_; }
+  ObservingState& State() { return store_.State(); }
+  ObservingStore& Store() { return store_; }
   TelescopeControl& Telescope() { return telescope_; }
   TelescopeWindow* TelescopeWin() const { return telescopeWindow_.data(); }
   MessageBoxSink& Messages() { return messages_; }
@@ -80,7 +81,7 @@ class WindowFlow : public QObject {
 
   std::filesystem::path workDir_;
   std::chrono::system_clock::time_point now_;
-  SharedValues shared_;
+  ObservingStore store_;
   // Read at the first true redraw, kept for the run.
   EphemerisFile ephemeris_;
   MessageBoxSink messages_;

@@ -47,7 +47,7 @@ TEST(ApparentFrame, StarsAgreeWithErfasOwnAstrometry) {
       double ri = 0, di = 0, eo = 0;
       eraAtci13(s.raDeg * ERFA_DD2R, s.decDeg * ERFA_DD2R, 0, 0, 0, 0, ERFA_DJM0,
                 f.TtJd - ERFA_DJM0, &ri, &di, &eo);
-      const ApparentPlace p = J2000ToApparent(f, {s.raDeg * ERFA_DD2R, s.decDeg * ERFA_DD2R});
+      const ApparentPlace p = J2000ToApparent(f, J2000Place{s.raDeg, s.decDeg});
       EXPECT_LT(SeparationArcsec(p.RaRad, p.DecRad, eraAnp(ri - eo), di),
                 std::fabs(mjd - 51544.5) < 20 * 365.25 ? 0.002 : 0.01)
           << s.raDeg << " at MJD " << mjd;
@@ -94,9 +94,9 @@ TEST(StarPlaces, OfDateBackToJ2000MeetsTheStart) {
   const ApparentFrame f = MakeApparentFrame(Mjd(2031, 5, 2, 4), ShippedEphemeris());
   for (double ra = 0.05; ra < 6.28; ra += 0.7) {
     for (double dec = -1.5; dec < 1.55; dec += 0.25) {
-      const AstrometricPlace start{ra, dec};
-      const AstrometricPlace back = ApparentToJ2000(f, J2000ToApparent(f, start));
-      EXPECT_LT(SeparationArcsec(start.RaRad, start.DecRad, back.RaRad, back.DecRad), 1e-6)
+      const J2000Place start = J2000Place::FromRadians(ra, dec);
+      const J2000Place back = ApparentToJ2000(f, J2000ToApparent(f, start));
+      EXPECT_LT(SeparationArcsec(start.RaRad(), start.DecRad(), back.RaRad(), back.DecRad()), 1e-6)
           << ra << " " << dec;
     }
   }
@@ -189,18 +189,18 @@ TEST(TrueBodies, TopocentricMoonAgreesWithErfa) {
     const TrueBody& moon = all.Bodies[kMoon];
     const double lon = c.where.Longitude * ERFA_DD2R, lat = c.where.Latitude * ERFA_DD2R;
     double pvCirs[2][3], c2i[3][3], gcrs[3];
-    eraPvtob(lon, lat, c.where.ElevationM, 0, 0, 0, eraEra00(ERFA_DJM0, c.mjd), pvCirs);
+    eraPvtob(lon, lat, c.where.ElevationMetres, 0, 0, 0, eraEra00(ERFA_DJM0, c.mjd), pvCirs);
     eraC2i06a(ERFA_DJM0, f.TtJd - ERFA_DJM0, c2i);
     eraTrxp(c2i, pvCirs[0], gcrs);
     const Vector3 topo = Minus(Scaled(DirectionOf(moon.Astrometric), moon.DistanceAu),
                                Scaled({gcrs[0], gcrs[1], gcrs[2]}, 1 / ERFA_DAU));
-    const AstrometricPlace natural = PlaceOf<AstrometricPlace>(topo);
+    const J2000Place natural = PlaceOf<J2000Place>(topo);
     eraASTROM astrom;
     double eo = 0, ri = 0, di = 0;
-    ASSERT_GE(eraApco13(ERFA_DJM0, c.mjd, 0, lon, lat, c.where.ElevationM, 0, 0, 0, 0, 0, 0,
+    ASSERT_GE(eraApco13(ERFA_DJM0, c.mjd, 0, lon, lat, c.where.ElevationMetres, 0, 0, 0, 0, 0, 0,
                         &astrom, &eo),
               0);
-    eraAtciq(natural.RaRad, natural.DecRad, 0, 0, 0, 0, &astrom, &ri, &di);
+    eraAtciq(natural.RaRad(), natural.DecRad(), 0, 0, 0, 0, &astrom, &ri, &di);
     EXPECT_LT(
         SeparationArcsec(moon.Topocentric.RaRad, moon.Topocentric.DecRad, eraAnp(ri - eo), di),
         0.02)

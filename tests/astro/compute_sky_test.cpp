@@ -1,8 +1,12 @@
 #include "astro/compute_sky.h"
 
+#include <erfa.h>
+#include <erfam.h>
 #include <gtest/gtest.h>
 
+#include "astro/true_bodies.h"
 #include "local_clock.h"
+#include "shipped_ephemeris.h"
 
 namespace kestrava {
 namespace {
@@ -57,6 +61,23 @@ TEST(ComputeSkySnapshot, HorizontalPlacesAreOfItsObserver) {
   }
   // Half a turn of longitude away, the same instant has the sidereal time half a turn on.
   EXPECT_NEAR(NewYear2000(-45, 35).SiderealDeg, 279.3816 - 180, 5e-5);
+}
+
+TEST(ComputeSkySnapshot, TrueDegreesAreTheFramesRadiansTurnedWithTheTruePi) {
+  // A pi cut to ten decimals moves a right ascension near 300 degrees by 1e-9.
+  const Observer tokyo{139.7, 35.7, 40};
+  const Instant at{61055.875, 0};
+  const SkySnapshot sky = ComputeSkySnapshot(SkyMethod::True, at, tokyo, &ShippedEphemeris());
+  const ApparentFrame frame = MakeApparentFrame(at.Mjd, ShippedEphemeris());
+  const TrueBodies bodies = ComputeTrueBodies(frame, tokyo, ShippedEphemeris());
+  EXPECT_NEAR(sky.SiderealDeg,
+              eraAnp(frame.ApparentSiderealRad + tokyo.Longitude * ERFA_DD2R) * ERFA_DR2D, 1e-12);
+  EXPECT_NEAR(sky.LatitudeRad, tokyo.Latitude * ERFA_DD2R, 1e-15);
+  for (int slot = kFirstBody; slot <= kBodyCount; ++slot) {
+    const TrueBody& b = bodies.Bodies[slot];
+    EXPECT_NEAR(sky.True[slot].Apparent.Ra, b.Apparent.RaRad * ERFA_DR2D, 1e-12) << slot;
+    EXPECT_NEAR(sky.True[slot].Topocentric.Dec, b.Topocentric.DecRad * ERFA_DR2D, 1e-12) << slot;
+  }
 }
 
 }  // namespace

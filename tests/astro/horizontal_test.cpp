@@ -1,11 +1,14 @@
 #include "astro/horizontal.h"
 
+#include <erfa.h>
+#include <erfam.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "astro/constants.h"
 #include "astro/quadrant_angle.h"
+#include "astro/sky_places.h"
+#include "common/angles.h"
 
 namespace kestrava {
 namespace {
@@ -30,7 +33,8 @@ TEST(EquatorialToHorizontal, PublishedTableAtLatitude35) {
       {145, 60, 214.9101, 51.8453, 5e-5, 5e-5},
   };
   for (const Case& c : cases) {
-    const HorizontalPosition h = EquatorialToHorizontal(c.ra, c.dec, 100 * Pi / 180, 35 * Pi / 180);
+    const HorizontalPosition h =
+        EquatorialToHorizontal(c.ra, c.dec, 100 * kClassicPi / 180, 35 * kClassicPi / 180);
     if (std::isnan(c.azimuth)) {
       EXPECT_LT(FromSouth(h.Azimuth), c.azimuthTolerance) << c.ra << " " << c.dec;
       EXPECT_GT(h.Azimuth, 0);
@@ -49,7 +53,8 @@ TEST(EquatorialToHorizontal, PublishedSunAndMoonOfNewYear2000) {
     double ra, dec, azimuth, altitude;
   } cases[] = {{280.121, -23.113, 359.20, 31.88}, {218.1066, -9.4795, 64.81, 17.09}};
   for (const Case& c : cases) {
-    const HorizontalPosition h = EquatorialToHorizontal(c.ra, c.dec, 4.876129, 35 * Pi / 180);
+    const HorizontalPosition h =
+        EquatorialToHorizontal(c.ra, c.dec, 4.876129, 35 * kClassicPi / 180);
     EXPECT_NEAR(h.Azimuth, c.azimuth, 5e-3) << c.ra;
     EXPECT_NEAR(h.Altitude, c.altitude, 5e-3) << c.ra;
   }
@@ -61,9 +66,9 @@ TEST(EquatorialToHorizontal, EquatorAtLatitudeZeroLiesOnThePrimeVertical) {
   for (double ra = 0; ra < 720; ra += 7.5) {
     const HorizontalPosition h = EquatorialToHorizontal(ra, 0, 1.0, 0);
     ASSERT_TRUE(std::isfinite(h.Azimuth) && std::isfinite(h.Altitude)) << ra;
-    const double hourAngle = static_cast<float>(1.0 - ra / 180 * Pi);
+    const double hourAngle = static_cast<float>(1.0 - ra / 180 * kClassicPi);
     EXPECT_FLOAT_EQ(h.Azimuth, std::sin(hourAngle) > 0 ? 90 : 270) << ra;
-    EXPECT_NEAR(h.Altitude, std::asin(std::cos(hourAngle)) * RadToDeg, 1e-6) << ra;
+    EXPECT_NEAR(h.Altitude, std::asin(std::cos(hourAngle)) * kClassicDegreesPerRadian, 1e-6) << ra;
   }
 }
 
@@ -73,9 +78,9 @@ TEST(EquatorialToHorizontal, ZenithIsFinite) {
   struct Case {
     double ra, dec, sidereal, latitude;
   } cases[] = {{0, 0, 0, 0},
-               {90, 0, 90 * Pi / 180, 0},
-               {100, 35, 100 * Pi / 180, 35 * Pi / 180},
-               {200, -60, 200 * Pi / 180, -60 * Pi / 180}};
+               {90, 0, 90 * kClassicPi / 180, 0},
+               {100, 35, 100 * kClassicPi / 180, 35 * kClassicPi / 180},
+               {200, -60, 200 * kClassicPi / 180, -60 * kClassicPi / 180}};
   for (const Case& c : cases) {
     const HorizontalPosition h = EquatorialToHorizontal(c.ra, c.dec, c.sidereal, c.latitude);
     ASSERT_TRUE(std::isfinite(h.Azimuth) && std::isfinite(h.Altitude)) << c.ra;
@@ -90,21 +95,54 @@ TEST(EquatorialToHorizontal, AltitudeHoldsNearThePrimeVertical) {
   // A fine scan of declinations through the zenith at latitude 35: where the
   // single-precision azimuth lies next to 90 or 270 degrees the altitude must
   // still be that of the sine formula, and the zenith never the nadir.
-  const double latitude = 35 * Pi / 180;
+  const double latitude = 35 * kClassicPi / 180;
   int checked = 0;
   for (double hourAngleDeg = -3; hourAngleDeg <= 3; hourAngleDeg += 0.25) {
     for (double dec = 30; dec <= 40; dec += 0.001) {
       const HorizontalPosition h =
-          EquatorialToHorizontal(100 - hourAngleDeg, dec, 100 * Pi / 180, latitude);
-      const double d = dec * Pi / 180;
-      const double hourAngle = static_cast<float>(100 * Pi / 180 - (100 - hourAngleDeg) / 180 * Pi);
+          EquatorialToHorizontal(100 - hourAngleDeg, dec, 100 * kClassicPi / 180, latitude);
+      const double d = dec * kClassicPi / 180;
+      const double hourAngle =
+          static_cast<float>(100 * kClassicPi / 180 - (100 - hourAngleDeg) / 180 * kClassicPi);
       const double sine =
           std::sin(d) * std::sin(latitude) + std::cos(d) * std::cos(latitude) * std::cos(hourAngle);
-      ASSERT_NEAR(h.Altitude, std::asin(sine) * RadToDeg, 1e-3) << hourAngleDeg << " " << dec;
+      ASSERT_NEAR(h.Altitude, std::asin(sine) * kClassicDegreesPerRadian, 1e-3)
+          << hourAngleDeg << " " << dec;
       ++checked;
     }
   }
   EXPECT_GT(checked, 200000);
+}
+
+TEST(HorizonPlaceOf, AgreesWithErfaOverTheSkyAndStaysExactAtTheZenith) {
+  // ERFA's eraHd2ae: azimuth from the north through east, altitude without refraction.
+  int checked = 0;
+  for (double latitude = -90; latitude <= 90; latitude += 22.5) {
+    for (double hourAngle = -180; hourAngle < 180; hourAngle += 15) {
+      for (double dec = -90; dec <= 90; dec += 7.5) {
+        const double sidereal = 100, ra = sidereal - hourAngle;
+        const HorizonPlace p =
+            HorizonPlaceOf(EquatorToHorizon(sidereal * ERFA_DD2R, latitude * ERFA_DD2R),
+                           DirectionOf(ra * ERFA_DD2R, dec * ERFA_DD2R));
+        double azimuth = 0, altitude = 0;
+        eraHd2ae(hourAngle * ERFA_DD2R, dec * ERFA_DD2R, latitude * ERFA_DD2R, &azimuth, &altitude);
+        ASSERT_NEAR(p.AltitudeDeg, altitude * ERFA_DR2D, 1e-9) << latitude << " " << dec;
+        ASSERT_GE(p.AzimuthDeg, 0);
+        ASSERT_LT(p.AzimuthDeg, 360);
+        // At the zenith and the nadir no azimuth is meant.
+        if (std::cos(altitude) > 1e-6) {
+          ASSERT_NEAR(std::remainder(p.AzimuthDeg - azimuth * ERFA_DR2D, 360), 0, 1e-9)
+              << latitude << " " << hourAngle << " " << dec;
+        }
+        ++checked;
+      }
+    }
+  }
+  EXPECT_EQ(checked, 9 * 24 * 25);
+  // On the meridian at the latitude's declination a place is overhead to the
+  // last digit, which asin of the altitude's sine loses.
+  const Matrix3 turn = EquatorToHorizon(1.0, 35 * ERFA_DD2R);
+  EXPECT_DOUBLE_EQ(AltitudeOf(turn, DirectionOf(1.0, 35 * ERFA_DD2R)), 90);
 }
 
 TEST(QuadrantAngle, EveryQuadrantAndAxis) {
@@ -112,9 +150,10 @@ TEST(QuadrantAngle, EveryQuadrantAndAxis) {
   struct Case {
     double y, x, angle;
   } cases[] = {
-      {1, 1, Pi / 4}, {1, -1, 3 * Pi / 4}, {-1, -1, 5 * Pi / 4}, {-1, 1, 7 * Pi / 4},
-      {0, 1, 2 * Pi}, {0, -1, Pi},         {1, 0, Pi / 2},       {-1, 0, 3 * Pi / 2},
-      {0, 0, 2 * Pi}, {-0.0, 1, 2 * Pi},   {5, -0.0, Pi / 2},
+      {1, 1, kClassicPi / 4},      {1, -1, 3 * kClassicPi / 4}, {-1, -1, 5 * kClassicPi / 4},
+      {-1, 1, 7 * kClassicPi / 4}, {0, 1, 2 * kClassicPi},      {0, -1, kClassicPi},
+      {1, 0, kClassicPi / 2},      {-1, 0, 3 * kClassicPi / 2}, {0, 0, 2 * kClassicPi},
+      {-0.0, 1, 2 * kClassicPi},   {5, -0.0, kClassicPi / 2},
   };
   for (const Case& c : cases) {
     const float a = QuadrantAngle(c.y, c.x);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 
@@ -6,6 +7,7 @@
 #include "astro/chebyshev_ephemeris.h"
 #include "astro/series_theories.h"
 #include "astro/true_bodies.h"
+#include "catalog/temp_dir.h"
 #include "shipped_ephemeris.h"
 
 namespace kestrava {
@@ -97,14 +99,14 @@ TEST(TrueEphemeris, FitIsContinuousAcrossItsIntervalEnds) {
   // Either side of an interval's end the two polynomials meet within a
   // thousandth of an arcsecond as seen from the Earth at the body's nearest;
   // every interval length divides 2048 days.
-  const double nearestAu[kEphemerisBodyCount] = {0.55, 0.26, 0.98, 0.37, 3.9,
-                                                 8.0,  17.2, 28.7, 28.6, 0.00238};
   for (int b = 0; b < kEphemerisBodyCount; ++b) {
     const auto body = static_cast<EphemerisBody>(b);
     for (double jd = ShippedEphemeris().FirstJd() + 2048; jd < 2488400; jd += 2048) {
       const Vector3 before = ShippedEphemeris().PositionAu(body, jd - 1e-9);
       const Vector3 after = ShippedEphemeris().PositionAu(body, jd);
-      EXPECT_LT(Length(Minus(before, after)) / nearestAu[b] * kRadToArcsec, 1e-3)
+      EXPECT_LT(
+          Length(Minus(before, after)) / kEphemerisBodyReach[b].NearestToEarthAu * kRadToArcsec,
+          1e-3)
           << b << " at " << jd;
     }
   }
@@ -117,6 +119,16 @@ TEST(TrueEphemerisFiles, DamagedFilesAreReportedByName) {
   ASSERT_EQ(messages.All().size(), 2u);
   EXPECT_NE(messages.All()[0].find("STAR1.TBL"), std::string::npos);
   EXPECT_NE(messages.All()[1].find("no-such-file"), std::string::npos);
+}
+
+TEST(TrueEphemerisFiles, ATheoryFileThatIsAFifoIsRefusedWithoutWaiting) {
+  TempDir dir;
+  const auto fifo = dir.Path() / "SERIES.BIN";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  CollectedMessages messages;
+  EXPECT_FALSE(SeriesTheories::Read(fifo, messages));
+  ASSERT_EQ(messages.All().size(), 1u);
+  EXPECT_NE(messages.All()[0].find("not a regular file"), std::string::npos) << messages.All()[0];
 }
 
 }  // namespace

@@ -57,9 +57,9 @@ const Settings kConfirmed{140, 35, "new.mrk", 0.5, 0.7, 0.5f};
 // confirmed values and clicks "Change" with the size limit given, if any.
 void ConfirmDialog(const TempDir& dir, std::optional<rlim_t> limit, CollectedMessages& messages,
                    Handed& handed) {
-  SharedValues shared;
-  StoreSettings(kPrevious, shared);
-  SettingsForm form(shared, messages, dir.Path(), handed.Hooks(), PathStyle{'/', false});
+  ObservingStore store(dir.Path());
+  TakeSettings(kPrevious, store.State());
+  SettingsForm form(store, messages, handed.Hooks(), PathStyle{'/', false});
   form.Drives = {"/"};
   form.Open();
   form.MarkFilePathBox = kConfirmed.MarkFileName;

@@ -7,6 +7,7 @@
 
 #include <csignal>
 
+#include "catalog/observing_state.h"
 #include "catalog/temp_dir.h"
 #include "common/number_text.h"
 
@@ -180,13 +181,13 @@ TEST(WriteSettingsFile, WrittenFileReadsBackToTheSameValues) {
             1);
 }
 
-TEST(WriteSettingsFile, DefaultsMatchTheShippedFileAndPassThroughTheSharedValues) {
+TEST(WriteSettingsFile, DefaultsMatchTheShippedFileAndPassThroughTheObservingState) {
   TempDir dir;
   CollectedMessages messages;
-  SharedValues shared;
-  StoreSettings(Defaults(), shared);
-  EXPECT_EQ(shared.Settings.MarkFileName, "markfile.mrk");
-  ASSERT_TRUE(WriteSettingsFile(dir.Path() / "KESTRAV.INI", SettingsFrom(shared), messages));
+  ObservingState state;
+  TakeSettings(Defaults(), state);
+  EXPECT_EQ(state.Display.MarkFileName, "markfile.mrk");
+  ASSERT_TRUE(WriteSettingsFile(dir.Path() / "KESTRAV.INI", SettingsOf(state), messages));
   EXPECT_EQ(ReadBytes(dir.Path() / "KESTRAV.INI"),
             " 140\r\n 35\r\n\"markfile.mrk\"\r\n .7\r\n .7\r\n .5\r\n");
 }

@@ -38,15 +38,16 @@ class MadeUpDrives : public ChooserFileSystem {
 constexpr PathStyle kDriveLetters{'\\', true};
 constexpr PathStyle kSlashes{'/', false};
 
-SharedValues DefaultSettings(std::string markFile) {
-  SharedValues shared;
-  shared.Settings.Longitude = 140;
-  shared.Settings.Latitude = 35;
-  shared.Settings.MarkFileName = std::move(markFile);
-  shared.Settings.ZoomDownFactor = 0.7;
-  shared.Settings.CcdFrameWidth = 0.7;
-  shared.Settings.CcdFrameHeight = 0.5f;
-  return shared;
+ObservingStore DefaultSettings(std::string markFile, std::filesystem::path folder) {
+  ObservingStore store(std::move(folder));
+  ObservingState& state = store.State();
+  state.Place.Longitude = 140;
+  state.Place.Latitude = 35;
+  state.Display.MarkFileName = std::move(markFile);
+  state.Display.ZoomDownFactor = 0.7;
+  state.Optics.FrameWidthDeg = 0.7;
+  state.Optics.FrameHeightDeg = 0.5f;
+  return store;
 }
 
 // What the dialog handed on.
@@ -85,37 +86,39 @@ TEST(SettingsFormTest, ZoomButtonsStepWithinLimitsAtOnce) {
     double expected;
   } cases[] = {{0.5, true, 0.5}, {1.0, false, 1.0}, {0.7, false, 0.8}, {0.7, true, 0.6}};
   for (const auto& c : cases) {
-    SharedValues shared = DefaultSettings("markfile.mrk");
-    shared.Settings.ZoomDownFactor = c.start;
+    ObservingStore store = DefaultSettings("markfile.mrk", "/nowhere");
+    ObservingState& state = store.State();
+    state.Display.ZoomDownFactor = c.start;
     CollectedMessages messages;
     Handed handed;
-    SettingsForm form(shared, messages, "/nowhere", handed.Hooks(), kSlashes);
+    SettingsForm form(store, messages, handed.Hooks(), kSlashes);
     c.down ? form.ZoomStepDown() : form.ZoomStepUp();
-    EXPECT_DOUBLE_EQ(shared.Settings.ZoomDownFactor, c.expected)
-        << c.start << (c.down ? " +" : " -");
+    EXPECT_DOUBLE_EQ(state.Display.ZoomDownFactor, c.expected) << c.start << (c.down ? " +" : " -");
     EXPECT_EQ(form.ZoomLabel, ZoomLabelText(c.expected));
   }
 }
 
 TEST(SettingsFormTest, FivePlusClicksFromOneReachHalf) {
-  SharedValues shared = DefaultSettings("markfile.mrk");
-  shared.Settings.ZoomDownFactor = 1;
+  ObservingStore store = DefaultSettings("markfile.mrk", "/nowhere");
+  ObservingState& state = store.State();
+  state.Display.ZoomDownFactor = 1;
   CollectedMessages messages;
   Handed handed;
-  SettingsForm form(shared, messages, "/nowhere", handed.Hooks(), kSlashes);
+  SettingsForm form(store, messages, handed.Hooks(), kSlashes);
   for (double expected : {0.9, 0.8, 0.7, 0.6, 0.5}) {
     form.ZoomStepDown();
-    EXPECT_EQ(shared.Settings.ZoomDownFactor, expected);
+    EXPECT_EQ(state.Display.ZoomDownFactor, expected);
   }
   EXPECT_EQ(form.ZoomLabel, "zoom = x 2 / down = x .5");
 }
 
 TEST(SettingsFormTest, OpeningFillsBoxesFromSharedSettings) {
   TempDir work;
-  SharedValues shared = DefaultSettings("markfile.mrk");
+  ObservingStore store = DefaultSettings("markfile.mrk", work.Path());
+  ObservingState& state = store.State();
   CollectedMessages messages;
   Handed handed;
-  SettingsForm form(shared, messages, work.Path(), handed.Hooks(), kSlashes);
+  SettingsForm form(store, messages, handed.Hooks(), kSlashes);
   form.Open();
   EXPECT_EQ(form.MarkFilePathBox, "markfile.mrk");
   EXPECT_EQ(form.LongitudeBox, "140");
@@ -123,7 +126,7 @@ TEST(SettingsFormTest, OpeningFillsBoxesFromSharedSettings) {
   EXPECT_EQ(form.ZoomLabel, "zoom = x 1.4 / down = x .7");
   EXPECT_EQ(form.FrameWidthBox, "0.7");
   EXPECT_EQ(form.FrameHeightBox, "0.5");
-  EXPECT_EQ(shared.Settings.MarkFileName, "markfile.mrk");
+  EXPECT_EQ(state.Display.MarkFileName, "markfile.mrk");
 }
 
 TEST(SettingsFormTest, StoredPathPlacesTheChooser) {
@@ -149,10 +152,10 @@ TEST(SettingsFormTest, StoredPathPlacesTheChooser) {
       {home + "/gone/my.mrk", home, ""},
   };
   for (const auto& c : cases) {
-    SharedValues shared = DefaultSettings(c.stored);
+    ObservingStore store = DefaultSettings(c.stored, work.Path());
     CollectedMessages messages;
     Handed handed;
-    SettingsForm form(shared, messages, work.Path(), handed.Hooks(), kSlashes);
+    SettingsForm form(store, messages, handed.Hooks(), kSlashes);
     form.Open();
     EXPECT_EQ(form.Directory, c.directory) << c.stored;
     EXPECT_EQ(form.SelectedFile, c.selected) << c.stored;
@@ -178,10 +181,10 @@ TEST(SettingsFormTest, DriveLetterOfTheStoredNameChoosesTheDrive) {
       {"C:\\GONE\\MY.MRK", "D:", "D:\\KESTRAVA", ""},
   };
   for (const auto& c : cases) {
-    SharedValues shared = DefaultSettings(c.stored);
+    ObservingStore store = DefaultSettings(c.stored, "D:\\KESTRAVA");
     CollectedMessages messages;
     Handed handed;
-    SettingsForm form(shared, messages, "D:\\KESTRAVA", handed.Hooks(), kDriveLetters, &files);
+    SettingsForm form(store, messages, handed.Hooks(), kDriveLetters, &files);
     form.Drives = {"C:", "D:"};
     form.Open();
     EXPECT_EQ(form.Drive, c.drive) << c.stored;
@@ -206,11 +209,11 @@ TEST(SettingsFormTest, ChosenPathHasOneSeparatorAlsoAtARoot) {
       {kDriveLetters, "C:\\STARS\\", "MY.MRK", "C:\\STARS\\MY.MRK"},
   };
   for (const auto& c : cases) {
-    SharedValues shared = DefaultSettings("markfile.mrk");
+    ObservingStore store = DefaultSettings("markfile.mrk", "/nowhere");
     CollectedMessages messages;
     Handed handed;
     const MadeUpDrives none({}, {});
-    SettingsForm form(shared, messages, "/nowhere", handed.Hooks(), c.style, &none);
+    SettingsForm form(store, messages, handed.Hooks(), c.style, &none);
     form.ChangeDirectory(c.directory);
     form.ClickFile(c.file);
     EXPECT_EQ(form.MarkFilePathBox, c.path) << c.directory << " " << c.file;
@@ -218,11 +221,11 @@ TEST(SettingsFormTest, ChosenPathHasOneSeparatorAlsoAtARoot) {
 }
 
 TEST(SettingsFormTest, DriveChangeGoesToThatDrivesCurrentDirectory) {
-  SharedValues shared = DefaultSettings("markfile.mrk");
+  ObservingStore store = DefaultSettings("markfile.mrk", "/work/sky");
   CollectedMessages messages;
   Handed handed;
   const MadeUpDrives none({}, {});
-  SettingsForm form(shared, messages, "/work/sky", handed.Hooks(), kSlashes, &none);
+  SettingsForm form(store, messages, handed.Hooks(), kSlashes, &none);
   form.Drives = {"/", "/work", "/media/usb"};
   form.Open();
   EXPECT_EQ(form.Drive, "/work");
@@ -260,17 +263,18 @@ TEST(SettingsFormTest, SavingKeepsEveryPlaceWithinItsRange) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.longitude);
     TempDir work;
-    SharedValues shared = DefaultSettings("markfile.mrk");
+    ObservingStore store = DefaultSettings("markfile.mrk", work.Path());
+    ObservingState& state = store.State();
     CollectedMessages messages;
     Handed handed;
-    SettingsForm form(shared, messages, work.Path(), handed.Hooks(), kSlashes);
+    SettingsForm form(store, messages, handed.Hooks(), kSlashes);
     form.Open();
     form.LongitudeBox = c.longitude;
     form.LatitudeBox = c.latitude;
     form.SaveSettings();
     EXPECT_TRUE(messages.All().empty());
-    EXPECT_EQ(shared.Settings.Longitude, c.savedLongitude);
-    EXPECT_EQ(shared.Settings.Latitude, c.savedLatitude);
+    EXPECT_EQ(state.Place.Longitude, c.savedLongitude);
+    EXPECT_EQ(state.Place.Latitude, c.savedLatitude);
     EXPECT_EQ(form.LongitudeBox, c.shownLongitude);
     const auto read = ReadSettingsFile(work.Path() / kSettingsFileName, messages);
     ASSERT_TRUE(read.has_value());
@@ -302,10 +306,11 @@ TEST(SettingsFormTest, SavingRefusesABoxThatIsNoNumberOrOutOfRange) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     TempDir work;
-    SharedValues shared = DefaultSettings("markfile.mrk");
+    ObservingStore store = DefaultSettings("markfile.mrk", work.Path());
+    ObservingState& state = store.State();
     CollectedMessages messages;
     Handed handed;
-    SettingsForm form(shared, messages, work.Path(), handed.Hooks(), kSlashes);
+    SettingsForm form(store, messages, handed.Hooks(), kSlashes);
     form.Open();
     form.FrameWidthBox = "2";  // a good box beside the refused one is not stored either
     form.*c.box = c.typed;
@@ -316,9 +321,9 @@ TEST(SettingsFormTest, SavingRefusesABoxThatIsNoNumberOrOutOfRange) {
               std::string::npos)
         << messages.All()[0];
     EXPECT_EQ(form.*c.box, c.previous);
-    EXPECT_EQ(shared.Settings.Longitude, 140);
-    EXPECT_EQ(shared.Settings.Latitude, 35);
-    EXPECT_EQ(shared.Settings.CcdFrameWidth, 0.7);
+    EXPECT_EQ(state.Place.Longitude, 140);
+    EXPECT_EQ(state.Place.Latitude, 35);
+    EXPECT_EQ(state.Optics.FrameWidthDeg, 0.7);
     EXPECT_FALSE(fs::exists(work.Path() / kSettingsFileName));
     EXPECT_EQ(handed.closes, 0);
     EXPECT_TRUE(handed.accepted.empty());
@@ -327,23 +332,24 @@ TEST(SettingsFormTest, SavingRefusesABoxThatIsNoNumberOrOutOfRange) {
 
 TEST(SettingsFormTest, EveryNumberShownReadsBackAsItself) {
   TempDir work;
-  SharedValues shared = DefaultSettings("markfile.mrk");
-  shared.Settings.Longitude = -74.0059;
-  shared.Settings.Latitude = -33.9;
-  shared.Settings.CcdFrameWidth = 1e-6;
-  shared.Settings.CcdFrameHeight = 2.5e-7f;
-  const SharedValues before = shared;
+  ObservingStore store = DefaultSettings("markfile.mrk", work.Path());
+  ObservingState& state = store.State();
+  state.Place.Longitude = -74.0059;
+  state.Place.Latitude = -33.9;
+  state.Optics.FrameWidthDeg = 1e-6;
+  state.Optics.FrameHeightDeg = 2.5e-7f;
+  const ObservingState before = state;
   CollectedMessages messages;
   Handed handed;
-  SettingsForm form(shared, messages, work.Path(), handed.Hooks(), kSlashes);
+  SettingsForm form(store, messages, handed.Hooks(), kSlashes);
   form.Open();
   EXPECT_EQ(form.FrameWidthBox, "1E-06");
   form.SaveSettings();
   EXPECT_TRUE(messages.All().empty());
-  EXPECT_EQ(shared.Settings.Longitude, before.Settings.Longitude);
-  EXPECT_EQ(shared.Settings.Latitude, before.Settings.Latitude);
-  EXPECT_EQ(shared.Settings.CcdFrameWidth, before.Settings.CcdFrameWidth);
-  EXPECT_EQ(shared.Settings.CcdFrameHeight, before.Settings.CcdFrameHeight);
+  EXPECT_EQ(state.Place.Longitude, before.Place.Longitude);
+  EXPECT_EQ(state.Place.Latitude, before.Place.Latitude);
+  EXPECT_EQ(state.Optics.FrameWidthDeg, before.Optics.FrameWidthDeg);
+  EXPECT_EQ(state.Optics.FrameHeightDeg, before.Optics.FrameHeightDeg);
   EXPECT_EQ(form.LongitudeBox, "-74.0059");
   EXPECT_EQ(form.FrameWidthBox, "1E-06");
 }
@@ -351,11 +357,12 @@ TEST(SettingsFormTest, EveryNumberShownReadsBackAsItself) {
 TEST(SettingsFormTest, SavingWritesTheFileAndHandsThePathOn) {
   TempDir work;
   Touch(work, "stars/my.mrk");
-  SharedValues shared = DefaultSettings("markfile.mrk");
-  shared.Settings.ZoomDownFactor = 0.5;
+  ObservingStore store = DefaultSettings("markfile.mrk", work.Path());
+  ObservingState& state = store.State();
+  state.Display.ZoomDownFactor = 0.5;
   CollectedMessages messages;
   Handed handed;
-  SettingsForm form(shared, messages, work.Path(), handed.Hooks(), kSlashes);
+  SettingsForm form(store, messages, handed.Hooks(), kSlashes);
   form.Open();
   form.ChangeDirectory((work.Path() / "stars").string());
   form.ClickFile("my.mrk");
@@ -369,10 +376,10 @@ TEST(SettingsFormTest, SavingWritesTheFileAndHandsThePathOn) {
   EXPECT_EQ(handed.ends, 0);
   EXPECT_TRUE(messages.All().empty());
   // The frame height is held in single precision.
-  EXPECT_EQ(shared.Settings.CcdFrameHeight, 0.1f);
-  EXPECT_EQ(shared.Settings.CcdFrameWidth, 0.7);
-  // The dialog only reads the shared mark file name; the main window copies its box.
-  EXPECT_EQ(shared.Settings.MarkFileName, "markfile.mrk");
+  EXPECT_EQ(state.Optics.FrameHeightDeg, 0.1f);
+  EXPECT_EQ(state.Optics.FrameWidthDeg, 0.7);
+  // The dialog only reads the state's mark file name; the main window copies its box.
+  EXPECT_EQ(state.Display.MarkFileName, "markfile.mrk");
 
   const auto read = ReadSettingsFile(work.Path() / kSettingsFileName, messages);
   ASSERT_TRUE(read.has_value());
@@ -386,26 +393,27 @@ TEST(SettingsFormTest, SavingWritesTheFileAndHandsThePathOn) {
 
 TEST(SettingsFormTest, AcceptingHandsThePathBoxOnWithoutSaving) {
   TempDir work;
-  SharedValues shared = DefaultSettings("markfile.mrk");
+  ObservingStore store = DefaultSettings("markfile.mrk", work.Path());
+  ObservingState& state = store.State();
   CollectedMessages messages;
   Handed handed;
-  SettingsForm form(shared, messages, work.Path(), handed.Hooks(), kSlashes);
+  SettingsForm form(store, messages, handed.Hooks(), kSlashes);
   form.Open();
   form.MarkFilePathBox = "typed by hand.mrk";
   form.LongitudeBox = "10";
   form.AcceptMarkFile();
   EXPECT_EQ(handed.accepted, std::vector<std::string>{"typed by hand.mrk"});
   EXPECT_EQ(handed.closes, 1);
-  EXPECT_EQ(shared.Settings.Longitude, 140);
+  EXPECT_EQ(state.Place.Longitude, 140);
   EXPECT_FALSE(fs::exists(work.Path() / kSettingsFileName));
 }
 
 TEST(SettingsFormTest, UnwritableSettingsFileEndsTheProgram) {
   TempDir work;
-  SharedValues shared = DefaultSettings("markfile.mrk");
+  ObservingStore store = DefaultSettings("markfile.mrk", work.Path() / "no such directory");
   CollectedMessages messages;
   Handed handed;
-  SettingsForm form(shared, messages, work.Path() / "no such directory", handed.Hooks(), kSlashes);
+  SettingsForm form(store, messages, handed.Hooks(), kSlashes);
   form.Open();
   form.SaveSettings();
   EXPECT_EQ(handed.ends, 1);
@@ -427,10 +435,11 @@ TEST(SettingsFormTest, MarkFileNamesReadBackOrAreRefusedBeforeAnythingChanges) {
     TempDir work;
     const fs::path file =
         work.Write(kSettingsFileName, "140\r\n35\r\nold.mrk\r\n.7\r\n.7\r\n.5\r\n");
-    SharedValues shared = DefaultSettings("old.mrk");
+    ObservingStore store = DefaultSettings("old.mrk", work.Path());
+    ObservingState& state = store.State();
     CollectedMessages messages;
     Handed handed;
-    SettingsForm form(shared, messages, work.Path(), handed.Hooks(), kSlashes);
+    SettingsForm form(store, messages, handed.Hooks(), kSlashes);
     form.Open();
     form.MarkFilePathBox = c.name;
     form.LongitudeBox = "10";
@@ -447,7 +456,7 @@ TEST(SettingsFormTest, MarkFileNamesReadBackOrAreRefusedBeforeAnythingChanges) {
       EXPECT_NE(messages.All()[0].find("cannot be kept in KESTRAV.INI"), std::string::npos)
           << messages.All()[0];
       EXPECT_EQ(ReadBytes(file), "140\r\n35\r\nold.mrk\r\n.7\r\n.7\r\n.5\r\n");
-      EXPECT_EQ(shared.Settings.Longitude, 140);
+      EXPECT_EQ(state.Place.Longitude, 140);
       EXPECT_EQ(handed.closes, 0);
       EXPECT_TRUE(handed.accepted.empty());
     }

@@ -89,7 +89,10 @@ TEST(ShippedData, MarkFilesHoldNamedMarks) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     std::vector<Mark> marks;
-    ASSERT_TRUE(ReadMarkFile(DataFile(c.file), [&marks](const Mark& m) { marks.push_back(m); }));
+    const MarkReading reading =
+        ReadMarkFile(DataFile(c.file), [&marks](const Mark& m) { marks.push_back(m); });
+    ASSERT_TRUE(reading.Unread.empty()) << reading.Unread;
+    EXPECT_EQ(reading.RefusedLines, 0) << reading.FirstFault;
     EXPECT_GE(marks.size(), c.fewest);
     for (const Mark& m : marks) {
       EXPECT_FALSE(m.Name.empty());

@@ -25,7 +25,7 @@ std::int64_t StarsNear(const SkyStarIndex& index) {
   return index.Select({82.5, 10, 1}, stars).StarsKept;
 }
 
-TEST(StarIndexCache, GivesTheSameIndexUntilTheFileChangesItsSizeOrTimeAndThenBuildsItAgain) {
+TEST(StarIndexCache, GivesTheSameIndexUntilTheFileChangesAndThenBuildsItAgain) {
   TempDir dir;
   const auto file = dir.Write("STAR2.BIN", BrightStars(3));
   StarIndexCache cache;
@@ -41,20 +41,23 @@ TEST(StarIndexCache, GivesTheSameIndexUntilTheFileChangesItsSizeOrTimeAndThenBui
   EXPECT_EQ(StarsNear(*grown), 5);
   EXPECT_EQ(StarsNear(*first), 3) << "an index in use stays as it was";
 
-  // The same size written again: taken for the same file while its time is
-  // put back, built again once the time differs.
-  const auto written = std::filesystem::last_write_time(file);
+  // The same size written again in place with its times put back: told by
+  // its change time, which no one can set back, and built again.
   std::string moved = BrightStars(5);
   moved.replace(0, 16, LittleEndianBytes({200, -40, 5, 7}));
-  dir.Write("STAR2.BIN", moved);
-  std::filesystem::last_write_time(file, written);
-  EXPECT_EQ(cache.Get(file, kStar2RecordSize), grown);
-  std::filesystem::last_write_time(file, written + std::chrono::seconds(10));
+  dir.RewriteKeepingTimes("STAR2.BIN", moved);
   const auto rewritten = cache.Get(file, kStar2RecordSize);
+  EXPECT_NE(rewritten, grown);
   EXPECT_EQ(StarsNear(*rewritten), 4);
   EXPECT_EQ(cache.Builds(), 3);
   EXPECT_EQ(cache.Get(file, kStar2RecordSize), rewritten);
   EXPECT_EQ(cache.Builds(), 3);
+
+  // Only its time changed: built again too.
+  std::filesystem::last_write_time(
+      file, std::filesystem::last_write_time(file) + std::chrono::seconds(10));
+  EXPECT_NE(cache.Get(file, kStar2RecordSize), rewritten);
+  EXPECT_EQ(cache.Builds(), 4);
 }
 
 TEST(StarIndexCache, AMissingFileIsIndexedWhenItAppearsAndEachFileIsKeptApart) {

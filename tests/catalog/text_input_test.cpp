@@ -135,7 +135,7 @@ TEST(OpenForReading, EveryReaderTellsOfAnEndlessDeviceOnce) {
     EXPECT_NE(messages->All()[0].find("not a regular file"), std::string::npos)
         << messages->All()[0];
   }
-  EXPECT_FALSE(ReadMarkFile(zeros, [](const Mark&) {}));
+  EXPECT_EQ(ReadMarkFile(zeros, [](const Mark&) {}).Unread, "not a regular file");
 }
 
 }  // namespace

@@ -8,9 +8,9 @@ namespace kestrava {
 namespace {
 
 TEST_F(ChartTest, OpensOnTheSharedCentreInWholeMinutes) {
-  shared.Switches.ShowPlanets = 1;
-  shared.Switches.ShowMarks = 1;
-  shared.Switches.ColourMode = 1;
+  state.Display.ShowPlanets = 1;
+  state.Display.ShowMarks = 1;
+  state.Display.Colour = false;
   view.ShowCameraFrame = 1;
   view.StarPositionLabel = "old";
   view.StarMagnitudeLabel = "old";
@@ -36,10 +36,10 @@ TEST_F(ChartTest, OpensOnTheSharedCentreInWholeMinutes) {
   EXPECT_EQ(view.CentreDecBox, "+00deg");
 }
 
-TEST_F(ChartTest, SwitchesWriteTheSharedValuesAndWaitForTheNextRedraw) {
-  shared.Switches.ShowPlanets = 1;
-  shared.HandOver.Sky.Bodies[kMars].Ra = 75;
-  shared.HandOver.Sky.Bodies[kMars].Dec = 10;
+TEST_F(ChartTest, SwitchesWriteTheObservingStateAndWaitForTheNextRedraw) {
+  state.Display.ShowPlanets = 1;
+  sky.Bodies[kMars].Ra = 75;
+  sky.Bodies[kMars].Dec = 10;
   OpenAt(75, 10);
   const size_t ops = surface.Ops().size();
   view.ShowPlanets = 0;
@@ -49,13 +49,13 @@ TEST_F(ChartTest, SwitchesWriteTheSharedValuesAndWaitForTheNextRedraw) {
   view.ShowMarks = 1;
   view.ClickMarkFile();
   view.ClickBlackAndWhite();
-  EXPECT_EQ(shared.Switches.ShowPlanets, 0);
-  EXPECT_EQ(shared.Switches.ShowNebulae, 1);
-  EXPECT_EQ(shared.Switches.ShowMarks, 1);
-  EXPECT_EQ(shared.Switches.ColourMode, 1);
+  EXPECT_EQ(state.Display.ShowPlanets, 0);
+  EXPECT_EQ(state.Display.ShowNebulae, 1);
+  EXPECT_EQ(state.Display.ShowMarks, 1);
+  EXPECT_FALSE(state.Display.Colour);
   EXPECT_EQ(surface.Ops().size(), ops);
   view.ClickColour();
-  EXPECT_EQ(shared.Switches.ColourMode, 0);
+  EXPECT_TRUE(state.Display.Colour);
   EXPECT_TRUE(view.Colour);
 }
 
@@ -64,15 +64,15 @@ TEST_F(ChartTest, EnterAndDisplayRedrawWithTheTypedCentre) {
   view.CentreRaBox = "20h20";
   view.CentreDecBox = "40";
   surface.Clear();
-  view.BoxKeyPress('a', surface);
+  view.BoxKeyPress('a', sky, surface);
   EXPECT_TRUE(surface.Ops().empty());
   EXPECT_EQ(view.CentreRaBox, "20h20");
-  view.BoxKeyPress(13, surface);
+  view.BoxKeyPress(13, sky, surface);
   EXPECT_EQ(view.CentreRaBox, "20h20.0m");
   EXPECT_EQ(view.CentreDecBox, "+40deg");
   EXPECT_DOUBLE_EQ(view.Frame.ChartTopDec, 60);
   view.CentreDecBox = "-5";
-  view.Display(surface);
+  view.Display(sky, surface);
   EXPECT_EQ(view.CentreDecBox, "-05deg");
 }
 
@@ -91,20 +91,20 @@ TEST_F(ChartTest, ZoomButtonsStepTheFieldWithinItsLimits) {
       {-1, false, {50, 50}},
   };
   for (const Case& c : cases) {
-    shared.Settings.ZoomDownFactor = c.factor;
+    state.Display.ZoomDownFactor = c.factor;
     OpenAt(75, 10);
     for (double field : c.fields) {
       surface.Clear();
-      c.in ? view.ZoomIn(surface) : view.ZoomOut(surface);
+      c.in ? view.ZoomIn(sky, surface) : view.ZoomOut(sky, surface);
       EXPECT_DOUBLE_EQ(view.FieldHeight, field) << c.factor;
       EXPECT_FALSE(surface.Ops().empty()) << "every press redraws";
     }
   }
-  shared.Settings.ZoomDownFactor = 0.5;
+  state.Display.ZoomDownFactor = 0.5;
   OpenAt(75, 10);
   view.FieldHeight = 1.7;
   for (double field : {3.4, 6.8, 13.6, 27.2, 50.0, 50.0}) {
-    view.ZoomOut(surface);
+    view.ZoomOut(sky, surface);
     EXPECT_DOUBLE_EQ(view.FieldHeight, field);
   }
   EXPECT_EQ(view.FieldSizeLabel, " 63.6 x 50deg");
@@ -127,7 +127,7 @@ TEST_F(ChartTest, RecentringFollowsThePressAndWrapsAtZeroHours) {
   };
   for (const Case& c : cases) {
     OpenAt(c.ra, c.dec);
-    view.Press(1, 0, c.x, c.y, surface);
+    view.Press(1, 0, c.x, c.y, sky, surface);
     EXPECT_EQ(view.CentreRaBox, c.text1) << c.ra << " " << c.x;
     EXPECT_EQ(view.CentreDecBox, c.text2) << c.dec << " " << c.y;
   }
@@ -137,8 +137,8 @@ TEST_F(ChartTest, APressAtTheCentreKeepsTheCentre) {
   OpenAt(75, 10);
   for (const char* text : {"05h07.3m", "05h07.0m", "23h59.9m", "00h00.0m"}) {
     view.CentreRaBox = text;
-    view.RedrawChart(surface);
-    view.Press(1, 0, 3500, 2750, surface);
+    view.RedrawChart(sky, surface);
+    view.Press(1, 0, 3500, 2750, sky, surface);
     EXPECT_EQ(view.CentreRaBox, text);
     EXPECT_EQ(view.CentreDecBox, "+10deg");
   }
@@ -157,6 +157,12 @@ TEST(RecentreOn, WritesTheBoxesInTheirFixedPositions) {
   CentreValues late{5, 6, 0, 0};
   RecentreOn(3500 - 59.5 / 240 * 137.5, 2750, 137.5f, late, text1, text2);
   EXPECT_EQ(text1, " 5  7.0");
+
+  // A place a rounding error west of 0 h is at 0 h, not at 24 h.
+  CentreValues wrapped{};
+  RecentreAt(-1e-14, 10, wrapped, text1, text2);
+  EXPECT_EQ(text1, " 0  0.0");
+  EXPECT_EQ(wrapped.CentreRaHours, 0);
 }
 
 }  // namespace

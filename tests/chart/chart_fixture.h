@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "catalog/observing_state.h"
 #include "catalog/star_files.h"
 #include "catalog/temp_dir.h"
 #include "chart/chart_view.h"
 #include "common/messages.h"
 #include "common/recording_surface.h"
-#include "common/shared_values.h"
+#include "common/sky_snapshot.h"
 
 namespace kestrava {
 
@@ -63,11 +64,11 @@ inline constexpr double kExactField = 27.5;
 // projection, whose exact edges these tests work from.
 class ChartTest : public ::testing::Test {
  protected:
-  ChartTest() : surface(SurfaceSize{7000, 5500}), view(shared, messages, busy, dir.Path()) {
+  ChartTest() : surface(SurfaceSize{7000, 5500}), view(state, messages, busy, dir.Path()) {
     view.Projection = ChartProjection::Classic;
-    shared.Settings.ZoomDownFactor = 0.7;
-    shared.Settings.CcdFrameWidth = 0.7;
-    shared.Settings.CcdFrameHeight = 0.5f;
+    state.Display.ZoomDownFactor = 0.7;
+    state.Optics.FrameWidthDeg = 0.7;
+    state.Optics.FrameHeightDeg = 0.5f;
   }
 
   void WriteStar2(const std::vector<TestStar>& stars) { dir.Write("STAR2.BIN", Star2Bytes(stars)); }
@@ -77,27 +78,27 @@ class ChartTest : public ::testing::Test {
     WriteStar3(faint);
   }
 
-  // Opens the window centred on (ra, dec) degrees, then sets the field and
-  // redraws when it is not the opening 40 degrees.
+  // Opens the window centred on (ra, dec) degrees on `sky`, then sets the
+  // field and redraws when it is not the opening 40 degrees.
   void OpenAt(double ra, double dec, double field = 40) {
-    shared.HandOver.CentreRa = ra;
-    shared.HandOver.CentreDec = dec;
     surface.Clear();
-    view.Open(surface);
+    view.Open({ra, dec}, sky, surface);
     if (field != 40) Redraw(field);
   }
 
   void Redraw(double field) {
     view.FieldHeight = field;
     surface.Clear();
-    view.RedrawChart(surface);
+    view.RedrawChart(sky, surface);
   }
 
   // The star dots drawn, in order.
   std::vector<DrawOp> Dots() const { return surface.OpsOf(DrawOp::Kind::kPoint); }
 
   TempDir dir;
-  SharedValues shared;
+  ObservingState state;
+  // The sky the chart is given: the classic method's frame, no bodies.
+  SkySnapshot sky;
   CollectedMessages messages;
   BusyPointer busy;
   RecordingSurface surface;

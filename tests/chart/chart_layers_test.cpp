@@ -49,7 +49,7 @@ TEST_F(ChartTest, PaintsTheBackgroundFirstAndTheCameraFrameOnlyWhenAsked) {
 // On the exact frame (57.5..92.5 by -3.75..23.75, 200 units per degree) a
 // body on an edge is drawn and labelled, one a unit beyond it is not.
 TEST_F(ChartTest, DrawsBodiesOnTheEdgesAndNotBeyond) {
-  shared.Switches.ShowPlanets = 1;
+  state.Display.ShowPlanets = 1;
   struct Case {
     int slot;
     double ra, dec;
@@ -60,10 +60,10 @@ TEST_F(ChartTest, DrawsBodiesOnTheEdgesAndNotBeyond) {
       {kNeptune, 75, 23.755, false}, {kPluto, 75, -3.755, false},
   };
   for (const Case& c : cases) {
-    shared.HandOver.Sky.Bodies[c.slot].Ra = c.ra;
-    shared.HandOver.Sky.Bodies[c.slot].Dec = c.dec;
+    sky.Bodies[c.slot].Ra = c.ra;
+    sky.Bodies[c.slot].Dec = c.dec;
   }
-  shared.HandOver.Sky.Bodies[kSun].Ra = shared.HandOver.Sky.Bodies[kMoon].Ra = 200;
+  sky.Bodies[kSun].Ra = sky.Bodies[kMoon].Ra = 200;
   OpenAt(75, 10, kExactField);
   for (const Case& c : cases) {
     const std::string name(BodyName(c.slot));
@@ -82,22 +82,22 @@ TEST_F(ChartTest, DrawsBodiesOnTheEdgesAndNotBeyond) {
 
   surface.Clear();
   view.ShowPlanets = 0;
-  view.RedrawChart(surface);
+  view.RedrawChart(sky, surface);
   EXPECT_TRUE(surface.OpsOf(DrawOp::Kind::kText).empty());
   EXPECT_TRUE(Dots().empty());
 }
 
 TEST_F(ChartTest, LightsTheMoonFromTheRightWhileWaxing) {
-  shared.Switches.ShowPlanets = 1;
-  shared.HandOver.Sky.Bodies[kMoon].Ra = 75;
-  shared.HandOver.Sky.Bodies[kMoon].Dec = 10;
+  state.Display.ShowPlanets = 1;
+  sky.Bodies[kMoon].Ra = 75;
+  sky.Bodies[kMoon].Dec = 10;
   struct Case {
     double age;
     bool rightHalf;
     const char* label;
   } cases[] = {{7.35, true, "Moon 7"}, {22.05, false, "Moon 22"}};
   for (const Case& c : cases) {
-    shared.HandOver.Sky.MoonAge = c.age;
+    sky.MoonAge = c.age;
     OpenAt(75, 10);
     // Radius 70: the rows between the cusps, whose single points stay dark.
     const std::vector<DrawOp> rows = surface.OpsOf(DrawOp::Kind::kLine);
@@ -125,12 +125,12 @@ TEST(ChartBodies, SunAndMoonGrowOnlyBelowTenDegrees) {
 }
 
 TEST_F(ChartTest, SunDotAndMoonDiscFollowTheField) {
-  shared.Switches.ShowPlanets = 1;
-  shared.HandOver.Sky.Bodies[kSun].Ra = 75;
-  shared.HandOver.Sky.Bodies[kSun].Dec = 10;
-  shared.HandOver.Sky.Bodies[kMoon].Ra = 76;
-  shared.HandOver.Sky.Bodies[kMoon].Dec = 10;
-  shared.HandOver.Sky.MoonAge = 14.7;  // full: every row of the disc lit
+  state.Display.ShowPlanets = 1;
+  sky.Bodies[kSun].Ra = 75;
+  sky.Bodies[kSun].Dec = 10;
+  sky.Bodies[kMoon].Ra = 76;
+  sky.Bodies[kMoon].Dec = 10;
+  sky.MoonAge = 14.7;  // full: every row of the disc lit
   OpenAt(75, 10, 5);
   ASSERT_EQ(Dots().size(), 1u);
   EXPECT_EQ(Dots()[0].penWidth, 34);
@@ -141,9 +141,9 @@ TEST_F(ChartTest, DrawsNebulaeAndUserMarksAsOpenCircles) {
   dir.Write("NEBULA.MRK", "Nebulae\n05 00 00 +10 00 M99\n05 00 00 +11 00 \n20 00 00 +10 00 far\n");
   dir.Write("mine.mrk", "05 04 00 +10 00 Mine\n");
   WriteStarFiles({}, {});
-  shared.Switches.ShowNebulae = 1;
-  shared.Switches.ShowMarks = 1;
-  shared.Settings.MarkFileName = "mine.mrk";
+  state.Display.ShowNebulae = 1;
+  state.Display.ShowMarks = 1;
+  state.Display.MarkFileName = "mine.mrk";
   OpenAt(75, 10);
   const std::vector<DrawOp> circles = surface.OpsOf(DrawOp::Kind::kCircle);
   ASSERT_EQ(circles.size(), 3u);
@@ -173,13 +173,13 @@ TEST_F(ChartTest, TheTrueSkyDrawsEachMarkAcrossZeroHoursOnceAtItsPlaceOfDate) {
   dir.Write("NEBULA.MRK", "Nebulae\n23 44 00 +00 00 edge\n23 58 00 +01 00 a\n23 59 00 -01 00 b\n");
   dir.Write("mine.mrk", "23 59 40 +02 00 c\n00 00 30 -02 00 d\n00 35 00 +00 00 beyond\n");
   WriteStarFiles({}, {});
-  shared.Switches.ShowNebulae = 1;
-  shared.Switches.ShowMarks = 1;
-  shared.Settings.MarkFileName = "mine.mrk";
+  state.Display.ShowNebulae = 1;
+  state.Display.ShowMarks = 1;
+  state.Display.MarkFileName = "mine.mrk";
   EphemerisFile ephemeris;
-  shared.HandOver.Sky = ComputeSkySnapshot(SkyMethod::True, {kMjd, 0}, {135, 35, 0},
-                                           ephemeris.In(KESTRAVA_DATA_DIR, messages));
-  ASSERT_TRUE(shared.HandOver.Sky.Catalogue.OfDate());
+  sky = ComputeSkySnapshot(SkyMethod::True, {kMjd, 0}, {135, 35, 0},
+                           ephemeris.In(KESTRAVA_DATA_DIR, messages));
+  ASSERT_TRUE(sky.Catalogue.OfDate());
   // 0h10m at 10 degrees: 356.14 .. 368.86 of right ascension, 550 units a degree.
   OpenAt(2.5, 0, 10);
   const double left = 2.5 + 10.0 / 55 * 70 / 2;
@@ -213,9 +213,9 @@ TEST_F(ChartTest, TheTrueSkyDrawsEachMarkAcrossZeroHoursOnceAtItsPlaceOfDate) {
 
 TEST_F(ChartTest, MissingMarkFilesAreSkippedWithOneMessageEachPerOpening) {
   WriteStar2({{75, 10, 3, 2}});
-  shared.Switches.ShowNebulae = 1;
-  shared.Switches.ShowMarks = 1;
-  shared.Settings.MarkFileName = (dir.Path() / "gone.mrk").string();
+  state.Display.ShowNebulae = 1;
+  state.Display.ShowMarks = 1;
+  state.Display.MarkFileName = (dir.Path() / "gone.mrk").string();
   // Across 0 h: two passes each look for both files.
   OpenAt(2.5, 10);
   Redraw(40);

@@ -19,9 +19,9 @@ namespace {
 TEST_F(ChartTest, DrawsTheReticleAndTheFrameAtTheMountsPlace) {
   OpenAt(75, 10, kExactField);
   // 0.4237 x 0.3390 degrees: 1280 x 1024 pixels of 5.2 um on 900 mm.
-  shared.Mount = MountMark{{70, 20}, false, FrameSize{0.4237, 0.3390}};
+  state.Mount = MountMark{{70, 20}, false, FrameSize{0.4237, 0.3390}};
   surface.Clear();
-  view.MountMoved(false, surface);
+  view.MountMoved(false, sky, surface);
 
   const std::vector<DrawOp> rings = surface.OpsOf(DrawOp::Kind::kCircle);
   ASSERT_EQ(rings.size(), 1u);
@@ -49,24 +49,24 @@ TEST_F(ChartTest, DrawsTheReticleAndTheFrameAtTheMountsPlace) {
 
 TEST_F(ChartTest, ASlewingMountIsGreenAndOneOffTheChartIsNotDrawn) {
   OpenAt(75, 10, kExactField);
-  shared.Mount = MountMark{{80, 0}, true, std::nullopt};
+  state.Mount = MountMark{{80, 0}, true, std::nullopt};
   surface.Clear();
-  view.MountMoved(false, surface);
+  view.MountMoved(false, sky, surface);
   ASSERT_EQ(surface.OpsOf(DrawOp::Kind::kCircle).size(), 1u);
   EXPECT_EQ(surface.OpsOf(DrawOp::Kind::kCircle)[0].colour, kLightGreen);
 
-  shared.Mount->Place = {120, 0};
+  state.Mount->Place = {120, 0};
   surface.Clear();
-  view.MountMoved(false, surface);
+  view.MountMoved(false, sky, surface);
   EXPECT_TRUE(surface.OpsOf(DrawOp::Kind::kCircle).empty());
 }
 
 TEST_F(ChartTest, AChartAcrossZeroHoursDrawsTheMountOnceOnEitherSide) {
   for (const double ra : {359.0, 1.0}) {
     OpenAt(0, 0, kExactField);
-    shared.Mount = MountMark{{ra, 0}, false, std::nullopt};
+    state.Mount = MountMark{{ra, 0}, false, std::nullopt};
     surface.Clear();
-    view.MountMoved(false, surface);
+    view.MountMoved(false, sky, surface);
     const std::vector<DrawOp> rings = surface.OpsOf(DrawOp::Kind::kCircle);
     ASSERT_EQ(rings.size(), 1u) << ra;
     // One degree east of the centre is 200 units left of it.
@@ -76,9 +76,9 @@ TEST_F(ChartTest, AChartAcrossZeroHoursDrawsTheMountOnceOnEitherSide) {
 
 TEST_F(ChartTest, FollowingTheMountCentresTheChartOnIt) {
   OpenAt(75, 10, kExactField);
-  shared.Mount = MountMark{{80, 12}, false, std::nullopt};
+  state.Mount = MountMark{{80, 12}, false, std::nullopt};
   surface.Clear();
-  view.MountMoved(true, surface);
+  view.MountMoved(true, sky, surface);
   EXPECT_EQ(view.CentreRaBox, "05h20.0m");
   EXPECT_EQ(view.CentreDecBox, "+12deg");
   const std::vector<DrawOp> rings = surface.OpsOf(DrawOp::Kind::kCircle);

@@ -40,6 +40,54 @@ TEST_F(ChartTest, AStarFileChangedWhileTheChartIsOpenIsIndexedAnew) {
   EXPECT_TRUE(messages.All().empty());
 }
 
+TEST_F(ChartTest, AStarFileRewrittenInPlaceWithItsTimesPutBackIsDrawnAnewInBothProjections) {
+  // The same number of stars, so the same size, and the old modification
+  // time: only the change time tells the file from the one indexed.
+  WriteStar3({});
+  for (const ChartProjection projection : {ChartProjection::Classic, ChartProjection::True}) {
+    SCOPED_TRACE(projection == ChartProjection::True ? "true" : "classic");
+    view.Projection = projection;
+    WriteStar2(TenStarsFrom(70));
+    OpenAt(75, 10);
+    ASSERT_EQ(view.PlottedStarCount(), 10);
+    EXPECT_EQ(view.PlottedStars.front().Ra, 70);
+
+    dir.RewriteKeepingTimes("STAR2.BIN", Star2Bytes(TenStarsFrom(60)));
+    Redraw(40);
+    // The chart spans 57.5..92.5 degrees of right ascension at this centre.
+    ASSERT_EQ(view.PlottedStarCount(), 10);
+    EXPECT_EQ(view.PlottedStars.front().Ra, 60);
+  }
+  EXPECT_TRUE(messages.All().empty());
+}
+
+TEST_F(ChartTest, AStarFileThatCannotBeReadOrIsHugeIsToldInBothProjectionsAndNotRead) {
+  WriteStar3({});
+  const struct {
+    const char* what;
+    const char* reason;
+  } cases[] = {{"memory", "STAR2.BIN\" is not read (Input/output error)"},
+               {"sparse", "STAR2.BIN\" is not read (larger than 64 MiB"}};
+  for (const ChartProjection projection : {ChartProjection::Classic, ChartProjection::True}) {
+    view.Projection = projection;
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.what) +
+                   (projection == ChartProjection::True ? " true" : " classic"));
+      fs::remove(dir.Path() / "STAR2.BIN");
+      if (std::string(c.what) == "memory") {
+        fs::create_symlink("/proc/self/mem", dir.Path() / "STAR2.BIN");
+      } else {
+        fs::resize_file(dir.Write("STAR2.BIN", ""), std::uintmax_t{4} << 30);
+      }
+      const size_t before = messages.All().size();
+      OpenAt(75, 10);
+      EXPECT_EQ(view.PlottedStarCount(), 0);
+      ASSERT_EQ(messages.All().size(), before + 1);
+      EXPECT_NE(messages.All().back().find(c.reason), std::string::npos) << messages.All().back();
+    }
+  }
+}
+
 TEST_F(ChartTest, AStarFileOfZerosIsPlottedOnceAndAHugeOneIsToldAndNotRead) {
   // 32 MiB of zeros: two million equal records at 0h, +0 degrees.
   WriteStar3({});

@@ -90,13 +90,13 @@ TEST_F(ChartTest, TheTrueSkyDrawsEveryStarWhosePlaceOfDateFallsInTheField) {
   }
   WriteStar2(grid);
   EphemerisFile ephemeris;
-  shared.HandOver.Sky = ComputeSkySnapshot(SkyMethod::True, {61394.5, 0}, {135, 35, 0},
-                                           ephemeris.In(KESTRAVA_DATA_DIR, messages));
-  ASSERT_TRUE(shared.HandOver.Sky.Catalogue.OfDate());
+  sky = ComputeSkySnapshot(SkyMethod::True, {61394.5, 0}, {135, 35, 0},
+                           ephemeris.In(KESTRAVA_DATA_DIR, messages));
+  ASSERT_TRUE(sky.Catalogue.OfDate());
   OpenAt(75, 10, kExactField);
   int inside = 0, movedIn = 0;
   for (const TestStar& star : grid) {
-    const DrawnPlace p = shared.HandOver.Sky.Catalogue.Drawn({star.Ra, star.Dec});
+    const DrawnPlace p = sky.Catalogue.Drawn({star.Ra, star.Dec});
     if (p.Ra >= 57.5 && p.Ra <= 92.5 && p.Dec >= -3.75 && p.Dec <= 23.75) {
       ++inside;
       if (star.Ra < 57.5 || star.Ra > 92.5 || star.Dec < -3.75 || star.Dec > 23.75) ++movedIn;
@@ -121,9 +121,9 @@ TEST_F(ChartTest, TheTrueSkyDrawsEachStarOfTheFieldOnceAcrossZeroHoursAndNearThe
   constexpr double kMjd = 61394.75;
   const ErfaApparentSky erfa(kMjd);
   EphemerisFile ephemeris;
-  shared.HandOver.Sky = ComputeSkySnapshot(SkyMethod::True, {kMjd, 0}, {135, 35, 0},
-                                           ephemeris.In(KESTRAVA_DATA_DIR, messages));
-  ASSERT_TRUE(shared.HandOver.Sky.Catalogue.OfDate());
+  sky = ComputeSkySnapshot(SkyMethod::True, {kMjd, 0}, {135, 35, 0},
+                           ephemeris.In(KESTRAVA_DATA_DIR, messages));
+  ASSERT_TRUE(sky.Catalogue.OfDate());
   struct Case {
     double centreRa, centreDec, field;
     std::vector<double> decs;  // rows of the grid besides those about the top and bottom edges
@@ -274,12 +274,12 @@ TEST_F(ChartTest, PenWidthsAndColoursStayDrawable) {
 
 TEST_F(ChartTest, BlackAndWhiteStarsAreGreyButKeepTheirClass) {
   WriteStar2({{75, 10, 5.4f, 3}});
-  shared.Switches.ColourMode = 1;
+  state.Display.Colour = false;
   OpenAt(75, 10);
   EXPECT_FALSE(view.Colour);
   ASSERT_EQ(Dots().size(), 1u);
   EXPECT_EQ(Dots()[0].colour, kLightGrey);
-  view.Press(2, 0, view.PlottedStars[0].X, view.PlottedStars[0].Y, surface);
+  view.Press(2, 0, view.PlottedStars[0].X, view.PlottedStars[0].Y, sky, surface);
   EXPECT_EQ(view.StarMagnitudeLabel, "5.4 F");
 
   view.ClickColour();
@@ -332,7 +332,7 @@ TEST_F(ChartTest, AMissingStarFileIsToldOncePerOpening) {
   EXPECT_TRUE(messages.All().empty());
   Redraw(5);  // the faint file is wanted now
   Redraw(5);
-  view.ZoomIn(surface);
+  view.ZoomIn(sky, surface);
   ASSERT_EQ(messages.All().size(), 1u);
   EXPECT_NE(messages.All()[0].find("STAR3.BIN"), std::string::npos);
   EXPECT_EQ(view.PlottedStarCount(), 1);
@@ -342,9 +342,9 @@ TEST_F(ChartTest, AMissingStarFileIsToldOncePerOpening) {
 }
 
 TEST_F(ChartTest, AChartWithoutStarFilesStillDrawsItsOtherLayers) {
-  shared.Switches.ShowPlanets = 1;
-  shared.HandOver.Sky.Bodies[kMars].Ra = 75;
-  shared.HandOver.Sky.Bodies[kMars].Dec = 10;
+  state.Display.ShowPlanets = 1;
+  sky.Bodies[kMars].Ra = 75;
+  sky.Bodies[kMars].Dec = 10;
   OpenAt(75, 10);
   ASSERT_EQ(messages.All().size(), 1u);
   EXPECT_NE(messages.All()[0].find("STAR2.BIN"), std::string::npos);
@@ -362,13 +362,11 @@ TEST_F(ChartTest, AnUnsortedFileIsToldOnceAtOpening) {
 
 TEST_F(ChartTest, ShippedFaintFileIsReadOnlyAcrossTheChartsStrip) {
   const std::filesystem::path data = KESTRAVA_DATA_DIR;
-  ChartView shipped(shared, messages, busy, data);
+  ChartView shipped(state, messages, busy, data);
   shipped.Projection = ChartProjection::Classic;
-  shared.HandOver.CentreRa = 305;  // 20h20m
-  shared.HandOver.CentreDec = 40;
-  shipped.Open(surface);
+  shipped.Open({305, 40}, sky, surface);  // 20h20m
   shipped.FieldHeight = 9.6;
-  shipped.RedrawChart(surface);
+  shipped.RedrawChart(sky, surface);
   const std::int64_t records = shipped.Star3EndRecord - 1;
   EXPECT_GT(records, 50000);
   EXPECT_GT(shipped.LastRedrawRecordsRead.Star3, 0);

@@ -99,7 +99,7 @@ TEST_F(ChartTest, IdentifyingPressesNeverRedraw) {
   // The right button on empty sky: nothing at all changes.
   view.StarPositionLabel = "kept";
   view.StarMagnitudeLabel = "kept too";
-  view.Press(2, 0, 100, 100, surface);
+  view.Press(2, 0, 100, 100, sky, surface);
   EXPECT_EQ(view.StarPositionLabel, "kept");
   EXPECT_EQ(view.StarMagnitudeLabel, "kept too");
 
@@ -109,7 +109,7 @@ TEST_F(ChartTest, IdentifyingPressesNeverRedraw) {
   } cases[] = {{1, 1}, {2, 0}, {4, 2}, {1, 4}};
   for (const Case& c : cases) {
     view.StarPositionLabel.clear();
-    view.Press(c.button, c.modifiers, 3520, 2730, surface);
+    view.Press(c.button, c.modifiers, 3520, 2730, sky, surface);
     EXPECT_EQ(view.StarPositionLabel, "5h0m 10d0'") << c.button << " " << c.modifiers;
     EXPECT_EQ(view.StarMagnitudeLabel, "5.4 F");
   }

@@ -93,8 +93,9 @@ TEST_F(TrueChartTest, DrawsInOnePieceAcrossZeroHoursAndAtTheSouthPole) {
 // middles of its opposite sides, taken back to the sky by ERFA.
 TEST_F(TrueChartTest, TheCameraFrameCoversItsSkyAtEveryDeclination) {
   WriteStarFiles({}, {});
-  view.Optics.Scope.FocalLengthMm = 530;
-  view.Optics.Sensor = {17.3, 13, 0};
+  state.Optics.Kit.TelescopeFocalMm = 530;
+  state.Optics.Kit.SensorWidthMm = 17.3;
+  state.Optics.Kit.SensorHeightMm = 13;
   for (const double dec : {0.0, 41.0, 60.0, 89.9}) {
     SCOPED_TRACE(dec);
     view.ShowCameraFrame = true;
@@ -119,9 +120,10 @@ TEST_F(TrueChartTest, TheCameraFrameCoversItsSkyAtEveryDeclination) {
 
 TEST_F(TrueChartTest, ATurnedFrameIsDrawnTurnedAndTheReadoutNamesItsAngle) {
   WriteStarFiles({}, {});
-  view.Optics.Scope.FocalLengthMm = 530;
-  view.Optics.Sensor = {17.3, 13, 0};
-  view.Optics.PositionAngleDeg = 90;
+  state.Optics.Kit.TelescopeFocalMm = 530;
+  state.Optics.Kit.SensorWidthMm = 17.3;
+  state.Optics.Kit.SensorHeightMm = 13;
+  state.Optics.Kit.FrameRotationDeg = 90;
   view.ShowCameraFrame = true;
   OpenAt(10.68, 41, 5);
   view.ShowCameraFrame = true;
@@ -137,8 +139,9 @@ TEST_F(TrueChartTest, ATurnedFrameIsDrawnTurnedAndTheReadoutNamesItsAngle) {
   EXPECT_NEAR(high / wide, std::tan(17.3 / 1060) / std::tan(13.0 / 1060), 0.01);
   EXPECT_NE(view.FieldSizeLabel.find("PA 90"), std::string::npos) << view.FieldSizeLabel;
   // The eyepiece's circle joins it when switched on.
-  view.Optics.Ocular = {25, 68, 0};
-  view.Optics.ShowEyepiece = true;
+  state.Optics.Kit.EyepieceFocalMm = 25;
+  state.Optics.Kit.EyepieceApparentFieldDeg = 68;
+  state.Optics.Kit.ShowEyepieceCircle = true;
   Redraw(5);
   EXPECT_EQ(surface.OpsOf(DrawOp::Kind::kLine).size(), 4u + 72u);
 }
@@ -149,12 +152,12 @@ TEST_F(TrueChartTest, APressRecentresOnThePlaceUnderItAndTheReadoutNamesTheNeare
   OpenAt(10, 60, 20);
   ASSERT_EQ(view.PlottedStars.size(), 2u);
   const PlottedStar first = view.PlottedStars[0];
-  view.Press(kRightButton, 0, first.X + 20, first.Y - 20, surface);
+  view.Press(kRightButton, 0, first.X + 20, first.Y - 20, sky, surface);
   EXPECT_EQ(view.StarPositionLabel, "0h48m 60d30'");
   EXPECT_EQ(view.StarMagnitudeLabel, "4 F");
 
   const auto [ra, dec] = ReferencePlace(1000, 800, 10, 60, 20);
-  view.Press(kLeftButton, 0, 1000, 800, surface);
+  view.Press(kLeftButton, 0, 1000, 800, sky, surface);
   // The boxes keep a tenth of a minute of right ascension and read back the
   // declination to 0.1 degree.
   EXPECT_NEAR(CentreRaDegrees(view.Centre), ra, 0.025);
@@ -167,7 +170,7 @@ TEST_F(TrueChartTest, DeepSkyObjectsAreDrawnAtTheirSizeWithANameWhenLargeEnough)
             "NGC 224\tM 31\ts\t3.4\t190\t60\t10.6847\t41.2689\tAnd\tAndromeda Galaxy\n"
             "NGC 221\tM 32\te\t8.1\t8\t6\t10.6742\t40.8652\tAnd\t\n"
             "NGC 1\t\ts\t13\t\t\t1.8\t27.7\tPeg\t\n");
-  shared.Switches.ShowNebulae = 1;
+  state.Display.ShowNebulae = 1;
   OpenAt(10.68, 41.27, 5);
   // M 31 as a ring 190' across; M 32 drawn small, in fewer sides and without
   // a name; NGC 1 has no size.
@@ -201,14 +204,12 @@ TEST_F(TrueChartTest, NoLabelCoversAnotherAmongTheShippedDeepSkyObjects) {
   WriteStarFiles({}, {});
   std::filesystem::copy_file(std::filesystem::path(KESTRAVA_DATA_DIR) / "DEEPSKY.TBL",
                              dir.Path() / "DEEPSKY.TBL");
-  shared.Switches.ShowNebulae = 1;
-  shared.HandOver.CentreRa = 310.25;
-  shared.HandOver.CentreDec = 45;
+  state.Display.ShowNebulae = 1;
   WindowLetters letters(SurfaceSize{7000, 5500});
-  view.Open(letters);
+  view.Open({310.25, 45}, sky, letters);
   view.FieldHeight = 9.6;
   letters.Clear();
-  view.RedrawChart(letters);
+  view.RedrawChart(sky, letters);
   const std::vector<PlacedLabel> labels = LabelsDrawn(letters);
   ASSERT_GT(labels.size(), 20u);
   ExpectNoTwoOverlap(labels);
@@ -219,9 +220,9 @@ TEST_F(TrueChartTest, NoLabelCoversAnotherAmongTheShippedDeepSkyObjects) {
 TEST_F(TrueChartTest, TheMountsReticleAndAPressTargetFollowTheProjection) {
   WriteStarFiles({}, {});
   OpenAt(10, 60, 20);
-  shared.Mount = MountMark{{14, 62}, false, FrameSize{1, 0.8}};
+  state.Mount = MountMark{{14, 62}, false, FrameSize{1, 0.8}};
   surface.Clear();
-  view.MountMoved(false, surface);
+  view.MountMoved(false, sky, surface);
   const std::vector<DrawOp> rings = surface.OpsOf(DrawOp::Kind::kCircle);
   ASSERT_EQ(rings.size(), 1u);
   const auto [x, y] = ReferencePoint(14, 62, 10, 60, 20);
@@ -238,7 +239,7 @@ TEST_F(TrueChartTest, TheMountsReticleAndAPressTargetFollowTheProjection) {
   EXPECT_NEAR(target.Place.Dec, dec, 1e-9);
 
   // Following the mount recentres on it.
-  view.MountMoved(true, surface);
+  view.MountMoved(true, sky, surface);
   EXPECT_NEAR(CentreRaDegrees(view.Centre), 14, 0.025);
   EXPECT_NEAR(view.Centre.CentreDec, 62, 0.051);
 }
@@ -250,8 +251,8 @@ TEST_F(TrueChartTest, UnderTheTrueSkyAPressPointsTheTelescopeAtTheCataloguePlace
   constexpr double kMjd = 61394.75;
   WriteStarFiles({{12, 60.5f, 4, 3}}, {});
   EphemerisFile ephemeris;
-  shared.HandOver.Sky = ComputeSkySnapshot(SkyMethod::True, {kMjd, 0}, {135, 35, 0},
-                                           ephemeris.In(KESTRAVA_DATA_DIR, messages));
+  sky = ComputeSkySnapshot(SkyMethod::True, {kMjd, 0}, {135, 35, 0},
+                           ephemeris.In(KESTRAVA_DATA_DIR, messages));
   OpenAt(10, 60, 20);
   ASSERT_EQ(view.PlottedStars.size(), 1u);
   const PlottedStar star = view.PlottedStars[0];

@@ -35,7 +35,9 @@ inline std::pair<std::uint32_t, std::uint32_t> PngSize(const std::string& bytes)
 }
 
 // Runs one sub-command of kestrava-cli in a temporary directory of its own,
-// which is also where a test puts KESTRAV.INI and the pictures land. The
+// which is also where a test puts KESTRAV.INI and the pictures land: the
+// run's home holds it as the folder the window uses ($XDG_DATA_HOME/kestrava),
+// so that a run without --dir reads it and never the real home. The
 // computer's zone of these runs is Tokyo's, 9 hours ahead of UT all year
 // since 1952, so that a run without --zone reads the clock of the published
 // examples; a test may give another.
@@ -44,8 +46,9 @@ class CliFixture : public ::testing::Test {
   explicit CliFixture(std::string words) : words_(std::move(words)) {}
 
   CliResult RunCli(const std::vector<std::string>& args) const {
-    std::string command =
-        "cd '" + dir_.string() + "' && TZ='" + zone_ + "' '" KESTRAVA_CLI "' " + words_;
+    const std::string home = temp_.Root().string();
+    std::string command = "cd '" + dir_.string() + "' && HOME='" + home + "' XDG_DATA_HOME='" +
+                          home + "' TZ='" + zone_ + "' '" KESTRAVA_CLI "' " + words_;
     for (const std::string& arg : args) command += " '" + arg + "'";
     command += " >out.txt 2>err.txt";
     const int raw = std::system(command.c_str());
@@ -76,7 +79,7 @@ class CliFixture : public ::testing::Test {
     return data.string();
   }
 
-  TempDir temp_;
+  TempDir temp_{"kestrava"};
   const std::filesystem::path dir_ = temp_.Path();
   std::string out_;
   std::string err_;

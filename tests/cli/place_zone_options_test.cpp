@@ -89,6 +89,9 @@ TEST_F(PlaceZoneOptions, TheZoneReadsDateAndTimeOnItsClockAcrossItsChanges) {
       {"Australia/Lord_Howe", "2026-07-15", "22:00", sys_days{2026y / July / 15} + 11h + 30min},
       {"Australia/Sydney", "2026-01-15", "22:00", sys_days{2026y / January / 15} + 11h},
       {"UTC+09:00", "2026-01-15", "21:00", sys_days{2026y / January / 15} + 12h},
+      // Links of the zone database to Tokyo's and Los Angeles's zones.
+      {"Japan", "2026-01-15", "21:00", sys_days{2026y / January / 15} + 12h},
+      {"PST8PDT", "2026-07-15", "21:00", sys_days{2026y / July / 16} + 4h},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.zone) + " " + c.date + " " + c.time);
@@ -96,6 +99,17 @@ TEST_F(PlaceZoneOptions, TheZoneReadsDateAndTimeOnItsClockAcrossItsChanges) {
     args.insert(args.end(), {"--zone", c.zone, "--date", c.date, "--time", c.time});
     EXPECT_NEAR(MjdOfRun(args), MjdOf(c.utc), 1e-9);
   }
+}
+
+TEST_F(PlaceZoneOptions, KestravaConfsZoneIsCheckedAsTheOptionIsAndALoopOfLinksReadsAsNoFile) {
+  temp_.Write("kestrava.conf", "zone = JST\n");
+  EXPECT_EQ(Run({"--longitude", "0", "--latitude", "0"}), 2);
+  EXPECT_NE(err_.find("kestrava.conf: 'JST' is neither a time zone"), std::string::npos) << err_;
+  // A kestrava.conf that is a loop of links reads as none.
+  std::filesystem::remove(dir_ / "kestrava.conf");
+  std::filesystem::create_symlink("loop.conf", dir_ / "kestrava.conf");
+  std::filesystem::create_symlink("kestrava.conf", dir_ / "loop.conf");
+  EXPECT_EQ(Run({"--longitude", "0", "--latitude", "0", "--zone", "UTC"}), 0) << err_;
 }
 
 TEST_F(PlaceZoneOptions, KestravaConfThenTheComputersZoneGiveTheClockLeftOut) {
@@ -248,6 +262,13 @@ TEST_F(PlaceZoneOptions, AnUnknownZoneOrPlaceGetsOneLineAndStatusTwo) {
   } cases[] = {
       {{"--zone", "Mars/Olympus_Mons"}, "--zone: 'Mars/Olympus_Mons' is neither a time zone"},
       {{"--zone", "UTC+15"}, "--zone: 'UTC+15'"},
+      // Names outside the zone database, which the time-zone libraries read
+      // as zones at UTC+0.
+      {{"--zone", "Berlin"},
+       "--zone: 'Berlin' is neither a time zone such as Europe/Berlin nor an offset such as "
+       "UTC+09:00 (did you mean Europe/Berlin?)\n"},
+      {{"--zone", "Tokio"}, "(did you mean Asia/Tokyo?)\n"},
+      {{"--zone", "PST"}, "--zone: 'PST' is neither a time zone"},
       {{"--place", "qqxqzz"}, "--place: no city of the list matches 'qqxqzz'"},
       {{"--elevation", "9001", "--longitude", "0", "--latitude", "0"}, "--elevation"},
   };

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "astro/ephemeris_bytes.h"
 #include "cli/cli_fixture.h"
 
 namespace kestrava {
@@ -325,6 +326,39 @@ TEST_F(PositionsCommand, AMissingEphemerisIsToldOnceAndEndsWithOne) {
   EXPECT_NE(r.err.find("EPHEM.CHB"), std::string::npos) << r.err;
   EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
   EXPECT_EQ(r.out, "");
+}
+
+TEST_F(PositionsCommand, AnInstantOutsideTheEphemerisIsRefusedWithTheFilesYears) {
+  // An ephemeris of 2000-2201: 1950 is refused, and so is a table that
+  // starts before 2000, before its first line; 2050 is computed.
+  temp_.Write("EPHEM.CHB", EphemerisFromJ2000());
+  const std::vector<std::string> place = {"--longitude", "135", "--latitude", "35"};
+  const struct {
+    std::vector<std::string> args;
+    const char* told;  // nullptr: computed
+  } cases[] = {
+      {{"--date", "1950-01-01", "--time", "12:00:00"}, "not 1950-01-01 12:00 (UTC+9)."},
+      {{"--from", "1999-12-31", "21:00:00", "--to", "2000-01-02", "21:00:00", "--step", "1d"},
+       "not 1999-12-31 21:00 (UTC+9)."},
+      {{"--date", "2050-01-01", "--time", "12:00:00"}, nullptr},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), place.begin(), place.end());
+    const CliResult r = RunCli(args);
+    if (c.told == nullptr) {
+      EXPECT_EQ(r.status, 0) << r.err;
+      EXPECT_EQ(r.err, "");
+      continue;
+    }
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("EPHEM.CHB covers 2000-01-01 11:59 UTC to 2201-01-11 11:53 UTC, " +
+                         std::string(c.told)),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  }
 }
 
 TEST_F(PositionsCommand, HelpPrintsUsage) {

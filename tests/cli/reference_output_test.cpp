@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -8,10 +9,6 @@
 #include <vector>
 
 #include "cli/cli_fixture.h"
-
-#if KESTRAVA_WITH_UI
-#include <QImage>
-#endif
 
 namespace kestrava {
 namespace {
@@ -110,8 +107,6 @@ TEST_F(ReferenceOutput, PositionsJsonKeepsEveryBit) {
   }
 }
 
-#if KESTRAVA_WITH_UI
-
 // The first pixel that differs, or an empty text when the pictures match.
 std::string FirstDifference(const QImage& drawn, const QImage& reference) {
   if (drawn.size() != reference.size()) return "the sizes differ";
@@ -142,8 +137,6 @@ TEST_F(ReferenceOutput, RenderedPicturesMatchPixelForPixel) {
         << entry.Name;
   }
 }
-
-#endif
 
 }  // namespace
 }  // namespace kestrava

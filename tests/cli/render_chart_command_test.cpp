@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -175,6 +177,44 @@ TEST_F(RenderChartCommand, MissingDataIsToldAndTheSettingsFileIsNeeded) {
       << err_;
   EXPECT_NE(err_.find("STAR2.BIN"), std::string::npos) << err_;
   EXPECT_EQ(PngSize(ReadBytes(dir_ / "a.png")), std::make_pair(467u, 367u));
+}
+
+// The text of a PDF as poppler's pdftotext reads it; nothing when it cannot.
+std::optional<std::string> PdfText(const fs::path& pdf) {
+  const fs::path text = fs::path(pdf).replace_extension(".txt");
+  const std::string command =
+      "pdftotext '" + pdf.string() + "' '" + text.string() + "' 2>/dev/null";
+  if (std::system(command.c_str()) != 0) return std::nullopt;
+  return ReadBytes(text);
+}
+
+// The paper's title block says what is drawn: a 19.1 x 13 mm sensor on 400 mm
+// spans 2 atan(9.55 / 400) by 2 atan(6.5 / 400) = 2.74 x 1.86 degrees, not the
+// settings file's 0.7 x 0.5; the instant once, on the clock of the zone with
+// its name; and the place by its name.
+TEST_F(RenderChartCommand, ThePaperTitleStatesTheFrameDrawnOneInstantOnTheClockAndThePlace) {
+  const std::string data =
+      ShippedDataBut("kestrava.conf", "place = Berlin\nzone = Europe/Berlin\n");
+  ASSERT_EQ(Run({"--dir",      data,         "--ra",     "05h35m",   "--dec",       "-5.4",
+                 "--field",    "9.6",        "--camera", "19.1x13",  "--focal",     "400",
+                 "--rotation", "30",         "--ccd",    "--format", "pdf",         "--paper",
+                 "--date",     "2026-01-15", "--time",   "22:39:00", "--longitude", "13.4",
+                 "--latitude", "52.52",      "-o",       "chart.pdf"}),
+            0)
+      << err_;
+  const std::optional<std::string> text = PdfText(dir_ / "chart.pdf");
+  if (!text) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  EXPECT_NE(text->find("Camera frame 2.74 \u00d7 1.86\u00b0, position angle 30.0\u00b0"),
+            std::string::npos)
+      << *text;
+  EXPECT_EQ(text->find("0.7 \u00d7 0.5"), std::string::npos) << *text;
+  EXPECT_NE(text->find("2026-01-15 22:39 CET (UTC+1)"), std::string::npos) << *text;
+  size_t instants = 0;
+  for (size_t at = text->find("22:39"); at != std::string::npos; at = text->find("22:39", at + 1)) {
+    ++instants;
+  }
+  EXPECT_EQ(instants, 1u) << *text;
+  EXPECT_NE(text->find("Berlin, 13.40\u00b0 E, 52.52\u00b0 N"), std::string::npos) << *text;
 }
 
 }  // namespace

@@ -15,9 +15,9 @@ double SeparationArcsec(double ra1Hours, double dec1Deg, double ra2Hours, double
          ERFA_DR2D * kArcsecPerDeg;
 }
 
-OfDatePosition ClassicalApparent(const J2000Position& j2000, double ttWhole, double ttFraction) {
+OfDatePosition ClassicalApparent(const J2000Place& j2000, double ttWhole, double ttFraction) {
   double direction[3];
-  eraS2c(j2000.RaHours * 15 * ERFA_DD2R, j2000.DecDeg * ERFA_DD2R, direction);
+  eraS2c(j2000.Ra * ERFA_DD2R, j2000.Dec * ERFA_DD2R, direction);
   double heliocentric[2][3];
   double barycentric[2][3];
   eraEpv00(ttWhole, ttFraction, heliocentric, barycentric);

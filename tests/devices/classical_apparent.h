@@ -22,6 +22,6 @@ double SeparationArcsec(double ra1Hours, double dec1Deg, double ra2Hours, double
 // place on the true equator and equinox of date. Light deflection by the Sun
 // is left out: under 0.02" away from the Sun. Reads TT as a two-part Julian
 // date.
-OfDatePosition ClassicalApparent(const J2000Position& j2000, double ttWhole, double ttFraction);
+OfDatePosition ClassicalApparent(const J2000Place& j2000, double ttWhole, double ttFraction);
 
 }  // namespace kestrava::testing

@@ -5,6 +5,14 @@
 namespace kestrava {
 namespace {
 
+using namespace std::chrono_literals;
+
+constexpr auto kStaleAfter = 5s;
+// A reading of the model's clock, seconds after an arbitrary start.
+SteadyInstant At(std::chrono::milliseconds sinceStart) {
+  return SteadyInstant{} + 1000h + sinceStart;
+}
+
 PropertyValues Numbers(std::string device, std::string name, bool definition,
                        std::vector<std::pair<std::string, double>> numbers,
                        PropertyStatus status = PropertyStatus::Ok) {
@@ -31,9 +39,12 @@ PropertyValues DriverInfo(std::string device, bool definition, std::string inter
 // The mount's J2000 place is its place of date shifted by a known amount, so
 // the test sees that the conversion was applied.
 DeviceModel MakeModel(std::string mount = "", std::string camera = "") {
-  return DeviceModel(std::move(mount), std::move(camera), [](const OfDatePosition& ofDate) {
-    return J2000Position{ofDate.RaHours - 0.1, ofDate.DecDeg - 1};
-  });
+  return DeviceModel(
+      std::move(mount), std::move(camera),
+      [](const OfDatePosition& ofDate) {
+        return J2000Place::FromHours(ofDate.RaHours - 0.1, ofDate.DecDeg - 1);
+      },
+      kStaleAfter);
 }
 
 TEST(DeviceModel, ChoosesTheFirstMountAndCameraByTheirInterfacesUnlessNamed) {
@@ -66,8 +77,8 @@ TEST(DeviceModel, PositionOnlyFromTheFirstRealUpdateAndConvertedToJ2000) {
   EXPECT_TRUE(mount.Slewing);
   EXPECT_DOUBLE_EQ(mount.OfDate.RaHours, 5.5);
   EXPECT_DOUBLE_EQ(mount.OfDate.DecDeg, 20);
-  EXPECT_DOUBLE_EQ(mount.J2000.RaHours, 5.4);
-  EXPECT_DOUBLE_EQ(mount.J2000.DecDeg, 19);
+  EXPECT_DOUBLE_EQ(mount.J2000.RaHours(), 5.4);
+  EXPECT_DOUBLE_EQ(mount.J2000.Dec, 19);
   model.Apply(Numbers("Scope", "EQUATORIAL_EOD_COORD", false, {{"RA", 5.6}, {"DEC", 20}},
                       PropertyStatus::Alert));
   EXPECT_FALSE(model.Snapshot().Mount.Slewing);
@@ -144,18 +155,57 @@ TEST(DeviceModel, ReadyOnceThePositionIsKnownAndThePlaceAndTimeAnswered) {
   model.Apply(time);
   EXPECT_TRUE(MountReady(model.Snapshot().Mount));
   EXPECT_EQ(model.Snapshot().Mount.Utc, "2026-12-20T11:30:00");
-  EXPECT_DOUBLE_EQ(model.Snapshot().Mount.Place->LongitudeDeg, 358.1);
+  EXPECT_DOUBLE_EQ(model.Snapshot().Mount.Place->Longitude, 358.1);
 }
 
 TEST(DeviceModel, ALostLinkForgetsTheDevices) {
   DeviceModel model = MakeModel();
-  model.SetLink(LinkStatus::Connected);
+  model.SetLink(LinkStatus::Connected, At(0s));
   model.Apply(DriverInfo("Scope", true, "5"));
   model.Apply(Numbers("Scope", "EQUATORIAL_EOD_COORD", false, {{"RA", 5.5}, {"DEC", 20}}));
-  model.SetLink(LinkStatus::Lost);
+  model.SetLink(LinkStatus::Lost, At(1s));
   EXPECT_EQ(model.Snapshot().Link, LinkStatus::Lost);
   EXPECT_TRUE(model.Snapshot().Devices.empty());
   EXPECT_FALSE(model.Snapshot().Mount.HasPosition);
+}
+
+TEST(DeviceModel, ASilentServerMakesTheLinkStaleUntilItIsHeardAgain) {
+  DeviceModel model = MakeModel();
+  EXPECT_FALSE(model.CheckSilence(At(1h))) << "no link, nothing to go stale";
+  model.SetLink(LinkStatus::Connected, At(0s));
+  // A server that never answers is stale from the connection on.
+  EXPECT_FALSE(model.CheckSilence(At(kStaleAfter)));
+  EXPECT_TRUE(model.CheckSilence(At(kStaleAfter + 1ms)));
+  EXPECT_TRUE(model.Snapshot().Stale);
+  EXPECT_FALSE(model.Snapshot().Answered);
+
+  EXPECT_TRUE(model.Heard(At(6s)));
+  model.Apply(DriverInfo("Scope", true, "5"));
+  model.Apply(Numbers("Scope", "EQUATORIAL_EOD_COORD", false, {{"RA", 5.5}, {"DEC", 20}},
+                      PropertyStatus::Busy));
+  EXPECT_FALSE(model.Snapshot().Stale);
+  EXPECT_TRUE(model.Snapshot().Answered);
+  EXPECT_FALSE(model.Heard(At(8s))) << "a second answer changes nothing";
+  // The silence counts from the last thing heard, however the checks fall.
+  EXPECT_FALSE(model.CheckSilence(At(12s)));
+  EXPECT_FALSE(model.CheckSilence(At(13s)));
+  EXPECT_TRUE(model.CheckSilence(At(13s + 1ms)));
+  EXPECT_FALSE(model.CheckSilence(At(20s))) << "reported once";
+  // What the server said last stays, marked stale.
+  const MountState& frozen = model.Snapshot().Mount;
+  EXPECT_TRUE(frozen.Slewing);
+  EXPECT_DOUBLE_EQ(frozen.OfDate.RaHours, 5.5);
+  EXPECT_TRUE(model.Heard(At(35s)));
+  EXPECT_FALSE(model.Snapshot().Stale);
+
+  // A lost link is not stale, and a new connection counts from itself.
+  model.SetLink(LinkStatus::Lost, At(36s));
+  EXPECT_FALSE(model.CheckSilence(At(60s)));
+  EXPECT_FALSE(model.Snapshot().Stale);
+  model.SetLink(LinkStatus::Connected, At(60s));
+  EXPECT_FALSE(model.CheckSilence(At(64s)));
+  EXPECT_FALSE(model.Snapshot().Answered);
+  EXPECT_TRUE(model.CheckSilence(At(66s)));
 }
 
 }  // namespace

@@ -98,8 +98,8 @@ class IndiLinkRecorded : public ::testing::Test {
     LinkSettings settings;
     settings.Host = "127.0.0.1";
     settings.Port = server_.Port();
-    settings.LatitudeDeg = -33.9;
-    settings.LongitudeDeg = -70.5;
+    settings.Place.Latitude = -33.9;
+    settings.Place.Longitude = -70.5;
     settings.Now = [] {
       return std::chrono::sys_days{std::chrono::year{2026} / 12 / 20} + std::chrono::hours{22};
     };
@@ -160,7 +160,7 @@ TEST_F(IndiLinkRecorded, ConnectsTheMountAndSendsItThePlaceAndTheTime) {
 TEST_F(IndiLinkRecorded, GoToTurnsTrackingOnThenSendsRaAndDecTogetherOnce) {
   ConnectMount();
   const std::string before = server_.Received();
-  ASSERT_TRUE(link_->GoTo({5.5, 20}));
+  ASSERT_TRUE(link_->GoTo(J2000Place::FromHours(5.5, 20)));
   ASSERT_TRUE(server_.WaitForReceived("EQUATORIAL_EOD_COORD", kPatience));
   const std::string sent = server_.Received().substr(before.size());
   const size_t tracking = sent.find("TELESCOPE_TRACK_STATE");
@@ -173,8 +173,8 @@ TEST_F(IndiLinkRecorded, GoToTurnsTrackingOnThenSendsRaAndDecTogetherOnce) {
   EXPECT_EQ(ElementText(sent.substr(mode), "TRACK"), "On") << sent;
   // The place of date at the link's instant, 2026-12-20 22:00 UTC, by the
   // classical route (TT = UTC + 69.184 s).
-  const OfDatePosition reference =
-      testing::ClassicalApparent({5.5, 20}, 2461394.5, (22 * 3600 + 69.184) / 86400);
+  const OfDatePosition reference = testing::ClassicalApparent(
+      J2000Place::FromHours(5.5, 20), 2461394.5, (22 * 3600 + 69.184) / 86400);
   EXPECT_LT(testing::SeparationArcsec(std::stod(ElementText(positions[0], "RA")),
                                       std::stod(ElementText(positions[0], "DEC")),
                                       reference.RaHours, reference.DecDeg),
@@ -193,7 +193,7 @@ TEST_F(IndiLinkRecorded, AParkedMountIsNotSentAGoTo) {
   ASSERT_TRUE(
       waiter_.WaitUntil([](const DevicesSnapshot& s) { return s.Mount.Parked; }, kPatience));
   const size_t sentBefore = server_.Received().size();
-  EXPECT_FALSE(link_->GoTo({5.5, 20}));
+  EXPECT_FALSE(link_->GoTo(J2000Place::FromHours(5.5, 20)));
   ASSERT_FALSE(waiter_.Problems().empty());
   EXPECT_NE(waiter_.Problems().back().find("is parked; unpark it first"), std::string::npos);
   EXPECT_EQ(server_.Received().size(), sentBefore);
@@ -205,9 +205,9 @@ TEST_F(IndiLinkRecorded, PositionFromTheFirstRealUpdate) {
   EXPECT_DOUBLE_EQ(mount.OfDate.RaHours, 5.5);
   EXPECT_DOUBLE_EQ(mount.OfDate.DecDeg, 20);
   // Back in J2000 the place moves by the precession since 2000, about 0.4 deg.
-  EXPECT_NEAR(mount.J2000.RaHours, 5.5, 0.03);
-  EXPECT_NEAR(mount.J2000.DecDeg, 20, 0.05);
-  EXPECT_NE(mount.J2000.RaHours, 5.5);
+  EXPECT_NEAR(mount.J2000.RaHours(), 5.5, 0.03);
+  EXPECT_NEAR(mount.J2000.Dec, 20, 0.05);
+  EXPECT_NE(mount.J2000.RaHours(), 5.5);
 }
 
 }  // namespace

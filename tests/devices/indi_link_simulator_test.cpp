@@ -32,9 +32,9 @@ LinkSettings SettingsFor(int port) {
   LinkSettings settings;
   settings.Host = "127.0.0.1";
   settings.Port = port;
-  settings.LatitudeDeg = 52.5;
-  settings.LongitudeDeg = -1.9;
-  settings.ElevationM = 140;
+  settings.Place.Latitude = 52.5;
+  settings.Place.Longitude = -1.9;
+  settings.Place.ElevationMetres = 140;
   settings.Now = [] { return testing::kTestInstant; };
   settings.Frames = testing::ErfaFrameConversion();
   return settings;
@@ -57,7 +57,7 @@ class IndiLinkSimulator : public ::testing::Test {
   }
 
   // Syncs the mount on a place and waits until it reports it.
-  void SyncOn(const J2000Position& place) {
+  void SyncOn(const J2000Place& place) {
     const OfDatePosition ofDate =
         testing::ErfaFrameConversion().J2000ToOfDate(place, testing::kTestInstant);
     ASSERT_TRUE(link_->Sync(place));
@@ -74,7 +74,7 @@ class IndiLinkSimulator : public ::testing::Test {
 TEST_F(IndiLinkSimulator, ConnectingGivesTheMountThePlaceAndTheTime) {
   const auto set = waiter_.WaitUntil(
       [](const DevicesSnapshot& s) {
-        return s.Mount.Place && s.Mount.Place->LatitudeDeg == 52.5 &&
+        return s.Mount.Place && s.Mount.Place->Latitude == 52.5 &&
                s.Mount.Utc == "2026-12-20T11:30:00";
       },
       kPatience);
@@ -83,14 +83,14 @@ TEST_F(IndiLinkSimulator, ConnectingGivesTheMountThePlaceAndTheTime) {
   EXPECT_EQ(set->Mount.Device, "Telescope Simulator");
   EXPECT_EQ(set->Camera.Device, "CCD Simulator");
   // INDI counts longitude 0-360 east.
-  EXPECT_NEAR(set->Mount.Place->LongitudeDeg, 358.1, 1e-9);
-  EXPECT_NEAR(set->Mount.Place->ElevationM, 140, 1e-9);
+  EXPECT_NEAR(set->Mount.Place->Longitude, 358.1, 1e-9);
+  EXPECT_NEAR(set->Mount.Place->ElevationMetres, 140, 1e-9);
 }
 
 TEST_F(IndiLinkSimulator, GoToArrivesAtTheTargetsPlaceOfDate) {
   // Vega, J2000; synced 1 degree south first, so the slew is short.
-  const J2000Position vega{18.615649, 38.783692};
-  SyncOn({vega.RaHours, vega.DecDeg - 1});
+  const J2000Place vega = J2000Place::FromHours(18.615649, 38.783692);
+  SyncOn({vega.Ra, vega.Dec - 1});
   const SlewEvents slews = waiter_.Slews();
   ASSERT_TRUE(link_->GoTo(vega));
   const auto arrived = waiter_.WaitForSlewEnd(slews, kPatience);
@@ -101,14 +101,14 @@ TEST_F(IndiLinkSimulator, GoToArrivesAtTheTargetsPlaceOfDate) {
       testing::ClassicalApparent(vega, testing::kTestTtWhole, testing::kTestTtFraction);
   EXPECT_LT(ArcsecFrom(arrived->Mount.OfDate, reference), 5);
   // And back in the catalogue's frame, where the reticle is drawn.
-  EXPECT_LT(SeparationArcsec(arrived->Mount.J2000.RaHours, arrived->Mount.J2000.DecDeg,
-                             vega.RaHours, vega.DecDeg),
+  EXPECT_LT(SeparationArcsec(arrived->Mount.J2000.RaHours(), arrived->Mount.J2000.Dec,
+                             vega.RaHours(), vega.Dec),
             5);
 }
 
 TEST_F(IndiLinkSimulator, AbortStopsASlewMidFlight) {
-  const J2000Position target{6.0, 20.0};
-  SyncOn({target.RaHours, target.DecDeg - 15});
+  const J2000Place target = J2000Place::FromHours(6.0, 20.0);
+  SyncOn({target.Ra, target.Dec - 15});
   const OfDatePosition start = waiter_.Latest().Mount.OfDate;
   const SlewEvents slews = waiter_.Slews();
   ASSERT_TRUE(link_->GoTo(target));
@@ -142,8 +142,8 @@ TEST_F(IndiLinkSimulator, CameraFrameFromTheSensorAndTheMountsFocalLength) {
 }
 
 TEST_F(IndiLinkSimulator, AServerKilledMidSlewGivesAMessageAndLeavesTheLinkUsable) {
-  const J2000Position target{6.0, 20.0};
-  SyncOn({target.RaHours, target.DecDeg - 15});
+  const J2000Place target = J2000Place::FromHours(6.0, 20.0);
+  SyncOn({target.Ra, target.Dec - 15});
   ASSERT_TRUE(link_->GoTo(target));
   ASSERT_TRUE(
       waiter_.WaitUntil([](const DevicesSnapshot& s) { return s.Mount.Slewing; }, kPatience));
@@ -159,6 +159,33 @@ TEST_F(IndiLinkSimulator, AServerKilledMidSlewGivesAMessageAndLeavesTheLinkUsabl
   EXPECT_NE(waiter_.Problems().back().find("no mount is connected"), std::string::npos);
   EXPECT_FALSE(link_->Connect());
   EXPECT_NE(waiter_.Problems().back().find("No INDI server answers"), std::string::npos);
+}
+
+TEST(IndiLinkPaused, AServerThatStopsAnsweringMakesTheLinkStaleUntilItAnswersAgain) {
+  testing::IndiServer server({"indi_simulator_telescope"});
+  ASSERT_TRUE(server.Ready()) << server.Log();
+  SnapshotWaiter waiter;
+  LinkSettings settings = SettingsFor(server.Port());
+  // A driver left unconnected says nothing after its definitions: only the
+  // link's pings keep this live, quiet server from looking stale.
+  settings.MountName = "No such mount";
+  settings.StaleAfter = 1500ms;
+  IndiLink link(settings, waiter);
+  ASSERT_TRUE(link.Connect());
+  ASSERT_TRUE(
+      waiter.WaitUntil([](const DevicesSnapshot& s) { return !s.Devices.empty(); }, kPatience))
+      << server.Log();
+  const auto stale = [](const DevicesSnapshot& s) { return s.Stale; };
+  EXPECT_FALSE(waiter.WaitUntil(stale, 2 * settings.StaleAfter));
+
+  server.Pause();
+  const auto frozen = waiter.WaitUntil(stale, kPatience);
+  ASSERT_TRUE(frozen);
+  EXPECT_EQ(frozen->Link, LinkStatus::Connected);
+  EXPECT_EQ(frozen->Devices.size(), 1u) << "what the server said last is kept";
+  server.Resume();
+  EXPECT_TRUE(waiter.WaitUntil([](const DevicesSnapshot& s) { return !s.Stale; }, kPatience));
+  EXPECT_TRUE(server.Stop());
 }
 
 TEST(IndiLinkWithoutServer, AServerThatIsNotThereGivesAMessage) {

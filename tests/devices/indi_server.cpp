@@ -116,8 +116,18 @@ void IndiServer::Kill() {
   GroupGone(pid_, 2s);
 }
 
+void IndiServer::Pause() {
+  if (pid_ > 0) kill(-pid_, SIGSTOP);
+}
+
+void IndiServer::Resume() {
+  if (pid_ > 0) kill(-pid_, SIGCONT);
+}
+
 bool IndiServer::Stop() {
   if (pid_ <= 0) return true;
+  // A paused process would keep the terminating signal pending.
+  Resume();
   kill(-pid_, SIGTERM);
   bool gone = GroupGone(pid_, 2s);
   if (!gone) {

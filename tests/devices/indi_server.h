@@ -28,6 +28,11 @@ class IndiServer {
   bool Ready() const { return ready_; }
   // Ends the server and its drivers at once, as a crash would.
   void Kill();
+  // Freezes the server and its drivers (SIGSTOP), as a hung machine would:
+  // the connection stays open and nothing comes through it. Resume (or Stop,
+  // or this object going) lets them run on.
+  void Pause();
+  void Resume();
   // Stops the server and its drivers; true when no process of theirs is left.
   bool Stop();
   std::string Log() const;

@@ -39,7 +39,11 @@ double JsonNumber(const std::string& json, const std::string& key) {
 
 TEST_F(TelescopeCli, SyncThenGoToPrintsTheMountOnArrival) {
   ASSERT_EQ(RunAction("sync", {"--ra", "10.1", "--dec", "11.5"}), 0) << err_;
-  ASSERT_EQ(RunAction("goto", {"--ra", "10.139529", "--dec", "11.967208", "--json"}), 0) << err_;
+  // Regulus sets for part of each day at 52.5° N.
+  ASSERT_EQ(RunAction("goto", {"--ra", "10.139529", "--dec", "11.967208", "--allow-below-horizon",
+                               "--json"}),
+            0)
+      << err_;
   // Regulus, J2000; on arrival the mount reports it back in J2000 within a
   // few arcseconds, and its place of date about 0.4 degrees away.
   EXPECT_NEAR(JsonNumber(out_, "ra_j2000_hours"), 10.139529, 5.0 / 3600 / 15) << out_;
@@ -70,6 +74,47 @@ TEST_F(TelescopeCli, ASlewThatDoesNotEndInTimeExitsWithTheTimeoutStatus) {
   ASSERT_EQ(RunAction("sync", {"--ra", "1", "--dec", "-30"}), 0) << err_;
   EXPECT_EQ(RunAction("goto", {"--ra", "13", "--dec", "60", "--timeout", "1"}), 3) << err_;
   EXPECT_NE(err_.find("has not done within 1 s"), std::string::npos) << err_;
+}
+
+// Of three places on the equator 8 hours apart one stands at least 17° below
+// the horizon at 52.5° N and one as high above, whatever the hour; each goto
+// starts half a degree away, so a slew is short.
+TEST_F(TelescopeCli, AGoToBelowTheHorizonIsRefusedUnlessAllowed) {
+  int refused = 0;
+  int slewed = 0;
+  for (const char* ra : {"2", "10", "18"}) {
+    ASSERT_EQ(RunAction("sync", {"--ra", ra, "--dec", "-0.5"}), 0) << err_;
+    const int status = RunAction("goto", {"--ra", ra, "--dec", "0"});
+    if (status == 0) {
+      ++slewed;
+      continue;
+    }
+    ++refused;
+    EXPECT_EQ(status, 1) << err_;
+    EXPECT_NE(err_.find("kestrava-cli telescope: the target is now "), std::string::npos) << err_;
+    EXPECT_NE(err_.find("\u00b0 below the horizon at latitude 52.5\u00b0, longitude -1.9\u00b0; "
+                        "give --allow-below-horizon to slew there anyway"),
+              std::string::npos)
+        << err_;
+    // The mount stayed where it was synced; asked, it goes.
+    ASSERT_EQ(RunAction("status", {"--json"}), 0) << err_;
+    EXPECT_NEAR(JsonNumber(out_, "dec_j2000_deg"), -0.5, 5.0 / 3600) << out_;
+    ASSERT_EQ(RunAction("goto", {"--ra", ra, "--dec", "0", "--allow-below-horizon", "--json"}), 0)
+        << err_;
+    EXPECT_NEAR(JsonNumber(out_, "dec_j2000_deg"), 0, 5.0 / 3600) << out_;
+  }
+  EXPECT_GE(refused, 1);
+  EXPECT_GE(slewed, 1);
+}
+
+TEST_F(TelescopeCli, AServerThatDoesNotAnswerTimesOutSayingSo) {
+  server_.Pause();
+  EXPECT_EQ(RunAction("status", {"--timeout", "1"}), 3) << err_;
+  EXPECT_NE(err_.find("the server at 127.0.0.1:" + std::to_string(server_.Port()) +
+                      " did not answer within 1 s"),
+            std::string::npos)
+      << err_;
+  EXPECT_EQ(err_.find("has no mount"), std::string::npos) << err_;
 }
 
 TEST_F(TelescopeCli, AServerThatIsNotThereExitsWithAMessage) {

@@ -32,11 +32,11 @@ TEST_F(StartUpTest, SettingsControlsBoxesTablesAndTheFirstPicture) {
   ASSERT_TRUE(view.StartUp(now, surface));
   EXPECT_TRUE(messages.All().empty());
 
-  EXPECT_EQ(shared.Settings.Longitude, 135);
-  EXPECT_EQ(shared.Settings.Latitude, 34.5);
-  EXPECT_EQ(shared.Settings.MarkFileName, "my.mrk");
+  EXPECT_EQ(state.Place.Longitude, 135);
+  EXPECT_EQ(state.Place.Latitude, 34.5);
+  EXPECT_EQ(state.Display.MarkFileName, "my.mrk");
   EXPECT_EQ(view.MarkFileBox, "my.mrk");
-  EXPECT_EQ(shared.Settings.ZoomDownFactor, 0.7);
+  EXPECT_EQ(state.Display.ZoomDownFactor, 0.7);
 
   EXPECT_EQ(view.View.ZoomMode, 0);
   EXPECT_EQ(view.View.ViewRadius, 400);
@@ -46,10 +46,10 @@ TEST_F(StartUpTest, SettingsControlsBoxesTablesAndTheFirstPicture) {
   const int expected[] = {1, 0, 1, 0, 1, 0};
   EXPECT_TRUE(std::equal(std::begin(checks), std::end(checks), std::begin(expected)));
   EXPECT_EQ(view.Colour, 1);
-  EXPECT_EQ(shared.Switches.ShowPlanets, 1);
-  EXPECT_EQ(shared.Switches.ShowNebulae, 0);
-  EXPECT_EQ(shared.Switches.ShowMarks, 0);
-  EXPECT_EQ(shared.Switches.ColourMode, 0);
+  EXPECT_EQ(state.Display.ShowPlanets, 1);
+  EXPECT_EQ(state.Display.ShowNebulae, 0);
+  EXPECT_EQ(state.Display.ShowMarks, 0);
+  EXPECT_TRUE(state.Display.Colour);
 
   EXPECT_EQ(view.DateBox, "2026-01-15");
   EXPECT_EQ(view.TimeBox, "21:00:00");
@@ -60,7 +60,7 @@ TEST_F(StartUpTest, SettingsControlsBoxesTablesAndTheFirstPicture) {
   ASSERT_FALSE(surface.Ops().empty());
   EXPECT_EQ(surface.Ops()[0].kind, DrawOp::Kind::kFillAll);
   EXPECT_TRUE(surface.Ops()[1].filled);
-  EXPECT_NE(shared.HandOver.Sky.Bodies[3].Ra, 0);
+  EXPECT_NE(view.Sky.Bodies[3].Ra, 0);
   EXPECT_GT(view.Sky.At.Mjd, 61000);
 }
 
@@ -73,17 +73,17 @@ TEST_F(StartUpTest, ControlHandlersHandSwitchesToTheChart) {
   view.ClickMarkFile();
   view.ShowPlanets = 0;
   view.ClickPlanet();
-  EXPECT_EQ(shared.Switches.ShowNebulae, 1);
-  EXPECT_EQ(shared.Switches.ShowMarks, 1);
-  EXPECT_EQ(shared.Switches.ShowPlanets, 0);
+  EXPECT_EQ(state.Display.ShowNebulae, 1);
+  EXPECT_EQ(state.Display.ShowMarks, 1);
+  EXPECT_EQ(state.Display.ShowPlanets, 0);
   view.ClickBlackAndWhite();
-  EXPECT_EQ(shared.Switches.ColourMode, 1);
+  EXPECT_FALSE(state.Display.Colour);
   view.ClickColour();
-  EXPECT_EQ(shared.Switches.ColourMode, 0);
+  EXPECT_TRUE(state.Display.Colour);
   EXPECT_EQ(view.Colour, 1);
   view.MarkFileBox = "/somewhere/else.mrk";
   view.VariousSetting();
-  EXPECT_EQ(shared.Settings.MarkFileName, "/somewhere/else.mrk");
+  EXPECT_EQ(state.Display.MarkFileName, "/somewhere/else.mrk");
   EXPECT_EQ(dialogs, 1);
   // None of them draws.
   EXPECT_TRUE(surface.Ops().empty());

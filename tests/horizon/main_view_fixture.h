@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "astro/time_base.h"
+#include "catalog/observing_state.h"
 #include "catalog/temp_dir.h"
 #include "common/busy_pointer.h"
 #include "common/messages.h"
 #include "common/number_text.h"
 #include "common/recording_surface.h"
-#include "common/shared_values.h"
 #include "horizon/main_view.h"
 
 namespace kestrava {
@@ -36,9 +36,9 @@ inline constexpr double kNearZenithDec = 34.99;
 // every check box cleared, colour chosen and a fresh directory for its files.
 class MainViewTest : public ::testing::Test {
  protected:
-  MainViewTest() : view(shared, messages, pointer, dir.Path()) {
-    shared.Settings.Longitude = 140;
-    shared.Settings.Latitude = 35;
+  MainViewTest() : view(store, messages, pointer) {
+    state.Place.Longitude = 140;
+    state.Place.Latitude = 35;
     view.DateBox = "2026-01-15";
     view.TimeBox = "21:00:00";
     surface.SetFillStyle(FillStyle::kSolid);
@@ -52,7 +52,7 @@ class MainViewTest : public ::testing::Test {
     t.CurMonth = 1;
     t.CurDay = 15;
     t.CurDayFraction = ReadNumber(view.TimeBox.substr(0, 2)) / 24;
-    t.Longitude = shared.Settings.Longitude;
+    t.Longitude = state.Place.Longitude;
     t.Mjd = LocalClockToMjd(t);
     ComputeSidereal(t);
     return t.SiderealDeg;
@@ -67,7 +67,8 @@ class MainViewTest : public ::testing::Test {
   }
 
   TempDir dir;
-  SharedValues shared;
+  ObservingStore store{dir.Path()};
+  ObservingState& state = store.State();
   CollectedMessages messages;
   CountingPointer pointer;
   MainView view;

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "astro/constants.h"
+#include "common/angles.h"
 #include "common/palette.h"
 #include "common/recording_surface.h"
 #include "horizon/horizon_projector.h"
@@ -20,7 +20,7 @@ namespace {
 
 class MountLayerTest : public ::testing::Test {
  protected:
-  MountLayerTest() { snapshot.LatitudeRad = 35 * Pi / 180; }
+  MountLayerTest() { snapshot.LatitudeRad = 35 * kClassicPi / 180; }
   HorizonProjector Sky() const { return HorizonProjector(view, snapshot); }
 
   ViewState view;
@@ -84,7 +84,7 @@ TEST_F(MainViewTest, TheMountIsPaintedOnTheLastSkyWithoutReadingTheBoxes) {
   view.LoadTables();
   view.RedrawSky(surface);
   const size_t stars = surface.OpsOf(DrawOp::Kind::kPoint).size();
-  shared.Mount = MountMark{{ZenithRa(), kNearZenithDec}, false, std::nullopt};
+  state.Mount = MountMark{{ZenithRa(), kNearZenithDec}, false, std::nullopt};
   view.TimeBox = "not a time";
   const size_t messagesBefore = messages.All().size();
   surface.Clear();

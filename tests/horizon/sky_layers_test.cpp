@@ -8,7 +8,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "astro/constants.h"
+#include "common/angles.h"
 #include "common/moon_phase_figure.h"
 #include "common/number_text.h"
 #include "common/palette.h"
@@ -20,7 +20,7 @@
 namespace kestrava {
 namespace {
 
-constexpr double kLatitudeRad = 35 * Pi / 180;
+constexpr double kLatitudeRad = 35 * kClassicPi / 180;
 
 class LayerTest : public ::testing::Test {
  protected:

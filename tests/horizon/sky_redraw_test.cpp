@@ -133,20 +133,28 @@ TEST_F(RedrawTest, BlackAndWhiteGreysTheStarsAndTurnsTheGridLightBlue) {
   EXPECT_EQ(stars[0].y1, 500);
 }
 
-TEST_F(RedrawTest, NightDrawsNoSunButHandsTheChartTheMoonOfItsInstant) {
+TEST_F(RedrawTest, NightDrawsNoSunButEveryViewTakesItsInstant) {
   view.ShowPlanets = 1;
-  shared.HandOver.Sky.MoonAge = 12.5;
   view.RedrawSky(surface);
   EXPECT_TRUE(surface.TextsEqual("Sun").empty());
   for (const DrawOp& text : surface.OpsOf(Kind::kText)) {
     EXPECT_NE(text.text.rfind("Moon", 0), 0u) << text.text;
   }
   EXPECT_TRUE(OpsOf(Kind::kLine, kLightYellow).empty());
-  // The Moon is down, yet the chart gets its age at 21:00, 26.47 days.
-  EXPECT_NEAR(shared.HandOver.Sky.MoonAge, 26.47, 0.01);
-  // The positions are handed over all the same.
-  EXPECT_GT(shared.HandOver.Sky.Bodies[kSun].Ra, 0);
-  EXPECT_NE(shared.HandOver.Sky.Bodies[kMoon].Ra, 0);
+  // The Moon is down, yet its age at 21:00 is computed, 26.47 days.
+  EXPECT_NEAR(view.Sky.MoonAge, 26.47, 0.01);
+  EXPECT_GT(view.Sky.Bodies[kSun].Ra, 0);
+  EXPECT_NE(view.Sky.Bodies[kMoon].Ra, 0);
+  // Its instant is every view's, and the one whose planets the classic chart draws.
+  const double shown = view.Sky.At.Mjd;
+  EXPECT_EQ(state.Instant.At.Mjd, shown);
+  EXPECT_EQ(state.Instant.PlanetsShownAt.Mjd, shown);
+  // A redraw without the planets moves the first only.
+  view.ShowPlanets = 0;
+  view.TimeBox = "23:00:00";
+  view.RedrawSky(surface);
+  EXPECT_NEAR(state.Instant.At.Mjd - shown, 2.0 / 24, 1e-9);
+  EXPECT_EQ(state.Instant.PlanetsShownAt.Mjd, shown);
 }
 
 // A label stands beside its object at one of the four places the label
@@ -167,7 +175,7 @@ TEST_F(RedrawTest, BodiesByDayWithLabelsBesideThem) {
   // The Sun: a 10-pixel dot at the whole point, its label from the fractional one.
   const std::vector<DrawOp> sunLabel = surface.TextsEqual("Sun");
   ASSERT_EQ(sunLabel.size(), 1u);
-  const HorizontalPosition sun = HorizontalOf(view.Sky, shared.HandOver.Sky.Bodies[kSun]);
+  const HorizontalPosition sun = HorizontalOf(view.Sky, view.Sky.Bodies[kSun]);
   const ViewPoint p = ProjectToView(view.View, sun.Altitude, sun.Azimuth);
   EXPECT_TRUE(LabelBeside(sunLabel[0], p.X, p.Y)) << sunLabel[0].x1 << "," << sunLabel[0].y1;
   EXPECT_EQ(sunLabel[0].colour, kLightBlue);
@@ -181,8 +189,8 @@ TEST_F(RedrawTest, BodiesByDayWithLabelsBesideThem) {
   for (int slot = kFirstBody; slot <= kLastPlanet; ++slot) {
     if (slot == kSun) continue;
     const ViewPoint body =
-        ProjectToView(view.View, HorizontalOf(view.Sky, shared.HandOver.Sky.Bodies[slot]).Altitude,
-                      HorizontalOf(view.Sky, shared.HandOver.Sky.Bodies[slot]).Azimuth);
+        ProjectToView(view.View, HorizontalOf(view.Sky, view.Sky.Bodies[slot]).Altitude,
+                      HorizontalOf(view.Sky, view.Sky.Bodies[slot]).Azimuth);
     for (const DrawOp& label : surface.TextsEqual(BodyName(slot))) {
       EXPECT_TRUE(LabelBeside(label, body.X, body.Y)) << BodyName(slot);
       const std::vector<DrawOp> dots = OpsOf(Kind::kPoint, kLightYellow);
@@ -193,7 +201,7 @@ TEST_F(RedrawTest, BodiesByDayWithLabelsBesideThem) {
   }
 
   // The Moon is up at an age of 25.97 days: its figure and label at the whole point.
-  EXPECT_NEAR(shared.HandOver.Sky.MoonAge, 25.97, 0.01);
+  EXPECT_NEAR(view.Sky.MoonAge, 25.97, 0.01);
   const std::vector<DrawOp> moonLabel = surface.TextsEqual("Moon 26");
   ASSERT_EQ(moonLabel.size(), 1u);
   EXPECT_EQ(moonLabel[0].x1, std::floor(moonLabel[0].x1));
@@ -238,17 +246,43 @@ TEST_F(RedrawTest, MarkFileNamedRelativeToTheWorkingDirectoryOrAbsolute) {
     EXPECT_EQ(marks[0].x1, 600);
     EXPECT_EQ(marks[0].y1, 500);
     // The chart shows the mark file this view shows.
-    EXPECT_EQ(shared.Settings.MarkFileName, name);
+    EXPECT_EQ(state.Display.MarkFileName, name);
   }
   EXPECT_TRUE(messages.All().empty());
+}
+
+TEST_F(RedrawTest, AFileOfAnotherKindNamedAsTheMarkFileDrawsNoneOfItsLinesAndIsToldOnce) {
+  // A mark-file name climbing out of the working directory to an account
+  // list, as a settings file may hold one: its lines are no marks.
+  std::filesystem::create_directories(dir.Path() / "work" / "a");
+  std::filesystem::create_directory(dir.Path() / "etc");
+  dir.Write("etc/passwd",
+            "root:x:0:0:root:/root:/bin/bash\n00:00:00:00:00:/nonexistent:/usr/sbin/nologin\n"
+            "sync:x:4:65534:sync:/bin:/bin/sync\n");
+  ObservingStore awayStore(dir.Path() / "work" / "a");
+  awayStore.State() = state;
+  MainView away(awayStore, messages, pointer);
+  away.DateBox = view.DateBox;
+  away.TimeBox = view.TimeBox;
+  away.ShowMarks = 1;
+  away.MarkFileBox = "../../etc/passwd";
+  away.RedrawSky(surface);
+  away.RedrawSky(surface);
+  EXPECT_TRUE(OpsOf(Kind::kCircle, kLightMagenta).empty());
+  EXPECT_TRUE(OpsOf(Kind::kText, kLightBlue).empty());
+  ASSERT_EQ(messages.All().size(), 1u);
+  EXPECT_EQ(messages.All()[0],
+            "Mark file \"../../etc/passwd\" is no mark file: none of its lines gives a place on "
+            "the sky (line 1: the hours of right ascension in positions 1-2, \"ro\", are not a "
+            "number); nothing of it is drawn");
 }
 
 // At 33.9 S the south celestial pole stands 33.9 degrees up due south: in
 // the whole sky, below the centre at (90 - 33.9) / 90 of the radius, whatever
 // the hour; the north pole's neighbourhood is not drawn.
 TEST_F(RedrawTest, TheSouthernSkyTurnsAboutTheSouthPole) {
-  shared.Settings.Latitude = -33.9;
-  shared.Settings.Longitude = 151.2;
+  state.Place.Latitude = -33.9;
+  state.Place.Longitude = 151.2;
   dir.Write("marks.mrk",
             "00 00 00 -89 59 SouthPole\n12 00 00 -89 59 AlsoPole\n"
             "06 00 00 +89 59 NorthPole\n");
@@ -276,7 +310,7 @@ TEST_F(RedrawTest, TheEquatorAndThePolesDrawAFiniteSky) {
   view.StarTable = {{}, {83.8, -5.4, 1, 12}, {37.95, 89.26, 2, 7}, {317.2, -88.96, 5, 7}};
   for (const double latitude : {0.0, 90.0, -90.0}) {
     SCOPED_TRACE(latitude);
-    shared.Settings.Latitude = latitude;
+    state.Place.Latitude = latitude;
     for (const ViewState& state : {ViewState{}, ViewState{1, 600, 0, 900, 0, 0}}) {
       surface.Clear();
       view.View = state;

@@ -33,8 +33,8 @@ Observed ErfaObserved(double raDeg, double decDeg, double mjd, const Observer& w
   double aob, zob, hob, dob, rob, eo;
   const int status =
       eraAtco13(raDeg * ERFA_DD2R, decDeg * ERFA_DD2R, 0, 0, 0, 0, ERFA_DJM0, mjd, 0,
-                where.Longitude * ERFA_DD2R, where.Latitude * ERFA_DD2R, where.ElevationM, 0, 0,
-                1010, 10, 0, 0.55, &aob, &zob, &hob, &dob, &rob, &eo);
+                where.Longitude * ERFA_DD2R, where.Latitude * ERFA_DD2R, where.ElevationMetres, 0,
+                0, 1010, 10, 0, 0.55, &aob, &zob, &hob, &dob, &rob, &eo);
   EXPECT_GE(status, 0);
   return {90 - zob * ERFA_DR2D, std::fmod(aob * ERFA_DR2D + 180, 360)};
 }
@@ -98,10 +98,12 @@ TEST(TrueSkyFrame, BodiesAreDrawnFromTheObserverAndCataloguePlacesGoBothWays) {
   EXPECT_GT(sky.DeltaTSeconds, 60);
   for (int slot = kFirstBody; slot <= kBodyCount; ++slot) {
     EXPECT_EQ(sky.Bodies[slot].Ra, sky.True[slot].Topocentric.Ra) << slot;
+    // The view turns a body to its horizon as the records do, to the last
+    // digits (its azimuth is single precision).
     const HorizontalPosition seen = HorizontalOf(sky, sky.Bodies[slot]);
-    EXPECT_NEAR(seen.Altitude, sky.True[slot].Altitude, 1e-4) << slot;
+    EXPECT_NEAR(seen.Altitude, sky.True[slot].Altitude, 1e-9) << slot;
     // The views count azimuth from the south, the records from the north.
-    EXPECT_NEAR(std::remainder(seen.Azimuth - sky.True[slot].Azimuth - 180, 360), 0, 1e-4);
+    EXPECT_NEAR(std::remainder(seen.Azimuth - sky.True[slot].Azimuth - 180, 360), 0, 3e-5);
   }
   // The Moon's parallax: up to a degree between the geocentric and the
   // observer's place.

@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "astro/constants.h"
 #include "astro/horizontal.h"
 #include "common/angles.h"
 #include "main_view_fixture.h"
@@ -68,7 +67,7 @@ TEST(ApplyPressToView, TurnsWithinOneTurn) {
   };
   for (const Case& c : cases) {
     ViewState view = Zoomed(c.rotation);
-    const double a = c.direction * Pi / 180;
+    const double a = c.direction * kClassicPi / 180;
     ApplyPressToView(view, view.ViewCentreX + 100 * std::sin(a),
                      view.ViewCentreY + 100 * std::cos(a));
     EXPECT_EQ(view.ViewRotation, c.newRotation) << c.rotation << " + " << c.direction;
@@ -110,7 +109,7 @@ TEST(ChartCentreAt, RightInTheSouthernHemisphere) {
   constexpr double kLatitude = -33.9;
   constexpr double kSidereal = 100;
   const HorizontalPosition pole =
-      EquatorialToHorizontal(0, -90, kSidereal * Pi / 180, kLatitude * Pi / 180);
+      EquatorialToHorizontal(0, -90, kSidereal * kClassicPi / 180, kLatitude * kClassicPi / 180);
   EXPECT_NEAR(pole.Altitude, 33.9, 1e-6);
   EXPECT_NEAR(std::fmod(pole.Azimuth, 360), 0, 1e-3);
   const ViewState south = Zoomed(0);
@@ -138,8 +137,8 @@ TEST(ChartCentreAt, RightInTheSouthernHemisphere) {
   const double achernarRa = 24.43, achernarDec = -57.24;
   const double sidereal = achernarRa + 45;
   auto pressOnStar = [&](double latitude, double dec, const ViewState& view) {
-    const HorizontalPosition sky =
-        EquatorialToHorizontal(achernarRa, dec, sidereal * Pi / 180, latitude * Pi / 180);
+    const HorizontalPosition sky = EquatorialToHorizontal(
+        achernarRa, dec, sidereal * kClassicPi / 180, latitude * kClassicPi / 180);
     EXPECT_GT(sky.Altitude, 0);
     const ViewPoint p = ProjectToView(view, sky.Altitude, sky.Azimuth);
     return ChartCentreAt(view, p.X, p.Y, latitude, sidereal);
@@ -184,13 +183,15 @@ TEST(ChartCentreAt, RightAscensionStaysInOneTurn) {
 class PressTest : public MainViewTest {
  protected:
   PressTest() {
-    view.OnOpenChart = [this] {
+    view.OnOpenChart = [this](DrawnPlace centre) {
       ++charts;
       rotationAtChart = view.View.ViewRotation;
+      chartCentre = centre;
     };
   }
   int charts = 0;
   int rotationAtChart = -1;
+  DrawnPlace chartCentre;
 };
 
 TEST_F(PressTest, WholeSkyPressZoomsAndRedraws) {
@@ -241,8 +242,8 @@ TEST_F(PressTest, ZoomedPressWithAModifierOnlyOpensTheChart) {
   EXPECT_TRUE(surface.Ops().empty());
   EXPECT_EQ(pointer.shown, 0);
   EXPECT_EQ(view.View.ViewRotation, 180);
-  EXPECT_EQ(shared.HandOver.CentreDec, 90);
-  EXPECT_EQ(shared.Settings.MarkFileName, "typed.mrk");
+  EXPECT_EQ(chartCentre.Dec, 90);
+  EXPECT_EQ(state.Display.MarkFileName, "typed.mrk");
 
   view.Press(kRightButton, 4, 600, 550, surface);
   EXPECT_EQ(charts, 3);  // right button and modifier: twice

@@ -36,7 +36,7 @@ const SkySnapshot& TrueSky() {
 const SkySnapshot& ClassicSky() {
   static const SkySnapshot sky = [] {
     SkySnapshot s;
-    s.LatitudeRad = 35 / RadToDeg;
+    s.LatitudeRad = 35 * kClassicPi / 180;
     return s;
   }();
   return sky;
@@ -145,8 +145,7 @@ TEST_P(ProjectorContract, ABatchGivesWhatEachPlaceGivesAlone) {
   std::vector<Projected> batch(places.size()), axes(places.size());
   projector->Forward(places, batch);
   std::vector<Vector3> directions;
-  for (const J2000Place& p : places)
-    directions.push_back(DirectionOf(p.Ra / RadToDeg, p.Dec / RadToDeg));
+  for (const J2000Place& p : places) directions.push_back(DirectionOf(p));
   projector->ForwardAxes(directions, axes);
   int shown = 0;
   for (size_t i = 0; i < places.size(); ++i) {

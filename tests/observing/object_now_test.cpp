@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "astro/refraction.h"
 #include "astro/shipped_ephemeris.h"
 #include "common/body_slots.h"
+#include "common/decimal_comma_locale.h"
 #include "erfa_reference.h"
 #include "observing/card_rows.h"
 #include "search/object_card.h"
@@ -34,8 +36,8 @@ SkyCatalogue SmallSky() {
   return sky;
 }
 
-constexpr ObserverPlace kTokyo{139.7, 35, 0};
-constexpr ObserverPlace kTromso{18.9, 69, 0};
+const Observer kTokyo{139.7, 35, 0};
+const Observer kTromso{18.9, 69, 0};
 // 2026-01-15 21:00 on the clock 9 hours ahead of UT.
 constexpr LookMoment kEvening{61055.5, 9.0 / 24};
 
@@ -46,10 +48,10 @@ TEST(ObjectNow, FixedPlacesAgreeWithErfa) {
   for (const ObjectRef object : objects) {
     const auto j2000 = FixedJ2000Place(sky, object);
     ASSERT_TRUE(j2000);
-    SCOPED_TRACE(j2000->RaDeg);
+    SCOPED_TRACE(j2000->Ra);
     const ObjectNow now = ComputeObjectNow(sky, object, kEvening, kTokyo, ShippedEphemeris());
-    const ErfaPlace ref = ErfaStarPlace(j2000->RaDeg, j2000->DecDeg, kEvening.MjdUt,
-                                        kTokyo.LongitudeDeg, kTokyo.LatitudeDeg);
+    const ErfaPlace ref =
+        ErfaStarPlace(j2000->Ra, j2000->Dec, kEvening.MjdUt, kTokyo.Longitude, kTokyo.Latitude);
     EXPECT_NEAR(now.RaOfDateDeg, ref.RaOfDateDeg, 1.0 / 3600);
     EXPECT_NEAR(now.DecOfDateDeg, ref.DecOfDateDeg, 1.0 / 3600);
     EXPECT_NEAR(now.AzimuthDeg, ref.AzimuthDeg, 0.01);
@@ -58,8 +60,8 @@ TEST(ObjectNow, FixedPlacesAgreeWithErfa) {
     // Below the horizon it says when it comes up, and it is up then.
     EXPECT_EQ(now.NextRise.has_value(), now.AltitudeDeg < 0 && object.Index != 1);
     if (now.NextRise) {
-      const ErfaPlace then = ErfaStarPlace(j2000->RaDeg, j2000->DecDeg, *now.NextRise,
-                                           kTokyo.LongitudeDeg, kTokyo.LatitudeDeg);
+      const ErfaPlace then =
+          ErfaStarPlace(j2000->Ra, j2000->Dec, *now.NextRise, kTokyo.Longitude, kTokyo.Latitude);
       EXPECT_NEAR(then.AirlessAltitudeDeg, -kHorizonRefractionDeg, 0.02);
     }
   }
@@ -69,7 +71,7 @@ TEST(ObjectNow, HowTheDayGoesForEachKindOfObject) {
   const SkyCatalogue sky = SmallSky();
   const struct {
     ObjectRef object;
-    ObserverPlace place;
+    Observer place;
     DayKind kind;
     LookMoment moment = kEvening;
   } cases[] = {
@@ -134,6 +136,32 @@ TEST(CardRows, SayWhatTheMomentIs) {
   EXPECT_EQ(value("Rise"), "(none)");
   EXPECT_EQ(HoursText(359.99999), "00h 00m 00.0s");
   EXPECT_EQ(DegreesText(-0.5), "-00° 30′ 00″");
+}
+
+// The window shows the card under the user's locale, which Qt's start gives
+// the C library; a German user's decimal comma must not reach the card.
+TEST(CardRows, WriteThePointUnderADecimalCommaLocale) {
+  SkyCatalogue sky = SmallSky();
+  sky.DeepSky[0].Magnitude = 3.44;
+  sky.DeepSky[0].MajorArcmin = 189.1;
+  sky.DeepSky[0].MinorArcmin = 61.7;
+  const ObjectRef objects[] = {
+      {ObjectKind::DeepSky, 0}, {ObjectKind::Body, kMoon}, {ObjectKind::Body, kJupiter}};
+  const auto rows = [&] {
+    std::vector<std::string> lines;
+    for (const ObjectRef object : objects) {
+      const ObjectNow now = ComputeObjectNow(sky, object, kEvening, kTokyo, ShippedEphemeris());
+      for (const CardRow& row : CardRows(MakeObjectCard(sky, object), now, 9.0 / 24))
+        lines.push_back(row.Label + ": " + row.Value);
+    }
+    return lines;
+  };
+  const std::vector<std::string> plain = rows();
+  KESTRAVA_UNDER_DECIMAL_COMMA(locale);
+  const std::vector<std::string> comma = rows();
+  EXPECT_EQ(comma, plain);
+  for (const std::string line : {"Magnitude: 3.44", "Size: 189.1′ × 61.7′"})
+    EXPECT_NE(std::find(comma.begin(), comma.end(), line), comma.end()) << line;
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 namespace kestrava {
 namespace {
 
-constexpr ObserverPlace kTokyo{139.7, 35, 0};
+const Observer kTokyo{139.7, 35, 0};
 constexpr LookMoment kEvening{61055.5, 9.0 / 24};  // 2026-01-15 21:00 at UT+9
 constexpr double kSecond = 1.0 / 86400;
 
@@ -77,7 +77,7 @@ TEST(Tonight, TheDarknessOfPolarAndWhiteNights) {
   };
   const struct {
     const char* where;
-    ObserverPlace place;
+    Observer place;
     LookMoment moment;
     Night night;
     double dusk = 0, dawn = 0;
@@ -116,7 +116,7 @@ TEST(Tonight, TheDarknessOfPolarAndWhiteNights) {
           dark && t > dark->StartMjd + 120 * kSecond && t < dark->EndMjd - 120 * kSecond;
       const bool outside =
           !dark || t < dark->StartMjd - 120 * kSecond || t > dark->EndMjd + 120 * kSecond;
-      const double altitude = ErfaSunAltitudeDeg(t, c.place.LongitudeDeg, c.place.LatitudeDeg);
+      const double altitude = ErfaSunAltitudeDeg(t, c.place.Longitude, c.place.Latitude);
       if (inside || outside) {
         EXPECT_EQ(altitude < kAstronomicalTwilightDeg, inside) << t << ": " << altitude;
       }

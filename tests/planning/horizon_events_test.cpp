@@ -14,12 +14,17 @@ constexpr double kSecond = 1.0 / 86400;
 constexpr double kSiderealRate = 360.98564736629;  // degrees of sidereal time per day
 
 // Greenwich mean sidereal time in degrees, Meeus, Astronomical Algorithms,
-// 2nd ed., eq. 12.4: the reference the solver's ERFA sidereal time is held to.
+// 2nd ed., eq. 12.4: the closed form's sidereal time, and the clock the
+// samplers are given from the day's start, so that both count the same time.
 double MeeusGmstDeg(double mjd) {
   const double d = mjd - 51544.5;
   const double t = d / 36525;
   return std::fmod(280.46061837 + kSiderealRate * d + 0.000387933 * t * t - t * t * t / 38710000,
                    360.0);
+}
+
+SiderealClock MeeusClock(double mjd) {
+  return {mjd, MeeusGmstDeg(mjd) * kRad};
 }
 
 // The closed-form events of a fixed star: the transit where the local
@@ -50,13 +55,14 @@ constexpr double kDay = 61055;
 TEST(HorizonEvents, FixedStarsMatchTheClosedForm) {
   struct Case {
     const char* what;
-    double ra, dec, longitude, latitude, elevation;
+    double ra, dec, longitude, latitude, dip;
     DayKind kind;
   } cases[] = {
       {"Vega on the equator", 279.2347, 38.7837, 0, 0, 0, DayKind::RisesOrSets},
       {"Vega at 35 N", 279.2347, 38.7837, 139.7, 35, 0, DayKind::RisesOrSets},
       {"Sirius at 52 N", 101.2872, -16.7161, -0.1, 52, 0, DayKind::RisesOrSets},
-      {"Sirius at 52 N from 800 m", 101.2872, -16.7161, -0.1, 52, 800, DayKind::RisesOrSets},
+      {"Sirius at 52 N below a horizon dipped 0.5 deg", 101.2872, -16.7161, -0.1, 52, 0.5,
+       DayKind::RisesOrSets},
       {"Canopus at 33.9 S", 95.9880, -52.6957, 18.4, -33.9, 0, DayKind::RisesOrSets},
       {"Acrux circumpolar at 33.9 S", 186.6496, -63.0991, 18.4, -33.9, 0, DayKind::AlwaysUp},
       {"Sirius at 33.9 S", 101.2872, -16.7161, 18.4, -33.9, 0, DayKind::RisesOrSets},
@@ -66,11 +72,11 @@ TEST(HorizonEvents, FixedStarsMatchTheClosedForm) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const ObserverPlace place{c.longitude, c.latitude, c.elevation};
+    const Observer place{c.longitude, c.latitude, 0, c.dip};
     const HorizonEvents events =
-        FindHorizonEvents(FixedPlaceSampler(c.ra, c.dec, place), kDay, c.elevation);
+        FindHorizonEvents(FixedPlaceSampler(c.ra, c.dec, place, MeeusClock(kDay)), kDay, c.dip);
     EXPECT_EQ(events.Kind, c.kind);
-    const double h0 = -kHorizonRefractionDeg - HorizonDipDeg(c.elevation);
+    const double h0 = -kHorizonRefractionDeg - c.dip;
     ASSERT_TRUE(events.Transit.has_value());
     const ClosedForm reference =
         StarReference(c.ra, c.dec, c.longitude, c.latitude, h0, *events.Transit);
@@ -99,22 +105,56 @@ TEST(HorizonEvents, FixedStarsMatchTheClosedForm) {
   }
 }
 
+// The stay above the horizon around a moment: a star's rise and set either
+// side of its transit by the closed form, none below the horizon or where it
+// never sets.
+TEST(HorizonEvents, ThePassAroundAMomentMatchesTheClosedForm) {
+  const struct {
+    const char* what;
+    double ra, dec, longitude, latitude, dip;
+    double fromTransitDays;  // the moment asked about
+    bool up;
+  } cases[] = {
+      {"Sirius at 52 N at its transit", 101.2872, -16.7161, -0.1, 52, 0, 0, true},
+      {"two hours before, below a dipped horizon", 101.2872, -16.7161, -0.1, 52, 0.5, -2.0 / 24,
+       true},
+      {"Sirius at 52 N half a day later, down", 101.2872, -16.7161, -0.1, 52, 0, 0.5, false},
+      {"Vega circumpolar at 69 N", 279.2347, 38.7837, 18.9, 69, 0, 0, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const double h0 = -kHorizonRefractionDeg - c.dip;
+    const ClosedForm reference =
+        StarReference(c.ra, c.dec, c.longitude, c.latitude, h0, kDay + 0.5);
+    const HorizonPass pass = FindHorizonPass(
+        FixedPlaceSampler(c.ra, c.dec, {c.longitude, c.latitude, 0, c.dip}, MeeusClock(kDay)),
+        reference.transit + c.fromTransitDays, c.dip);
+    if (!c.up || std::isnan(reference.semiArcDays)) {
+      EXPECT_FALSE(pass.Rise || pass.Set);
+      continue;
+    }
+    ASSERT_TRUE(pass.Rise && pass.Set);
+    EXPECT_NEAR(*pass.Rise, reference.transit - reference.semiArcDays, 2 * kSecond);
+    EXPECT_NEAR(*pass.Set, reference.transit + reference.semiArcDays, 2 * kSecond);
+  }
+}
+
 TEST(HorizonEvents, TheHorizonAltitudeCountsLimbParallaxAndDip) {
   struct Case {
     const char* what;
     BodySample sample;
-    double elevation;
+    double dip;
     double altitudeArcmin;
   } cases[] = {
       {"a star or a planet's centre", {}, 0, -34},
       {"the Sun's upper limb", {0, 0, 16.0 / 60, 0}, 0, -50},
       {"the Moon: limb and parallax", {0, 0, 15.5 / 60, 57.0 / 60}, 0, 7.5},
-      {"a star from 100 m", {}, 100, -34 - 17.6},
-      {"below sea level no dip", {}, -20, -34},
+      {"a star below a horizon dipped 0.3 deg", {}, 0.3, -34 - 18},
+      {"the Sun's limb below a dipped horizon", {0, 0, 16.0 / 60, 0}, 0.25, -50 - 15},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_NEAR(RiseSetAltitudeDeg(c.sample, c.elevation) * 60, c.altitudeArcmin, 1e-9);
+    EXPECT_NEAR(RiseSetAltitudeDeg(c.sample, c.dip) * 60, c.altitudeArcmin, 1e-9);
   }
 }
 
@@ -122,8 +162,8 @@ TEST(HorizonEvents, TwilightAndThePolarDay) {
   // A point at the Sun's declination of mid-January and of midsummer,
   // standing in for the Sun (the twilights are its centre crossing -6, -12
   // and -18 degrees, without refraction).
-  const ObserverPlace london{-0.1, 52, 0};
-  const BodySampler winterSun = FixedPlaceSampler(296.0, -21.1, london);
+  const Observer london{-0.1, 52, 0};
+  const BodySampler winterSun = FixedPlaceSampler(296.0, -21.1, london, MeeusClock(kDay));
   for (const double depth : {kCivilTwilightDeg, kNauticalTwilightDeg, kAstronomicalTwilightDeg}) {
     SCOPED_TRACE(depth);
     const TwilightEvents twilight = FindTwilight(winterSun, kDay, depth);
@@ -133,8 +173,9 @@ TEST(HorizonEvents, TwilightAndThePolarDay) {
     EXPECT_NEAR(*twilight.Dusk, reference.transit + reference.semiArcDays, 2 * kSecond);
   }
   // At 69 N in June the Sun neither sets nor reaches the twilights.
-  const BodySampler midsummerSun = FixedPlaceSampler(90.0, 23.44, {18.9, 69, 0});
   const double june21 = 61212;
+  const BodySampler midsummerSun =
+      FixedPlaceSampler(90.0, 23.44, {18.9, 69, 0}, MeeusClock(june21));
   const HorizonEvents events = FindHorizonEvents(midsummerSun, june21, 0);
   EXPECT_EQ(events.Kind, DayKind::AlwaysUp);
   EXPECT_FALSE(events.Rise || events.Set);

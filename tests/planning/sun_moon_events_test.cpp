@@ -163,7 +163,7 @@ using SolvedDays = std::map<std::tuple<double, std::string, std::string>, Solved
 const SolvedDay& Solve(const ReferenceEvent& r, SolvedDays& solved) {
   const auto key = std::make_tuple(r.latitude, std::string(r.day), std::string(r.body));
   if (const auto found = solved.find(key); found != solved.end()) return found->second;
-  const ObserverPlace place{r.longitude, r.latitude, 0};
+  const Observer place{r.longitude, r.latitude, 0};
   const double day = DayMjd(r.day);
   const BodySampler sampler =
       TrueBodySampler(std::string(r.body) == "sun" ? kSun : kMoon, place, ShippedEphemeris());

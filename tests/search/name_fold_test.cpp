@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "search/edit_distance.h"
+#include "common/edit_distance.h"
 
 namespace kestrava {
 namespace {

@@ -29,14 +29,12 @@ class ChartWindowTest : public ::testing::Test {
           << name;
     }
     messages_.SetQuiet(true);
-    // Orion's sword, with the main window's start-up switches.
-    shared_.HandOver.CentreRa = 83.8;
-    shared_.HandOver.CentreDec = -5.4;
-    shared_.Switches.ShowPlanets = 1;
-    shared_.Settings.ZoomDownFactor = 0.7;
-    shared_.Settings.CcdFrameWidth = 0.7;
-    shared_.Settings.CcdFrameHeight = 0.5f;
-    shared_.Settings.MarkFileName = "markfile.mrk";
+    // The main window's start-up switches.
+    state_.Display.ShowPlanets = 1;
+    state_.Display.ZoomDownFactor = 0.7;
+    state_.Optics.FrameWidthDeg = 0.7;
+    state_.Optics.FrameHeightDeg = 0.5f;
+    state_.Display.MarkFileName = "markfile.mrk";
   }
   void TearDown() override {
     delete window_.data();
@@ -44,8 +42,8 @@ class ChartWindowTest : public ::testing::Test {
   }
 
   ChartWindow& Open() {
-    window_ = new ChartWindow(shared_, messages_, busy_, work_.path().toStdString());
-    window_->Open();
+    window_ = new ChartWindow(state_, messages_, busy_, work_.path().toStdString());
+    window_->Open(centre_);
     return *window_;
   }
   template <typename Control>
@@ -77,7 +75,9 @@ class ChartWindowTest : public ::testing::Test {
   }
 
   QTemporaryDir work_;
-  SharedValues shared_;
+  ObservingState state_;
+  // Orion's sword.
+  DrawnPlace centre_{83.8, -5.4};
   MessageBoxSink messages_;
   BusyPointer busy_;
   QPointer<ChartWindow> window_;
@@ -127,7 +127,7 @@ TEST_F(ChartWindowTest, LaidOutAsTheForm) {
 // The chart opens true; "true" off draws the classic grid at once, and on
 // again the true chart, from its kept sky index.
 TEST_F(ChartWindowTest, TheTrueSwitchChoosesTheProjectionAndRedrawsAtOnce) {
-  shared_.HandOver.CentreDec = 80;
+  centre_.Dec = 80;
   ChartWindow& window = Open();
   EXPECT_EQ(window.View().Projection, ChartProjection::True);
   EXPECT_TRUE(Find<QCheckBox>("Check5")->isChecked());
@@ -141,12 +141,12 @@ TEST_F(ChartWindowTest, TheTrueSwitchChoosesTheProjectionAndRedrawsAtOnce) {
 }
 
 TEST_F(ChartWindowTest, OpensOnTheSharedCentreAndSwitches) {
-  shared_.HandOver.CentreRa = 76.825;  // 5 h 7.3 min: the opening keeps whole minutes
-  shared_.HandOver.CentreDec = 35.2;
-  shared_.Switches.ShowPlanets = 1;
-  shared_.Switches.ShowNebulae = 0;
-  shared_.Switches.ShowMarks = 1;
-  shared_.Switches.ColourMode = 1;
+  centre_.Ra = 76.825;  // 5 h 7.3 min: the opening keeps whole minutes
+  centre_.Dec = 35.2;
+  state_.Display.ShowPlanets = 1;
+  state_.Display.ShowNebulae = 0;
+  state_.Display.ShowMarks = 1;
+  state_.Display.Colour = false;
   Open();
   EXPECT_EQ(Box("Text1"), "05h07.0m");
   EXPECT_EQ(Box("Text2"), "+35.2deg");
@@ -171,7 +171,7 @@ TEST_F(ChartWindowTest, EveryOpeningClearsTheFrameAndTheReadout) {
   Press(star.X, star.Y, Qt::RightButton);
   ASSERT_NE(Label("Label4"), "");
   // Opened again, as the main view does for every chart it opens.
-  window_->Open();
+  window_->Open(centre_);
   EXPECT_FALSE(Find<QCheckBox>("Check4")->isChecked());
   EXPECT_EQ(Label("Label4"), "");
   EXPECT_EQ(Label("Label5"), "");
@@ -230,13 +230,13 @@ TEST_F(ChartWindowTest, SwitchesAreSharedWithoutRedraw) {
   Click("Check2");
   Click("Check3");
   Click("Option2");
-  EXPECT_EQ(shared_.Switches.ShowPlanets, 0);
-  EXPECT_EQ(shared_.Switches.ShowNebulae, 1);
-  EXPECT_EQ(shared_.Switches.ShowMarks, 1);
-  EXPECT_EQ(shared_.Switches.ColourMode, 1);
+  EXPECT_EQ(state_.Display.ShowPlanets, 0);
+  EXPECT_EQ(state_.Display.ShowNebulae, 1);
+  EXPECT_EQ(state_.Display.ShowMarks, 1);
+  EXPECT_FALSE(state_.Display.Colour);
   EXPECT_EQ(Shown(), before);
   Click("Option1");
-  EXPECT_EQ(shared_.Switches.ColourMode, 0);
+  EXPECT_TRUE(state_.Display.Colour);
   // The next redraw reads them.
   Click("Command2");
   EXPECT_NE(Shown(), before);
@@ -266,8 +266,8 @@ TEST_F(ChartWindowTest, MissingStarFileIsReportedOncePerOpening) {
   Click("Command2");
   Click("Command4");
   EXPECT_EQ(messages_.Shown().size(), first);
-  second_ = new ChartWindow(shared_, messages_, busy_, work_.path().toStdString());
-  second_->Open();
+  second_ = new ChartWindow(state_, messages_, busy_, work_.path().toStdString());
+  second_->Open(centre_);
   EXPECT_EQ(messages_.Shown().size(), 2 * first);
 }
 

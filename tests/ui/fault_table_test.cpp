@@ -66,19 +66,19 @@ struct DataFile {
   std::array<Outcome, kFaults.size()> outcomes;
 };
 
-// An empty file is a valid catalogue with nothing in it, and any text is a
-// valid mark file: its lines are read by position and garbled fields count as
-// 0. A star file cut inside a record, or holding records that are no place on
-// the sky, is named. The chart, in its true projection, draws the deep-sky
-// catalogue instead of the nebula marks; a line of it that cannot be read is
-// named.
+// An empty file is a valid catalogue with nothing in it, and a mark file cut
+// short is still one: its lines are read by position. A mark file of random
+// bytes is named, its lines giving no place on the sky. A star file cut
+// inside a record, or holding records that are no place on the sky, is named.
+// The chart, in its true projection, draws the deep-sky catalogue instead of
+// the nebula marks; a line of it that cannot be read is named.
 constexpr DataFile kFiles[] = {
     {"KESTRAV.INI", 0, true, false, {E, E, E, E, E, E}},
     {"STAR1.TBL", 0, true, false, {N, S, N, N, N, N}},
     {"CONSTLL.TBL", 0, true, false, {N, S, N, N, N, N}},
-    {"NEBULA.MRK", 0, true, false, {N, S, S, S, N, N}},
+    {"NEBULA.MRK", 0, true, false, {N, S, S, N, N, N}},
     {"DEEPSKY.TBL", 0, false, true, {N, S, N, N, N, N}},
-    {"markfile.mrk", 0, true, true, {N, S, S, S, N, N}},
+    {"markfile.mrk", 0, true, true, {N, S, S, N, N, N}},
     {"STAR2.BIN", 16, false, true, {N, S, N, N, N, N}},
     {"STAR3.BIN", 8, false, true, {N, S, N, N, N, N}},
 };

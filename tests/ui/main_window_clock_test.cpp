@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -31,7 +32,8 @@ class MainWindowClockTest : public ::testing::Test {
   // Started in Berlin's zone with no zone in kestrava.conf, so the computer's
   // zone is the clock.
   void Start(system_clock::time_point now = FixedInstant()) {
-    window = std::make_unique<MainWindow>(shared, messages, busy, dir.Path(), MainWindowHooks{});
+    window = std::make_unique<MainWindow>(store, messages, busy, MainWindowHooks{});
+    store.LoadConf(messages);
     ASSERT_TRUE(window->Start(now));
   }
   QLineEdit* Box(const char* name) { return FindControl<QLineEdit>(window.get(), name); }
@@ -52,7 +54,7 @@ class MainWindowClockTest : public ::testing::Test {
 
   ZoneScope berlin{"Europe/Berlin"};
   ShippedWorkDir dir{ShippedWorkDir::ZoneFree};
-  SharedValues shared;
+  ObservingStore store{dir.Path()};
   CollectedMessages messages;
   BusyPointer busy;
   std::unique_ptr<MainWindow> window;
@@ -139,6 +141,30 @@ TEST_F(MainWindowClockTest, AZoneUnknownToTheTimeZoneDataFallsBackToTheComputers
   EXPECT_EQ(Shown(), "2024-01-15 17:30:00 CET (UTC+1)");
   ASSERT_EQ(messages.All().size(), 1u);
   EXPECT_NE(messages.All()[0].find("Mars/Olympus_Mons"), std::string::npos) << messages.All()[0];
+}
+
+TEST_F(MainWindowClockTest, AZoneNameOutsideTheZoneDatabaseIsNotTakenForUtc) {
+  dir.Write("kestrava.conf", "zone = Berlin\n");
+  Start();
+  EXPECT_EQ(Shown(), "2024-01-15 17:30:00 CET (UTC+1)") << "the computer's zone";
+  ASSERT_EQ(messages.All().size(), 1u);
+  EXPECT_NE(messages.All()[0].find("\"Berlin\" is neither a time zone"), std::string::npos)
+      << messages.All()[0];
+  EXPECT_NE(messages.All()[0].find("(did you mean Europe/Berlin?)"), std::string::npos)
+      << messages.All()[0];
+}
+
+TEST_F(MainWindowClockTest, AKestravaConfThatIsALoopOfLinksIsNamedAndTheWindowStarts) {
+  std::filesystem::create_symlink("loop.conf", dir.Path() / "kestrava.conf");
+  std::filesystem::create_symlink("kestrava.conf", dir.Path() / "loop.conf");
+  Start();
+  EXPECT_EQ(Shown(), "2024-01-15 17:30:00 CET (UTC+1)");
+  const std::string named = (dir.Path() / "kestrava.conf").string() +
+                            ": cannot be read: Too many levels of symbolic links";
+  ASSERT_FALSE(messages.All().empty());
+  for (const std::string& message : messages.All()) {
+    EXPECT_TRUE(message.starts_with(named)) << message;
+  }
 }
 
 }  // namespace

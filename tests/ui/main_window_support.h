@@ -13,11 +13,12 @@ namespace kestrava {
 // A temporary working directory holding copies of the shipped data files, as
 // the program finds them where it is started, and a kestrava.conf that sets
 // the classic clock, 9 hours ahead of UT, whatever the computer's zone is
-// (ZoneFree leaves it out: the computer's zone is then the clock).
+// (ZoneFree leaves it out: the computer's zone is then the clock). With a
+// name, the directory of that name in a fresh one (TempDir).
 class ShippedWorkDir : public TempDir {
  public:
   enum Clock { ClassicClock, ZoneFree };
-  explicit ShippedWorkDir(Clock clock = ClassicClock) {
+  explicit ShippedWorkDir(Clock clock = ClassicClock, std::string_view name = {}) : TempDir(name) {
     for (const auto& entry : std::filesystem::directory_iterator(KESTRAVA_DATA_DIR)) {
       if (entry.path().filename() == "README.md") continue;
       std::filesystem::copy_file(entry.path(), Path() / entry.path().filename());

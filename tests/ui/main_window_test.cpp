@@ -37,12 +37,18 @@ class MainWindowTest : public ::testing::Test {
  protected:
   void Build() {
     window = std::make_unique<MainWindow>(
-        shared, messages, busy, dir.Path(),
-        MainWindowHooks{[this] { ++settingsOpened; }, [this] { ++chartsOpened; }, {}, {}});
+        store, messages, busy,
+        MainWindowHooks{
+            [this] { ++settingsOpened; }, [this](DrawnPlace) { ++chartsOpened; }, {}, {}});
+  }
+  // The start with the work directory's kestrava.conf, as the window flow reads it.
+  bool Start() {
+    store.LoadConf(messages);
+    return window->Start(FixedInstant());
   }
   void StartAndShow() {
     Build();
-    ASSERT_TRUE(window->Start(FixedInstant()));
+    ASSERT_TRUE(Start());
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   }
@@ -66,7 +72,8 @@ class MainWindowTest : public ::testing::Test {
   }
 
   ShippedWorkDir dir;
-  SharedValues shared;
+  ObservingStore store{dir.Path()};
+  ObservingState& state = store.State();
   CollectedMessages messages;
   CountingBusy busy;
   int settingsOpened = 0;
@@ -233,7 +240,7 @@ TEST_F(MainWindowTest, TabOrderFollowsTheTableAndFocusStartsOnTheSurface) {
 
 TEST_F(MainWindowTest, StartUpDrawsTheFirstPictureBeforeTheWindowShows) {
   Build();
-  ASSERT_TRUE(window->Start(FixedInstant()));
+  ASSERT_TRUE(Start());
   EXPECT_FALSE(window->isVisible());
   EXPECT_TRUE(ShowsSky(window->Picture().Picture()));
   EXPECT_EQ(busy.shown, 1);
@@ -241,27 +248,27 @@ TEST_F(MainWindowTest, StartUpDrawsTheFirstPictureBeforeTheWindowShows) {
   EXPECT_TRUE(messages.All().empty());
 }
 
-TEST_F(MainWindowTest, StartUpSetsBoxesSwitchesAndSharedValues) {
+TEST_F(MainWindowTest, StartUpSetsBoxesSwitchesAndTheObservingState) {
   dir.Write("KESTRAV.INI", "139.5\r\n36\r\n\"my marks.mrk\"\r\n.7\r\n.7\r\n.5\r\n");
   Build();
-  ASSERT_TRUE(window->Start(FixedInstant()));
+  ASSERT_TRUE(Start());
   // The clock 9 hours ahead of UT, not the computer's own zone.
   EXPECT_EQ(TextOf("Text1"), "2024-01-16");
   EXPECT_EQ(TextOf("Text2"), "01:30:00");
   EXPECT_EQ(TextOf("Text3"), "my marks.mrk");
-  EXPECT_EQ(shared.Settings.MarkFileName, "my marks.mrk");
-  EXPECT_DOUBLE_EQ(shared.Settings.Longitude, 139.5);
-  EXPECT_DOUBLE_EQ(shared.Settings.Latitude, 36);
+  EXPECT_EQ(state.Display.MarkFileName, "my marks.mrk");
+  EXPECT_DOUBLE_EQ(state.Place.Longitude, 139.5);
+  EXPECT_DOUBLE_EQ(state.Place.Latitude, 36);
   const struct {
     const char* name;
     bool checked;
   } switches[] = {{"Check1", true}, {"Check2", false}, {"Check3", true},  {"Check4", false},
                   {"Check5", true}, {"Check6", false}, {"Option1", true}, {"Option2", false}};
   for (const auto& s : switches) EXPECT_EQ(Button(s.name)->isChecked(), s.checked) << s.name;
-  EXPECT_EQ(shared.Switches.ShowPlanets, 1);
-  EXPECT_EQ(shared.Switches.ShowNebulae, 0);
-  EXPECT_EQ(shared.Switches.ShowMarks, 0);
-  EXPECT_EQ(shared.Switches.ColourMode, 0);
+  EXPECT_EQ(state.Display.ShowPlanets, 1);
+  EXPECT_EQ(state.Display.ShowNebulae, 0);
+  EXPECT_EQ(state.Display.ShowMarks, 0);
+  EXPECT_TRUE(state.Display.Colour);
 }
 
 TEST_F(MainWindowTest, StartUpEndsOnAMissingOrShortSettingsFile) {
@@ -270,7 +277,7 @@ TEST_F(MainWindowTest, StartUpEndsOnAMissingOrShortSettingsFile) {
     if (content) dir.Write("KESTRAV.INI", content);
     messages = CollectedMessages();
     Build();
-    EXPECT_FALSE(window->Start(FixedInstant()));
+    EXPECT_FALSE(Start());
     ASSERT_EQ(messages.All().size(), 1u);
     EXPECT_NE(messages.All()[0].find("KESTRAV.INI"), std::string::npos) << messages.All()[0];
     EXPECT_EQ(busy.shown, 0);
@@ -362,20 +369,20 @@ TEST_F(MainWindowTest, HalfHourButtonsStepTheBoxesAndRedraw) {
   EXPECT_EQ(busy.shown, 7);
 }
 
-TEST_F(MainWindowTest, SwitchesHandedToTheChartChangeTheSharedValuesButNotThePicture) {
+TEST_F(MainWindowTest, SwitchesHandedToTheChartChangeTheStateButNotThePicture) {
   StartAndShow();
   const QImage first = Picture();
   const struct {
     const char* name;
-    int DisplaySwitches::*value;
-  } switches[] = {{"Check2", &DisplaySwitches::ShowNebulae},
-                  {"Check4", &DisplaySwitches::ShowMarks},
-                  {"Check5", &DisplaySwitches::ShowPlanets}};
+    bool DisplayChoices::*value;
+  } switches[] = {{"Check2", &DisplayChoices::ShowNebulae},
+                  {"Check4", &DisplayChoices::ShowMarks},
+                  {"Check5", &DisplayChoices::ShowPlanets}};
   for (const auto& s : switches) {
-    const int before = shared.Switches.*s.value;
+    const bool before = state.Display.*s.value;
     QTest::mouseClick(Button(s.name), Qt::LeftButton);
-    EXPECT_EQ(shared.Switches.*s.value, 1 - before) << s.name;
-    EXPECT_EQ(Button(s.name)->isChecked(), shared.Switches.*s.value == 1) << s.name;
+    EXPECT_EQ(state.Display.*s.value, !before) << s.name;
+    EXPECT_EQ(Button(s.name)->isChecked(), state.Display.*s.value) << s.name;
   }
   EXPECT_EQ(busy.shown, 1);
   EXPECT_EQ(Picture(), first);
@@ -391,7 +398,7 @@ TEST_F(MainWindowTest, ExactlyOneColourOptionIsChosen) {
   QTest::mouseClick(Button("Option2"), Qt::LeftButton);
   EXPECT_FALSE(Button("Option1")->isChecked());
   EXPECT_TRUE(Button("Option2")->isChecked());
-  EXPECT_EQ(shared.Switches.ColourMode, 1);
+  EXPECT_FALSE(state.Display.Colour);
   EXPECT_EQ(Picture(), first);
 
   QTest::mouseClick(Button("Command1"), Qt::LeftButton);
@@ -401,22 +408,22 @@ TEST_F(MainWindowTest, ExactlyOneColourOptionIsChosen) {
   QTest::mouseClick(Button("Option1"), Qt::LeftButton);
   EXPECT_TRUE(Button("Option1")->isChecked());
   EXPECT_FALSE(Button("Option2")->isChecked());
-  EXPECT_EQ(shared.Switches.ColourMode, 0);
+  EXPECT_TRUE(state.Display.Colour);
   EXPECT_EQ(Picture(), blackAndWhite);
 }
 
 TEST_F(MainWindowTest, StarConstellationAndGridBoxesAreOnlyReadByTheNextRedraw) {
   StartAndShow();
   const QImage first = Picture();
-  const SharedValues before = shared;
+  const ObservingState before = state;
   for (const char* name : {"Check1", "Check3", "Check6"}) {
     QTest::mouseClick(Button(name), Qt::LeftButton);
   }
   EXPECT_EQ(busy.shown, 1);
   EXPECT_EQ(Picture(), first);
-  EXPECT_EQ(shared.Switches.ShowPlanets, before.Switches.ShowPlanets);
-  EXPECT_EQ(shared.Switches.ShowNebulae, before.Switches.ShowNebulae);
-  EXPECT_EQ(shared.Switches.ShowMarks, before.Switches.ShowMarks);
+  EXPECT_EQ(state.Display.ShowPlanets, before.Display.ShowPlanets);
+  EXPECT_EQ(state.Display.ShowNebulae, before.Display.ShowNebulae);
+  EXPECT_EQ(state.Display.ShowMarks, before.Display.ShowMarks);
   QTest::mouseClick(Button("Command1"), Qt::LeftButton);
   EXPECT_NE(Picture(), first);
 }
@@ -451,7 +458,7 @@ TEST_F(MainWindowTest, ChartOpensFromTheZoomedViewOnly) {
   EXPECT_EQ(chartsOpened, 3);
   EXPECT_EQ(busy.shown, busyBefore);
   EXPECT_EQ(Picture(), zoomed);
-  EXPECT_EQ(shared.Settings.MarkFileName, "typed.mrk");
+  EXPECT_EQ(state.Display.MarkFileName, "typed.mrk");
 
   // The right button opens the chart and then turns the view.
   PressView(900, 300, Qt::RightButton);
@@ -466,7 +473,7 @@ TEST_F(MainWindowTest, VariousSettingHandsTheMarkFileBoxOnWithoutRedrawing) {
   Type("Text3", "/tmp/other.mrk");
   QTest::mouseClick(Button("Command4"), Qt::LeftButton);
   EXPECT_EQ(settingsOpened, 1);
-  EXPECT_EQ(shared.Settings.MarkFileName, "/tmp/other.mrk");
+  EXPECT_EQ(state.Display.MarkFileName, "/tmp/other.mrk");
   EXPECT_EQ(busy.shown, 1);
 
   window->SetMarkFileBox("chosen.mrk");

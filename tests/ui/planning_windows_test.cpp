@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QCompleter>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -14,6 +15,7 @@
 
 #include "horizon/main_view.h"
 #include "ui/altitude_plot_window.h"
+#include "ui/form_controls.h"
 #include "ui/main_window_support.h"
 #include "ui/object_card_window.h"
 #include "ui/search_box.h"
@@ -109,9 +111,11 @@ TEST_F(PlanningWindowsTest, TheCardTurnsTheViewAndCentresTheChart) {
   // Vega's catalogue place, taken to the frame the chart draws: its place of
   // date under the true sky.
   const J2000Place vega{279.2347, 38.7837};
-  const DrawnPlace centre = flow.Shared().HandOver.Sky.Catalogue.Drawn(vega);
-  EXPECT_NEAR(flow.Shared().HandOver.CentreRa, centre.Ra, 1e-9);
-  EXPECT_NEAR(flow.Shared().HandOver.CentreDec, centre.Dec, 1e-9);
+  const ChartView& chart = flow.Chart()->View();
+  const DrawnPlace centre = chart.Sky.Catalogue.Drawn(vega);
+  // The opening keeps whole minutes and a tenth of a degree.
+  EXPECT_NEAR(CentreRaDegrees(chart.Centre), centre.Ra, 0.126);
+  EXPECT_NEAR(chart.Centre.CentreDec, centre.Dec, 0.051);
   // Which is the place of date the card shows, not the J2000 one.
   EXPECT_GT(std::fabs(centre.Ra - vega.Ra), 0.1);
   // The card offers the telescope the catalogue place.
@@ -188,7 +192,7 @@ TEST_F(DamagedNamesTest, TheListDropsDownAndTheFaultIsShownOnce) {
 // it culminates at -20 deg): the list covers the 24 hours from noon and the
 // title says why.
 TEST_F(PlanningWindowsTest, TonightInAPolarNightListsTheWholeDay) {
-  flow.Shared().Settings.Latitude = 89;
+  flow.State().Place.Latitude = 89;
   Planning().ShowTonight();
   TonightWindow* tonight = Planning().Tonight();
   ASSERT_NE(tonight, nullptr);
@@ -196,6 +200,37 @@ TEST_F(PlanningWindowsTest, TonightInAPolarNightListsTheWholeDay) {
             QString::fromUtf8("Tonight: 2024-01-16 12:00 to 2024-01-17 12:00, dark all day: the "
                               "Sun stays below -18°"));
   EXPECT_GT(tonight->Table().rowCount(), 10);
+}
+
+// The window at La Paz, 3640 m, with a 0.5 degree dip set in kestrava.conf.
+class HighPlaceCardTest : public PlanningWindowsTest {
+ protected:
+  HighPlaceCardTest() {
+    dir.Write("KESTRAV.INI", " -68.1193\n -16.4897\n\"markfile.mrk\"\n .7\n .7\n .5\n");
+    dir.Write("kestrava.conf", "zone = UTC\nelevation = 3640\nhorizon_dip_deg = 0.5\n");
+  }
+  // Minutes after midnight of a card's "HH:MM".
+  static int Minutes(const QString& text) {
+    return text.left(2).toInt() * 60 + text.mid(3, 2).toInt();
+  }
+};
+
+// The card takes the place's dip as find does: on 2026-01-15 the Sun rises
+// at 10:09:36 and sets at 23:14:07 UT below the dipped horizon (PyEphem, by
+// tools/reference_rise_set.py --high-places; 10:11:52 and 23:11:51 on the
+// standard one).
+TEST_F(HighPlaceCardTest, TheCardsSunRisesAndSetsBelowTheDippedHorizon) {
+  QLineEdit* date = FindControl<QLineEdit>(flow.Main(), "Text1");
+  date->setText(QStringLiteral("2026-01-15"));
+  QTest::keyClick(date, Qt::Key_Return);
+  Type("Sun");
+  QTest::keyClick(&Search(), Qt::Key_Return);
+  ObjectCardWindow* card = Planning().Card();
+  ASSERT_NE(card, nullptr);
+  ASSERT_EQ(card->Title(), "Sun");
+  // The card shows the minute nearest the event.
+  EXPECT_NEAR(Minutes(card->Value("Rise")), 10 * 60 + 9.6, 1) << card->Value("Rise").toStdString();
+  EXPECT_NEAR(Minutes(card->Value("Set")), 23 * 60 + 14.1, 1) << card->Value("Set").toStdString();
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The settings dialog's place search, elevation and zone: typing letters
 // lists the best matches of the world city list, picking one fills the boxes,
 // and confirming saves KESTRAV.INI's place and kestrava.conf's name,
-// elevation and zone.
+// elevation, zone and horizon dip.
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
@@ -27,10 +27,10 @@ class SettingsDialogPlaceTest : public ::testing::Test {
   void SetUp() override {
     std::filesystem::copy_file(std::filesystem::path(KESTRAVA_DATA_DIR) / kCityListFileName,
                                work.Path() / kCityListFileName);
-    shared.Settings = {140, 35, "markfile.mrk", 0.7, 0.7, 0.5f};
-    shared.Place.Zone = "UTC+09:00";
-    ASSERT_TRUE(WriteSettingsFile(work.Path() / kSettingsFileName, SettingsFrom(shared), messages));
-    dialog = new SettingsDialog(shared, messages, work.Path(), [](const std::string&) {});
+    TakeSettings({140, 35, "markfile.mrk", 0.7, 0.7, 0.5f}, state);
+    state.Place.Zone = "UTC+09:00";
+    ASSERT_TRUE(WriteSettingsFile(work.Path() / kSettingsFileName, SettingsOf(state), messages));
+    dialog = new SettingsDialog(store, messages, [](const std::string&) {});
     dialog->SetPlaceChanged([this] { ++placeChanges; });
     dialog->Open();
   }
@@ -59,7 +59,8 @@ class SettingsDialogPlaceTest : public ::testing::Test {
   void Save() { QTest::mouseClick(Find<QPushButton>("Command3"), Qt::LeftButton); }
 
   TempDir work;
-  SharedValues shared;
+  ObservingStore store{work.Path()};
+  ObservingState& state = store.State();
   CollectedMessages messages;
   QPointer<SettingsDialog> dialog;
   int placeChanges = 0;
@@ -82,15 +83,15 @@ TEST_F(SettingsDialogPlaceTest, TypedLettersListTheBestMatchesAndAPickFillsThePl
   Save();
   EXPECT_TRUE(messages.All().empty()) << messages.All()[0];
   EXPECT_EQ(placeChanges, 1);
-  EXPECT_EQ(shared.Place.Name, "São Paulo");
-  EXPECT_EQ(shared.Place.Zone, "America/Sao_Paulo");
+  EXPECT_EQ(state.Place.Name, "São Paulo");
+  EXPECT_EQ(state.Place.Zone, "America/Sao_Paulo");
   const std::optional<Settings> ini = ReadSettingsFile(work.Path() / kSettingsFileName, messages);
   ASSERT_TRUE(ini);
   EXPECT_NEAR(ini->Longitude, -46.64, 0.01);
   const ConfSettings conf = ReadConfFile(work.Path() / kConfFileName, messages);
   EXPECT_EQ(conf.PlaceName, "São Paulo");
   EXPECT_EQ(conf.Zone, "America/Sao_Paulo");
-  EXPECT_EQ(conf.ElevationMetres, shared.Place.ElevationMetres);
+  EXPECT_EQ(conf.ElevationMetres, state.Place.ElevationMetres);
 }
 
 TEST_F(SettingsDialogPlaceTest, CoordinatesInCompassFormElevationAndZoneAreSaved) {
@@ -100,11 +101,33 @@ TEST_F(SettingsDialogPlaceTest, CoordinatesInCompassFormElevationAndZoneAreSaved
   Find<QLineEdit>("ZoneBox")->setText(QStringLiteral("America/New_York"));
   Save();
   EXPECT_TRUE(messages.All().empty()) << messages.All()[0];
-  EXPECT_NEAR(shared.Settings.Longitude, -(74 + 22 / 3600.0), 1e-9);
-  EXPECT_NEAR(shared.Settings.Latitude, 40 + 42 / 60.0 + 46 / 3600.0, 1e-9);
-  EXPECT_EQ(shared.Place.ElevationMetres, 10);
+  EXPECT_NEAR(state.Place.Longitude, -(74 + 22 / 3600.0), 1e-9);
+  EXPECT_NEAR(state.Place.Latitude, 40 + 42 / 60.0 + 46 / 3600.0, 1e-9);
+  EXPECT_EQ(state.Place.ElevationMetres, 10);
   EXPECT_EQ(placeChanges, 1);
   EXPECT_EQ(ReadConfFile(work.Path() / kConfFileName, messages).Zone, "America/New_York");
+}
+
+// The dip is the observer's own: a city picked from the list leaves it alone.
+TEST_F(SettingsDialogPlaceTest, TheHorizonDipIsSavedAndAPickedCityKeepsIt) {
+  EXPECT_EQ(Box("HorizonDipBox"), "0");
+  Type("HorizonDipBox", QStringLiteral("6"));
+  Save();
+  ASSERT_EQ(messages.All().size(), 1u);
+  EXPECT_EQ(messages.All()[0],
+            "Horizon dip: 6 is outside 0..5 degrees; the previous value 0 is kept");
+  EXPECT_EQ(Box("HorizonDipBox"), "0");
+  EXPECT_FALSE(std::filesystem::exists(work.Path() / kConfFileName));
+
+  Type("HorizonDipBox", QStringLiteral("0.5"));
+  Type("PlaceBox", QStringLiteral("la paz"));
+  Pick(0);
+  EXPECT_EQ(Box("HorizonDipBox"), "0.5");
+  Save();
+  EXPECT_EQ(messages.All().size(), 1u) << messages.All().back();
+  EXPECT_EQ(placeChanges, 1);
+  EXPECT_EQ(state.Place.HorizonDipDeg, 0.5);
+  EXPECT_EQ(ReadConfFile(work.Path() / kConfFileName, messages).HorizonDipDeg, 0.5);
 }
 
 TEST_F(SettingsDialogPlaceTest, AZoneTheTimeZoneDataDoesNotKnowIsRefusedAndNothingSaved) {
@@ -120,6 +143,21 @@ TEST_F(SettingsDialogPlaceTest, AZoneTheTimeZoneDataDoesNotKnowIsRefusedAndNothi
   EXPECT_EQ(Box("ZoneBox"), "UTC+09:00");
   EXPECT_EQ(placeChanges, 0);
   EXPECT_FALSE(std::filesystem::exists(work.Path() / kConfFileName));
+}
+
+TEST_F(SettingsDialogPlaceTest, AZoneNameOutsideTheZoneDatabaseIsRefusedWithTheClosestNames) {
+  Find<QLineEdit>("ZoneBox")->setText(QStringLiteral("Tokio"));
+  Save();
+  ASSERT_EQ(messages.All().size(), 1u);
+  EXPECT_EQ(messages.All()[0],
+            "Zone: \"Tokio\" is neither a time zone such as Europe/Berlin nor an offset such as "
+            "UTC+09:00 (did you mean Asia/Tokyo?); the previous zone \"UTC+09:00\" is kept");
+  EXPECT_EQ(state.Place.Zone, "UTC+09:00");
+  // The database's own alias is a zone.
+  Find<QLineEdit>("ZoneBox")->setText(QStringLiteral("Japan"));
+  Save();
+  EXPECT_EQ(messages.All().size(), 1u);
+  EXPECT_EQ(state.Place.Zone, "Japan");
 }
 
 }  // namespace

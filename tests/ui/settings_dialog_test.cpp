@@ -28,14 +28,14 @@ class SettingsDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(work_.isValid());
-    shared_.Settings.Longitude = 140;
-    shared_.Settings.Latitude = 35;
-    shared_.Settings.MarkFileName = "markfile.mrk";
-    shared_.Settings.ZoomDownFactor = 0.7;
-    shared_.Settings.CcdFrameWidth = 0.7;
-    shared_.Settings.CcdFrameHeight = 0.5f;
+    state_.Place.Longitude = 140;
+    state_.Place.Latitude = 35;
+    state_.Display.MarkFileName = "markfile.mrk";
+    state_.Display.ZoomDownFactor = 0.7;
+    state_.Optics.FrameWidthDeg = 0.7;
+    state_.Optics.FrameHeightDeg = 0.5f;
     Touch("markfile.mrk");
-    ASSERT_TRUE(WriteSettingsFile(SettingsPath(), SettingsFrom(shared_), messages_));
+    ASSERT_TRUE(WriteSettingsFile(SettingsPath(), SettingsOf(state_), messages_));
   }
   void TearDown() override { delete dialog_.data(); }
 
@@ -52,7 +52,7 @@ class SettingsDialogTest : public ::testing::Test {
   }
 
   SettingsDialog& Open() {
-    dialog_ = new SettingsDialog(shared_, messages_, WorkDir(),
+    dialog_ = new SettingsDialog(store_, messages_,
                                  [this](const std::string& path) { accepted_.push_back(path); });
     dialog_->Open();
     return *dialog_;
@@ -96,7 +96,8 @@ class SettingsDialogTest : public ::testing::Test {
   std::optional<Settings> SavedSettings() { return ReadSettingsFile(SettingsPath(), messages_); }
 
   QTemporaryDir work_;
-  SharedValues shared_;
+  ObservingStore store_{work_.path().toStdString()};
+  ObservingState& state_ = store_.State();
   CollectedMessages messages_;
   std::vector<std::string> accepted_;
   QPointer<SettingsDialog> dialog_;
@@ -133,11 +134,12 @@ TEST_F(SettingsDialogTest, LaidOutAsTheFormWithFocusOnTheUpperOk) {
   // Tab order starts at the upper "OK", then the drive, directory and file
   // lists; the method choice comes last, beside the latitude.
   const QStringList stops = TabStops(Find<QPushButton>("Command1"));
-  EXPECT_EQ(stops.join(' ').toStdString(),
-            "Command1 Drive1 Dir1 File1 Text1 Command2 Text2 Text3 Command3 Command4 Command5 "
-            "Command6 Text4 Text5 Command7 PlaceBox PlaceMatches ElevationBox ZoneBox "
-            "MethodChoice Optics1 Optics2 Optics3 Optics4 Optics5 Optics6 Optics7 Optics8 Optics9 "
-            "Optics10 Optics11 Optics12 Optics13 Optics14 Optics16");
+  EXPECT_EQ(
+      stops.join(' ').toStdString(),
+      "Command1 Drive1 Dir1 File1 Text1 Command2 Text2 Text3 Command3 Command4 Command5 "
+      "Command6 Text4 Text5 Command7 PlaceBox PlaceMatches ElevationBox ZoneBox HorizonDipBox "
+      "MethodChoice Optics1 Optics2 Optics3 Optics4 Optics5 Optics6 Optics7 Optics8 Optics9 "
+      "Optics10 Optics11 Optics12 Optics13 Optics14 Optics16");
   EXPECT_EQ(Find<QComboBox>("MethodChoice")->geometry(), QRect(168, 296, 153, 26));
 }
 
@@ -159,14 +161,14 @@ TEST_F(SettingsDialogTest, OpticsAreSavedToTheConfFileAndGiveTheFrame) {
   EXPECT_EQ(Find<QLabel>("Optics15")->text(), "frame 1.87 x 1.41deg 1.46\"/px PA 30");
   const ConfSettings conf = ReadConfFile(WorkDir() / "kestrava.conf", messages_);
   EXPECT_EQ(conf.PlaceName, "Tokyo");
-  EXPECT_EQ(conf.TelescopeFocalMm, 530);
-  EXPECT_EQ(conf.SensorWidthMm, 17.3);
-  EXPECT_EQ(conf.FrameRotationDeg, 30);
-  EXPECT_TRUE(conf.ShowCameraRectangle);
+  EXPECT_EQ(conf.Optics.TelescopeFocalMm, 530);
+  EXPECT_EQ(conf.Optics.SensorWidthMm, 17.3);
+  EXPECT_EQ(conf.Optics.FrameRotationDeg, 30);
+  EXPECT_TRUE(conf.Optics.ShowCameraRectangle);
   EXPECT_TRUE(messages_.All().empty());
 }
 
-TEST_F(SettingsDialogTest, OpeningShowsTheSharedSettings) {
+TEST_F(SettingsDialogTest, OpeningShowsTheObservingState) {
   Open();
   EXPECT_EQ(Box("Text1"), "markfile.mrk");
   EXPECT_EQ(Box("Text2"), "140");
@@ -186,7 +188,7 @@ TEST_F(SettingsDialogTest, MethodChoiceTakesEffectAndIsSavedInTheConfFile) {
        {std::tuple{1, SkyMethod::Classic, "classic"}, std::tuple{0, SkyMethod::True, "true"}}) {
     choice->setCurrentIndex(row);
     emit choice->activated(row);
-    EXPECT_EQ(shared_.Settings.Method, method) << saved;
+    EXPECT_EQ(state_.Method, method) << saved;
     EXPECT_EQ(ReadConfFile(WorkDir() / kConfFileName, messages_).Method, method) << saved;
   }
   EXPECT_TRUE(messages_.All().empty());
@@ -206,7 +208,7 @@ TEST_F(SettingsDialogTest, StoredPathPlacesTheLists) {
       {InWork("gone/my.mrk"), InWork("."), ""},
   };
   for (const auto& c : cases) {
-    shared_.Settings.MarkFileName = c.stored;
+    state_.Display.MarkFileName = c.stored;
     Open();
     EXPECT_EQ(ListedDirectory().toStdString(),
               QDir::cleanPath(QString::fromStdString(c.directory)).toStdString());
@@ -245,32 +247,32 @@ TEST_F(SettingsDialogTest, EnteringADirectoryListsItsFiles) {
 }
 
 TEST_F(SettingsDialogTest, ZoomButtonsStepAtOnceWithinLimits) {
-  shared_.Settings.ZoomDownFactor = 1;
+  state_.Display.ZoomDownFactor = 1;
   Open();
   Click("Command6");
-  EXPECT_EQ(shared_.Settings.ZoomDownFactor, 1);
+  EXPECT_EQ(state_.Display.ZoomDownFactor, 1);
   for (int i = 0; i < 5; ++i) Click("Command5");
-  EXPECT_EQ(shared_.Settings.ZoomDownFactor, 0.5);
+  EXPECT_EQ(state_.Display.ZoomDownFactor, 0.5);
   EXPECT_EQ(Find<QLabel>("Label3")->text(), "zoom = x 2 / down = x .5");
   Click("Command5");
-  EXPECT_EQ(shared_.Settings.ZoomDownFactor, 0.5);
+  EXPECT_EQ(state_.Display.ZoomDownFactor, 0.5);
   Click("Command6");
   Click("Command6");
-  EXPECT_EQ(shared_.Settings.ZoomDownFactor, 0.7);
+  EXPECT_EQ(state_.Display.ZoomDownFactor, 0.7);
   Click("Command6");
-  EXPECT_EQ(shared_.Settings.ZoomDownFactor, 0.8);
+  EXPECT_EQ(state_.Display.ZoomDownFactor, 0.8);
 }
 
 TEST_F(SettingsDialogTest, CancelKeepsTheZoomStepButNotTheFile) {
   for (const char* cancel : {"Command2", "Command4"}) {
-    shared_.Settings.ZoomDownFactor = 0.7;
+    state_.Display.ZoomDownFactor = 0.7;
     Open();
     Type("Text2", "10");
     Click("Command5");
     Click(cancel);
     EXPECT_TRUE(Closed()) << cancel;
-    EXPECT_EQ(shared_.Settings.ZoomDownFactor, 0.6);
-    EXPECT_EQ(shared_.Settings.Longitude, 140);
+    EXPECT_EQ(state_.Display.ZoomDownFactor, 0.6);
+    EXPECT_EQ(state_.Place.Longitude, 140);
     EXPECT_TRUE(accepted_.empty());
     EXPECT_EQ(SavedSettings()->ZoomDownFactor, 0.7);
   }
@@ -291,7 +293,7 @@ TEST_F(SettingsDialogTest, WesternAndSouthernPlacesAreKeptAndNonNumbersRefused) 
   Type("Text3", "-33.9");
   Click("Command1");
   EXPECT_TRUE(Closed());
-  EXPECT_EQ(shared_.Settings.Longitude, -74);
+  EXPECT_EQ(state_.Place.Longitude, -74);
   EXPECT_EQ(SavedSettings()->Longitude, -74);
   EXPECT_EQ(SavedSettings()->Latitude, -33.9);
 }
@@ -300,10 +302,10 @@ TEST_F(SettingsDialogTest, WesternAndSouthernPlacesAreKeptAndNonNumbersRefused) 
 // comma an untouched confirmation still saves the same numbers.
 TEST_F(SettingsDialogTest, AnUntouchedConfirmationSavesTheSameNumbersUnderADecimalComma) {
   KESTRAVA_UNDER_DECIMAL_COMMA(locale);
-  shared_.Settings.Longitude = 139.75;
-  shared_.Settings.Latitude = 35.5;
-  shared_.Settings.CcdFrameWidth = 1e-6;
-  shared_.Settings.CcdFrameHeight = 0.25f;
+  state_.Place.Longitude = 139.75;
+  state_.Place.Latitude = 35.5;
+  state_.Optics.FrameWidthDeg = 1e-6;
+  state_.Optics.FrameHeightDeg = 0.25f;
   Open();
   Click("Command7");
   EXPECT_TRUE(messages_.All().empty());
@@ -332,7 +334,7 @@ TEST_F(SettingsDialogTest, EveryConfirmationSavesAndHandsThePathOn) {
     EXPECT_EQ(saved->MarkFileName, "chosen.mrk");
     EXPECT_EQ(saved->CcdFrameWidth, 1.5);
     // The dialog only reads MarkFileName; the main window copies its box later.
-    EXPECT_EQ(shared_.Settings.MarkFileName, "markfile.mrk");
+    EXPECT_EQ(state_.Display.MarkFileName, "markfile.mrk");
   }
 }
 
@@ -347,7 +349,7 @@ TEST_F(SettingsDialogTest, EnterTakesThePathWithoutSaving) {
     QTest::keyClick(target, Qt::Key_Return);
     EXPECT_TRUE(Closed()) << control;
     EXPECT_EQ(accepted_, std::vector<std::string>{"typed.mrk"}) << control;
-    EXPECT_EQ(shared_.Settings.Longitude, 140);
+    EXPECT_EQ(state_.Place.Longitude, 140);
     EXPECT_EQ(SavedSettings()->Longitude, 140);
   }
 }

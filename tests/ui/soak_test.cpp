@@ -26,8 +26,8 @@
 #include "common/palette.h"
 #include "horizon/main_view.h"
 #include "horizon/view_projection.h"
+#include "render/qimage_surface.h"
 #include "ui/main_window_support.h"
-#include "ui/qimage_surface.h"
 #include "ui/surface_widget.h"
 #include "ui/window_flow.h"
 

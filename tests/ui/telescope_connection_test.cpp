@@ -16,8 +16,8 @@ LinkSettings SettingsFor(int port) {
   LinkSettings settings;
   settings.Host = "127.0.0.1";
   settings.Port = port;
-  settings.LatitudeDeg = 52.5;
-  settings.LongitudeDeg = -1.9;
+  settings.Place.Latitude = 52.5;
+  settings.Place.Longitude = -1.9;
   settings.Now = [] { return std::chrono::sys_days{std::chrono::year{2026} / 12 / 20}; };
   settings.Frames = testing::ErfaFrameConversion();
   return settings;
@@ -38,10 +38,11 @@ TEST(TelescopeConnection, RequestsRunOffTheGuiThreadAndChangesArriveOnIt) {
     EXPECT_EQ(changedOn, QThread::currentThreadId());
     EXPECT_EQ(connection.Snapshot().Mount.Device, "Telescope Simulator");
 
-    connection.Sync({10.0, 12.0});
+    connection.Sync(J2000Place::FromHours(10.0, 12.0));
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
-          return SeparationDeg(connection.Snapshot().Mount.J2000, {10.0, 12.0}) < 0.01;
+          return SeparationDeg(connection.Snapshot().Mount.J2000,
+                               J2000Place::FromHours(10.0, 12.0)) < 0.01;
         },
         10000));
   }
@@ -52,7 +53,7 @@ TEST(TelescopeConnection, AServerThatIsNotThereIsAMessageAndTheLoopRunsOn) {
   TelescopeConnection connection(SettingsFor(testing::FreePort()));
   QSignalSpy problems(&connection, &TelescopeConnection::LinkProblem);
   connection.Connect();
-  connection.GoTo({1, 1});
+  connection.GoTo(J2000Place::FromHours(1, 1));
   ASSERT_TRUE(QTest::qWaitFor([&] { return problems.count() == 2; }, 5000));
   EXPECT_TRUE(problems.at(0).at(0).toString().startsWith("No INDI server answers"));
   EXPECT_TRUE(problems.at(1).at(0).toString().contains("no mount is connected"));

@@ -25,10 +25,12 @@
 namespace kestrava {
 namespace {
 
-// The mount is pointed for this instant; any will do, as the place sent and
-// the place reported go through the frame of the same one.
+// The mount is pointed for this instant: the place sent and the place
+// reported go through the frame of the same one. At 21 h in Tokyo Orion,
+// where the tests slew, stands in the east of the shipped place (35° N,
+// 140° E), and a target below the horizon is asked about.
 std::chrono::system_clock::time_point MountClock() {
-  return std::chrono::sys_days{std::chrono::year{2026} / 12 / 20};
+  return std::chrono::sys_days{std::chrono::year{2026} / 12 / 20} + std::chrono::hours{12};
 }
 
 // The simulator tracks the real sky: at some hours of the day the short move
@@ -84,9 +86,7 @@ class TelescopeWindowTest : public ::testing::Test {
 
   // The chart opened on a centre of the sky, 40 degrees high.
   ChartWindow* OpenChartAt(double ra, double dec) {
-    flow.Shared().HandOver.CentreRa = ra;
-    flow.Shared().HandOver.CentreDec = dec;
-    flow.OpenChart();
+    flow.OpenChart({ra, dec});
     EXPECT_TRUE(QTest::qWaitForWindowExposed(flow.Chart()));
     return flow.Chart();
   }
@@ -114,9 +114,7 @@ class TelescopeWindowTest : public ::testing::Test {
   }
 
   const MountState& Mount() { return flow.Telescope().Snapshot().Mount; }
-  double ArcsecFrom(J2000Place place) {
-    return SeparationDeg(Mount().J2000, {place.Ra / 15, place.Dec}) * 3600;
-  }
+  double ArcsecFrom(J2000Place place) { return SeparationDeg(Mount().J2000, place) * 3600; }
 
   ShippedWorkDir dir;
   WindowFlow flow{dir.Path(), FixedInstant(), MountClock};
@@ -133,7 +131,7 @@ TEST_F(TelescopeWindowTest, SlewHereFromTheChartMovesTheMountAndItsReticleThenEs
   // A 40 degree chart: 137.5 units a degree.
   const J2000Place synced = PickOnChart(3500 + 3 * 137.5, 2750, "SyncHere");
   ASSERT_TRUE(QTest::qWaitFor([&] { return ArcsecFrom(synced) < 5; }, 10000));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return flow.Shared().Mount.has_value(); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flow.State().Mount.has_value(); }, 5000));
   const int before = ReticlePixels(chart->Picture().Picture());
   EXPECT_GT(before, 0) << "the reticle at the synced place";
 
@@ -146,11 +144,7 @@ TEST_F(TelescopeWindowTest, SlewHereFromTheChartMovesTheMountAndItsReticleThenEs
   // The reticle is drawn at the mount's place on the chart: it moved there.
   ASSERT_TRUE(QTest::qWaitFor(
       [&] {
-        return flow.Shared().Mount &&
-               SeparationDeg({flow.Shared().Mount->Place.Ra / 15, flow.Shared().Mount->Place.Dec},
-                             {target.Ra / 15, target.Dec}) *
-                       3600 <
-                   5;
+        return flow.State().Mount && SeparationDeg(flow.State().Mount->Place, target) * 3600 < 5;
       },
       5000));
   const QImage picture = chart->Picture().Picture();
@@ -158,8 +152,8 @@ TEST_F(TelescopeWindowTest, SlewHereFromTheChartMovesTheMountAndItsReticleThenEs
                   static_cast<int>((2750 - 2 * 137.5) * picture.height() / 5500));
   EXPECT_GT(ReticlePixels(picture.copy(at.x() - 25, at.y() - 25, 50, 50)), 20);
   // The camera's frame comes from the simulator's sensor and focal length.
-  ASSERT_TRUE(flow.Shared().Mount->CameraFrame.has_value());
-  EXPECT_GT(flow.Shared().Mount->CameraFrame->WidthDeg, 0);
+  ASSERT_TRUE(flow.State().Mount->CameraFrame.has_value());
+  EXPECT_GT(flow.State().Mount->CameraFrame->WidthDeg, 0);
   EXPECT_NE(FindControl<QLabel>(flow.TelescopeWin(), "TelescopeJ2000")->text(), "-");
   // The main view draws it too: Orion stands in the west at its instant.
   EXPECT_GT(ReticlePixels(flow.Main()->Picture().Picture()), mainBefore + 20);
@@ -192,8 +186,8 @@ TEST_F(TelescopeWindowTest, ShiftRightOnTheViewOffersTheTelescopeAndItsWindowKee
   ConnectTo(port);
   CollectedMessages unused;
   const ConfSettings conf = ReadConfFile(dir.Path() / kConfFileName, unused);
-  EXPECT_EQ(conf.TelescopeHost, "127.0.0.1");
-  EXPECT_EQ(conf.TelescopePort, port);
+  EXPECT_EQ(conf.Telescope.Host, "127.0.0.1");
+  EXPECT_EQ(conf.Telescope.Port, port);
 }
 
 TEST_F(TelescopeWindowTest, AServerKilledOrNotThereIsAMessageAndTheProgramGoesOn) {
@@ -208,20 +202,79 @@ TEST_F(TelescopeWindowTest, AServerKilledOrNotThereIsAMessageAndTheProgramGoesOn
   ASSERT_TRUE(server.Ready()) << server.Log();
   ConnectTo(server.Port());
   ASSERT_TRUE(QTest::qWaitFor([&] { return flow.Telescope().Ready(); }, 10000)) << server.Log();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return flow.Shared().Mount.has_value(); }, 5000));
-  flow.Telescope().SlewTo({Mount().J2000.RaHours * 15 + 30, Mount().J2000.DecDeg});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flow.State().Mount.has_value(); }, 5000));
+  flow.Telescope().SlewTo({Mount().J2000.Ra + 30, Mount().J2000.Dec});
   ASSERT_TRUE(QTest::qWaitFor([&] { return Mount().Slewing; }, 5000));
   server.Kill();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !flow.Messages().Shown().empty(); }, 5000));
   EXPECT_NE(flow.Messages().Shown()[0].find("INDI server"), std::string::npos)
       << flow.Messages().Shown()[0];
   // The reticle goes with the link; the windows go on drawing.
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !flow.Shared().Mount.has_value(); }, 5000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !flow.State().Mount.has_value(); }, 5000));
   EXPECT_EQ(FindControl<QLabel>(flow.TelescopeWin(), "TelescopeLink")->text(),
             "lost: the server went away");
   FindControl<QAbstractButton>(flow.Main(), "Command1")->click();
   EXPECT_TRUE(ShowsSky(flow.Main()->Picture().Picture()));
   EXPECT_TRUE(server.Stop()) << "no process of the server is left";
+}
+
+TEST_F(TelescopeWindowTest, AStoppedServerShowsTheLinkAndItsNumbersAsStaleUntilItAnswers) {
+  testing::IndiServer server({"indi_simulator_telescope"});
+  ASSERT_TRUE(server.Ready()) << server.Log();
+  Start();
+  flow.Telescope().StaleAfter = std::chrono::seconds(1);
+  ConnectTo(server.Port());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flow.Telescope().Ready(); }, 10000)) << server.Log();
+  const auto label = [&](const char* name) {
+    return FindControl<QLabel>(flow.TelescopeWin(), name);
+  };
+  ASSERT_TRUE(QTest::qWaitFor([&] { return label("TelescopeJ2000")->text() != "-"; }, 5000));
+
+  server.Pause();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flow.Telescope().Snapshot().Stale; }, 5000));
+  EXPECT_EQ(label("TelescopeLink")->text(), "stale: the server has not answered for over 1 s");
+  for (const char* name : {"TelescopeJ2000", "TelescopeOfDate", "TelescopeState"}) {
+    EXPECT_TRUE(label(name)->text().endsWith("(stale)")) << name;
+    EXPECT_FALSE(label(name)->isEnabled()) << name;
+  }
+  server.Resume();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return label("TelescopeLink")->text() == "connected"; }, 5000));
+  EXPECT_FALSE(label("TelescopeJ2000")->text().contains("stale"));
+  EXPECT_TRUE(label("TelescopeJ2000")->isEnabled());
+  EXPECT_TRUE(server.Stop());
+}
+
+TEST_F(TelescopeWindowTest, ATargetBelowTheHorizonIsSlewedToOnlyWhenTheUserSaysYes) {
+  testing::IndiServer server({"indi_simulator_telescope"});
+  ASSERT_TRUE(server.Ready()) << server.Log();
+  Start();
+  ConnectTo(server.Port());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flow.Telescope().Ready(); }, 10000)) << server.Log();
+  // At the mount's instant the sidereal time of the place is near 3h20m:
+  // 15h20m on the equator is at its lowest, and the south pole never rises.
+  struct Case {
+    J2000Place Target;
+    std::string Question;
+  } cases[] = {
+      {{230, 0}, "below the horizon at latitude 35.0\u00b0, longitude 140.0\u00b0. Slew anyway?"},
+      {{180, -89}, "The target never rises at latitude 35.0\u00b0: at its highest it stays "},
+  };
+  for (const Case& c : cases) {
+    flow.Messages().SetQuietAnswer(false);
+    EXPECT_FALSE(flow.Telescope().SlewTo(c.Target));
+    ASSERT_FALSE(flow.Messages().Asked().empty());
+    EXPECT_NE(flow.Messages().Asked().back().find(c.Question), std::string::npos)
+        << flow.Messages().Asked().back();
+  }
+  EXPECT_TRUE(flow.Messages().Asked()[0].starts_with("The target is now "))
+      << flow.Messages().Asked()[0];
+  EXPECT_FALSE(Mount().Slewing);
+  flow.Messages().SetQuietAnswer(true);
+  EXPECT_TRUE(flow.Telescope().SlewTo(cases[0].Target));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Mount().Slewing; }, 5000));
+  EXPECT_EQ(flow.Messages().Asked().size(), 3u);
+  flow.Telescope().Abort();
+  EXPECT_TRUE(server.Stop());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -102,7 +103,7 @@ TEST_F(WindowFlowTest, VariousSettingTwiceBringsTheSameDialogWithItsTypedText) {
   SettingsDialog* dialog = flow.Dialog();
   ASSERT_NE(dialog, nullptr);
   EXPECT_TRUE(dialog->isVisible());
-  EXPECT_EQ(flow.Shared().Settings.MarkFileName, "typed.mrk");
+  EXPECT_EQ(flow.State().Display.MarkFileName, "typed.mrk");
 
   Box(dialog, "Text2")->setText("99");
   QTest::mouseClick(Button(Main(), "Command4"), Qt::LeftButton);
@@ -125,7 +126,7 @@ TEST_F(WindowFlowTest, ConfirmedDialogFillsTheMarkFileBoxAndRedrawsNothing) {
 
   EXPECT_EQ(flow.Dialog(), nullptr);
   EXPECT_EQ(Box(Main(), "Text3")->text().toStdString(), chosen);
-  EXPECT_DOUBLE_EQ(flow.Shared().Settings.Longitude, 10);
+  EXPECT_DOUBLE_EQ(flow.State().Place.Longitude, 10);
   EXPECT_EQ(Picture(), first);
   // The new place shows at the next redraw.
   QTest::mouseClick(Button(Main(), "Command1"), Qt::LeftButton);
@@ -152,6 +153,32 @@ TEST_F(WindowFlowTest, ASavedZoneShowsTheSameInstantOnItsClockAtOnce) {
   EXPECT_NEAR(Main()->View().Sky.At.Mjd, mjd, 1e-9);
   EXPECT_NE(ReadBytes(dir.Path() / "kestrava.conf").find("zone = America/New_York"),
             std::string::npos);
+}
+
+// kestrava.conf is read once for the run: its faults show once at the start,
+// and neither night mode, nor a chart, nor the settings dialog, nor the
+// telescope window shows them again; a toggle keeps the user's own text.
+TEST_F(WindowFlowTest, KestravaConfFaultsShowOnceAtTheStartAndNotAtANightModeToggle) {
+  const std::filesystem::path conf = dir.Path() / "kestrava.conf";
+  dir.Write("kestrava.conf", "zone = UTC+09:00\nelevation = 1e308\n");
+  Start();
+  const std::vector<std::string>& shown = flow.Messages().Shown();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NE(shown[0].find("1e308"), std::string::npos) << shown[0];
+
+  QAction* night = Main()->Menu().nightMode;
+  night->trigger();
+  EXPECT_NE(ReadBytes(conf).find("night_mode = yes"), std::string::npos) << ReadBytes(conf);
+  night->trigger();
+  EXPECT_NE(ReadBytes(conf).find("night_mode = no"), std::string::npos) << ReadBytes(conf);
+  OpenChartFromTheView();
+  ASSERT_NE(flow.Chart(), nullptr);
+  flow.OpenSettings();
+  ASSERT_NE(flow.Dialog(), nullptr);
+  flow.OpenTelescope();
+  ASSERT_NE(flow.TelescopeWin(), nullptr);
+  EXPECT_EQ(shown.size(), 1u) << shown.back();
+  EXPECT_NE(ReadBytes(conf).find("elevation = 1e308"), std::string::npos) << ReadBytes(conf);
 }
 
 TEST_F(WindowFlowTest, SecondChartOpeningReplacesTheFirst) {
@@ -221,9 +248,10 @@ TEST_F(WindowFlowTest, TheChartShowsTheMarkFileOfTheMainViewsLastRedraw) {
   OpenChartFromTheView();
   QPointer<ChartWindow> chart = flow.Chart();
   ASSERT_FALSE(chart.isNull());
-  const ChartHandOver& handOver = flow.Shared().HandOver;
-  dir.Write("centre.mrk", MarkLine(handOver.CentreRa, handOver.CentreDec, "Centre"));
-  dir.Write("elsewhere.mrk", MarkLine(handOver.CentreRa, -handOver.CentreDec - 60, "Far"));
+  const double ra = CentreRaDegrees(chart->View().Centre);
+  const double dec = chart->View().Centre.CentreDec;
+  dir.Write("centre.mrk", MarkLine(ra, dec, "Centre"));
+  dir.Write("elsewhere.mrk", MarkLine(ra, -dec - 60, "Far"));
   auto chartPicture = [&] {
     QTest::mouseClick(Button(chart, "Command2"), Qt::LeftButton);  // "Display"
     return FindControl<SurfaceWidget>(chart, "Picture1")->Picture().copy();

@@ -1,0 +1,79 @@
+#include "catalog/observing_state.h"
+
+#include <utility>
+
+namespace kestrava {
+
+void TakeSettings(const Settings& settings, ObservingState& state) {
+  state.Place.Longitude = settings.Longitude;
+  state.Place.Latitude = settings.Latitude;
+  state.Display.MarkFileName = settings.MarkFileName;
+  state.Display.ZoomDownFactor = settings.ZoomDownFactor;
+  state.Optics.FrameWidthDeg = settings.CcdFrameWidth;
+  state.Optics.FrameHeightDeg = settings.CcdFrameHeight;
+}
+
+void TakeConf(const ConfSettings& conf, ObservingState& state) {
+  state.Place.Name = conf.PlaceName;
+  state.Place.ElevationMetres = conf.ElevationMetres;
+  state.Place.HorizonDipDeg = conf.HorizonDipDeg;
+  state.Place.Zone = conf.Zone;
+  state.Method = conf.Method;
+  state.Optics.Kit = conf.Optics;
+  state.Display.NightMode = conf.NightMode;
+  state.Display.ClassicColours = conf.ClassicColours;
+  state.Display.ChartWindow = conf.ChartWindow;
+  state.Telescope = conf.Telescope;
+}
+
+Settings SettingsOf(const ObservingState& state) {
+  return {state.Place.Longitude,        state.Place.Latitude,       state.Display.MarkFileName,
+          state.Display.ZoomDownFactor, state.Optics.FrameWidthDeg, state.Optics.FrameHeightDeg};
+}
+
+ConfSettings ConfOf(const ObservingState& state) {
+  ConfSettings conf;
+  conf.PlaceName = state.Place.Name;
+  conf.ElevationMetres = state.Place.ElevationMetres;
+  conf.HorizonDipDeg = state.Place.HorizonDipDeg;
+  conf.Zone = state.Place.Zone;
+  conf.Method = state.Method;
+  conf.Optics = state.Optics.Kit;
+  conf.NightMode = state.Display.NightMode;
+  conf.ClassicColours = state.Display.ClassicColours;
+  conf.ChartWindow = state.Display.ChartWindow;
+  conf.Telescope = state.Telescope;
+  return conf;
+}
+
+ObservingStore::ObservingStore(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+void ObservingStore::LoadConf(MessageSink& messages) {
+  savedConf_ = ReadConfFile(folder_ / kConfFileName, messages);
+  TakeConf(savedConf_, state_);
+}
+
+bool ObservingStore::LoadSettingsFile(MessageSink& messages) {
+  const std::optional<Settings> settings = ReadSettingsFile(folder_ / kSettingsFileName, messages);
+  if (settings) TakeSettings(*settings, state_);
+  return settings.has_value();
+}
+
+bool ObservingStore::SaveSettingsFile(const std::string& markFileName, MessageSink& messages) {
+  Settings settings = SettingsOf(state_);
+  settings.MarkFileName = markFileName;
+  return WriteSettingsFile(folder_ / kSettingsFileName, settings, messages);
+}
+
+bool ObservingStore::SaveConf(MessageSink& messages) {
+  const std::filesystem::path file = folder_ / kConfFileName;
+  const ConfSettings now = ConfOf(state_);
+  // The faults of the file as it stands were told when it was loaded.
+  CollectedMessages toldAtLoad;
+  const ConfSettings onDisk = ReadConfFile(file, toldAtLoad);
+  if (!WriteConfFile(file, WithChangedKeys(onDisk, savedConf_, now), messages)) return false;
+  savedConf_ = now;
+  return true;
+}
+
+}  // namespace kestrava

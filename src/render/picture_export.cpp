@@ -1,0 +1,122 @@
+#include "render/picture_export.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "render/painter_surface.h"
+
+namespace kestrava {
+
+namespace {
+
+std::string Lower(std::string_view text) {
+  std::string out(text);
+  std::transform(out.begin(), out.end(), out.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return out;
+}
+
+// The title block is drawn in units of one screen pixel of the map.
+double BlockHeight(const PicturePage& page) {
+  return page.title ? TitleBlockHeight(*page.title) : 0;
+}
+
+}  // namespace
+
+// The map on top, the block below it across the map's width.
+void PaintPicture(const PicturePage& page, QPainter& painter, QRectF area, double pixel) {
+  const double blockHeight = BlockHeight(page) * pixel;
+  const QRectF mapArea(area.left(), area.top(), area.width(), area.height() - blockHeight);
+  const Rgb background = page.style.Shape(0);
+  painter.fillRect(area, ToQColor(background));
+  PainterSurface map(painter, page.logical, mapArea, page.style, pixel);
+  page.draw(map);
+  if (!page.title) return;
+  const QRectF blockArea(area.left(), mapArea.bottom(), area.width(), blockHeight);
+  const SurfaceSize blockLogical{blockArea.width() / pixel, blockArea.height() / pixel};
+  PainterSurface block(painter, blockLogical, blockArea, page.style, pixel);
+  TitleBlock title = *page.title;
+  // The scale bar's map units shown at the map's scale in the block's units.
+  title.mapUnitsPerBlockUnit = page.logical.width / (map.Area().width() / pixel);
+  DrawTitleBlock(title, 0, 0, blockLogical.width, page.titleInk, page.titleStars, block);
+}
+
+namespace {
+
+QSize PageSize(const PicturePage& page) {
+  return QSize(page.pixels.width(),
+               page.pixels.height() + static_cast<int>(std::ceil(BlockHeight(page))));
+}
+
+}  // namespace
+
+std::optional<PictureFormat> PictureFormatNamed(std::string_view name) {
+  const std::string lower = Lower(name);
+  if (lower == "png") return PictureFormat::kPng;
+  if (lower == "pdf") return PictureFormat::kPdf;
+  if (lower == "svg") return PictureFormat::kSvg;
+  return std::nullopt;
+}
+
+PictureFormat PictureFormatOfFile(std::string_view fileName) {
+  const size_t dot = fileName.rfind('.');
+  if (dot == std::string_view::npos) return PictureFormat::kPng;
+  return PictureFormatNamed(fileName.substr(dot + 1)).value_or(PictureFormat::kPng);
+}
+
+QByteArray RenderPicture(const PicturePage& page, PictureFormat format) {
+  const QSize size = PageSize(page);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  switch (format) {
+    case PictureFormat::kPng: {
+      QImage image(size, QImage::Format_RGB32);
+      QPainter painter(&image);
+      PaintPicture(page, painter, QRectF(QPointF(0, 0), QSizeF(size)), 1.0);
+      painter.end();
+      if (!image.save(&buffer, "PNG")) return {};
+      break;
+    }
+    case PictureFormat::kPdf: {
+      // One page the picture's shape, at 96 screen pixels to the inch.
+      QPdfWriter pdf(&buffer);
+      constexpr int kDpi = 300;
+      pdf.setResolution(kDpi);
+      pdf.setPageSize(
+          QPageSize(QSizeF(size.width() / 96.0, size.height() / 96.0), QPageSize::Inch));
+      pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+      pdf.setTitle("Kestrava");
+      pdf.setCreator("Kestrava");
+      QPainter painter(&pdf);
+      const double pixel = kDpi / 96.0;
+      QFont font = painter.font();
+      font.setPixelSize(static_cast<int>(13 * pixel));
+      painter.setFont(font);
+      PaintPicture(page, painter, QRectF(0, 0, size.width() * pixel, size.height() * pixel), pixel);
+      painter.end();
+      break;
+    }
+    case PictureFormat::kSvg: {
+      QSvgGenerator svg;
+      svg.setOutputDevice(&buffer);
+      svg.setSize(size);
+      svg.setViewBox(QRect(QPoint(0, 0), size));
+      svg.setTitle("Kestrava");
+      QPainter painter(&svg);
+      PaintPicture(page, painter, QRectF(QPointF(0, 0), QSizeF(size)), 1.0);
+      painter.end();
+      break;
+    }
+  }
+  return bytes;
+}
+
+}  // namespace kestrava

@@ -1,0 +1,73 @@
+#include "render/title_blocks.h"
+
+#include "chart/chart_pen.h"
+#include "chart/chart_title.h"
+#include "chart/chart_view.h"
+#include "common/instant_text.h"
+#include "common/number_writer.h"
+
+namespace kestrava {
+
+namespace {
+
+std::vector<std::string> WhenAndWhere(const SkySnapshot& sky, const ClockZone& clock) {
+  const ZoneOffset offset = clock.OffsetAt(UtcSecondsOf(sky.At.Mjd));
+  return {ClockInstantText(sky.At, ZoneLabel(offset)), NamedPlaceText(sky.Where)};
+}
+
+// The frame and the eyepiece's circle as the chart draws them: the classic
+// chart draws the camera's box unturned, the true one what its optics show.
+void AddFrameLines(const ChartView& chart, std::vector<std::string>& lines) {
+  const FrameOptics& optics = chart.Optics;
+  const bool isTrue = chart.Projection == ChartProjection::True;
+  if (!isTrue || optics.ShowCamera) {
+    const CameraField field = ChartCameraField(optics);
+    std::string line = "Camera frame " + FixedText(field.WidthDeg, 2) + " \u00d7 " +
+                       FixedText(field.HeightDeg, 2) + "\u00b0";
+    if (isTrue && optics.PositionAngleDeg != 0) {
+      line += ", position angle " + FixedText(optics.PositionAngleDeg, 1) + "\u00b0";
+    }
+    lines.push_back(line);
+  }
+  if (!isTrue || !optics.ShowEyepiece) return;
+  if (const std::optional<double> field = ChartEyepieceField(optics)) {
+    lines.push_back("Eyepiece field " + FixedText(*field, 2) + "\u00b0");
+  }
+}
+
+}  // namespace
+
+TitleBlock SkyTitleBlock(const SkySnapshot& sky, const ClockZone& clock) {
+  TitleBlock block;
+  block.title = "Kestrava \u2013 the sky over " +
+                (sky.Where.Name.empty() ? PlaceText(sky.Where) : sky.Where.Name);
+  block.lines = WhenAndWhere(sky, clock);
+  block.lines.push_back("Zenith in the middle, south at the bottom, east on the left");
+  return block;
+}
+
+TitleBlock ChartTitleBlock(const ChartView& chart, const ClockZone& clock) {
+  const double width = chart.FieldHeight * kChartWidth / kChartHeight;
+  TitleBlock block;
+  // The window's title without the program's name.
+  std::string title = ChartWindowTitle(CentreRaDegrees(chart.Centre), chart.Centre.CentreDec, width,
+                                       chart.FieldHeight);
+  const std::string prefix = "Kestrava \u2013 ";
+  if (title.rfind(prefix, 0) == 0) title.erase(0, prefix.size());
+  block.title = title;
+  block.lines.push_back("Field " + FixedText(width, 1) + " \u00d7 " +
+                        FixedText(chart.FieldHeight, 1) + "\u00b0");
+  for (std::string& line : WhenAndWhere(chart.Sky, clock)) block.lines.push_back(line);
+  if (chart.ShowCameraFrame) AddFrameLines(chart, block.lines);
+  block.northEastArrows = true;
+  // A bar of one degree, or of a tenth of the field on a wide chart.
+  block.scaleDegrees = chart.FieldHeight > 20 ? 10 : chart.FieldHeight > 4 ? 1 : 0.5;
+  block.scaleMapUnits = block.scaleDegrees / chart.FieldHeight * kChartHeight;
+  for (double magnitude : {0.0, 2.0, 4.0, 6.0, 8.0, 10.0}) {
+    if (magnitude > 6 && chart.FieldHeight >= kFaintField) break;
+    block.legend.push_back({magnitude, StarDotWidth(chart.FieldHeight, magnitude)});
+  }
+  return block;
+}
+
+}  // namespace kestrava

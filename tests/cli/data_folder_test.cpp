@@ -1,0 +1,68 @@
+// The folder the window uses, made by scripts/prepare-workdir from the one
+// list of the shipped files, data/FILES, and read by every command without
+// --dir.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "cli/cli_fixture.h"
+
+namespace kestrava {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DataFolder : public CliFixture {
+ protected:
+  DataFolder() : CliFixture("positions") {}
+
+  // prepare-workdir as the launchers run it, for the fixture's home.
+  int Prepare() const {
+    const std::string command = "XDG_DATA_HOME='" + temp_.Root().string() + "' '" +
+                                KESTRAVA_TESTS_DIR "/../scripts/prepare-workdir' '" +
+                                KESTRAVA_DATA_DIR "' >/dev/null";
+    return std::system(command.c_str());
+  }
+};
+
+TEST_F(DataFolder, ThePreparedFolderLinksTheCataloguesKeepsTheUsersSettingsAndIsReadByDefault) {
+  const std::string own = "13.4\r\n52.52\r\n\"my.mrk\"\r\n.7\r\n.7\r\n.5\r\n";
+  temp_.Write("KESTRAV.INI", own);
+  ASSERT_EQ(Prepare(), 0);
+  ASSERT_EQ(Prepare(), 0) << "a second start changes nothing";
+
+  std::ifstream list(fs::path(KESTRAVA_DATA_DIR) / "FILES");
+  std::string use, name, constant;
+  int linked = 0;
+  for (std::string line; std::getline(list, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream(line) >> use >> name >> constant;
+    SCOPED_TRACE(name);
+    const fs::path shipped = fs::path(KESTRAVA_DATA_DIR) / name;
+    ASSERT_TRUE(fs::is_regular_file(shipped)) << "listed but not shipped";
+    if (use == "link") {
+      ASSERT_TRUE(fs::is_symlink(dir_ / name));
+      EXPECT_TRUE(fs::equivalent(dir_ / name, shipped));
+      ++linked;
+    } else {
+      EXPECT_EQ(use, "copy");
+      EXPECT_FALSE(fs::is_symlink(dir_ / name));
+      if (name != "KESTRAV.INI") {
+        EXPECT_EQ(ReadBytes(dir_ / name), ReadBytes(shipped));
+      }
+    }
+  }
+  EXPECT_EQ(linked, 10);
+  EXPECT_EQ(ReadBytes(dir_ / "KESTRAV.INI"), own);
+
+  ASSERT_EQ(Run({"--date", "2026-01-15", "--time", "21:00:00"}), 0) << err_;
+  EXPECT_NE(out_.find("longitude 13.4000, latitude 52.5200"), std::string::npos) << out_;
+  EXPECT_NE(out_.find("Method     true"), std::string::npos) << "the linked ephemeris is read";
+}
+
+}  // namespace
+}  // namespace kestrava

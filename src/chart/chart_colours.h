@@ -9,9 +9,6 @@ inline constexpr int kChartBackground = kBlack;
 inline constexpr int kCameraFrameColour = kYellow;
 inline constexpr int kNebulaColour = kYellow;
 inline constexpr int kUserMarkColour = kLightMagenta;
-inline constexpr int kBodyColour = kLightYellow;
 inline constexpr int kLabelColour = kLightBlue;
-// Every star in black-and-white mode.
-inline constexpr int kMonochromeStarColour = kLightGrey;
 
 }  // namespace kestrava

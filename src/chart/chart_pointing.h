@@ -1,12 +1,10 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
-#include "chart/chart_frame.h"
-#include "chart/chart_stars.h"
-#include "chart/gnomonic_chart.h"
 #include "common/sky_snapshot.h"
+#include "layers/projector.h"
+#include "layers/star_layer.h"
 
 namespace kestrava {
 
@@ -18,13 +16,9 @@ struct ChartTarget {
 };
 
 // The catalogue place of the star that the readout identifies under (x, y)
-// on a chart of `frame` (drawing units), else of the point drawn there in
-// `catalogue`'s frame.
-ChartTarget ChartTargetAt(const ChartFrame& frame, const CatalogueFrame& catalogue,
-                          const std::vector<PlottedStar>& plotted, double x, double y);
-
-// The same on the true chart.
-ChartTarget TrueChartTargetAt(const GnomonicChart& chart, const CatalogueFrame& catalogue,
-                              const std::vector<PlottedStar>& plotted, double x, double y);
+// (drawing units), else of the place the chart's projector pictures there,
+// taken back through its catalogue frame.
+ChartTarget ChartTargetAt(const Projector& chart, const std::vector<PlottedStar>& plotted, double x,
+                          double y);
 
 }  // namespace kestrava

@@ -3,24 +3,45 @@
 
 #include "catalog/mark_file.h"
 #include "catalog/star_files.h"
-#include "catalog/text_input.h"
-#include "chart/chart_bodies.h"
 #include "chart/chart_colours.h"
-#include "chart/chart_marks.h"
-#include "chart/chart_mount.h"
 #include "chart/chart_pen.h"
+#include "chart/chart_styles.h"
 #include "chart/chart_view.h"
+#include "chart/classic_chart_projector.h"
+#include "chart/true_chart_projector.h"
 #include "common/label_surface.h"
 #include "common/number_text.h"
+#include "layers/body_layer.h"
+#include "layers/deep_sky_layer.h"
+#include "layers/line_layer.h"
+#include "layers/mark_layer.h"
+#include "layers/mount_layer.h"
+#include "layers/sky_outline.h"
 
 namespace kestrava {
 
 namespace {
 
+// The frame's size is written this far below its bottom left corner.
+constexpr double kFrameLabelOffset = 40;
+// How far the step of date moves places against each other across a field,
+// degrees, at most: far more than it does.
+constexpr double kStepSpreadDeg = 0.05;
+
 // " 50.9 x 40deg": the field's width, cut to 0.1 degree, and its height.
 std::string FieldSizeText(double fieldHeight) {
   const double width = std::floor(fieldHeight * 700 / 55) / 10;
   return GeneralNumberText(width) + " x" + GeneralNumberText(fieldHeight) + "deg";
+}
+
+// A ring of places of the drawn frame, projected and drawn.
+void DrawDrawnRing(const Projector& chart, const std::vector<SkyPosition>& ring, int colour,
+                   Surface& surface) {
+  std::vector<DrawnPlace> places;
+  for (const SkyPosition& p : ring) places.push_back({p.Ra, p.Dec});
+  std::vector<Projected> points;
+  ProjectRing(chart, places, points);
+  DrawRing(points, colour, surface);
 }
 
 }  // namespace
@@ -37,80 +58,144 @@ void ChartView::RedrawChart(const SkySnapshot& sky, Surface& surface) {
   ReadCentreBoxes(CentreRaBox, CentreDecBox, Centre, messages_);
   Frame = MakeChartFrame(CentreRaDegrees(Centre), Centre.CentreDec, FieldHeight);
   TrueChart = MakeGnomonicChart({CentreRaDegrees(Centre), Centre.CentreDec}, FieldHeight);
-  if (Projection == ChartProjection::True) {
-    KeepPlotted(DrawTrueChart(surface));
-  } else {
-    RefreshZoneIndex();
-    KeepPlotted(DrawChart(surface));
-  }
+  if (Projection == ChartProjection::Classic) RefreshZoneIndex();
+  KeepPlotted(DrawChart(surface));
 }
 
 ChartView::Plotted ChartView::DrawChart(Surface& surface) const {
   surface.SetFillStyle(FillStyle::kTransparent);
   surface.FillBox(0, 0, kChartWidth, kChartHeight, kChartBackground);
   Plotted plotted = StartPlotted();
-
-  if (ShowCameraFrame) {
-    // The camera's field at the chart's scale, centred on the chart.
-    const CameraField field = ChartCameraField(Optics);
-    const double halfWidth = field.WidthDeg / FieldHeight * kChartHeight / 2;
-    const double halfHeight = field.HeightDeg / FieldHeight * kChartHeight / 2;
-    surface.SetPenWidth(1);
-    surface.DrawBox(kChartCentreX - halfWidth, kChartCentreY - halfHeight,
-                    kChartCentreX + halfWidth, kChartCentreY + halfHeight, kCameraFrameColour);
+  if (Projection == ChartProjection::True) {
+    PlotPieces(TrueChartProjector(TrueChart, Sky.Catalogue), surface, plotted);
+  } else {
+    PlotPieces(ClassicChartProjector(Frame, Sky.Catalogue), surface, plotted);
   }
-  // The labels of both passes are placed together at the end, so that none
-  // covers another: bodies before nebulae before marks.
-  LabelSurface layers(surface, kLabelOffset);
-  for (const ChartFrame& pass : ChartPasses(Frame)) PlotChartPass(pass, layers, plotted);
-  layers.Flush();
   return plotted;
 }
 
-void ChartView::PlotChartPass(const ChartFrame& pass, LabelSurface& surface,
-                              Plotted& plotted) const {
-  PlotStars(pass, surface, plotted);
-  surface.SetRank(LabelRank::kBody);
-  if (ShowPlanets) PlotChartBodies(pass, Sky, surface);
-  surface.SetRank(LabelRank::kNebula);
-  if (ShowNebulae) PlotMarkFile(workingDirectory_ / kNebulaFileName, kNebulaColour, pass, surface);
-  surface.SetRank(LabelRank::kMark);
-  if (ShowMarks) PlotMarkFile(MarkFilePath(), kUserMarkColour, pass, surface);
-  if (state_.Mount) PlotChartMount(*state_.Mount, pass, Sky.Catalogue, surface);
+template <typename Chart>
+void ChartView::PlotPieces(const Chart& chart, Surface& surface, Plotted& plotted) const {
+  if (ShowCameraFrame) PlotCameraFrame(chart, surface);
+  // The labels of every piece are placed together at the end, so that none
+  // covers another: bodies before nebulae before marks.
+  LabelSurface layers(surface, kLabelOffset);
+  for (int i = 0; i < chart.PieceCount(); ++i) {
+    const auto& piece = chart.Piece(i);
+    PlotStars(piece, layers, plotted);
+    layers.SetRank(LabelRank::kBody);
+    if (ShowPlanets) DrawBodies(piece, Sky, ChartBodyStyle(FieldHeight), layers);
+    layers.SetRank(LabelRank::kNebula);
+    if (ShowNebulae) PlotNebulae(piece, layers);
+    layers.SetRank(LabelRank::kMark);
+    if (ShowMarks) PlotMarkFile(MarkFilePath(), piece, ChartMarkStyle(kUserMarkColour), layers);
+    if (state_.Mount) DrawMount(piece, *state_.Mount, kChartReticleRadius, layers);
+  }
+  layers.Flush();
   surface.SetPenWidth(1);
 }
 
-void ChartView::PlotStars(const ChartFrame& pass, Surface& surface, Plotted& plotted) const {
+void ChartView::PlotCameraFrame(const ClassicChartProjector&, Surface& surface) const {
+  // The camera's field at the chart's scale, centred on the chart.
+  const CameraField field = ChartCameraField(Optics);
+  const double halfWidth = field.WidthDeg / FieldHeight * kChartHeight / 2;
+  const double halfHeight = field.HeightDeg / FieldHeight * kChartHeight / 2;
+  surface.SetPenWidth(1);
+  surface.DrawBox(kChartCentreX - halfWidth, kChartCentreY - halfHeight, kChartCentreX + halfWidth,
+                  kChartCentreY + halfHeight, kCameraFrameColour);
+}
+
+void ChartView::PlotCameraFrame(const TrueChartProjector& chart, Surface& surface) const {
+  const SkyPosition& centre = chart.Chart().Plane.Centre();
+  if (Optics.ShowCamera) {
+    const CameraField field = ChartCameraField(Optics);
+    const auto corners =
+        FrameCorners(centre, field.WidthDeg, field.HeightDeg, Optics.PositionAngleDeg);
+    DrawDrawnRing(chart, {corners.begin(), corners.end()}, kCameraFrameColour, surface);
+    // The frame's size is written below its bottom left corner.
+    const Projected corner = chart.Forward(DrawnPlace{corners[3].Ra, corners[3].Dec});
+    if (corner.Placed) {
+      surface.DrawText(corner.Point.X, corner.Point.Y + kFrameLabelOffset,
+                       FrameText(field, Optics.PositionAngleDeg), kLabelColour);
+    }
+  }
+  if (Optics.ShowEyepiece) {
+    if (const std::optional<double> field = ChartEyepieceField(Optics)) {
+      DrawDrawnRing(chart, SkyCircle(centre, *field), kCameraFrameColour, surface);
+    }
+  }
+}
+
+template <typename Piece>
+void ChartView::PlotStars(const Piece& piece, Surface& surface, Plotted& plotted) const {
   surface.SetPenWidth(1);
   const bool narrow = FieldHeight < kFaintField;
-  auto plot = [&](const char* name, int recordSize, const std::array<std::int32_t, 361>& zoneStart,
-                  std::int32_t endRecord, int baseWidth) {
-    const StarLayer layer{workingDirectory_ / name, recordSize, zoneStart, endRecord, baseWidth};
-    const StarPassResult result =
-        PlotStarLayer(layer, pass, Sky.Catalogue, Colour, surface, plotted.Stars);
-    if (!result.Opened) {
-      ReportOnce(layer.File.string(), "Cannot open the star file \"" + layer.File.string() +
-                                          "\": the chart is drawn without its stars.");
-    }
-    return result.RecordsRead;
-  };
-  plotted.RecordsRead.Star2 +=
-      plot(kStar2FileName, kStar2RecordSize, Star2ZoneStart, Star2EndRecord,
-           narrow ? kNarrowFieldBaseWidth : kWideFieldBaseWidth);
+  const StarStyle narrowField{kNarrowFieldBaseWidth, Colour};
+  const StarStyle wideField{kWideFieldBaseWidth, Colour};
+  plotted.RecordsRead.Star2 += PlotStarFile(piece, kStar2FileName, kStar2RecordSize,
+                                            narrow ? narrowField : wideField, surface, plotted);
   if (narrow) {
-    plotted.RecordsRead.Star3 += plot(kStar3FileName, kStar3RecordSize, Star3ZoneStart,
-                                      Star3EndRecord, kNarrowFieldBaseWidth);
+    plotted.RecordsRead.Star3 +=
+        PlotStarFile(piece, kStar3FileName, kStar3RecordSize, narrowField, surface, plotted);
   }
 }
 
-void ChartView::PlotMarkFile(const std::filesystem::path& file, int colour, const ChartFrame& pass,
-                             Surface& surface) const {
-  InputFile in;
-  MarkReading reading;
-  if (OpenForReading(file, in, reading.Unread)) {
-    reading = PlotChartMarks(in, pass, Sky.Catalogue, colour, surface);
+std::int64_t ChartView::PlotStarFile(const ClassicChartProjector& pass, const char* name,
+                                     int recordSize, const StarStyle& style, Surface& surface,
+                                     Plotted& plotted) const {
+  const bool faint = recordSize == kStar3RecordSize;
+  const ZonedStarFile file{workingDirectory_ / name, recordSize,
+                           faint ? Star3ZoneStart : Star2ZoneStart,
+                           faint ? Star3EndRecord : Star2EndRecord};
+  const StarPassResult result =
+      PlotZoneStars(file, pass, style, surface, plotted.Stars, starScratch_.Batch);
+  if (!result.Opened) {
+    ReportOnce(file.File.string(), "Cannot open the star file \"" + file.File.string() +
+                                       "\": the chart is drawn without its stars.");
   }
-  ReportMarkReading(file, reading);
+  return result.RecordsRead;
+}
+
+std::int64_t ChartView::PlotStarFile(const TrueChartProjector& chart, const char* name,
+                                     int recordSize, const StarStyle& style, Surface& surface,
+                                     Plotted& plotted) const {
+  const std::filesystem::path file = workingDirectory_ / name;
+  const std::shared_ptr<const SkyStarIndex> index = starIndexes_->Get(file, recordSize);
+  if (!index->Opened()) {
+    ReportUnreadStarFile(file, index->Fault());
+  } else if (!index->WholeFile() || index->LeftOut() > 0) {
+    const char* fault = !index->WholeFile() ? "ends inside a record, so it has been cut short"
+                                            : "holds records that are no place on the sky";
+    ReportOnce(file.string(), "The star file \"" + file.string() + "\" " + fault +
+                                  ": the chart may miss some of its stars.");
+  }
+  return PlotTrueChartStars(*index, chart, style, surface, plotted.Stars, starScratch_).RecordsRead;
+}
+
+void ChartView::PlotNebulae(const ClassicChartProjector& pass, Surface& surface) const {
+  PlotMarkFile(workingDirectory_ / kNebulaFileName, pass, ChartMarkStyle(kNebulaColour), surface);
+}
+
+void ChartView::PlotNebulae(const TrueChartProjector& chart, Surface& surface) const {
+  // Only the objects about the catalogue place under the centre are looked at.
+  const SkyPosition& centre = chart.Chart().Plane.Centre();
+  const J2000Place around = chart.Catalogue().CatalogueOf(DrawnPlace{centre.Ra, centre.Dec});
+  const double faintest = FaintestOutlineShown(FieldHeight);
+  for (const auto objects :
+       DeepSky().Near(around.Ra, around.Dec, ChartFieldRadius(chart.Chart()) + kStepSpreadDeg)) {
+    DrawDeepSkyOutlines(chart, objects, faintest, surface);
+  }
+}
+
+void ChartView::PlotMarkFile(const std::filesystem::path& file, const Projector& piece,
+                             const MarkStyle& style, Surface& surface) const {
+  ReportMarkReading(file, DrawMarkFile(piece, file, style, surface));
+}
+
+const DeepSkyIndex& ChartView::DeepSky() const {
+  if (!deepSky_)
+    deepSky_.emplace(LoadDeepSkyObjects(workingDirectory_ / kDeepSkyFileName, messages_));
+  return *deepSky_;
 }
 
 }  // namespace kestrava

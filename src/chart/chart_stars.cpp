@@ -6,6 +6,7 @@
 
 #include "astro/sky_circle.h"
 #include "catalog/star_files.h"
+#include "layers/star_layer.h"
 
 namespace kestrava {
 
@@ -63,25 +64,24 @@ CatalogueWindow WindowOf(const ChartFrame& pass, const CatalogueFrame& catalogue
 
 }  // namespace
 
-StarPassResult PlotStarLayer(const StarLayer& layer, const ChartFrame& pass,
-                             const CatalogueFrame& catalogue, bool colour, Surface& surface,
-                             std::vector<PlottedStar>& plotted) {
-  StarPassResult result;
-  StarFileReader reader(layer.File, layer.RecordSize);
-  if (!reader.IsOpen()) return result;
-  result.Opened = true;
+StarPassResult PlotZoneStars(const ZonedStarFile& file, const ClassicChartProjector& pass,
+                             const StarStyle& style, Surface& surface,
+                             std::vector<PlottedStar>& plotted, StarScratch& scratch) {
+  StarFileReader reader(file.File, file.RecordSize);
+  if (!reader.IsOpen()) return {};
 
-  const CatalogueWindow window = WindowOf(pass, catalogue);
-  std::vector<RoundDot> dots;
+  const CatalogueWindow window = WindowOf(pass.Frame(), pass.Catalogue());
+  std::vector<ChartStar> batch;
+  batch.reserve(kStarBatch);
   for (int i = 0; i < window.StripCount; ++i) {
     const double left = window.Strips[i].Left;
     const double right = window.Strips[i].Right;
     const auto zone = static_cast<size_t>(std::clamp(std::floor(right), 0.0, 360.0));
-    std::int32_t record = layer.ZoneStart[zone];
+    std::int32_t record = file.ZoneStart[zone];
     reader.Seek(record);
     ChartStar star;
     ChartStar previous{-1, 0, 0, 0};
-    for (; record < layer.EndRecord && reader.Next(star); ++record) {
+    for (; record < file.EndRecord && reader.Next(star); ++record) {
       // Written so that a record holding no number is passed over.
       if (!(star.Ra >= right)) continue;
       if (!(star.Ra <= left)) break;
@@ -92,21 +92,15 @@ StarPassResult PlotStarLayer(const StarLayer& layer, const ChartFrame& pass,
         continue;
       }
       previous = star;
-      // Of date, the pass draws the stars whose drawn place is its own, so
-      // that each star falls in exactly one pass.
-      const DrawnPlace place = catalogue.Drawn(J2000Place{star.Ra, star.Dec});
-      if (catalogue.OfDate() &&
-          !(place.Ra >= pass.ChartRightRa && place.Ra <= pass.ChartLeftRa &&
-            place.Dec <= pass.ChartTopDec && place.Dec >= pass.ChartBottomDec)) {
-        continue;
+      batch.push_back(star);
+      if (batch.size() == kStarBatch) {
+        DrawStarBatch(pass, batch, style, surface, &plotted, scratch);
+        batch.clear();
       }
-      AddChartStar(star, ChartX(pass, place.Ra), ChartY(pass, place.Dec), layer.BaseWidth, colour,
-                   dots, plotted);
     }
   }
-  surface.DrawDots(dots);
-  result.RecordsRead = reader.RecordsRead();
-  return result;
+  DrawStarBatch(pass, batch, style, surface, &plotted, scratch);
+  return {true, reader.RecordsRead()};
 }
 
 }  // namespace kestrava

@@ -7,8 +7,10 @@
 #include "catalog/settings_file.h"
 #include "catalog/star_files.h"
 #include "chart/chart_frame.h"
+#include "chart/classic_chart_projector.h"
 #include "chart/recentre.h"
 #include "chart/star_readout.h"
+#include "chart/true_chart_projector.h"
 #include "common/press_codes.h"
 
 namespace kestrava {
@@ -131,7 +133,7 @@ void ChartView::MountMoved(bool follow, const SkySnapshot& sky, Surface& surface
     RedrawChart(sky, surface);
     return;
   }
-  KeepPlotted(Projection == ChartProjection::True ? DrawTrueChart(surface) : DrawChart(surface));
+  KeepPlotted(DrawChart(surface));
 }
 
 ChartView::Plotted ChartView::StartPlotted() const {
@@ -150,9 +152,9 @@ void ChartView::KeepPlotted(Plotted plotted) {
 
 ChartTarget ChartView::TargetAt(double x, double y) const {
   if (Projection == ChartProjection::True) {
-    return TrueChartTargetAt(TrueChart, PlottedFrame, PlottedStars, x, y);
+    return ChartTargetAt(TrueChartProjector(TrueChart, PlottedFrame), PlottedStars, x, y);
   }
-  return ChartTargetAt(Frame, PlottedFrame, PlottedStars, x, y);
+  return ChartTargetAt(ClassicChartProjector(Frame, PlottedFrame), PlottedStars, x, y);
 }
 
 void ChartView::ClickColour() {

@@ -16,7 +16,6 @@
 #include "chart/chart_frame.h"
 #include "chart/chart_pointing.h"
 #include "chart/chart_projection.h"
-#include "chart/chart_stars.h"
 #include "chart/deep_sky_index.h"
 #include "chart/frame_optics.h"
 #include "chart/gnomonic_chart.h"
@@ -26,10 +25,14 @@
 #include "common/regular_file.h"
 #include "common/sky_snapshot.h"
 #include "common/surface.h"
+#include "layers/mark_layer.h"
+#include "layers/projector.h"
+#include "layers/star_layer.h"
 
 namespace kestrava {
 
-class LabelSurface;
+class ClassicChartProjector;
+class TrueChartProjector;
 
 // Records read from each star file by one redraw.
 struct StarRecordsRead {
@@ -142,13 +145,7 @@ class ChartView {
 
   // Paints the chart as the last redraw framed it, computing nothing: for a
   // window grown to a new size, a print or an export.
-  void Draw(Surface& surface) const {
-    if (Projection == ChartProjection::True) {
-      DrawTrueChart(surface);
-    } else {
-      DrawChart(surface);
-    }
-  }
+  void Draw(Surface& surface) const { DrawChart(surface); }
 
  private:
   // What one drawing of the chart plotted, for the readout.
@@ -161,17 +158,30 @@ class ChartView {
   Plotted StartPlotted() const;
   // Keeps a redraw's stars for the readout, and the list they replace.
   void KeepPlotted(Plotted plotted);
-  // Paints the chart of Frame from the switches and Sky.
+  // Paints the chart of Frame or TrueChart, as the projection chooses, from
+  // the switches and Sky.
   Plotted DrawChart(Surface& surface) const;
-  void PlotChartPass(const ChartFrame& pass, LabelSurface& surface, Plotted& plotted) const;
-  void PlotStars(const ChartFrame& pass, Surface& surface, Plotted& plotted) const;
-  void PlotMarkFile(const std::filesystem::path& file, int colour, const ChartFrame& pass,
-                    Surface& surface) const;
-  // The true chart of TrueChart, in one piece.
-  Plotted DrawTrueChart(Surface& surface) const;
-  void PlotTrueStars(Surface& surface, Plotted& plotted) const;
-  void PlotTrueMarkFile(const std::filesystem::path& file, Surface& surface) const;
-  void PlotTrueFrames(Surface& surface) const;
+  // The camera's frame, then every layer in each piece of the chart in turn.
+  template <typename Chart>
+  void PlotPieces(const Chart& chart, Surface& surface, Plotted& plotted) const;
+  // The classic chart's camera frame is a box at its scale, the true chart's
+  // the sensor's and the eyepiece's outlines on the sky.
+  void PlotCameraFrame(const ClassicChartProjector& chart, Surface& surface) const;
+  void PlotCameraFrame(const TrueChartProjector& chart, Surface& surface) const;
+  // Both star files in one piece: the classic chart reads a pass's strips
+  // through the zone index, the true chart its field through the sky index.
+  template <typename Piece>
+  void PlotStars(const Piece& piece, Surface& surface, Plotted& plotted) const;
+  std::int64_t PlotStarFile(const ClassicChartProjector& pass, const char* name, int recordSize,
+                            const StarStyle& style, Surface& surface, Plotted& plotted) const;
+  std::int64_t PlotStarFile(const TrueChartProjector& chart, const char* name, int recordSize,
+                            const StarStyle& style, Surface& surface, Plotted& plotted) const;
+  // The classic chart's nebulae are the marks of NEBULA.MRK, the true chart's
+  // the outlines of the deep-sky catalogue.
+  void PlotNebulae(const ClassicChartProjector& pass, Surface& surface) const;
+  void PlotNebulae(const TrueChartProjector& chart, Surface& surface) const;
+  void PlotMarkFile(const std::filesystem::path& file, const Projector& piece,
+                    const MarkStyle& style, Surface& surface) const;
   // The deep-sky catalogue, read at the first true chart with nebulae shown.
   const DeepSkyIndex& DeepSky() const;
   void LoadZoneIndex();
@@ -193,7 +203,7 @@ class ChartView {
   mutable std::set<std::string> reported_;
   StarIndexCache ownStarIndexes_;
   StarIndexCache* starIndexes_ = &ownStarIndexes_;
-  mutable TrueStarScratch trueStarScratch_;
+  mutable TrueStarScratch starScratch_;
   mutable std::vector<PlottedStar> spareStars_;
   // Read once, at the first drawing that needs it; no drawing state.
   mutable std::optional<DeepSkyIndex> deepSky_;

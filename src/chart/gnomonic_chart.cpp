@@ -11,11 +11,11 @@ GnomonicChart MakeGnomonicChart(const SkyPosition& centre, double fieldHeight) {
   return {TangentPlane(centre), kChartHeight / fieldHeight};
 }
 
-std::optional<ChartPoint> SkyToChart(const GnomonicChart& chart, const SkyPosition& place) {
+std::optional<ViewPoint> SkyToChart(const GnomonicChart& chart, const SkyPosition& place) {
   return PointOfOffset(chart, chart.Plane.ToPlane(place));
 }
 
-SkyPosition ChartToSky(const GnomonicChart& chart, const ChartPoint& point) {
+SkyPosition ChartToSky(const GnomonicChart& chart, const ViewPoint& point) {
   const double units = UnitsPerRadian(chart);
   return chart.Plane.ToSky({(kChartCentreX - point.X) / units, (kChartCentreY - point.Y) / units});
 }

@@ -5,6 +5,7 @@
 #include "astro/tangent_plane.h"
 #include "chart/chart_frame.h"
 #include "common/angles.h"
+#include "layers/projector.h"
 
 namespace kestrava {
 
@@ -17,19 +18,13 @@ struct GnomonicChart {
   double Scale = 0;  // drawing units per degree at the centre
 };
 
-// A point of the chart surface in drawing units, not made whole.
-struct ChartPoint {
-  double X = 0;
-  double Y = 0;
-};
-
 // The chart about a centre for a field `fieldHeight` degrees high at the
 // centre, on the 7000 by 5500 surface.
 GnomonicChart MakeGnomonicChart(const SkyPosition& centre, double fieldHeight);
 
 // Where a place is drawn; nothing for a place 90 degrees or more from the
 // centre (it has no point on the plane).
-std::optional<ChartPoint> SkyToChart(const GnomonicChart& chart, const SkyPosition& place);
+std::optional<ViewPoint> SkyToChart(const GnomonicChart& chart, const SkyPosition& place);
 // Drawing units per unit of the tangent plane (a radian at the centre).
 inline double UnitsPerRadian(const GnomonicChart& chart) {
   return chart.Scale * kDegreesPerRadian;
@@ -37,21 +32,21 @@ inline double UnitsPerRadian(const GnomonicChart& chart) {
 
 // The point of a place on the tangent plane: east (Xi) to the left and north
 // (Eta) up, y growing downwards.
-inline std::optional<ChartPoint> PointOfOffset(const GnomonicChart& chart,
-                                               const std::optional<TangentOffset>& offset) {
+inline std::optional<ViewPoint> PointOfOffset(const GnomonicChart& chart,
+                                              const std::optional<TangentOffset>& offset) {
   if (!offset) return std::nullopt;
   const double units = UnitsPerRadian(chart);
-  return ChartPoint{kChartCentreX - offset->Xi * units, kChartCentreY - offset->Eta * units};
+  return ViewPoint{kChartCentreX - offset->Xi * units, kChartCentreY - offset->Eta * units};
 }
 // Where a place given as a unit vector of the drawn frame is drawn: inline,
 // for the thousands of stars of a chart.
-inline std::optional<ChartPoint> DirectionToChart(const GnomonicChart& chart,
-                                                  const Vector3& direction) {
+inline std::optional<ViewPoint> DirectionToChart(const GnomonicChart& chart,
+                                                 const Vector3& direction) {
   return PointOfOffset(chart, chart.Plane.DirectionToPlane(direction));
 }
 
 // The place drawn at a chart point: the inverse of SkyToChart.
-SkyPosition ChartToSky(const GnomonicChart& chart, const ChartPoint& point);
+SkyPosition ChartToSky(const GnomonicChart& chart, const ViewPoint& point);
 
 // The angular radius in degrees of the smallest circle about the centre that
 // holds the whole chart surface: its corners lie on it.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/angles.h"
+#include "layers/sky_outline.h"
 
 namespace kestrava {
 
@@ -55,14 +56,10 @@ std::array<SkyPosition, 4> FrameCorners(const SkyPosition& centre, double widthD
   // Half-sides on the tangent plane: a sensor's half-width over the focal length.
   const double halfWidth = std::tan(DegreesToRadians(widthDeg / 2));
   const double halfHeight = std::tan(DegreesToRadians(heightDeg / 2));
-  const double angle = DegreesToRadians(positionAngleDeg);
   // The frame's up axis points at the position angle; its left axis is east of it.
-  const TangentOffset up{std::sin(angle), std::cos(angle)};
-  const TangentOffset left{std::cos(angle), -std::sin(angle)};
-  const TangentPlane plane(centre);
+  const TurnedPlane plane(centre, positionAngleDeg);
   auto corner = [&](double leftward, double upward) {
-    return plane.ToSky({left.Xi * leftward * halfWidth + up.Xi * upward * halfHeight,
-                        left.Eta * leftward * halfWidth + up.Eta * upward * halfHeight});
+    return plane.ToSky(upward * halfHeight, leftward * halfWidth);
   };
   return {corner(1, 1), corner(-1, 1), corner(-1, -1), corner(1, -1)};
 }

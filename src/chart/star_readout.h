@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "chart/chart_stars.h"
 #include "common/sky_snapshot.h"
+#include "layers/star_layer.h"
 
 namespace kestrava {
 

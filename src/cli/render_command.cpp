@@ -151,7 +151,7 @@ int RenderSky(SkyRequest& request, const CommandContext& context, MessageSink& m
   ApplyRequest(request, view);
   view.RedrawSky(surface);
   for (const ViewPoint& click : request.Clicks) {
-    view.Press(kLeftButton, 0, click.x, click.y, surface);
+    view.Press(kLeftButton, 0, click.X, click.Y, surface);
   }
   PicturePage page;
   page.logical = kSkySurfaceSize;

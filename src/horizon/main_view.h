@@ -18,6 +18,8 @@
 #include "common/surface.h"
 #include "horizon/date_time_boxes.h"
 #include "horizon/view_projection.h"
+#include "layers/mark_layer.h"
+#include "layers/projector.h"
 
 namespace kestrava {
 
@@ -154,10 +156,10 @@ class MainView {
   // The mark file box names the current mark file, for the chart and the
   // settings as much as for this view.
   void HandOnMarkFile() { state_.Display.MarkFileName = MarkFileBox; }
-  // Opens a mark file and plots it; a file that cannot be opened is skipped,
-  // with one message the first time for each name.
-  void PlotMarksFrom(const std::string& name, const std::filesystem::path& file, int colour,
-                     Surface& surface) const;
+  // Reads a mark file and draws its marks; a file that cannot be read, or
+  // lines that are no marks, are told once for each name.
+  void PlotMarksFrom(const std::string& name, const std::filesystem::path& file,
+                     const Projector& sky, const MarkStyle& style, Surface& surface) const;
 
   ObservingStore& store_;
   ObservingState& state_;

@@ -1,10 +1,12 @@
 #include "horizon/sky_grid.h"
 
+#include <array>
 #include <cmath>
 
 #include "common/angles.h"
 #include "common/number_text.h"
 #include "common/palette.h"
+#include "layers/line_layer.h"
 
 namespace kestrava {
 
@@ -35,23 +37,19 @@ void DrawAzimuthSpokes(const ViewState& view, int colour, Surface& surface) {
     const double angle = (k + view.ViewRotation) / 180.0 * kClassicPi;
     const ViewPoint inner = SpokeEnd(view, angle, kSpokeInnerEnd);
     const ViewPoint outer = SpokeEnd(view, angle, 1);
-    surface.DrawLine(inner.x, inner.y, outer.x, outer.y, colour);
+    surface.DrawLine(inner.X, inner.Y, outer.X, outer.Y, colour);
   }
 }
 
 }  // namespace
 
-void DrawCelestialEquator(const SkyFrame& sky, Surface& surface) {
-  surface.SetPenWidth(1);
-  ChainedPoints ends(sky);
-  for (int ra = 0; ra <= 360; ++ra) {
-    const std::optional<ViewPoint> from = ends.At(ra, 0);
-    if (!from) continue;
-    const std::optional<ViewPoint> to = ends.At(ra + 1, 0);
-    if (!to) continue;
-    const ViewPoint a = WholePoint(*from), b = WholePoint(*to);
-    surface.DrawLine(a.x, a.y, b.x, b.y, kRed);
+void DrawCelestialEquator(const Projector& sky, Surface& surface) {
+  // A chord from every whole degree of right ascension 0..360 to the next.
+  std::array<SkySegment, 361> chords;
+  for (size_t ra = 0; ra < chords.size(); ++ra) {
+    chords[ra] = {{static_cast<double>(ra), 0}, {static_cast<double>(ra + 1), 0}};
   }
+  DrawSegments(sky, chords, kRed, surface);
 }
 
 void DrawAltitudeAzimuthGrid(const ViewState& view, int gridColour, Surface& surface) {

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "common/surface.h"
-#include "horizon/sky_frame.h"
+#include "horizon/view_projection.h"
+#include "layers/projector.h"
 
 namespace kestrava {
 
@@ -12,6 +13,6 @@ namespace kestrava {
 // filled black, largest first, so they leave rings.
 void DrawAltitudeAzimuthGrid(const ViewState& view, int gridColour, Surface& surface);
 // The celestial equator in red as one-degree chords above the horizon.
-void DrawCelestialEquator(const SkyFrame& sky, Surface& surface);
+void DrawCelestialEquator(const Projector& sky, Surface& surface);
 
 }  // namespace kestrava

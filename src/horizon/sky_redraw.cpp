@@ -1,18 +1,18 @@
 
 #include "astro/compute_sky.h"
 #include "catalog/mark_file.h"
-#include "catalog/text_input.h"
 #include "common/busy_pointer.h"
 #include "common/kept_layer.h"
 #include "common/label_surface.h"
 #include "common/palette.h"
 #include "horizon/backdrop.h"
-#include "horizon/body_layer.h"
+#include "horizon/horizon_projector.h"
 #include "horizon/main_view.h"
-#include "horizon/mark_plot.h"
-#include "horizon/mount_layer.h"
 #include "horizon/sky_grid.h"
 #include "horizon/sky_layers.h"
+#include "layers/body_layer.h"
+#include "layers/mark_layer.h"
+#include "layers/mount_layer.h"
 
 namespace kestrava {
 
@@ -58,7 +58,7 @@ void MainView::DrawSky(Surface& surface) const {
     if (ShowGrid) DrawAltitudeAzimuthGrid(View, gridColour, layer);
   }));
 
-  const SkyFrame sky{View, Sky};
+  const HorizonProjector sky(View, Sky);
   // The labels of every layer are placed together at the end, so that none
   // covers another: bodies before nebulae before marks.
   LabelSurface layers(surface, kLabelOffset);
@@ -66,23 +66,21 @@ void MainView::DrawSky(Surface& surface) const {
   if (ShowConstellations) DrawConstellationLines(sky, ConstellationLines, layers);
   if (ShowStars) DrawStars(sky, StarTable, MagnitudeLimit, Colour, layers);
   layers.SetRank(LabelRank::kNebula);
-  if (ShowNebulae) PlotMarksFrom(kNebulaFileName, workDir_ / kNebulaFileName, kYellow, layers);
+  if (ShowNebulae) {
+    PlotMarksFrom(kNebulaFileName, workDir_ / kNebulaFileName, sky, SkyMarkStyle(kYellow), layers);
+  }
   layers.SetRank(LabelRank::kMark);
-  if (ShowMarks) PlotMarksFrom(MarkFileBox, MarkFilePath(), kLightMagenta, layers);
+  if (ShowMarks)
+    PlotMarksFrom(MarkFileBox, MarkFilePath(), sky, SkyMarkStyle(kLightMagenta), layers);
   layers.SetRank(LabelRank::kBody);
-  if (ShowPlanets) DrawBodies(sky, layers);
+  if (ShowPlanets) DrawBodies(sky, Sky, kSkyBodyStyle, layers);
   layers.Flush();
-  if (state_.Mount) DrawMountMark(sky, *state_.Mount, surface);
+  if (state_.Mount) DrawMount(sky, *state_.Mount, kViewReticleRadius, surface);
 }
 
-void MainView::PlotMarksFrom(const std::string& name, const std::filesystem::path& file, int colour,
-                             Surface& surface) const {
-  InputFile in;
-  MarkReading reading;
-  if (OpenForReading(file, in, reading.Unread)) {
-    reading = PlotMarkFile(in, colour, SkyFrame{View, Sky}, surface);
-  }
-  const std::string message = MarkReadingMessage(reading, name);
+void MainView::PlotMarksFrom(const std::string& name, const std::filesystem::path& file,
+                             const Projector& sky, const MarkStyle& style, Surface& surface) const {
+  const std::string message = MarkReadingMessage(DrawMarkFile(sky, file, style, surface), name);
   if (!message.empty() && reportedMarkFiles_.insert(name).second) messages_.Report(message);
 }
 

@@ -72,7 +72,7 @@ ChartCentre ChartCentreAt(const ViewState& view, double clickX, double clickY, d
   // horizon would overshoot past the pole.
   const bool south = latitudeDeg < 0;
   const ViewPoint pole = ProjectToView(view, std::fabs(latitudeDeg), south ? 0 : 180);
-  const double poleDistance = std::hypot(clickX - pole.x, clickY - pole.y);
+  const double poleDistance = std::hypot(clickX - pole.X, clickY - pole.Y);
   ChartCentre centre;
   const double fromPole = 90 - poleDistance / view.ViewRadius * 90;
   centre.Dec = south ? -fromPole : fromPole;

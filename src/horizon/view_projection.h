@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/surface.h"
+#include "layers/projector.h"
 
 namespace kestrava {
 
@@ -17,12 +18,6 @@ struct ViewState {
   double ViewRadius = 400;    // zenith to horizon, surface units
   int ViewRotation = 0;       // azimuth straight below the zenith, degrees 0..359
   double ClickDirection = 0;  // degrees, of the last press on the view
-};
-
-// A point of the surface, fractional units.
-struct ViewPoint {
-  double x = 0;
-  double y = 0;
 };
 
 // Where a direction of the observer's sky lies on the surface: an azimuthal

@@ -8,7 +8,7 @@
 #include "apparent_reference.h"
 #include "astro/compute_sky.h"
 #include "astro/ephemeris_file.h"
-#include "chart/chart_bodies.h"
+#include "chart/chart_styles.h"
 #include "chart_fixture.h"
 #include "common/named_body.h"
 #include "common/palette.h"

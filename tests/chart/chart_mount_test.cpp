@@ -1,7 +1,5 @@
 // The telescope on the chart: its reticle and camera frame, the place a press
 // points it at, and the chart following it.
-#include "chart/chart_mount.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +7,8 @@
 #include <numbers>
 
 #include "chart/chart_pointing.h"
+#include "chart/chart_styles.h"
+#include "chart/classic_chart_projector.h"
 #include "chart_fixture.h"
 #include "common/palette.h"
 
@@ -101,14 +101,15 @@ TEST(ChartPointing, APressPointsAtTheStarUnderItElseAtThePlace) {
       {0, 5500, false, 92.5, -3.75},  // a corner
   };
   for (const Case& c : cases) {
-    const ChartTarget target = ChartTargetAt(frame, CatalogueFrame(), plotted, c.x, c.y);
+    const ChartTarget target =
+        ChartTargetAt(ClassicChartProjector(frame, CatalogueFrame()), plotted, c.x, c.y);
     EXPECT_EQ(target.OnStar, c.onStar) << c.x;
     EXPECT_NEAR(target.Place.Ra, c.ra, 1e-9) << c.x;
     EXPECT_NEAR(target.Place.Dec, c.dec, 1e-9) << c.x;
   }
   // Across 0 h the place comes back into 0..360.
-  const ChartTarget wrapped =
-      ChartTargetAt(MakeChartFrame(0, 0, kExactField), CatalogueFrame(), {}, 3700, 2750);
+  const ChartTarget wrapped = ChartTargetAt(
+      ClassicChartProjector(MakeChartFrame(0, 0, kExactField), CatalogueFrame()), {}, 3700, 2750);
   EXPECT_NEAR(wrapped.Place.Ra, 359, 1e-9);
 }
 

@@ -18,7 +18,7 @@ namespace {
 constexpr double kUnitsPerPixel = 15;
 constexpr double kArcsec = 1.0 / 3600;
 
-double ChartDistance(const ChartPoint& a, const ChartPoint& b) {
+double ChartDistance(const ViewPoint& a, const ViewPoint& b) {
   return std::hypot(a.X - b.X, a.Y - b.Y);
 }
 
@@ -86,8 +86,8 @@ TEST(GnomonicChart, NorthIsUpAndEastLeftAtTheCentreAndTheScaleIsTheSameBothWays)
   for (const SkyPosition& centre : kCentres) {
     const GnomonicChart chart = MakeGnomonicChart(centre, 9.6);
     const double step = 0.01;  // degrees
-    const ChartPoint north = *SkyToChart(chart, Offset(centre, 0, step));
-    const ChartPoint east = *SkyToChart(chart, Offset(centre, 90, step));
+    const ViewPoint north = *SkyToChart(chart, Offset(centre, 0, step));
+    const ViewPoint east = *SkyToChart(chart, Offset(centre, 90, step));
     EXPECT_NEAR(north.X, kChartCentreX, 1e-3);
     EXPECT_NEAR(north.Y, kChartCentreY - step * chart.Scale, 1e-3);
     EXPECT_NEAR(east.X, kChartCentreX - step * chart.Scale, 1e-3);
@@ -103,9 +103,9 @@ TEST(GnomonicChart, TheSurfaceIsAsManyDegreesHighAsTheFieldAndItsCornersLieOnThe
       // Top to bottom through the centre is 2 atan(tan(F/2)): F on the plane.
       const double top = Separation(centre, ChartToSky(chart, {kChartCentreX, 0}));
       EXPECT_NEAR(std::tan(top * ERFA_DD2R) / ERFA_DD2R, field / 2, 1e-9);
-      for (const ChartPoint corner :
-           {ChartPoint{0, 0}, ChartPoint{kChartWidth, 0}, ChartPoint{kChartWidth, kChartHeight},
-            ChartPoint{0, kChartHeight}}) {
+      for (const ViewPoint corner :
+           {ViewPoint{0, 0}, ViewPoint{kChartWidth, 0}, ViewPoint{kChartWidth, kChartHeight},
+            ViewPoint{0, kChartHeight}}) {
         EXPECT_NEAR(Separation(centre, ChartToSky(chart, corner)), ChartFieldRadius(chart), 1e-9);
       }
     }
@@ -125,7 +125,7 @@ TEST(GnomonicChart, AtThePoleEveryHourOfRightAscensionFallsOnTheChart) {
   // A chart centred on the pole holds the whole cap: the 24 hours meet there.
   const GnomonicChart chart = MakeGnomonicChart({0, 90}, 9.6);
   for (double ra = 0; ra < 360; ra += 15) {
-    const ChartPoint p = *SkyToChart(chart, {ra, 87});
+    const ViewPoint p = *SkyToChart(chart, {ra, 87});
     EXPECT_NEAR(ChartDistance(p, {kChartCentreX, kChartCentreY}) / chart.Scale,
                 std::tan(3 * ERFA_DD2R) / ERFA_DD2R, 1e-9);
     EXPECT_TRUE(OnChart(p.X, p.Y));

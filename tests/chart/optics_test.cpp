@@ -95,7 +95,7 @@ TEST(Optics, DrawnOnTheTrueChartTheFrameIsARectangleCoveringThatMuchSky) {
   for (const SkyPosition centre : {SkyPosition{10.68, 41}, SkyPosition{120, 60}}) {
     const GnomonicChart chart = MakeGnomonicChart(centre, 9.6);
     const std::array<SkyPosition, 4> sky = FrameCorners(centre, field.WidthDeg, field.HeightDeg, 0);
-    std::array<ChartPoint, 4> p;
+    std::array<ViewPoint, 4> p;
     for (int i = 0; i < 4; ++i) p[i] = *SkyToChart(chart, sky[i]);
     // Upright at position angle 0: top left, top right, bottom right, bottom left.
     EXPECT_NEAR(p[0].Y, p[1].Y, 1e-6);
@@ -103,7 +103,7 @@ TEST(Optics, DrawnOnTheTrueChartTheFrameIsARectangleCoveringThatMuchSky) {
     EXPECT_LT(p[0].X, p[1].X);
     EXPECT_LT(p[0].Y, p[3].Y);
     // The chart points halfway along the sides are where the sky says.
-    auto across = [&](ChartPoint a, ChartPoint b, ChartPoint c, ChartPoint d) {
+    auto across = [&](ViewPoint a, ViewPoint b, ViewPoint c, ViewPoint d) {
       return Separation(ChartToSky(chart, {(a.X + b.X) / 2, (a.Y + b.Y) / 2}),
                         ChartToSky(chart, {(c.X + d.X) / 2, (c.Y + d.Y) / 2}));
     };

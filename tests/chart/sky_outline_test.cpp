@@ -1,5 +1,5 @@
 // Deep-sky outlines on the sky, checked with ERFA's separation and position angle.
-#include "chart/sky_outline.h"
+#include "layers/sky_outline.h"
 
 #include <gtest/gtest.h>
 
@@ -60,10 +60,10 @@ TEST(SkyOutline, TheEllipseReachesItsAxesAtTheirPositionAnglesAndLiesBetweenThem
 TEST(SkyOutline, ACircleIsAllAtHalfItsDiameterAndDrawnAsOneOnTheChartAroundIt) {
   for (const Object& o : kObjects) {
     const GnomonicChart chart = MakeGnomonicChart(o.centre, 1.7);
-    const ChartPoint middle = *SkyToChart(chart, o.centre);
+    const ViewPoint middle = *SkyToChart(chart, o.centre);
     for (const SkyPosition& p : SkyCircle(o.centre, o.major)) {
       EXPECT_NEAR(Separation(o.centre, p), o.major / 2, 1e-9) << o.name;
-      const ChartPoint q = *SkyToChart(chart, p);
+      const ViewPoint q = *SkyToChart(chart, p);
       EXPECT_NEAR(std::hypot(q.X - middle.X, q.Y - middle.Y),
                   std::tan(o.major / 2 * ERFA_DD2R) / ERFA_DD2R * chart.Scale, 1e-6)
           << o.name;

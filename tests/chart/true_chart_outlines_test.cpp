@@ -1,8 +1,6 @@
 // Deep-sky outlines on the true chart, checked against the ends of the axes
 // found by the spherical triangle and projected through ERFA's separation and
 // position angle, not through the tangent-plane code under test.
-#include "chart/true_chart_outlines.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,7 +11,9 @@
 
 #include "chart/chart_frame.h"
 #include "chart/sky_reference.h"
+#include "chart/true_chart_projector.h"
 #include "common/recording_surface.h"
+#include "layers/deep_sky_layer.h"
 
 namespace kestrava {
 namespace {
@@ -107,8 +107,9 @@ TEST(TrueChartOutlines, AGalaxyIsItsEllipseTurnedToItsPositionAngleFromNorthAtIt
     const SkyPosition chartCentre = Offset(c.place, 90, c.centreEast);
     const DeepSkyObject object = ObjectAt(g, c.place);
     RecordingSurface surface(kChartSurfaceSize);
-    PlotDeepSkyOutlines({&object, 1}, MakeGnomonicChart(chartCentre, kField), CatalogueFrame(),
-                        surface);
+    DrawDeepSkyOutlines(
+        TrueChartProjector(MakeGnomonicChart(chartCentre, kField), CatalogueFrame()), {&object, 1},
+        FaintestOutlineShown(kField), surface);
     const std::vector<Point> corners = Corners(surface);
     ASSERT_FALSE(corners.empty());
 
@@ -166,7 +167,8 @@ TEST(TrueChartOutlines, AnObjectWithoutAnAngleOrAMinorAxisIsTheCircleOfItsMajorA
   noMinor.MinorArcmin.reset();
   for (const DeepSkyObject& object : {noAngle, noMinor}) {
     RecordingSurface surface(kChartSurfaceSize);
-    PlotDeepSkyOutlines({&object, 1}, MakeGnomonicChart(place, kField), CatalogueFrame(), surface);
+    DrawDeepSkyOutlines(TrueChartProjector(MakeGnomonicChart(place, kField), CatalogueFrame()),
+                        {&object, 1}, FaintestOutlineShown(kField), surface);
     const std::vector<Point> corners = Corners(surface);
     ASSERT_FALSE(corners.empty());
     // On the plane touching the sky at the object: tan of half the axis out.

@@ -103,8 +103,8 @@ TEST(TrueChartStars, APolarChartDrawsItsStarsAroundThePoleAtTheirPlacesInOnePass
   RecordingSurface surface(SurfaceSize{7000, 5500});
   std::vector<PlottedStar> plotted;
   TrueStarScratch scratch;
-  const StarPassResult result =
-      PlotTrueChartStars(index, chart, CatalogueFrame(), 11, true, surface, plotted, scratch);
+  const StarPassResult result = PlotTrueChartStars(
+      index, TrueChartProjector(chart, CatalogueFrame()), {11, true}, surface, plotted, scratch);
   EXPECT_TRUE(result.Opened);
   ASSERT_EQ(plotted.size(), 5u);
   const std::vector<DrawOp> dots = surface.OpsOf(DrawOp::Kind::kPoint);
@@ -162,7 +162,7 @@ TEST(TrueChartStars, TheTrueSkyDrawsEveryStarWhosePlaceOfDateFallsInTheField) {
     const double unitsPerRadian = 5500 / c.field / ERFA_DD2R;
     // Points of the surface along its edges, 2.3 and 20.3 units outside and
     // 2.7 and 20.7 inside, corners included, and a few within.
-    std::vector<ChartPoint> points;
+    std::vector<ViewPoint> points;
     for (double t : {0.0, 0.02, 0.25, 0.5, 0.75, 0.98, 1.0}) {
       for (double off : {-20.3, -2.3, 2.7, 20.7}) {
         points.push_back({off, t * 5500});
@@ -173,8 +173,8 @@ TEST(TrueChartStars, TheTrueSkyDrawsEveryStarWhosePlaceOfDateFallsInTheField) {
     }
     for (double offX : {-2.3, 2.7}) {
       for (double offY : {-2.3, 2.7}) {
-        for (const ChartPoint corner :
-             {ChartPoint{0, 0}, ChartPoint{7000, 0}, ChartPoint{0, 5500}, ChartPoint{7000, 5500}}) {
+        for (const ViewPoint corner :
+             {ViewPoint{0, 0}, ViewPoint{7000, 0}, ViewPoint{0, 5500}, ViewPoint{7000, 5500}}) {
           points.push_back(
               {corner.X == 0 ? offX : 7000 - offX, corner.Y == 0 ? offY : 5500 - offY});
         }
@@ -184,7 +184,7 @@ TEST(TrueChartStars, TheTrueSkyDrawsEveryStarWhosePlaceOfDateFallsInTheField) {
       for (double y = 750; y < 5500; y += 2000) points.push_back({x, y});
     }
     std::vector<TestStar> stars;
-    for (const ChartPoint& point : points) {
+    for (const ViewPoint& point : points) {
       double ra = 0, dec = 0;
       eraTpsts((3500 - point.X) / unitsPerRadian, (2750 - point.Y) / unitsPerRadian,
                c.centre.Ra * ERFA_DD2R, c.centre.Dec * ERFA_DD2R, &ra, &dec);
@@ -216,7 +216,8 @@ TEST(TrueChartStars, TheTrueSkyDrawsEveryStarWhosePlaceOfDateFallsInTheField) {
     RecordingSurface surface(SurfaceSize{7000, 5500});
     std::vector<PlottedStar> plotted;
     TrueStarScratch scratch;
-    PlotTrueChartStars(index, chart, sky.Catalogue, 11, true, surface, plotted, scratch);
+    PlotTrueChartStars(index, TrueChartProjector(chart, sky.Catalogue), {11, true}, surface,
+                       plotted, scratch);
     const std::vector<DrawOp> dots = surface.OpsOf(DrawOp::Kind::kPoint);
     ASSERT_EQ(dots.size(), plotted.size());
     std::vector<std::pair<int, int>> drawn;

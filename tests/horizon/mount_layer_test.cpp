@@ -1,15 +1,18 @@
 // The telescope's reticle on the horizon view, for a fixed sky: sidereal
 // time 0 at latitude 35 N, so right ascension 0 and declination 35 stand at
 // the zenith and declination -10 on the meridian 45 degrees up in the south.
-#include "horizon/mount_layer.h"
+#include "layers/mount_layer.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/angles.h"
 #include "common/palette.h"
 #include "common/recording_surface.h"
+#include "horizon/horizon_projector.h"
+#include "horizon/sky_layers.h"
 #include "main_view_fixture.h"
 
 namespace kestrava {
@@ -18,7 +21,7 @@ namespace {
 class MountLayerTest : public ::testing::Test {
  protected:
   MountLayerTest() { snapshot.LatitudeRad = 35 * kClassicPi / 180; }
-  SkyFrame Sky() const { return SkyFrame{view, snapshot}; }
+  HorizonProjector Sky() const { return HorizonProjector(view, snapshot); }
 
   ViewState view;
   SkySnapshot snapshot;
@@ -37,7 +40,7 @@ TEST_F(MountLayerTest, TheReticleStandsWhereTheMountPointsAboveTheHorizonOnly) {
   };
   for (const Case& c : cases) {
     surface.Clear();
-    DrawMountMark(Sky(), MountMark{c.place, false, std::nullopt}, surface);
+    DrawMount(Sky(), MountMark{c.place, false, std::nullopt}, kViewReticleRadius, surface);
     const std::vector<DrawOp> rings = surface.OpsOf(DrawOp::Kind::kCircle);
     ASSERT_EQ(rings.size(), c.drawn ? 1u : 0u) << c.place.Dec;
     if (!c.drawn) continue;
@@ -50,7 +53,7 @@ TEST_F(MountLayerTest, TheReticleStandsWhereTheMountPointsAboveTheHorizonOnly) {
 TEST_F(MountLayerTest, TheCameraFrameIsDrawnAtTheViewsScale) {
   // A 9 by 4.5 degree frame 45 degrees up in the south: 400 units are 90
   // degrees, so it is 40 by 20 units.
-  DrawMountMark(Sky(), MountMark{{0, -10}, false, FrameSize{9, 4.5}}, surface);
+  DrawMount(Sky(), MountMark{{0, -10}, false, FrameSize{9, 4.5}}, kViewReticleRadius, surface);
   std::vector<DrawOp> sides = surface.OpsOf(DrawOp::Kind::kLine);
   std::erase_if(sides, [](const DrawOp& op) { return op.colour != kYellow; });
   ASSERT_EQ(sides.size(), 4u) << surface.Ops().size();
@@ -61,6 +64,19 @@ TEST_F(MountLayerTest, TheCameraFrameIsDrawnAtTheViewsScale) {
   }
   EXPECT_NEAR(bottom - top, 20, 0.2);
   EXPECT_NEAR((top + bottom) / 2, 700, 0.5);  // its sides bow a little on this map
+}
+
+TEST_F(MountLayerTest, AFrameAcrossTheHorizonKeepsTheSidesAboveIt) {
+  // 2 degrees up in the south: the frame's top side stands 5 degrees up, its
+  // bottom corners a degree below the horizon.
+  DrawMount(Sky(), MountMark{{0, -53}, false, FrameSize{4, 6}}, kViewReticleRadius, surface);
+  std::vector<DrawOp> sides = surface.OpsOf(DrawOp::Kind::kLine);
+  std::erase_if(sides, [](const DrawOp& op) { return op.colour != kYellow; });
+  ASSERT_EQ(sides.size(), 1u);
+  for (const double x : {sides[0].x1, sides[0].x2}) {
+    EXPECT_LT(std::hypot(x - 600, sides[0].y1 - 500), 400);
+  }
+  EXPECT_NEAR(sides[0].y1, 500 + 400.0 * 85 / 90, 0.5);
 }
 
 TEST_F(MainViewTest, TheMountIsPaintedOnTheLastSkyWithoutReadingTheBoxes) {

@@ -13,9 +13,9 @@
 #include "common/number_text.h"
 #include "common/palette.h"
 #include "common/recording_surface.h"
-#include "horizon/body_layer.h"
-#include "horizon/mark_plot.h"
+#include "horizon/horizon_projector.h"
 #include "horizon/sky_grid.h"
+#include "layers/mark_layer.h"
 
 namespace kestrava {
 namespace {
@@ -28,7 +28,7 @@ class LayerTest : public ::testing::Test {
     surface.SetFillStyle(FillStyle::kSolid);
     snapshot.LatitudeRad = kLatitudeRad;
   }
-  SkyFrame Sky() const { return SkyFrame{view, snapshot}; }
+  HorizonProjector Sky() const { return HorizonProjector(view, snapshot); }
 
   ViewState view;
   SkySnapshot snapshot;  // sidereal time 0
@@ -113,7 +113,7 @@ TEST_F(LayerTest, MarkFileLinesInOrder) {
       "12 00 00 -40 00 Below\n"
       "00 00 00 -10 00 \n"
       "00 00 00 -10 0\n");
-  PlotMarkFile(file, 13, Sky(), surface);
+  DrawMarks(Sky(), file, SkyMarkStyle(13), surface);
   const std::vector<DrawOp> circles = surface.OpsOf(DrawOp::Kind::kCircle);
   const std::vector<DrawOp> names = surface.OpsOf(DrawOp::Kind::kText);
   ASSERT_EQ(circles.size(), 3u);
@@ -134,14 +134,14 @@ TEST_F(LayerTest, MarkFileLinesInOrder) {
 
   surface.Clear();
   std::istringstream empty("");
-  PlotMarkFile(empty, 13, Sky(), surface);
+  DrawMarks(Sky(), empty, SkyMarkStyle(13), surface);
   EXPECT_TRUE(surface.Ops().empty());
 }
 
 TEST_F(LayerTest, GridRingsSpokesAndEquator) {
   for (int gridColour : {1, 9}) {
     surface.Clear();
-    DrawAltitudeAzimuthGrid(Sky().View, gridColour, surface);
+    DrawAltitudeAzimuthGrid(view, gridColour, surface);
     DrawCelestialEquator(Sky(), surface);
     const std::vector<DrawOp> circles = surface.OpsOf(DrawOp::Kind::kCircle);
     ASSERT_EQ(circles.size(), 8u);
@@ -175,7 +175,7 @@ TEST_F(LayerTest, GridRingsSpokesAndEquator) {
 }
 
 TEST_F(LayerTest, EquatorChordsStayAboveTheHorizon) {
-  DrawAltitudeAzimuthGrid(Sky().View, 1, surface);
+  DrawAltitudeAzimuthGrid(view, 1, surface);
   DrawCelestialEquator(Sky(), surface);
   for (const DrawOp& line : surface.OpsOf(DrawOp::Kind::kLine)) {
     if (line.colour != 4) continue;
@@ -220,7 +220,7 @@ TEST_F(LayerTest, MoonPhaseFigure) {
   };
   for (const Case& c : cases) {
     surface.Clear();
-    DrawMoonPhase(300, 200, c.age, surface);
+    DrawMoonPhaseFigure(300, 200, kSkyBodyStyle.MoonRadius, c.age, kLightYellow, surface);
     const PhaseRows rows = Classify(surface, 300);
     EXPECT_EQ(rows.rows, c.right + c.left + c.full + c.dark) << c.age;
     EXPECT_EQ(rows.right, c.right) << c.age;
@@ -229,7 +229,7 @@ TEST_F(LayerTest, MoonPhaseFigure) {
     EXPECT_EQ(rows.dark, c.dark) << c.age;
   }
   surface.Clear();
-  DrawMoonPhase(300, 200, 14.7, surface);
+  DrawMoonPhaseFigure(300, 200, kSkyBodyStyle.MoonRadius, 14.7, kLightYellow, surface);
   const std::vector<DrawOp> lines = surface.OpsOf(DrawOp::Kind::kLine);
   EXPECT_EQ(lines.front().y1, 187);
   EXPECT_EQ(lines.back().y1, 213);
@@ -238,7 +238,7 @@ TEST_F(LayerTest, MoonPhaseFigure) {
 
   // A young crescent lights the rows near the equator only, each from the limb.
   surface.Clear();
-  DrawMoonPhase(300, 200, 1.5, surface);
+  DrawMoonPhaseFigure(300, 200, kSkyBodyStyle.MoonRadius, 1.5, kLightYellow, surface);
   const std::vector<DrawOp> crescent = surface.OpsOf(DrawOp::Kind::kLine);
   EXPECT_GT(crescent.size(), 3u);
   EXPECT_LT(crescent.size(), 27u);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "astro/compute_sky.h"
 #include "astro/constants.h"
 #include "astro/horizontal.h"
 #include "common/label_checks.h"
@@ -11,8 +12,8 @@
 #include "common/named_body.h"
 #include "common/number_text.h"
 #include "common/palette.h"
+#include "horizon/horizon_projector.h"
 #include "horizon/main_view.h"
-#include "horizon/sky_frame.h"
 #include "horizon/view_press.h"
 #include "main_view_fixture.h"
 
@@ -174,14 +175,14 @@ TEST_F(RedrawTest, DrawsEveryObjectOfTheList) {
   view.Sky.Bodies.push_back(BodyAt("Ceres", BodyKind::DwarfPlanet, ZenithRa(), kNearZenithDec));
   surface.Clear();
   view.DrawSky(surface);
-  const HorizontalPosition seen = ToHorizontal({view.View, view.Sky}, view.Sky.Bodies.back().Drawn);
+  const HorizontalPosition seen = HorizontalOf(view.Sky, view.Sky.Bodies.back().Drawn);
   const ViewPoint p = ProjectToView(view.View, seen.Altitude, seen.Azimuth);
   const std::vector<DrawOp> label = surface.TextsEqual("Ceres");
   ASSERT_EQ(label.size(), 1u);
-  EXPECT_TRUE(LabelBeside(label[0], p.x, p.y));
+  EXPECT_TRUE(LabelBeside(label[0], p.X, p.Y));
   const std::vector<DrawOp> dots = OpsOf(Kind::kPoint, kLightYellow);
   EXPECT_TRUE(std::any_of(dots.begin(), dots.end(), [&](const DrawOp& dot) {
-    return dot.penWidth == 5 && dot.x1 == MakeWhole(p.x) && dot.y1 == MakeWhole(p.y);
+    return dot.penWidth == 5 && dot.x1 == MakeWhole(p.X) && dot.y1 == MakeWhole(p.Y);
   }));
 }
 
@@ -189,31 +190,30 @@ TEST_F(RedrawTest, BodiesByDayWithLabelsBesideThem) {
   view.ShowPlanets = 1;
   view.TimeBox = "09:00:00";
   view.RedrawSky(surface);
-  const SkyFrame sky{view.View, view.Sky};
 
   // The Sun: a 10-pixel dot at the whole point, its label from the fractional one.
   const std::vector<DrawOp> sunLabel = surface.TextsEqual("Sun");
   ASSERT_EQ(sunLabel.size(), 1u);
-  const HorizontalPosition sun = ToHorizontal(sky, NamedBody(view.Sky, "Sun").Drawn);
+  const HorizontalPosition sun = HorizontalOf(view.Sky, NamedBody(view.Sky, "Sun").Drawn);
   const ViewPoint p = ProjectToView(view.View, sun.Altitude, sun.Azimuth);
-  EXPECT_TRUE(LabelBeside(sunLabel[0], p.x, p.y)) << sunLabel[0].x1 << "," << sunLabel[0].y1;
+  EXPECT_TRUE(LabelBeside(sunLabel[0], p.X, p.Y)) << sunLabel[0].x1 << "," << sunLabel[0].y1;
   EXPECT_EQ(sunLabel[0].colour, kLightBlue);
   int sunDots = 0;
   for (const DrawOp& dot : OpsOf(Kind::kPoint, kLightYellow)) {
-    if (dot.x1 == MakeWhole(p.x) && dot.y1 == MakeWhole(p.y) && dot.penWidth == 10) ++sunDots;
+    if (dot.x1 == MakeWhole(p.X) && dot.y1 == MakeWhole(p.Y) && dot.penWidth == 10) ++sunDots;
   }
   EXPECT_EQ(sunDots, 1);
 
   // Every planet up has a 5-pixel dot at the whole point beside its label.
   for (const SolarSystemObject& planet : view.Sky.Bodies) {
     if (planet.Kind == BodyKind::Sun || planet.Kind == BodyKind::Moon) continue;
-    const HorizontalPosition seen = ToHorizontal(sky, planet.Drawn);
+    const HorizontalPosition seen = HorizontalOf(view.Sky, planet.Drawn);
     const ViewPoint body = ProjectToView(view.View, seen.Altitude, seen.Azimuth);
     for (const DrawOp& label : surface.TextsEqual(planet.Name)) {
-      EXPECT_TRUE(LabelBeside(label, body.x, body.y)) << planet.Name;
+      EXPECT_TRUE(LabelBeside(label, body.X, body.Y)) << planet.Name;
       const std::vector<DrawOp> dots = OpsOf(Kind::kPoint, kLightYellow);
       EXPECT_TRUE(std::any_of(dots.begin(), dots.end(), [&](const DrawOp& dot) {
-        return dot.penWidth == 5 && dot.x1 == MakeWhole(body.x) && dot.y1 == MakeWhole(body.y);
+        return dot.penWidth == 5 && dot.x1 == MakeWhole(body.X) && dot.y1 == MakeWhole(body.Y);
       })) << planet.Name;
     }
   }

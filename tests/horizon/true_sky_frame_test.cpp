@@ -8,7 +8,7 @@
 #include "astro/compute_sky.h"
 #include "astro/ephemeris_file.h"
 #include "common/named_body.h"
-#include "horizon/sky_frame.h"
+#include "horizon/horizon_projector.h"
 
 namespace kestrava {
 namespace {
@@ -22,7 +22,7 @@ const Ephemeris& Shipped() {
 }
 
 double Distance(ViewPoint a, ViewPoint b) {
-  return std::hypot(a.x - b.x, a.y - b.y);
+  return std::hypot(a.X - b.X, a.Y - b.Y);
 }
 
 // ERFA's observed place of a catalogue star (ICRS, at rest) for a standard
@@ -58,12 +58,12 @@ TEST(TrueSkyFrame, StarsAreDrawnAtTheirObservedPlaces) {
     const Observed reference = ErfaObserved(c.ra, c.dec, c.mjd, c.where);
     ASSERT_GT(reference.Altitude, 10) << c.ra;
     const ViewPoint expected = ProjectToView(view, reference.Altitude, reference.Azimuth);
-    const std::optional<ViewPoint> drawn = VisibleCataloguePoint({view, sky}, c.ra, c.dec);
-    const std::optional<ViewPoint> plain = VisibleCataloguePoint({view, classic}, c.ra, c.dec);
-    ASSERT_TRUE(drawn && plain);
+    const Projected drawn = HorizonProjector(view, sky).Forward(J2000Place{c.ra, c.dec});
+    const Projected plain = HorizonProjector(view, classic).Forward(J2000Place{c.ra, c.dec});
+    ASSERT_TRUE(drawn.Shown && plain.Shown);
     // 0.02 units of the 400 from zenith to horizon: 16 arcseconds.
-    EXPECT_LT(Distance(*drawn, expected), 0.02) << c.ra;
-    EXPECT_GT(Distance(*plain, expected), 0.05)
+    EXPECT_LT(Distance(drawn.Point, expected), 0.02) << c.ra;
+    EXPECT_GT(Distance(plain.Point, expected), 0.05)
         << "the classic sky: no precession, no air " << c.ra;
   }
 }
@@ -85,13 +85,12 @@ TEST(TrueSkyFrame, RefractionLiftsTheSettingSunAboveTheHorizon) {
   // the almanacs' rule of thumb).
   EXPECT_NEAR(sun.True->Altitude - sun.True->AirlessAltitude, 0.5, 0.1);
   const ViewState view;
-  const SkyFrame frame{view, sky};
-  EXPECT_TRUE(VisiblePoint(frame, sun.Drawn).has_value()) << "drawn, seen above";
-  EXPECT_NEAR(ToHorizontal(frame, sun.Drawn).Altitude, sun.True->Altitude, 1e-4);
+  EXPECT_TRUE(HorizonProjector(view, sky).Forward(sun.Drawn).Shown) << "drawn, seen above";
+  EXPECT_NEAR(HorizontalOf(sky, sun.Drawn).Altitude, sun.True->Altitude, 1e-4);
   // Without the air the same place is under the horizon.
   SkySnapshot airless = sky;
   airless.Method = SkyMethod::Classic;
-  EXPECT_FALSE(VisiblePoint({view, airless}, sun.Drawn).has_value());
+  EXPECT_FALSE(HorizonProjector(view, airless).Forward(sun.Drawn).Shown);
 }
 
 TEST(TrueSkyFrame, BodiesAreDrawnFromTheObserverAndCataloguePlacesGoBothWays) {

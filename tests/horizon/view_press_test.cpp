@@ -78,9 +78,9 @@ TEST(ChartCentreAt, PoleAndMeridianPointsAreExact) {
   // 35 N facing north: the pole's image at (600, 550).
   const ViewState north = Zoomed(180);
   const ViewPoint pole = ProjectToView(north, 35, 180);
-  EXPECT_NEAR(pole.x, 600, 1e-6);
-  EXPECT_NEAR(pole.y, 550, 1e-6);
-  const ChartCentre atPole = ChartCentreAt(north, pole.x, pole.y, 35, 100);
+  EXPECT_NEAR(pole.X, 600, 1e-6);
+  EXPECT_NEAR(pole.Y, 550, 1e-6);
+  const ChartCentre atPole = ChartCentreAt(north, pole.X, pole.Y, 35, 100);
   EXPECT_EQ(atPole.Dec, 90);
   EXPECT_TRUE(std::isfinite(atPole.Ra));
 
@@ -96,7 +96,7 @@ TEST(ChartCentreAt, PoleAndMeridianPointsAreExact) {
   };
   for (const Case& c : cases) {
     const ViewPoint p = ProjectToView(c.view, c.altitude, c.azimuth);
-    const ChartCentre centre = ChartCentreAt(c.view, p.x, p.y, 35, c.sidereal);
+    const ChartCentre centre = ChartCentreAt(c.view, p.X, p.Y, 35, c.sidereal);
     EXPECT_NEAR(centre.Dec, c.dec, 1e-6) << c.altitude << " " << c.azimuth;
     EXPECT_NEAR(centre.Ra, c.ra, 1e-6) << c.altitude << " " << c.azimuth;
   }
@@ -114,7 +114,7 @@ TEST(ChartCentreAt, RightInTheSouthernHemisphere) {
   EXPECT_NEAR(std::fmod(pole.Azimuth, 360), 0, 1e-3);
   const ViewState south = Zoomed(0);
   const ViewPoint poleImage = ProjectToView(south, 33.9, 0);
-  EXPECT_NEAR(ChartCentreAt(south, poleImage.x, poleImage.y, kLatitude, kSidereal).Dec, -90, 1e-6);
+  EXPECT_NEAR(ChartCentreAt(south, poleImage.X, poleImage.Y, kLatitude, kSidereal).Dec, -90, 1e-6);
 
   struct Case {
     ViewState view;
@@ -127,7 +127,7 @@ TEST(ChartCentreAt, RightInTheSouthernHemisphere) {
   };
   for (const Case& c : cases) {
     const ViewPoint p = ProjectToView(c.view, c.altitude, c.azimuth);
-    const ChartCentre centre = ChartCentreAt(c.view, p.x, p.y, kLatitude, kSidereal);
+    const ChartCentre centre = ChartCentreAt(c.view, p.X, p.Y, kLatitude, kSidereal);
     EXPECT_NEAR(centre.Dec, c.dec, 1e-6) << c.altitude << " " << c.azimuth;
     EXPECT_NEAR(centre.Ra, c.ra, 1e-6) << c.altitude << " " << c.azimuth;
   }
@@ -141,7 +141,7 @@ TEST(ChartCentreAt, RightInTheSouthernHemisphere) {
         achernarRa, dec, sidereal * kClassicPi / 180, latitude * kClassicPi / 180);
     EXPECT_GT(sky.Altitude, 0);
     const ViewPoint p = ProjectToView(view, sky.Altitude, sky.Azimuth);
-    return ChartCentreAt(view, p.x, p.y, latitude, sidereal);
+    return ChartCentreAt(view, p.X, p.Y, latitude, sidereal);
   };
   const ChartCentre inSouth = pressOnStar(kLatitude, achernarDec, south);
   const ChartCentre inNorth = pressOnStar(-kLatitude, -achernarDec, Zoomed(180));
@@ -156,7 +156,7 @@ TEST(ChartCentreAt, FiniteAndRightAtTheEquator) {
   // meridian stands 60 degrees up due west.
   const ViewState view = Zoomed(0);
   const ViewPoint p = ProjectToView(view, 60, 90);
-  const ChartCentre centre = ChartCentreAt(view, p.x, p.y, 0, 100);
+  const ChartCentre centre = ChartCentreAt(view, p.X, p.Y, 0, 100);
   EXPECT_NEAR(centre.Ra, 70, 1e-6);
   EXPECT_TRUE(std::isfinite(centre.Dec));
   // The zenith at the equator and the pole on its horizon.
@@ -164,7 +164,7 @@ TEST(ChartCentreAt, FiniteAndRightAtTheEquator) {
   EXPECT_NEAR(zenith.Ra, 20, 1e-6);
   EXPECT_NEAR(zenith.Dec, 0, 1e-6);
   const ViewPoint pole = ProjectToView(Zoomed(180), 0, 180);
-  const ChartCentre atPole = ChartCentreAt(Zoomed(180), pole.x, pole.y, 0, 20);
+  const ChartCentre atPole = ChartCentreAt(Zoomed(180), pole.X, pole.Y, 0, 20);
   EXPECT_NEAR(atPole.Dec, 90, 1e-6);
   EXPECT_TRUE(std::isfinite(atPole.Ra));
 }

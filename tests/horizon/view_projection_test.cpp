@@ -25,8 +25,8 @@ TEST(ProjectToView, DocumentedPoints) {
   };
   for (const Case& c : cases) {
     const ViewPoint p = ProjectToView(c.view, c.altitude, c.azimuth);
-    EXPECT_NEAR(p.x, c.x, 1e-6) << c.altitude << " " << c.azimuth;
-    EXPECT_NEAR(p.y, c.y, 1e-6) << c.altitude << " " << c.azimuth;
+    EXPECT_NEAR(p.X, c.x, 1e-6) << c.altitude << " " << c.azimuth;
+    EXPECT_NEAR(p.Y, c.y, 1e-6) << c.altitude << " " << c.azimuth;
   }
 }
 

@@ -6,6 +6,22 @@
 
 namespace kestrava {
 
+// The plane touching the sky at a centre with its axes turned to a position
+// angle: one along the angle (degrees east of north), the other 90 degrees
+// east of it, as a camera's frame or a galaxy's axes lie.
+class TurnedPlane {
+ public:
+  TurnedPlane(const SkyPosition& centre, double positionAngleDeg);
+  // The place `along` and `across` those axes on the plane, in units of the
+  // sphere's radius.
+  SkyPosition ToSky(double along, double across) const;
+
+ private:
+  TangentPlane plane_;
+  TangentOffset along_;
+  TangentOffset across_;
+};
+
 // Points around a deep-sky object's outline enough for a smooth ring at any
 // chart size.
 inline constexpr int kOutlinePoints = 72;

@@ -1,0 +1,34 @@
+#include "layers/body_layer.h"
+
+#include <string>
+
+#include "common/label_layout.h"
+#include "common/moon_phase_figure.h"
+#include "common/number_text.h"
+#include "common/palette.h"
+
+namespace kestrava {
+
+void DrawBodies(const Projector& projector, const SkySnapshot& sky, const BodyStyle& style,
+                Surface& surface) {
+  for (const SolarSystemObject& body : sky.Bodies) {
+    const Projected point = projector.Forward(body.Drawn);
+    if (!point.Shown) continue;
+    const double x = MakeWhole(point.Point.X), y = MakeWhole(point.Point.Y);
+    ViewPoint label{x, y};
+    const bool moon = body.Kind == BodyKind::Moon;
+    if (moon) {
+      surface.SetPenWidth(1);
+      DrawMoonPhaseFigure(x, y, style.MoonRadius, body.AgeDays, kLightYellow, surface);
+    } else {
+      surface.SetPenWidth(body.Kind == BodyKind::Sun ? style.SunWidth : style.PlanetWidth);
+      surface.DrawPoint(x, y, kLightYellow);
+      if (style.PlanetNamesAtProjectedPoint) label = point.Point;
+    }
+    surface.SetPenWidth(1);
+    const std::string name = moon ? MoonLabel(body.AgeDays) : std::string(body.Name);
+    surface.DrawText(label.X + kLabelOffset, label.Y + kLabelOffset, name, kLightBlue);
+  }
+}
+
+}  // namespace kestrava

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <map>
@@ -26,15 +27,26 @@ struct OptionDefinition {
   OptionKind Kind;
 };
 
-// A command's own options followed by options that several commands share.
-template <size_t N, size_t M>
-constexpr std::array<OptionDefinition, N + M> JoinedOptions(
-    const std::array<OptionDefinition, N>& own, const OptionDefinition (&shared)[M]) {
-  std::array<OptionDefinition, N + M> all{};
-  for (size_t i = 0; i < N; ++i) all[i] = own[i];
-  for (size_t i = 0; i < M; ++i) all[N + i] = shared[i];
+// Options of one kind: OptionsOf(OptionKind::Flag, "json", "bw").
+template <typename... Names>
+constexpr std::array<OptionDefinition, sizeof...(Names)> OptionsOf(OptionKind kind,
+                                                                   Names... names) {
+  return {OptionDefinition{names, kind}...};
+}
+
+// The options of several tables, a command's own and those it shares, in
+// the order given.
+template <size_t... N>
+constexpr std::array<OptionDefinition, (N + ...)> JoinedOptions(
+    const std::array<OptionDefinition, N>&... tables) {
+  std::array<OptionDefinition, (N + ...)> all{};
+  auto next = all.begin();
+  ((next = std::copy(tables.begin(), tables.end(), next)), ...);
   return all;
 }
+
+// Every command answers --help with its usage.
+inline constexpr auto kHelpOption = OptionsOf(OptionKind::Flag, "help");
 
 // The options found on one command line.
 class ParsedOptions {
@@ -62,6 +74,16 @@ struct ParseResult {
 // that starts with "--", so "--longitude -120" works.
 ParseResult ParseOptions(std::span<const std::string> args,
                          std::span<const OptionDefinition> known);
+
+// The words of a command line apart from its options and their values: the
+// first `mostWords` arguments that are neither, the others left among the
+// options for the option reader to refuse.
+struct WordsAndOptions {
+  std::vector<std::string> Words;
+  std::vector<std::string> Options;
+};
+WordsAndOptions SplitWords(std::span<const std::string> args,
+                           std::span<const OptionDefinition> known, size_t mostWords);
 
 // A decimal number such as "135", "-35.5", "+35" or "1e2", the whole text and
 // nothing else; nothing for "abc", "", "12x", "nan" or "inf".

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "cli/command_syntax.h"
 #include "cli/planning_scene.h"
 #include "cli/render_common.h"
 #include "observing/altitude_plot.h"
@@ -15,50 +16,41 @@ namespace {
 constexpr const char* kCommand = "plot altitude";
 constexpr SurfaceSize kPlotSize{800, 450};
 
-constexpr auto kOptions = WithSceneOptions(std::array<OptionDefinition, 2>{{
-    {"output", OptionKind::Value},
-    {"help", OptionKind::Flag},
-}});
+constexpr auto kOptions = JoinedOptions(kPlanningSceneOptions, kOutputOption, kHelpOption);
 
-constexpr const char* kUsage =
-    "usage: kestrava-cli plot altitude NAME... -o FILE.png [--date YYYY-MM-DD]\n"
-    "                                  [--longitude DEG] [--latitude DEG] [--dir DIR]\n"
-    "\n"
-    "The altitude of each named object (a name or designation, quoted when it has\n"
-    "blanks: \"M 31\") against the clock, from sunset to sunrise of the night after\n"
-    "the date, with the twilights shaded, the Moon's altitude dotted and the\n"
-    "horizon, as a PNG picture.\n"
-    "\n"
-    "  -o, --output FILE  the picture to write\n"
-    "  --date             the evening, on the clock of --zone, else of kestrava.conf's\n"
-    "                     zone, else of the computer's (default: today)\n"
-    "  --longitude, --latitude\n"
-    "                     the place, degrees east and north (default: the settings')\n"
-    "  --dir DIR          where the data files are (default: the window's folder,\n"
-    "                     $XDG_DATA_HOME/kestrava, else ~/.local/share/kestrava)\n";
+constexpr std::string_view kUsage =
+    R"(usage: kestrava-cli plot altitude NAME... -o FILE.png [--date YYYY-MM-DD]
+                                  [--longitude DEG] [--latitude DEG] [--dir DIR]
+
+The altitude of each named object (a name or designation, quoted when it has
+blanks: "M 31") against the clock, from sunset to sunrise of the night after
+the date, with the twilights shaded, the Moon's altitude dotted and the
+horizon, as a PNG picture.
+
+  -o, --output FILE  the picture to write
+)";
+
+constexpr std::string_view kHelp[] = {kUsage, kEveningUsage, kPlanningPlaceUsage, kDataFolderUsage,
+                                      kHorizonDipUsage};
+// The names are every argument that is not an option or an option's value.
+constexpr CommandSyntax kSyntax{kCommand, kOptions, kHelp, kAnyNumberOfWords};
 
 }  // namespace
 
 int RunPlotAltitudeCommand(std::span<const std::string> args, const CommandContext& context) {
-  const std::vector<std::string> longArgs = WithLongOutput(args);
-  const WordsAndOptions split = SplitWords(longArgs, kOptions);
-  const ParseResult parsed = ParseOptions(split.Options, kOptions);
-  if (!parsed.Ok()) return ReportUsageError(context, kCommand, parsed.Error);
-  const ParsedOptions& options = parsed.Options;
-  if (options.Has("help")) {
-    context.Out << kUsage << kHorizonDipUsage;
-    return 0;
-  }
-  if (split.Words.empty()) return ReportUsageError(context, kCommand, "give a name to plot");
-  if (!options.Has("output")) return ReportUsageError(context, kCommand, "give -o FILE.png");
   int status = 0;
+  const std::optional<CommandLine> line = ReadCommandLine(args, kSyntax, context, status);
+  if (!line) return status;
+  const ParsedOptions& options = line->Options;
+  if (line->Words.empty()) return ReportUsageError(context, kCommand, "give a name to plot");
+  if (!options.Has("output")) return ReportUsageError(context, kCommand, "give -o FILE.png");
   const std::optional<PlanningScene> scene = ReadPlanningScene(options, context, kCommand, status);
   if (!scene) return status;
 
   CommandMessages messages(context.Err, kCommand);
   const NameIndex index(scene->Sky);
   std::vector<ObjectRef> objects;
-  for (const std::string& name : split.Words) {
+  for (const std::string& name : line->Words) {
     const SearchAnswer answer = index.Find(name, 1);
     if (answer.Matches.empty()) {
       messages.Report(NotFoundText(name, answer));

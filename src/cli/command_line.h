@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kestrava {
@@ -91,6 +92,25 @@ std::optional<double> ReadDecimalArgument(std::string_view text);
 
 // "'text'".
 std::string Quoted(const std::string& text);
+
+// An option that takes one of two words, each for a value: `value` is left
+// as it is when the option is not given. False, with "--NAME: 'WORD' is
+// neither FIRST nor SECOND" in error, for another word.
+template <typename Value>
+bool ReadOneOfTwoWords(const ParsedOptions& options, std::string_view name,
+                       std::pair<std::string_view, Value> first,
+                       std::pair<std::string_view, Value> second, Value& value,
+                       std::string& error) {
+  const std::optional<std::string> text = options.Value(name);
+  if (!text) return true;
+  if (*text != first.first && *text != second.first) {
+    error = "--" + std::string(name) + ": " + Quoted(*text) + " is neither " +
+            std::string(first.first) + " nor " + std::string(second.first);
+    return false;
+  }
+  value = *text == first.first ? first.second : second.second;
+  return true;
+}
 
 // A number given to --option within lowest..highest, or the message naming it.
 std::optional<double> ReadBoundedNumber(std::string_view option, const std::string& text,

@@ -26,11 +26,19 @@ std::optional<CommandLine> ReadCommandLine(std::span<const std::string> args,
     return std::nullopt;
   }
   if (parsed.Options.Has("help")) {
-    for (const std::string_view part : syntax.Help) context.Out << part;
+    context.Out << syntax.Usage;
+    for (const std::string_view part : syntax.SharedUsage) context.Out << part;
     exitStatus = 0;
     return std::nullopt;
   }
   return CommandLine{std::move(parsed.Options), std::move(split.Words)};
+}
+
+int RunCommandLine(std::span<const std::string> args, const CommandSyntax& syntax,
+                   const CommandContext& context, CommandBody body) {
+  int status = 0;
+  const std::optional<CommandLine> line = ReadCommandLine(args, syntax, context, status);
+  return line ? body(*line, context) : status;
 }
 
 }  // namespace kestrava

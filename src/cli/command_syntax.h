@@ -14,12 +14,14 @@
 namespace kestrava {
 
 // How a sub-command is written: its name in its messages, the options it
-// knows, how many words besides them it takes, and its --help text, its own
-// part first and then the help of the options it shares with others.
+// knows, its --help text (its own usage, then the help of the options it
+// shares with other commands) and how many words besides the options it
+// takes.
 struct CommandSyntax {
   std::string_view Name;
   std::span<const OptionDefinition> Options;
-  std::span<const std::string_view> Help;
+  std::string_view Usage;
+  std::span<const std::string_view> SharedUsage;
   size_t MostWords = 0;
 };
 
@@ -43,5 +45,14 @@ struct CommandLine {
 std::optional<CommandLine> ReadCommandLine(std::span<const std::string> args,
                                            const CommandSyntax& syntax,
                                            const CommandContext& context, int& exitStatus);
+
+// What a command does with its command line once read; returns the exit
+// status.
+using CommandBody = int (*)(const CommandLine& line, const CommandContext& context);
+
+// Reads the arguments by the syntax, as ReadCommandLine does, and hands the
+// line to body; the exit status of --help, of the usage error or of body.
+int RunCommandLine(std::span<const std::string> args, const CommandSyntax& syntax,
+                   const CommandContext& context, CommandBody body);
 
 }  // namespace kestrava

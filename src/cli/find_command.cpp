@@ -39,10 +39,8 @@ finds the names close to it.
                      zone, else of the computer's (default: now)
 )";
 
-constexpr std::string_view kHelp[] = {kUsage, kPlanningPlaceUsage, kDataFolderUsage,
-                                      kHorizonDipUsage};
 // The text is every argument that is not an option or an option's value.
-constexpr CommandSyntax kSyntax{kCommand, kOptions, kHelp, kAnyNumberOfWords};
+constexpr CommandSyntax kSyntax{kCommand, kOptions, kUsage, kPlanningSceneUsage, kAnyNumberOfWords};
 
 void AppendCardJson(JsonWriter& json, const ObjectCard& card, const ObjectNow& now,
                     double offsetDays) {
@@ -102,14 +100,9 @@ void PrintCardText(std::ostream& out, const ObjectCard& card, const ObjectNow& n
   }
 }
 
-}  // namespace
-
-int RunFindCommand(std::span<const std::string> args, const CommandContext& context) {
-  int status = 0;
-  const std::optional<CommandLine> line = ReadCommandLine(args, kSyntax, context, status);
-  if (!line) return status;
-  const ParsedOptions& options = line->Options;
-  const std::string typed = line->JoinedWords();
+int FindNames(const CommandLine& line, const CommandContext& context) {
+  const ParsedOptions& options = line.Options;
+  const std::string typed = line.JoinedWords();
   if (typed.empty()) return ReportUsageError(context, kCommand, "give a name to find");
   size_t limit = 5;
   if (const auto text = options.Value("limit")) {
@@ -118,6 +111,7 @@ int RunFindCommand(std::span<const std::string> args, const CommandContext& cont
     if (!n) return ReportUsageError(context, kCommand, error);
     limit = static_cast<size_t>(*n);
   }
+  int status = 0;
   const std::optional<PlanningScene> scene = ReadPlanningScene(options, context, kCommand, status);
   if (!scene) return status;
 
@@ -149,6 +143,12 @@ int RunFindCommand(std::span<const std::string> args, const CommandContext& cont
     context.Out << text << '\n';
   }
   return 0;
+}
+
+}  // namespace
+
+int RunFindCommand(std::span<const std::string> args, const CommandContext& context) {
+  return RunCommandLine(args, kSyntax, context, FindNames);
 }
 
 }  // namespace kestrava

@@ -37,9 +37,8 @@ first within each. "NAME, COUNTRY" or "NAME, REGION" narrows the search
   --json     one JSON array instead of the table
 )";
 
-constexpr std::string_view kHelp[] = {kUsage};
 // The text is the one argument that is not an option.
-constexpr CommandSyntax kSyntax{kCommand, kOptions, kHelp, 1};
+constexpr CommandSyntax kSyntax{kCommand, kOptions, kUsage, {}, 1};
 
 // Latitudes and longitudes to five decimals, a metre on the ground.
 constexpr int kDegreeDecimals = 5;
@@ -90,17 +89,12 @@ void PrintJson(std::ostream& out, const CityList& list, const std::vector<size_t
   out << text << '\n';
 }
 
-}  // namespace
-
-int RunPlacesCommand(std::span<const std::string> args, const CommandContext& context) {
-  int status = 0;
-  const std::optional<CommandLine> line = ReadCommandLine(args, kSyntax, context, status);
-  if (!line) return status;
-  const ParsedOptions& options = line->Options;
-  if (line->Words.empty()) {
+int FindPlaces(const CommandLine& line, const CommandContext& context) {
+  const ParsedOptions& options = line.Options;
+  if (line.Words.empty()) {
     return ReportUsageError(context, kCommand, "the text to search for is missing");
   }
-  const std::string& text = line->Words.front();
+  const std::string& text = line.Words.front();
 
   size_t most = kDefaultMatches;
   if (const auto limit = options.Value("limit")) {
@@ -126,6 +120,12 @@ int RunPlacesCommand(std::span<const std::string> args, const CommandContext& co
   }
   if (found.empty()) messages.Report("no city matches " + Quoted(text));
   return found.empty() ? 1 : 0;
+}
+
+}  // namespace
+
+int RunPlacesCommand(std::span<const std::string> args, const CommandContext& context) {
+  return RunCommandLine(args, kSyntax, context, FindPlaces);
 }
 
 }  // namespace kestrava

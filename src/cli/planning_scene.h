@@ -38,8 +38,7 @@ inline constexpr std::string_view kEveningUsage =
                      zone, else of the computer's (default: today)
 )";
 
-// The help of the place, printed after each planning command's own; then
-// that of --dir (kDataFolderUsage) and of --horizon-dip.
+// The help of the place and of --horizon-dip.
 inline constexpr std::string_view kPlanningPlaceUsage =
     R"(  --longitude, --latitude
                      the place, degrees east and north (default: the settings')
@@ -51,6 +50,13 @@ inline constexpr std::string_view kHorizonDipUsage =
                      kestrava.conf's horizon_dip_deg, else 0; the elevation
                      alone moves no horizon)
 )";
+
+// The help printed after each planning command's own, with the evening's
+// --date for the commands of a night.
+inline constexpr std::string_view kPlanningSceneUsage[] = {kPlanningPlaceUsage, kDataFolderUsage,
+                                                           kHorizonDipUsage};
+inline constexpr std::string_view kEveningSceneUsage[] = {kEveningUsage, kPlanningPlaceUsage,
+                                                          kDataFolderUsage, kHorizonDipUsage};
 
 // Reads the scene for command. Nothing, with the message given (a usage
 // error's status in exitStatus, else 1), when an option, the settings or the

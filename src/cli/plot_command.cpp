@@ -30,27 +30,21 @@ horizon, as a PNG picture.
   -o, --output FILE  the picture to write
 )";
 
-constexpr std::string_view kHelp[] = {kUsage, kEveningUsage, kPlanningPlaceUsage, kDataFolderUsage,
-                                      kHorizonDipUsage};
 // The names are every argument that is not an option or an option's value.
-constexpr CommandSyntax kSyntax{kCommand, kOptions, kHelp, kAnyNumberOfWords};
+constexpr CommandSyntax kSyntax{kCommand, kOptions, kUsage, kEveningSceneUsage, kAnyNumberOfWords};
 
-}  // namespace
-
-int RunPlotAltitudeCommand(std::span<const std::string> args, const CommandContext& context) {
-  int status = 0;
-  const std::optional<CommandLine> line = ReadCommandLine(args, kSyntax, context, status);
-  if (!line) return status;
-  const ParsedOptions& options = line->Options;
-  if (line->Words.empty()) return ReportUsageError(context, kCommand, "give a name to plot");
+int PlotAltitudes(const CommandLine& line, const CommandContext& context) {
+  const ParsedOptions& options = line.Options;
+  if (line.Words.empty()) return ReportUsageError(context, kCommand, "give a name to plot");
   if (!options.Has("output")) return ReportUsageError(context, kCommand, "give -o FILE.png");
+  int status = 0;
   const std::optional<PlanningScene> scene = ReadPlanningScene(options, context, kCommand, status);
   if (!scene) return status;
 
   CommandMessages messages(context.Err, kCommand);
   const NameIndex index(scene->Sky);
   std::vector<ObjectRef> objects;
-  for (const std::string& name : line->Words) {
+  for (const std::string& name : line.Words) {
     const SearchAnswer answer = index.Find(name, 1);
     if (answer.Matches.empty()) {
       messages.Report(NotFoundText(name, answer));
@@ -69,6 +63,12 @@ int RunPlotAltitudeCommand(std::span<const std::string> args, const CommandConte
   if (!WriteScenePicture(surface.Image(), picture, messages, context.Out)) return 1;
   context.Out << plot.Curves.size() << " objects\n";
   return 0;
+}
+
+}  // namespace
+
+int RunPlotAltitudeCommand(std::span<const std::string> args, const CommandContext& context) {
+  return RunCommandLine(args, kSyntax, context, PlotAltitudes);
 }
 
 }  // namespace kestrava

@@ -57,8 +57,8 @@ planets Mercury to Pluto for one instant and place, or for many.
 Azimuth counts from the north point through east (90 east, 180 south, 270 west).
 )";
 
-constexpr std::string_view kHelp[] = {kUsage, kPlaceOptionsUsage};
-constexpr CommandSyntax kSyntax{kCommand, kOptions, kHelp};
+constexpr std::string_view kSharedUsage[] = {kPlaceOptionsUsage};
+constexpr CommandSyntax kSyntax{kCommand, kOptions, kUsage, kSharedUsage};
 
 // The classic azimuth counts from the south through west; the north-based
 // one is half a turn on.
@@ -208,14 +208,8 @@ void AppendJson(std::string& line, const SkySnapshot& sky) {
   line += '\n';
 }
 
-}  // namespace
-
-int RunPositionsCommand(std::span<const std::string> args, const CommandContext& context) {
-  int status = 0;
-  const std::optional<CommandLine> commandLine =
-      ReadCommandLine(WithJoinedInstants(args), kSyntax, context, status);
-  if (!commandLine) return status;
-  const ParsedOptions& options = commandLine->Options;
+int PrintPositions(const CommandLine& commandLine, const CommandContext& context) {
+  const ParsedOptions& options = commandLine.Options;
 
   CommandMessages messages(context.Err, kCommand);
   ObservationOptions observation;
@@ -256,6 +250,12 @@ int RunPositionsCommand(std::span<const std::string> args, const CommandContext&
     }
   }
   return 0;
+}
+
+}  // namespace
+
+int RunPositionsCommand(std::span<const std::string> args, const CommandContext& context) {
+  return RunCommandLine(WithJoinedInstants(args), kSyntax, context, PrintPositions);
 }
 
 }  // namespace kestrava

@@ -74,17 +74,7 @@ the left, the same scale on both axes.
   --scale N          1..10, the picture N times 467 x 367 pixels (default: 1)
 )";
 
-constexpr std::string_view kChartHelp[] = {kChartUsage, kDataFolderUsage, kPictureMethodUsage,
-                                           kPlaceOptionsUsage};
-constexpr CommandSyntax kChartSyntax{kChartCommand, kChartOptions, kChartHelp};
-
-constexpr std::array<LayerSwitch<DisplayChoices, bool>, 3> kChartLayers{{
-    {"planet", &DisplayChoices::ShowPlanets},
-    {"nebula", &DisplayChoices::ShowNebulae},
-    {"marks", &DisplayChoices::ShowMarks},
-}};
-// The main window opens with its planets on and the other switches off.
-const std::vector<std::string_view> kDefaultChartLayers = {"planet"};
+constexpr CommandSyntax kChartSyntax{kChartCommand, kChartOptions, kChartUsage, kPictureSceneUsage};
 
 struct ChartRequest {
   RenderScene Scene;
@@ -102,6 +92,15 @@ struct ChartRequest {
   bool BlackAndWhite = false;
   std::optional<std::vector<std::string_view>> Layers;
 };
+
+// The words of --layers and the switches they set.
+constexpr std::array<LayerSwitch<DisplayChoices, bool>, 3> kChartLayers{{
+    {"planet", &DisplayChoices::ShowPlanets},
+    {"nebula", &DisplayChoices::ShowNebulae},
+    {"marks", &DisplayChoices::ShowMarks},
+}};
+// The main window opens with its planets on and the other switches off.
+const std::vector<std::string_view> kDefaultChartLayers = {"planet"};
 
 // Minutes and seconds of an angle typed in fields stay below 60.
 bool FieldsBelowSixty(const SexagesimalValue& value) {
@@ -139,15 +138,9 @@ bool ReadSensor(const std::string& text, Camera& sensor, std::string& error) {
 }
 
 bool ReadFrameOptions(const ParsedOptions& options, ChartRequest& request, std::string& error) {
-  if (const auto text = options.Value("projection")) {
-    if (*text == "true") {
-      request.Projection = ChartProjection::True;
-    } else if (*text == "classic") {
-      request.Projection = ChartProjection::Classic;
-    } else {
-      error = "--projection: " + Quoted(*text) + " is neither true nor classic";
-      return false;
-    }
+  if (!ReadOneOfTwoWords(options, "projection", {"true", ChartProjection::True},
+                         {"classic", ChartProjection::Classic}, request.Projection, error)) {
+    return false;
   }
   const auto camera = options.Value("camera");
   const auto focal = options.Value("focal");

@@ -58,18 +58,7 @@ the left, the zenith in the middle.
   --scale N          1..10, the picture N times 455 x 367 pixels (default: 1)
 )";
 
-constexpr std::string_view kSkyHelp[] = {kSkyUsage, kDataFolderUsage, kPictureMethodUsage,
-                                         kPlaceOptionsUsage};
-constexpr CommandSyntax kSkySyntax{kSkyCommand, kSkyOptions, kSkyHelp};
-
-constexpr std::array<LayerSwitch<MainView, bool>, 6> kLayers{{
-    {"star", &MainView::ShowStars},
-    {"constellation", &MainView::ShowConstellations},
-    {"planet", &MainView::ShowPlanets},
-    {"nebula", &MainView::ShowNebulae},
-    {"marks", &MainView::ShowMarks},
-    {"grid", &MainView::ShowGrid},
-}};
+constexpr CommandSyntax kSkySyntax{kSkyCommand, kSkyOptions, kSkyUsage, kPictureSceneUsage};
 
 // Everything the command line asks for, checked.
 struct SkyRequest {
@@ -79,6 +68,16 @@ struct SkyRequest {
   bool BlackAndWhite = false;
   std::vector<ViewPoint> Clicks;
 };
+
+// The words of --layers and the switches they set.
+constexpr std::array<LayerSwitch<MainView, bool>, 6> kLayers{{
+    {"star", &MainView::ShowStars},
+    {"constellation", &MainView::ShowConstellations},
+    {"planet", &MainView::ShowPlanets},
+    {"nebula", &MainView::ShowNebulae},
+    {"marks", &MainView::ShowMarks},
+    {"grid", &MainView::ShowGrid},
+}};
 
 std::optional<ViewPoint> ReadClick(const std::string& text, std::string& error) {
   const size_t comma = text.find(',');

@@ -94,6 +94,11 @@ bool WriteSceneBytes(const QByteArray& bytes, const RenderScene& scene, MessageS
   return true;
 }
 
+// The colours the scene's pictures are drawn in on the screen.
+ColourStyle SceneColours(const RenderScene& scene) {
+  return scene.ClassicColours ? ClassicColours() : LegibleColours();
+}
+
 }  // namespace
 
 bool WriteScenePicture(const QImage& picture, const RenderScene& scene, MessageSink& messages,
@@ -105,10 +110,6 @@ bool WriteScenePicture(const QImage& picture, const RenderScene& scene, MessageS
   out << scene.Output.string() << ": " << picture.width() << " x " << picture.height()
       << " pixels, ";
   return true;
-}
-
-ColourStyle SceneColours(const RenderScene& scene) {
-  return scene.ClassicColours ? ClassicColours() : LegibleColours();
 }
 
 QImageSurface SceneSurface(const ViewPicture& view, const RenderScene& scene) {

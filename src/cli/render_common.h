@@ -51,6 +51,10 @@ inline constexpr auto kPictureOptions =
 inline constexpr std::string_view kPictureMethodUsage =
     "  --method M         classic or true (default: true, apparent places of date)\n";
 
+// The help printed after each render command's own.
+inline constexpr std::string_view kPictureSceneUsage[] = {kDataFolderUsage, kPictureMethodUsage,
+                                                          kPlaceOptionsUsage};
+
 // Reads the observation options, --scale (1..10), -o/--output (required),
 // --format png|pdf|svg, --paper and --colours legible|classic;
 // relative paths are taken from the working directory. False with a one-line

@@ -64,9 +64,8 @@ Exits 1 when the server, the mount or the request fails, 3 when the mount has
 not done within the timeout.
 )";
 
-constexpr std::string_view kHelp[] = {kUsage};
 // The name is every word after the action that is no option and no option's value.
-constexpr CommandSyntax kSyntax{kCommand, kOptions, kHelp, kAnyNumberOfWords};
+constexpr CommandSyntax kSyntax{kCommand, kOptions, kUsage, {}, kAnyNumberOfWords};
 
 enum class Action { Status, GoTo, Sync, Abort, Park, Unpark };
 

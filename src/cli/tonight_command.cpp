@@ -47,9 +47,7 @@ then, as its card gives them.
                      the list
 )";
 
-constexpr std::string_view kHelp[] = {kUsage, kEveningUsage, kPlanningPlaceUsage, kDataFolderUsage,
-                                      kHorizonDipUsage};
-constexpr CommandSyntax kSyntax{kCommand, kOptions, kHelp};
+constexpr CommandSyntax kSyntax{kCommand, kOptions, kUsage, kEveningSceneUsage};
 
 // The span of --from and --to on the evening of the moment's day; the end
 // is the next morning when it is not later than the start.
@@ -131,13 +129,8 @@ void PrintJson(std::ostream& out, const SkyCatalogue& sky, const NightSpan& span
   out << text << '\n';
 }
 
-}  // namespace
-
-int RunTonightCommand(std::span<const std::string> args, const CommandContext& context) {
-  int status = 0;
-  const std::optional<CommandLine> line = ReadCommandLine(args, kSyntax, context, status);
-  if (!line) return status;
-  const ParsedOptions& options = line->Options;
+int PrintTonight(const CommandLine& line, const CommandContext& context) {
+  const ParsedOptions& options = line.Options;
   TonightFilter filter;
   size_t limit = 30;
   std::string error;
@@ -162,6 +155,7 @@ int RunTonightCommand(std::span<const std::string> args, const CommandContext& c
       return ReportUsageError(context, kCommand, "--sort takes transit or altitude");
     if (*sort == "altitude") order = TonightOrder::Altitude;
   }
+  int status = 0;
   const std::optional<PlanningScene> scene = ReadPlanningScene(options, context, kCommand, status);
   if (!scene) return status;
   std::optional<NightSpan> span = GivenSpan(options, scene->Moment, error);
@@ -183,6 +177,12 @@ int RunTonightCommand(std::span<const std::string> args, const CommandContext& c
     PrintText(context.Out, scene->Sky, *span, offset, entries);
   }
   return 0;
+}
+
+}  // namespace
+
+int RunTonightCommand(std::span<const std::string> args, const CommandContext& context) {
+  return RunCommandLine(args, kSyntax, context, PrintTonight);
 }
 
 }  // namespace kestrava

@@ -115,4 +115,13 @@ std::optional<double> ReadBoundedNumber(std::string_view option, const std::stri
   return value;
 }
 
+bool ReadBoundedOption(const ParsedOptions& options, std::string_view name, double lowest,
+                       double highest, double& value, std::string& error) {
+  const std::optional<std::string> text = options.Value(name);
+  if (!text) return true;
+  const std::optional<double> read = ReadBoundedNumber(name, *text, lowest, highest, error);
+  if (read) value = *read;
+  return read.has_value();
+}
+
 }  // namespace kestrava

@@ -116,4 +116,10 @@ bool ReadOneOfTwoWords(const ParsedOptions& options, std::string_view name,
 std::optional<double> ReadBoundedNumber(std::string_view option, const std::string& text,
                                         double lowest, double highest, std::string& error);
 
+// The number of --name into value when the option is given, by
+// ReadBoundedNumber; value is left as it is otherwise. False with the message
+// in error.
+bool ReadBoundedOption(const ParsedOptions& options, std::string_view name, double lowest,
+                       double highest, double& value, std::string& error);
+
 }  // namespace kestrava

@@ -189,12 +189,8 @@ std::optional<Request> ReadRequest(std::span<const std::string> args, const Comm
   request.Link.Now = [now = context.Now] { return now; };
 
   std::string error;
-  const auto bounded = [&](const char* name, double lowest, double highest, double& value) -> bool {
-    const auto text = options.Value(name);
-    if (!text) return true;
-    const auto read = ReadBoundedNumber(name, *text, lowest, highest, error);
-    if (read) value = *read;
-    return read.has_value();
+  const auto bounded = [&](const char* name, double lowest, double highest, double& value) {
+    return ReadBoundedOption(options, name, lowest, highest, value, error);
   };
   double port = request.Link.Port;
   double timeoutSeconds = 120;

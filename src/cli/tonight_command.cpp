@@ -135,11 +135,7 @@ int PrintTonight(const CommandLine& line, const CommandContext& context) {
   size_t limit = 30;
   std::string error;
   const auto number = [&](const char* name, double low, double high, double& value) {
-    const auto text = options.Value(name);
-    if (!text) return true;
-    const std::optional<double> n = ReadBoundedNumber(name, *text, low, high, error);
-    if (n) value = *n;
-    return n.has_value();
+    return ReadBoundedOption(options, name, low, high, value, error);
   };
   double limitNumber = static_cast<double>(limit);
   if (!number("altitude", 0, 89, filter.MinAltitudeDeg) ||

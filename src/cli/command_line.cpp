@@ -70,6 +70,23 @@ ParseResult ParseOptions(std::span<const std::string> args,
   return result;
 }
 
+WordsAndOptions SplitWords(std::span<const std::string> args,
+                           std::span<const OptionDefinition> known, size_t mostWords) {
+  WordsAndOptions split;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (!args[i].starts_with("--") && split.Words.size() < mostWords) {
+      split.Words.push_back(args[i]);
+      continue;
+    }
+    split.Options.push_back(args[i]);
+    const bool takesValue = std::ranges::any_of(known, [&](const OptionDefinition& d) {
+      return d.Kind != OptionKind::Flag && args[i] == "--" + std::string(d.Name);
+    });
+    if (takesValue && i + 1 < args.size()) split.Options.push_back(args[++i]);
+  }
+  return split;
+}
+
 std::optional<double> ReadDecimalArgument(std::string_view text) {
   if (text.starts_with('+') && text.size() > 1 && text[1] != '-') text.remove_prefix(1);
   double value = 0;
@@ -96,6 +113,15 @@ std::optional<double> ReadBoundedNumber(std::string_view option, const std::stri
     return std::nullopt;
   }
   return value;
+}
+
+bool ReadBoundedOption(const ParsedOptions& options, std::string_view name, double lowest,
+                       double highest, double& value, std::string& error) {
+  const std::optional<std::string> text = options.Value(name);
+  if (!text) return true;
+  const std::optional<double> read = ReadBoundedNumber(name, *text, lowest, highest, error);
+  if (read) value = *read;
+  return read.has_value();
 }
 
 }  // namespace kestrava

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <map>
@@ -7,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kestrava {
@@ -26,15 +28,26 @@ struct OptionDefinition {
   OptionKind Kind;
 };
 
-// A command's own options followed by options that several commands share.
-template <size_t N, size_t M>
-constexpr std::array<OptionDefinition, N + M> JoinedOptions(
-    const std::array<OptionDefinition, N>& own, const OptionDefinition (&shared)[M]) {
-  std::array<OptionDefinition, N + M> all{};
-  for (size_t i = 0; i < N; ++i) all[i] = own[i];
-  for (size_t i = 0; i < M; ++i) all[N + i] = shared[i];
+// Options of one kind: OptionsOf(OptionKind::Flag, "json", "bw").
+template <typename... Names>
+constexpr std::array<OptionDefinition, sizeof...(Names)> OptionsOf(OptionKind kind,
+                                                                   Names... names) {
+  return {OptionDefinition{names, kind}...};
+}
+
+// The options of several tables, a command's own and those it shares, in
+// the order given.
+template <size_t... N>
+constexpr std::array<OptionDefinition, (N + ...)> JoinedOptions(
+    const std::array<OptionDefinition, N>&... tables) {
+  std::array<OptionDefinition, (N + ...)> all{};
+  auto next = all.begin();
+  ((next = std::copy(tables.begin(), tables.end(), next)), ...);
   return all;
 }
+
+// Every command answers --help with its usage.
+inline constexpr auto kHelpOption = OptionsOf(OptionKind::Flag, "help");
 
 // The options found on one command line.
 class ParsedOptions {
@@ -63,6 +76,16 @@ struct ParseResult {
 ParseResult ParseOptions(std::span<const std::string> args,
                          std::span<const OptionDefinition> known);
 
+// The words of a command line apart from its options and their values: the
+// first `mostWords` arguments that are neither, the others left among the
+// options for the option reader to refuse.
+struct WordsAndOptions {
+  std::vector<std::string> Words;
+  std::vector<std::string> Options;
+};
+WordsAndOptions SplitWords(std::span<const std::string> args,
+                           std::span<const OptionDefinition> known, size_t mostWords);
+
 // A decimal number such as "135", "-35.5", "+35" or "1e2", the whole text and
 // nothing else; nothing for "abc", "", "12x", "nan" or "inf".
 std::optional<double> ReadDecimalArgument(std::string_view text);
@@ -70,8 +93,33 @@ std::optional<double> ReadDecimalArgument(std::string_view text);
 // "'text'".
 std::string Quoted(const std::string& text);
 
+// An option that takes one of two words, each for a value: `value` is left
+// as it is when the option is not given. False, with "--NAME: 'WORD' is
+// neither FIRST nor SECOND" in error, for another word.
+template <typename Value>
+bool ReadOneOfTwoWords(const ParsedOptions& options, std::string_view name,
+                       std::pair<std::string_view, Value> first,
+                       std::pair<std::string_view, Value> second, Value& value,
+                       std::string& error) {
+  const std::optional<std::string> text = options.Value(name);
+  if (!text) return true;
+  if (*text != first.first && *text != second.first) {
+    error = "--" + std::string(name) + ": " + Quoted(*text) + " is neither " +
+            std::string(first.first) + " nor " + std::string(second.first);
+    return false;
+  }
+  value = *text == first.first ? first.second : second.second;
+  return true;
+}
+
 // A number given to --option within lowest..highest, or the message naming it.
 std::optional<double> ReadBoundedNumber(std::string_view option, const std::string& text,
                                         double lowest, double highest, std::string& error);
+
+// The number of --name into value when the option is given, by
+// ReadBoundedNumber; value is left as it is otherwise. False with the message
+// in error.
+bool ReadBoundedOption(const ParsedOptions& options, std::string_view name, double lowest,
+                       double highest, double& value, std::string& error);
 
 }  // namespace kestrava

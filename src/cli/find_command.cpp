@@ -3,6 +3,7 @@
 #include <array>
 
 #include "cli/command_line.h"
+#include "cli/command_syntax.h"
 #include "cli/planning_scene.h"
 #include "common/column_text.h"
 #include "common/json_writer.h"
@@ -16,32 +17,30 @@ namespace {
 
 constexpr const char* kCommand = "find";
 
-constexpr auto kOptions = WithSceneOptions(std::array<OptionDefinition, 3>{{
-    {"limit", OptionKind::Value},
-    {"json", OptionKind::Flag},
-    {"help", OptionKind::Flag},
-}});
+constexpr auto kOptions =
+    JoinedOptions(kPlanningSceneOptions, OptionsOf(OptionKind::Value, "limit"),
+                  OptionsOf(OptionKind::Flag, "json"), kHelpOption);
 
-constexpr const char* kUsage =
-    "usage: kestrava-cli find TEXT [--limit N] [--json] [--date YYYY-MM-DD] [--time HH:MM:SS]\n"
-    "                         [--longitude DEG] [--latitude DEG] [--dir DIR]\n"
-    "\n"
-    "The stars, deep-sky objects, constellations and bodies whose name or\n"
-    "designation begins with TEXT, best first, each with its card for the instant\n"
-    "and place: the places J2000 and of date, azimuth and altitude, rise, transit\n"
-    "and set on the clock (for the Sun its twilights, for the Moon its phase). Any\n"
-    "usual form works in any case: M31, \"M 31\", \"NGC 224\", \"Andromeda Galaxy\",\n"
-    "Vega, \"alpha Lyr\", \"HIP 91262\", \"HD 172167\", Jupiter, Lyra. A misspelt name\n"
-    "finds the names close to it.\n"
-    "\n"
-    "  --limit N          at most N matches, 1..100 (default: 5)\n"
-    "  --json             an array of the matches instead of the cards\n"
-    "  --date, --time     the instant on the clock of --zone, else of kestrava.conf's\n"
-    "                     zone, else of the computer's (default: now)\n"
-    "  --longitude, --latitude\n"
-    "                     the place, degrees east and north (default: the settings')\n"
-    "  --dir DIR          where the data files are (default: the window's folder,\n"
-    "                     $XDG_DATA_HOME/kestrava, else ~/.local/share/kestrava)\n";
+constexpr std::string_view kUsage =
+    R"(usage: kestrava-cli find TEXT [--limit N] [--json] [--date YYYY-MM-DD] [--time HH:MM:SS]
+                         [--longitude DEG] [--latitude DEG] [--dir DIR]
+
+The stars, deep-sky objects, constellations and bodies whose name or
+designation begins with TEXT, best first, each with its card for the instant
+and place: the places J2000 and of date, azimuth and altitude, rise, transit
+and set on the clock (for the Sun its twilights, for the Moon its phase). Any
+usual form works in any case: M31, "M 31", "NGC 224", "Andromeda Galaxy",
+Vega, "alpha Lyr", "HIP 91262", "HD 172167", Jupiter, Lyra. A misspelt name
+finds the names close to it.
+
+  --limit N          at most N matches, 1..100 (default: 5)
+  --json             an array of the matches instead of the cards
+  --date, --time     the instant on the clock of --zone, else of kestrava.conf's
+                     zone, else of the computer's (default: now)
+)";
+
+// The text is every argument that is not an option or an option's value.
+constexpr CommandSyntax kSyntax{kCommand, kOptions, kUsage, kPlanningSceneUsage, kAnyNumberOfWords};
 
 void AppendCardJson(JsonWriter& json, const ObjectCard& card, const ObjectNow& now,
                     double offsetDays) {
@@ -101,20 +100,9 @@ void PrintCardText(std::ostream& out, const ObjectCard& card, const ObjectNow& n
   }
 }
 
-}  // namespace
-
-int RunFindCommand(std::span<const std::string> args, const CommandContext& context) {
-  // The text is every argument that is not an option or an option's value.
-  const WordsAndOptions split = SplitWords(args, kOptions);
-  const ParseResult parsed = ParseOptions(split.Options, kOptions);
-  if (!parsed.Ok()) return ReportUsageError(context, kCommand, parsed.Error);
-  const ParsedOptions& options = parsed.Options;
-  if (options.Has("help")) {
-    context.Out << kUsage << kHorizonDipUsage;
-    return 0;
-  }
-  std::string typed;
-  for (const std::string& w : split.Words) typed += (typed.empty() ? "" : " ") + w;
+int FindNames(const CommandLine& line, const CommandContext& context) {
+  const ParsedOptions& options = line.Options;
+  const std::string typed = line.JoinedWords();
   if (typed.empty()) return ReportUsageError(context, kCommand, "give a name to find");
   size_t limit = 5;
   if (const auto text = options.Value("limit")) {
@@ -155,6 +143,12 @@ int RunFindCommand(std::span<const std::string> args, const CommandContext& cont
     context.Out << text << '\n';
   }
   return 0;
+}
+
+}  // namespace
+
+int RunFindCommand(std::span<const std::string> args, const CommandContext& context) {
+  return RunCommandLine(args, kSyntax, context, FindNames);
 }
 
 }  // namespace kestrava

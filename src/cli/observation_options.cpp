@@ -88,15 +88,9 @@ bool ReadObservationOptions(const ParsedOptions& options, const CommandContext& 
     dip = ReadBoundedNumber("horizon-dip", *text, 0, kHighestHorizonDip, error);
     if (!dip) return false;
   }
-  if (const auto text = options.Value("method")) {
-    if (*text == "classic") {
-      observation.Method = SkyMethod::Classic;
-    } else if (*text == "true") {
-      observation.Method = SkyMethod::True;
-    } else {
-      error = "--method: " + Quoted(*text) + " is neither classic nor true";
-      return false;
-    }
+  if (!ReadOneOfTwoWords(options, "method", {"classic", SkyMethod::Classic},
+                         {"true", SkyMethod::True}, observation.Method, error)) {
+    return false;
   }
   observation.Dir = context.FolderOf(options.Value("dir"));
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "catalog/observing_state.h"
 #include "cli/command_context.h"
@@ -38,25 +39,36 @@ struct ObservationOptions {
   double HorizonDipDeg = 0;
 };
 
-// The options every command of a place and a time takes besides --date,
-// --time, --longitude, --latitude and --dir.
-inline constexpr OptionDefinition kPlaceOption{"place", OptionKind::Value};
-inline constexpr OptionDefinition kZoneOption{"zone", OptionKind::Value};
-inline constexpr OptionDefinition kElevationOption{"elevation", OptionKind::Value};
+// The options of the instant, the place and the data folder that every
+// command of a place and a time takes, read by ReadObservationOptions.
+inline constexpr auto kObservationOptions =
+    OptionsOf(OptionKind::Value, "date", "time", "longitude", "latitude", "elevation", "place",
+              "zone", "dir");
+// The two that ReadObservationOptions also reads, for the commands that use
+// them: the method of the sky, and the horizon of rise and set.
+inline constexpr auto kMethodOption = OptionsOf(OptionKind::Value, "method");
+inline constexpr auto kHorizonDipOption = OptionsOf(OptionKind::Value, "horizon-dip");
 
-// The help of those options, printed after a command's own.
-inline constexpr const char* kPlaceOptionsUsage =
-    "\n"
-    "Place and clock:\n"
-    "  --place NAME       the best match of the city list (places.txt in DIR), e.g.\n"
-    "                     \"sao paulo\" or \"paris, us\": its longitude, latitude,\n"
-    "                     elevation and zone, where no other option gives them\n"
-    "  --zone ZONE        the clock of --date and --time: an IANA zone such as\n"
-    "                     Europe/Berlin, or a fixed offset such as UTC+09:00\n"
-    "                     (default: the zone of kestrava.conf, else the computer's)\n"
-    "  --elevation M      metres above sea level, -500..9000 (default: kestrava.conf)\n"
-    "A time the clock skips at a change to summer time moves on by the change; a\n"
-    "time it shows twice is its first occurrence.\n";
+// The help of --dir where it is the folder of every data file.
+inline constexpr std::string_view kDataFolderUsage =
+    R"(  --dir DIR          where the data files are (default: the window's folder,
+                     $XDG_DATA_HOME/kestrava, else ~/.local/share/kestrava)
+)";
+
+// The help of --place, --zone and --elevation, printed after a command's own.
+inline constexpr std::string_view kPlaceOptionsUsage =
+    R"(
+Place and clock:
+  --place NAME       the best match of the city list (places.txt in DIR), e.g.
+                     "sao paulo" or "paris, us": its longitude, latitude,
+                     elevation and zone, where no other option gives them
+  --zone ZONE        the clock of --date and --time: an IANA zone such as
+                     Europe/Berlin, or a fixed offset such as UTC+09:00
+                     (default: the zone of kestrava.conf, else the computer's)
+  --elevation M      metres above sea level, -500..9000 (default: kestrava.conf)
+A time the clock skips at a change to summer time moves on by the change; a
+time it shows twice is its first occurrence.
+)";
 
 // Reads --date (1900..2100), --time, --longitude (-180..360), --latitude
 // (-90..90), --elevation (metres, -500..9000), --horizon-dip (degrees, 0..5), --dir (else the

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "cli/command_line.h"
+#include "cli/command_syntax.h"
 #include "common/column_text.h"
 #include "common/json_writer.h"
 #include "common/number_writer.h"
@@ -18,26 +19,26 @@ constexpr const char* kCommand = "places";
 constexpr double kMostMatches = 100;
 constexpr size_t kDefaultMatches = 10;
 
-constexpr std::array<OptionDefinition, 4> kOptions{{
-    {"limit", OptionKind::Value},
-    {"dir", OptionKind::Value},
-    {"json", OptionKind::Flag},
-    {"help", OptionKind::Flag},
-}};
+constexpr auto kOptions = JoinedOptions(OptionsOf(OptionKind::Value, "limit", "dir"),
+                                        OptionsOf(OptionKind::Flag, "json"), kHelpOption);
 
-constexpr const char* kUsage =
-    "usage: kestrava-cli places TEXT [--limit N] [--json] [--dir DIR]\n"
-    "\n"
-    "The cities of the world city list whose names best match TEXT, in any case and\n"
-    "with or without accents (\"sao paulo\" finds São Paulo): names equal to TEXT\n"
-    "first, then names that start with it, then names that hold it; larger cities\n"
-    "first within each. \"NAME, COUNTRY\" or \"NAME, REGION\" narrows the search\n"
-    "(\"paris, us\", \"springfield, il\").\n"
-    "\n"
-    "  --limit N  at most N cities, 1..100 (default: 10)\n"
-    "  --dir DIR  where places.txt is (default: the window's folder,\n"
-    "             $XDG_DATA_HOME/kestrava, else ~/.local/share/kestrava)\n"
-    "  --json     one JSON array instead of the table\n";
+constexpr std::string_view kUsage =
+    R"(usage: kestrava-cli places TEXT [--limit N] [--json] [--dir DIR]
+
+The cities of the world city list whose names best match TEXT, in any case and
+with or without accents ("sao paulo" finds São Paulo): names equal to TEXT
+first, then names that start with it, then names that hold it; larger cities
+first within each. "NAME, COUNTRY" or "NAME, REGION" narrows the search
+("paris, us", "springfield, il").
+
+  --limit N  at most N cities, 1..100 (default: 10)
+  --dir DIR  where places.txt is (default: the window's folder,
+             $XDG_DATA_HOME/kestrava, else ~/.local/share/kestrava)
+  --json     one JSON array instead of the table
+)";
+
+// The text is the one argument that is not an option.
+constexpr CommandSyntax kSyntax{kCommand, kOptions, kUsage, {}, 1};
 
 // Latitudes and longitudes to five decimals, a metre on the ground.
 constexpr int kDegreeDecimals = 5;
@@ -88,29 +89,12 @@ void PrintJson(std::ostream& out, const CityList& list, const std::vector<size_t
   out << text << '\n';
 }
 
-}  // namespace
-
-int RunPlacesCommand(std::span<const std::string> args, const CommandContext& context) {
-  // The text is the one argument that is not an option.
-  std::optional<std::string> text;
-  std::vector<std::string> optionArgs;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const bool takesValue = args[i] == "--limit" || args[i] == "--dir";
-    if (!args[i].starts_with("--") && !text) {
-      text = args[i];
-      continue;
-    }
-    optionArgs.push_back(args[i]);
-    if (takesValue && i + 1 < args.size()) optionArgs.push_back(args[++i]);
+int FindPlaces(const CommandLine& line, const CommandContext& context) {
+  const ParsedOptions& options = line.Options;
+  if (line.Words.empty()) {
+    return ReportUsageError(context, kCommand, "the text to search for is missing");
   }
-  const ParseResult parsed = ParseOptions(optionArgs, kOptions);
-  if (!parsed.Ok()) return ReportUsageError(context, kCommand, parsed.Error);
-  const ParsedOptions& options = parsed.Options;
-  if (options.Has("help")) {
-    context.Out << kUsage;
-    return 0;
-  }
-  if (!text) return ReportUsageError(context, kCommand, "the text to search for is missing");
+  const std::string& text = line.Words.front();
 
   size_t most = kDefaultMatches;
   if (const auto limit = options.Value("limit")) {
@@ -128,14 +112,20 @@ int RunPlacesCommand(std::span<const std::string> args, const CommandContext& co
   const std::optional<CityList> list = CityList::Read(dir / kCityListFileName, messages);
   if (!list) return 1;
   const PlaceSearch search(*list);
-  const std::vector<size_t> found = search.Find(*text, most);
+  const std::vector<size_t> found = search.Find(text, most);
   if (options.Has("json")) {
     PrintJson(context.Out, *list, found);
   } else if (!found.empty()) {
     PrintTable(context.Out, *list, found);
   }
-  if (found.empty()) messages.Report("no city matches " + Quoted(*text));
+  if (found.empty()) messages.Report("no city matches " + Quoted(text));
   return found.empty() ? 1 : 0;
+}
+
+}  // namespace
+
+int RunPlacesCommand(std::span<const std::string> args, const CommandContext& context) {
+  return RunCommandLine(args, kSyntax, context, FindPlaces);
 }
 
 }  // namespace kestrava

@@ -4,24 +4,6 @@
 
 namespace kestrava {
 
-WordsAndOptions SplitWords(std::span<const std::string> args,
-                           std::span<const OptionDefinition> definitions) {
-  WordsAndOptions split;
-  for (size_t i = 0; i < args.size(); ++i) {
-    if (!args[i].starts_with("--")) {
-      split.Words.push_back(args[i]);
-      continue;
-    }
-    split.Options.push_back(args[i]);
-    const std::string name = args[i].substr(2);
-    for (const OptionDefinition& d : definitions) {
-      if (d.Kind != OptionKind::Flag && name == d.Name && i + 1 < args.size())
-        split.Options.push_back(args[++i]);
-    }
-  }
-  return split;
-}
-
 std::optional<PlanningScene> ReadPlanningScene(const ParsedOptions& options,
                                                const CommandContext& context, const char* command,
                                                int& exitStatus) {

@@ -2,9 +2,8 @@
 
 #include <array>
 #include <optional>
-#include <span>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "astro/chebyshev_ephemeris.h"
 #include "astro/ephemeris_file.h"
@@ -31,44 +30,33 @@ struct PlanningScene {
 inline constexpr int kCardDigits = 10;
 
 // The observation options every planning command takes.
-inline constexpr std::array<OptionDefinition, 9> kPlanningSceneOptions{{
-    kPlaceOption,
-    kZoneOption,
-    kElevationOption,
-    {"horizon-dip", OptionKind::Value},
-    {"date", OptionKind::Value},
-    {"time", OptionKind::Value},
-    {"longitude", OptionKind::Value},
-    {"latitude", OptionKind::Value},
-    {"dir", OptionKind::Value},
-}};
+inline constexpr auto kPlanningSceneOptions = JoinedOptions(kObservationOptions, kHorizonDipOption);
 
-// The help of --horizon-dip, printed after each planning command's own.
-inline constexpr const char* kHorizonDipUsage =
-    "  --horizon-dip DEG  how far the horizon of rise and set lies below the standard\n"
-    "                     one, 0..5, for a place high above its surroundings: 1.76'\n"
-    "                     times the square root of the metres above them (default:\n"
-    "                     kestrava.conf's horizon_dip_deg, else 0; the elevation\n"
-    "                     alone moves no horizon)\n";
+// The help of --date where it names the evening of the night.
+inline constexpr std::string_view kEveningUsage =
+    R"(  --date             the evening, on the clock of --zone, else of kestrava.conf's
+                     zone, else of the computer's (default: today)
+)";
 
-// A command's own options followed by the scene's.
-template <size_t N>
-constexpr std::array<OptionDefinition, N + kPlanningSceneOptions.size()> WithSceneOptions(
-    const std::array<OptionDefinition, N>& own) {
-  std::array<OptionDefinition, N + kPlanningSceneOptions.size()> all{};
-  for (size_t i = 0; i < N; ++i) all[i] = own[i];
-  for (size_t i = 0; i < kPlanningSceneOptions.size(); ++i) all[N + i] = kPlanningSceneOptions[i];
-  return all;
-}
+// The help of the place and of --horizon-dip.
+inline constexpr std::string_view kPlanningPlaceUsage =
+    R"(  --longitude, --latitude
+                     the place, degrees east and north (default: the settings')
+)";
+inline constexpr std::string_view kHorizonDipUsage =
+    R"(  --horizon-dip DEG  how far the horizon of rise and set lies below the standard
+                     one, 0..5, for a place high above its surroundings: 1.76'
+                     times the square root of the metres above them (default:
+                     kestrava.conf's horizon_dip_deg, else 0; the elevation
+                     alone moves no horizon)
+)";
 
-// The words of a command line apart from its options and their values
-// (valueOptions lists the options that take one, without "--").
-struct WordsAndOptions {
-  std::vector<std::string> Words;
-  std::vector<std::string> Options;
-};
-WordsAndOptions SplitWords(std::span<const std::string> args,
-                           std::span<const OptionDefinition> definitions);
+// The help printed after each planning command's own, with the evening's
+// --date for the commands of a night.
+inline constexpr std::string_view kPlanningSceneUsage[] = {kPlanningPlaceUsage, kDataFolderUsage,
+                                                           kHorizonDipUsage};
+inline constexpr std::string_view kEveningSceneUsage[] = {kEveningUsage, kPlanningPlaceUsage,
+                                                          kDataFolderUsage, kHorizonDipUsage};
 
 // Reads the scene for command. Nothing, with the message given (a usage
 // error's status in exitStatus, else 1), when an option, the settings or the

@@ -11,6 +11,7 @@
 #include "astro/time_base.h"
 #include "cli/angle_text.h"
 #include "cli/command_line.h"
+#include "cli/command_syntax.h"
 #include "cli/instant_range.h"
 #include "cli/local_clock_text.h"
 #include "cli/observation_options.h"
@@ -23,49 +24,40 @@ namespace {
 
 constexpr const char* kCommand = "positions";
 
-constexpr std::array<OptionDefinition, 14> kOptions{{
-    kPlaceOption,
-    kZoneOption,
-    kElevationOption,
-    {"date", OptionKind::Value},
-    {"time", OptionKind::Value},
-    {"from", OptionKind::Value},
-    {"to", OptionKind::Value},
-    {"step", OptionKind::Value},
-    {"longitude", OptionKind::Value},
-    {"latitude", OptionKind::Value},
-    {"dir", OptionKind::Value},
-    {"method", OptionKind::Value},
-    {"json", OptionKind::Flag},
-    {"help", OptionKind::Flag},
-}};
+constexpr auto kOptions = JoinedOptions(kObservationOptions, kMethodOption,
+                                        OptionsOf(OptionKind::Value, "from", "to", "step"),
+                                        OptionsOf(OptionKind::Flag, "json"), kHelpOption);
 
-constexpr const char* kUsage =
-    "usage: kestrava-cli positions [--date YYYY-MM-DD] [--time HH:MM:SS]\n"
-    "                              [--from DATE TIME --to DATE TIME --step STEP]\n"
-    "                              [--longitude DEG] [--latitude DEG] [--method classic|true]\n"
-    "                              [--json] [--dir DIR]\n"
-    "\n"
-    "Right ascension, declination, azimuth and altitude of the Sun, the Moon and the\n"
-    "planets Mercury to Pluto for one instant and place, or for many.\n"
-    "\n"
-    "  --date YYYY-MM-DD  local date, 1900..2100 (default: today)\n"
-    "  --time HH:MM:SS    local clock time (default: now)\n"
-    "                     Both are on the clock of --zone (below).\n"
-    "  --from DATE TIME   first instant of a table, on the clock of --zone (below)\n"
-    "  --to DATE TIME     last instant of the table (kept when a step lands on it)\n"
-    "  --step STEP        elapsed time between instants: 30s, 10m, 2h, 1d (the\n"
-    "                     clock's jump at a change of summer time shows in the table)\n"
-    "  --longitude DEG    east positive, -180..360 (default: from KESTRAV.INI)\n"
-    "  --latitude DEG     north positive, -90..90 (default: from KESTRAV.INI)\n"
-    "  --method M         true (default): apparent places of date, seen from the\n"
-    "                     place, altitude refracted; classic: the first version's\n"
-    "                     series, each in its own frame, no refraction\n"
-    "  --dir DIR          where KESTRAV.INI and EPHEM.CHB are (default: the working\n"
-    "                     directory)\n"
-    "  --json             one JSON object a line instead of the table\n"
-    "\n"
-    "Azimuth counts from the north point through east (90 east, 180 south, 270 west).\n";
+constexpr std::string_view kUsage =
+    R"(usage: kestrava-cli positions [--date YYYY-MM-DD] [--time HH:MM:SS]
+                              [--from DATE TIME --to DATE TIME --step STEP]
+                              [--longitude DEG] [--latitude DEG] [--method classic|true]
+                              [--json] [--dir DIR]
+
+Right ascension, declination, azimuth and altitude of the Sun, the Moon and the
+planets Mercury to Pluto for one instant and place, or for many.
+
+  --date YYYY-MM-DD  local date, 1900..2100 (default: today)
+  --time HH:MM:SS    local clock time (default: now)
+                     Both are on the clock of --zone (below).
+  --from DATE TIME   first instant of a table, on the clock of --zone (below)
+  --to DATE TIME     last instant of the table (kept when a step lands on it)
+  --step STEP        elapsed time between instants: 30s, 10m, 2h, 1d (the
+                     clock's jump at a change of summer time shows in the table)
+  --longitude DEG    east positive, -180..360 (default: from KESTRAV.INI)
+  --latitude DEG     north positive, -90..90 (default: from KESTRAV.INI)
+  --method M         true (default): apparent places of date, seen from the
+                     place, altitude refracted; classic: the first version's
+                     series, each in its own frame, no refraction
+  --dir DIR          where KESTRAV.INI and EPHEM.CHB are (default: the working
+                     directory)
+  --json             one JSON object a line instead of the table
+
+Azimuth counts from the north point through east (90 east, 180 south, 270 west).
+)";
+
+constexpr std::string_view kSharedUsage[] = {kPlaceOptionsUsage};
+constexpr CommandSyntax kSyntax{kCommand, kOptions, kUsage, kSharedUsage};
 
 // The classic azimuth counts from the south through west; the north-based
 // one is half a turn on.
@@ -226,17 +218,8 @@ void AppendJson(std::string& line, const SkySnapshot& sky) {
   line += '\n';
 }
 
-}  // namespace
-
-int RunPositionsCommand(std::span<const std::string> args, const CommandContext& context) {
-  const std::vector<std::string> joined = WithJoinedInstants(args);
-  const ParseResult parsed = ParseOptions(joined, kOptions);
-  if (!parsed.Ok()) return ReportUsageError(context, kCommand, parsed.Error);
-  const ParsedOptions& options = parsed.Options;
-  if (options.Has("help")) {
-    context.Out << kUsage << kPlaceOptionsUsage;
-    return 0;
-  }
+int PrintPositions(const CommandLine& commandLine, const CommandContext& context) {
+  const ParsedOptions& options = commandLine.Options;
 
   CommandMessages messages(context.Err, kCommand);
   ObservationOptions observation;
@@ -277,6 +260,12 @@ int RunPositionsCommand(std::span<const std::string> args, const CommandContext&
     }
   }
   return 0;
+}
+
+}  // namespace
+
+int RunPositionsCommand(std::span<const std::string> args, const CommandContext& context) {
+  return RunCommandLine(WithJoinedInstants(args), kSyntax, context, PrintPositions);
 }
 
 }  // namespace kestrava

@@ -30,79 +30,51 @@ namespace {
 constexpr const char* kChartCommand = "render chart";
 
 // The chart window's surface, 7000 x 5500 twips, at 15 twips to the pixel.
-constexpr int kChartPixelsWide = 467;
-constexpr int kChartPixelsHigh = 367;
+constexpr ViewPicture kChartPicture{kChartSurfaceSize, QSize(467, 367)};
 
-constexpr std::array<OptionDefinition, 22> kChartOptions{{
-    kPlaceOption,
-    kZoneOption,
-    kElevationOption,
-    {"ra", OptionKind::Value},
-    {"dec", OptionKind::Value},
-    {"field", OptionKind::Value},
-    {"projection", OptionKind::Value},
-    {"ccd", OptionKind::Flag},
-    {"camera", OptionKind::Value},
-    {"focal", OptionKind::Value},
-    {"rotation", OptionKind::Value},
-    {"bw", OptionKind::Flag},
-    {"layers", OptionKind::Value},
-    {"date", OptionKind::Value},
-    {"time", OptionKind::Value},
-    {"longitude", OptionKind::Value},
-    {"latitude", OptionKind::Value},
-    {"scale", OptionKind::Value},
-    {"output", OptionKind::Value},
-    {"dir", OptionKind::Value},
-    {"method", OptionKind::Value},
-    {"help", OptionKind::Flag},
-}};
+constexpr auto kChartOptions =
+    JoinedOptions(kObservationOptions, kMethodOption, kPictureOptions,
+                  OptionsOf(OptionKind::Value, "ra", "dec", "field", "projection", "camera",
+                            "focal", "rotation", "layers"),
+                  OptionsOf(OptionKind::Flag, "ccd", "bw"), kHelpOption);
 
-constexpr const char* kChartUsage =
-    "usage: kestrava-cli render chart -o FILE.png --ra HHhMM.Mm --dec DEG [--field DEG]\n"
-    "                                 [--projection true|classic] [--ccd] [--camera WxH]\n"
-    "                                 [--focal MM] [--rotation DEG]\n"
-    "                                 [--bw] [--layers LIST] [--date YYYY-MM-DD]\n"
-    "                                 [--time HH:MM:SS] [--longitude DEG] [--latitude DEG]\n"
-    "                                 [--scale N] [--dir DIR] [--method classic|true]\n"
-    "\n"
-    "The chart window's map of the sky as a PNG picture: north at the top, east on\n"
-    "the left, the same scale on both axes.\n"
-    "\n"
-    "  -o, --output FILE  the picture to write\n"
-    "  --ra HHhMM.Mm      right ascension of the centre, e.g. 05h35.3m, 5h35m17s,\n"
-    "                     5:35:17 or 5.588\n"
-    "  --dec DEG          declination of the centre, -90..90, e.g. -5.4, -5:23:00\n"
-    "  --field DEG        height of the chart, 1.7..50 (default: 40); fainter stars\n"
-    "                     are drawn below 10\n"
-    "  --projection P     true (default): the sky on the plane touching it at the\n"
-    "                     centre, as a camera records it; classic: right ascension\n"
-    "                     against declination\n"
-    "  --ccd              draw the camera frame in the middle: of KESTRAV.INI, or\n"
-    "                     of --camera on --focal (true projection)\n"
-    "  --camera WxH       the camera's sensor in mm, e.g. 17.3x13 (with --focal)\n"
-    "  --focal MM         the telescope's focal length in mm, 1..100000\n"
-    "  --rotation DEG     the frame's position angle, east of north, -360..360\n"
-    "  --bw               black and white: every star light grey\n"
-    "  --layers LIST      comma list of planet, nebula, marks (default: planet);\n"
-    "                     marks are the mark file named in KESTRAV.INI\n"
-    "  --date YYYY-MM-DD  local date of the bodies, 1900..2100 (default: today)\n"
-    "  --time HH:MM:SS    local clock time of the bodies (default: now)\n"
-    "                     Both are on the clock of --zone (below).\n"
-    "  --longitude DEG    east positive, -180..360 (default: from KESTRAV.INI)\n"
-    "  --latitude DEG     north positive, -90..90 (default: from KESTRAV.INI)\n"
-    "  --scale N          1..10, the picture N times 467 x 367 pixels (default: 1)\n"
-    "  --dir DIR          where the data files are (default: the window's folder,\n"
-    "                     $XDG_DATA_HOME/kestrava, else ~/.local/share/kestrava)\n"
-    "  --method M         classic or true (default: true, apparent places of date)\n";
+constexpr std::string_view kChartUsage =
+    R"(usage: kestrava-cli render chart -o FILE.png --ra HHhMM.Mm --dec DEG [--field DEG]
+                                 [--projection true|classic] [--ccd] [--camera WxH]
+                                 [--focal MM] [--rotation DEG]
+                                 [--bw] [--layers LIST] [--date YYYY-MM-DD]
+                                 [--time HH:MM:SS] [--longitude DEG] [--latitude DEG]
+                                 [--scale N] [--dir DIR] [--method classic|true]
 
-constexpr std::array<LayerSwitch<DisplayChoices, bool>, 3> kChartLayers{{
-    {"planet", &DisplayChoices::ShowPlanets},
-    {"nebula", &DisplayChoices::ShowNebulae},
-    {"marks", &DisplayChoices::ShowMarks},
-}};
-// The main window opens with its planets on and the other switches off.
-const std::vector<std::string_view> kDefaultChartLayers = {"planet"};
+The chart window's map of the sky as a PNG picture: north at the top, east on
+the left, the same scale on both axes.
+
+  -o, --output FILE  the picture to write
+  --ra HHhMM.Mm      right ascension of the centre, e.g. 05h35.3m, 5h35m17s,
+                     5:35:17 or 5.588
+  --dec DEG          declination of the centre, -90..90, e.g. -5.4, -5:23:00
+  --field DEG        height of the chart, 1.7..50 (default: 40); fainter stars
+                     are drawn below 10
+  --projection P     true (default): the sky on the plane touching it at the
+                     centre, as a camera records it; classic: right ascension
+                     against declination
+  --ccd              draw the camera frame in the middle: of KESTRAV.INI, or
+                     of --camera on --focal (true projection)
+  --camera WxH       the camera's sensor in mm, e.g. 17.3x13 (with --focal)
+  --focal MM         the telescope's focal length in mm, 1..100000
+  --rotation DEG     the frame's position angle, east of north, -360..360
+  --bw               black and white: every star light grey
+  --layers LIST      comma list of planet, nebula, marks (default: planet);
+                     marks are the mark file named in KESTRAV.INI
+  --date YYYY-MM-DD  local date of the bodies, 1900..2100 (default: today)
+  --time HH:MM:SS    local clock time of the bodies (default: now)
+                     Both are on the clock of --zone (below).
+  --longitude DEG    east positive, -180..360 (default: from KESTRAV.INI)
+  --latitude DEG     north positive, -90..90 (default: from KESTRAV.INI)
+  --scale N          1..10, the picture N times 467 x 367 pixels (default: 1)
+)";
+
+constexpr CommandSyntax kChartSyntax{kChartCommand, kChartOptions, kChartUsage, kPictureSceneUsage};
 
 struct ChartRequest {
   RenderScene Scene;
@@ -120,6 +92,15 @@ struct ChartRequest {
   bool BlackAndWhite = false;
   std::optional<std::vector<std::string_view>> Layers;
 };
+
+// The words of --layers and the switches they set.
+constexpr std::array<LayerSwitch<DisplayChoices, bool>, 3> kChartLayers{{
+    {"planet", &DisplayChoices::ShowPlanets},
+    {"nebula", &DisplayChoices::ShowNebulae},
+    {"marks", &DisplayChoices::ShowMarks},
+}};
+// The main window opens with its planets on and the other switches off.
+const std::vector<std::string_view> kDefaultChartLayers = {"planet"};
 
 // Minutes and seconds of an angle typed in fields stay below 60.
 bool FieldsBelowSixty(const SexagesimalValue& value) {
@@ -157,15 +138,9 @@ bool ReadSensor(const std::string& text, Camera& sensor, std::string& error) {
 }
 
 bool ReadFrameOptions(const ParsedOptions& options, ChartRequest& request, std::string& error) {
-  if (const auto text = options.Value("projection")) {
-    if (*text == "true") {
-      request.Projection = ChartProjection::True;
-    } else if (*text == "classic") {
-      request.Projection = ChartProjection::Classic;
-    } else {
-      error = "--projection: " + Quoted(*text) + " is neither true nor classic";
-      return false;
-    }
+  if (!ReadOneOfTwoWords(options, "projection", {"true", ChartProjection::True},
+                         {"classic", ChartProjection::Classic}, request.Projection, error)) {
+    return false;
   }
   const auto camera = options.Value("camera");
   const auto focal = options.Value("focal");
@@ -255,8 +230,7 @@ int RenderChart(ChartRequest& request, const CommandContext& context, MessageSin
 
   OffscreenApplication application;
   BusyPointer busy;
-  QImageSurface surface(kChartSurfaceSize, QSize(kChartPixelsWide, kChartPixelsHigh), scene.Scale,
-                        SceneColours(scene));
+  QImageSurface surface = SceneSurface(kChartPicture, scene);
   ChartView chart(state, messages, busy, scene.Dir);
   chart.Projection = request.Projection;
   chart.Open(DrawnPlace{request.Ra, request.Dec}, sky, surface);
@@ -266,12 +240,11 @@ int RenderChart(ChartRequest& request, const CommandContext& context, MessageSin
 
   chart.RedrawChart(sky, surface);
 
-  PicturePage page;
-  page.logical = kChartSurfaceSize;
-  page.pixels = QSize(kChartPixelsWide, kChartPixelsHigh) * scene.Scale;
-  page.draw = [&chart](Surface& paper) { chart.Draw(paper); };
-  page.title = ChartTitleBlock(chart, *state.Clock);
-  if (!WriteScenePage(surface.Image(), page, scene, messages, context.Out)) return 1;
+  if (!WriteScenePage(
+          surface, [&chart](Surface& paper) { chart.Draw(paper); },
+          ChartTitleBlock(chart, *state.Clock), scene, messages, context.Out)) {
+    return 1;
+  }
   const ClockReading bodiesAt = ReadingAsked(scene, context.Now);
   context.Out << chart.CentreRaBox << ' ' << chart.CentreDecBox << ',' << chart.FieldSizeLabel
               << ", " << chart.PlottedStarCount() << " stars, bodies at "
@@ -282,20 +255,7 @@ int RenderChart(ChartRequest& request, const CommandContext& context, MessageSin
 }  // namespace
 
 int RunRenderChartCommand(std::span<const std::string> args, const CommandContext& context) {
-  const std::vector<std::string> longArgs = WithLongOutput(args);
-  const ParseResult parsed = ParseOptions(longArgs, JoinedOptions(kChartOptions, kPictureOptions));
-  if (!parsed.Ok()) return ReportUsageError(context, kChartCommand, parsed.Error);
-  if (parsed.Options.Has("help")) {
-    context.Out << kChartUsage << kPlaceOptionsUsage;
-    return 0;
-  }
-  CommandMessages messages(context.Err, kChartCommand);
-  ChartRequest request;
-  std::string error;
-  if (!ReadChartRequest(parsed.Options, context, request, messages, error)) {
-    return ReportUsageError(context, kChartCommand, error);
-  }
-  return RenderChart(request, context, messages);
+  return RunRenderCommand(args, context, kChartSyntax, ReadChartRequest, RenderChart);
 }
 
 }  // namespace kestrava

@@ -25,64 +25,40 @@ namespace {
 constexpr const char* kSkyCommand = "render sky";
 
 // The main window's surface, 6825 x 5505 twips, at 15 twips to the pixel.
-constexpr int kSkyPixelsWide = 455;
-constexpr int kSkyPixelsHigh = 367;
+constexpr ViewPicture kSkyPicture{kSkySurfaceSize, QSize(455, 367)};
 
-constexpr std::array<OptionDefinition, 16> kSkyOptions{{
-    kPlaceOption,
-    kZoneOption,
-    kElevationOption,
-    {"date", OptionKind::Value},
-    {"time", OptionKind::Value},
-    {"longitude", OptionKind::Value},
-    {"latitude", OptionKind::Value},
-    {"layers", OptionKind::Value},
-    {"marks", OptionKind::Value},
-    {"bw", OptionKind::Flag},
-    {"click", OptionKind::Repeated},
-    {"scale", OptionKind::Value},
-    {"output", OptionKind::Value},
-    {"dir", OptionKind::Value},
-    {"method", OptionKind::Value},
-    {"help", OptionKind::Flag},
-}};
+constexpr auto kSkyOptions = JoinedOptions(kObservationOptions, kMethodOption, kPictureOptions,
+                                           OptionsOf(OptionKind::Value, "layers", "marks"),
+                                           OptionsOf(OptionKind::Flag, "bw"),
+                                           OptionsOf(OptionKind::Repeated, "click"), kHelpOption);
 
-constexpr const char* kSkyUsage =
-    "usage: kestrava-cli render sky -o FILE.png [--date YYYY-MM-DD] [--time HH:MM:SS]\n"
-    "                               [--longitude DEG] [--latitude DEG] [--layers LIST]\n"
-    "                               [--marks FILE] [--bw] [--click X,Y]... [--scale N]\n"
-    "                               [--dir DIR] [--method classic|true]\n"
-    "\n"
-    "The main window's horizon view as a PNG picture: south at the bottom, east on\n"
-    "the left, the zenith in the middle.\n"
-    "\n"
-    "  -o, --output FILE  the picture to write\n"
-    "  --date YYYY-MM-DD  local date, 1900..2100 (default: today)\n"
-    "  --time HH:MM:SS    local clock time (default: now)\n"
-    "                     Both are on the clock of --zone (below).\n"
-    "  --longitude DEG    east positive, -180..360 (default: from KESTRAV.INI)\n"
-    "  --latitude DEG     north positive, -90..90 (default: from KESTRAV.INI)\n"
-    "  --layers LIST      comma list of star, constellation, planet, nebula, marks,\n"
-    "                     grid (default: star,constellation,planet)\n"
-    "  --marks FILE       the mark file, and show it; a relative name is taken from\n"
-    "                     the working directory (default: the one named in\n"
-    "                     KESTRAV.INI)\n"
-    "  --bw               black and white: every star light grey, the grid light blue\n"
-    "  --click X,Y        a press on the view in its 1200 x 1000 units, as the left\n"
-    "                     mouse button; repeat it to zoom and then turn the view\n"
-    "  --scale N          1..10, the picture N times 455 x 367 pixels (default: 1)\n"
-    "  --dir DIR          where the data files are (default: the window's folder,\n"
-    "                     $XDG_DATA_HOME/kestrava, else ~/.local/share/kestrava)\n"
-    "  --method M         classic or true (default: true, apparent places of date)\n";
+constexpr std::string_view kSkyUsage =
+    R"(usage: kestrava-cli render sky -o FILE.png [--date YYYY-MM-DD] [--time HH:MM:SS]
+                               [--longitude DEG] [--latitude DEG] [--layers LIST]
+                               [--marks FILE] [--bw] [--click X,Y]... [--scale N]
+                               [--dir DIR] [--method classic|true]
 
-constexpr std::array<LayerSwitch<MainView, bool>, 6> kLayers{{
-    {"star", &MainView::ShowStars},
-    {"constellation", &MainView::ShowConstellations},
-    {"planet", &MainView::ShowPlanets},
-    {"nebula", &MainView::ShowNebulae},
-    {"marks", &MainView::ShowMarks},
-    {"grid", &MainView::ShowGrid},
-}};
+The main window's horizon view as a PNG picture: south at the bottom, east on
+the left, the zenith in the middle.
+
+  -o, --output FILE  the picture to write
+  --date YYYY-MM-DD  local date, 1900..2100 (default: today)
+  --time HH:MM:SS    local clock time (default: now)
+                     Both are on the clock of --zone (below).
+  --longitude DEG    east positive, -180..360 (default: from KESTRAV.INI)
+  --latitude DEG     north positive, -90..90 (default: from KESTRAV.INI)
+  --layers LIST      comma list of star, constellation, planet, nebula, marks,
+                     grid (default: star,constellation,planet)
+  --marks FILE       the mark file, and show it; a relative name is taken from
+                     the working directory (default: the one named in
+                     KESTRAV.INI)
+  --bw               black and white: every star light grey, the grid light blue
+  --click X,Y        a press on the view in its 1200 x 1000 units, as the left
+                     mouse button; repeat it to zoom and then turn the view
+  --scale N          1..10, the picture N times 455 x 367 pixels (default: 1)
+)";
+
+constexpr CommandSyntax kSkySyntax{kSkyCommand, kSkyOptions, kSkyUsage, kPictureSceneUsage};
 
 // Everything the command line asks for, checked.
 struct SkyRequest {
@@ -92,6 +68,16 @@ struct SkyRequest {
   bool BlackAndWhite = false;
   std::vector<ViewPoint> Clicks;
 };
+
+// The words of --layers and the switches they set.
+constexpr std::array<LayerSwitch<MainView, bool>, 6> kLayers{{
+    {"star", &MainView::ShowStars},
+    {"constellation", &MainView::ShowConstellations},
+    {"planet", &MainView::ShowPlanets},
+    {"nebula", &MainView::ShowNebulae},
+    {"marks", &MainView::ShowMarks},
+    {"grid", &MainView::ShowGrid},
+}};
 
 std::optional<ViewPoint> ReadClick(const std::string& text, std::string& error) {
   const size_t comma = text.find(',');
@@ -144,21 +130,19 @@ int RenderSky(SkyRequest& request, const CommandContext& context, MessageSink& m
   BusyPointer busy;
   MainView view(scene.Store, messages, busy, &context.Ephemeris);
   OffscreenApplication application;
-  QImageSurface surface(kSkySurfaceSize, QSize(kSkyPixelsWide, kSkyPixelsHigh), request.Scene.Scale,
-                        SceneColours(request.Scene));
-  StartMainViewAt(request.Scene, context.Now, view, surface);
+  QImageSurface surface = SceneSurface(kSkyPicture, scene);
+  StartMainViewAt(scene, context.Now, view, surface);
   view.LoadTables();
   ApplyRequest(request, view);
   view.RedrawSky(surface);
   for (const ViewPoint& click : request.Clicks) {
     view.Press(kLeftButton, 0, click.X, click.Y, surface);
   }
-  PicturePage page;
-  page.logical = kSkySurfaceSize;
-  page.pixels = QSize(kSkyPixelsWide, kSkyPixelsHigh) * request.Scene.Scale;
-  page.draw = [&view](Surface& paper) { view.DrawSky(paper); };
-  page.title = SkyTitleBlock(view.Sky, *view.State().Clock);
-  if (!WriteScenePage(surface.Image(), page, request.Scene, messages, context.Out)) return 1;
+  if (!WriteScenePage(
+          surface, [&view](Surface& paper) { view.DrawSky(paper); },
+          SkyTitleBlock(view.Sky, *view.State().Clock), scene, messages, context.Out)) {
+    return 1;
+  }
   context.Out << view.DateBox << ' ' << view.TimeBox << ' ' << view.ZoneText << '\n';
   return 0;
 }
@@ -166,20 +150,7 @@ int RenderSky(SkyRequest& request, const CommandContext& context, MessageSink& m
 }  // namespace
 
 int RunRenderSkyCommand(std::span<const std::string> args, const CommandContext& context) {
-  const std::vector<std::string> longArgs = WithLongOutput(args);
-  const ParseResult parsed = ParseOptions(longArgs, JoinedOptions(kSkyOptions, kPictureOptions));
-  if (!parsed.Ok()) return ReportUsageError(context, kSkyCommand, parsed.Error);
-  if (parsed.Options.Has("help")) {
-    context.Out << kSkyUsage << kPlaceOptionsUsage;
-    return 0;
-  }
-  CommandMessages messages(context.Err, kSkyCommand);
-  SkyRequest request;
-  std::string error;
-  if (!ReadSkyRequest(parsed.Options, context, request, messages, error)) {
-    return ReportUsageError(context, kSkyCommand, error);
-  }
-  return RenderSky(request, context, messages);
+  return RunRenderCommand(args, context, kSkySyntax, ReadSkyRequest, RenderSky);
 }
 
 }  // namespace kestrava

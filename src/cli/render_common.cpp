@@ -16,14 +16,6 @@ constexpr double kLargestScale = 10;
 
 }  // namespace
 
-std::vector<std::string> WithLongOutput(std::span<const std::string> args) {
-  std::vector<std::string> result(args.begin(), args.end());
-  for (std::string& arg : result) {
-    if (arg == "-o") arg = "--output";
-  }
-  return result;
-}
-
 bool ReadRenderScene(const ParsedOptions& options, const CommandContext& context,
                      RenderScene& scene, MessageSink& messages, std::string& error) {
   if (!ReadObservationOptions(options, context, scene, messages, error)) return false;
@@ -102,6 +94,11 @@ bool WriteSceneBytes(const QByteArray& bytes, const RenderScene& scene, MessageS
   return true;
 }
 
+// The colours the scene's pictures are drawn in on the screen.
+ColourStyle SceneColours(const RenderScene& scene) {
+  return scene.ClassicColours ? ClassicColours() : LegibleColours();
+}
+
 }  // namespace
 
 bool WriteScenePicture(const QImage& picture, const RenderScene& scene, MessageSink& messages,
@@ -114,17 +111,23 @@ bool WriteScenePicture(const QImage& picture, const RenderScene& scene, MessageS
       << " pixels, ";
   return true;
 }
-ColourStyle SceneColours(const RenderScene& scene) {
-  return scene.ClassicColours ? ClassicColours() : LegibleColours();
+
+QImageSurface SceneSurface(const ViewPicture& view, const RenderScene& scene) {
+  return QImageSurface(view.Logical, view.Pixels, scene.Scale, SceneColours(scene));
 }
 
-bool WriteScenePage(const QImage& screen, PicturePage page, const RenderScene& scene,
-                    MessageSink& messages, std::ostream& out) {
+bool WriteScenePage(const QImageSurface& screen, std::function<void(Surface&)> draw,
+                    TitleBlock title, const RenderScene& scene, MessageSink& messages,
+                    std::ostream& out) {
   if (scene.Format == "png" && !scene.Paper) {
-    return WriteScenePicture(screen, scene, messages, out);
+    return WriteScenePicture(screen.Image(), scene, messages, out);
   }
+  PicturePage page;
+  page.logical = screen.Size();
+  page.pixels = screen.PixelSize() * scene.Scale;
+  page.draw = std::move(draw);
   page.style = scene.Paper ? PaperColours(SceneColours(scene)) : SceneColours(scene);
-  if (!scene.Paper) page.title.reset();
+  if (scene.Paper) page.title = std::move(title);
   const PictureFormat format = *PictureFormatNamed(scene.Format);
   if (!WriteSceneBytes(RenderPicture(page, format), scene, messages,
                        "the picture cannot be drawn")) {

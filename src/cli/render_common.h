@@ -4,6 +4,7 @@
 #include <QImage>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <span>
@@ -13,6 +14,7 @@
 
 #include "cli/command_context.h"
 #include "cli/command_line.h"
+#include "cli/command_syntax.h"
 #include "cli/local_clock_text.h"
 #include "cli/observation_options.h"
 #include "common/messages.h"
@@ -20,6 +22,7 @@
 #include "horizon/main_view.h"
 #include "horizon/zone_clock.h"
 #include "render/picture_export.h"
+#include "render/qimage_surface.h"
 
 namespace kestrava {
 
@@ -37,12 +40,20 @@ struct RenderScene : ObservationOptions {
   bool ClassicColours = false;
 };
 
-// The picture options every render command takes besides its own.
-inline constexpr OptionDefinition kPictureOptions[] = {
-    {"format", OptionKind::Value}, {"paper", OptionKind::Flag}, {"colours", OptionKind::Value}};
+// The file a picture command writes.
+inline constexpr auto kOutputOption = OptionsOf(OptionKind::Value, "output");
+// The options of the render commands' pictures, read by ReadRenderScene.
+inline constexpr auto kPictureOptions =
+    JoinedOptions(kOutputOption, OptionsOf(OptionKind::Value, "scale", "format", "colours"),
+                  OptionsOf(OptionKind::Flag, "paper"));
 
-// "-o FILE" is the one short option; it is read as --output.
-std::vector<std::string> WithLongOutput(std::span<const std::string> args);
+// The help of --method in the render commands' help, after kDataFolderUsage.
+inline constexpr std::string_view kPictureMethodUsage =
+    "  --method M         classic or true (default: true, apparent places of date)\n";
+
+// The help printed after each render command's own.
+inline constexpr std::string_view kPictureSceneUsage[] = {kDataFolderUsage, kPictureMethodUsage,
+                                                          kPlaceOptionsUsage};
 
 // Reads the observation options, --scale (1..10), -o/--output (required),
 // --format png|pdf|svg, --paper and --colours legible|classic;
@@ -76,13 +87,45 @@ class OffscreenApplication {
 bool WriteScenePicture(const QImage& picture, const RenderScene& scene, MessageSink& messages,
                        std::ostream& out);
 
-// The colours the scene's pictures are drawn in on the screen.
-ColourStyle SceneColours(const RenderScene& scene);
+// A window's surface in its own units and its size on the screen, in
+// pixels at scale 1.
+struct ViewPicture {
+  SurfaceSize Logical;
+  QSize Pixels;
+};
 
-// Writes the scene's picture: a PNG of `screen` as drawn, unless the scene
-// asks for paper or another format, which draw the page anew. Then begins the
-// line that names it, as WriteScenePicture does.
-bool WriteScenePage(const QImage& screen, PicturePage page, const RenderScene& scene,
-                    MessageSink& messages, std::ostream& out);
+// The surface the scene's picture of a view is drawn on: the view's pixels
+// times the scene's scale, in the scene's colours on the screen.
+QImageSurface SceneSurface(const ViewPicture& view, const RenderScene& scene);
+
+// Writes the scene's picture of what the surface shows: a PNG of it as drawn,
+// unless the scene asks for paper (with the title block under the picture)
+// or another format, which `draw` draws anew. Then begins the line that
+// names it, as WriteScenePicture does.
+bool WriteScenePage(const QImageSurface& screen, std::function<void(Surface&)> draw,
+                    TitleBlock title, const RenderScene& scene, MessageSink& messages,
+                    std::ostream& out);
+
+// A render command from its command line to its picture: the options read by
+// syntax, the request by `read` (whose error is a usage error), then drawn by
+// `render`, which returns the exit status; the readers' and the views'
+// messages go to the error stream.
+template <typename Request>
+int RunRenderCommand(std::span<const std::string> args, const CommandContext& context,
+                     const CommandSyntax& syntax,
+                     bool (*read)(const ParsedOptions&, const CommandContext&, Request&,
+                                  MessageSink&, std::string&),
+                     int (*render)(Request&, const CommandContext&, MessageSink&)) {
+  int status = 0;
+  const std::optional<CommandLine> line = ReadCommandLine(args, syntax, context, status);
+  if (!line) return status;
+  CommandMessages messages(context.Err, syntax.Name);
+  Request request;
+  std::string error;
+  if (!read(line->Options, context, request, messages, error)) {
+    return ReportUsageError(context, syntax.Name, error);
+  }
+  return render(request, context, messages);
+}
 
 }  // namespace kestrava

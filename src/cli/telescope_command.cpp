@@ -10,6 +10,7 @@
 #include "catalog/settings_file.h"
 #include "cli/angle_text.h"
 #include "cli/command_line.h"
+#include "cli/command_syntax.h"
 #include "cli/named_target.h"
 #include "common/angles.h"
 #include "common/json_writer.h"
@@ -24,55 +25,47 @@ namespace {
 
 constexpr const char* kCommand = "telescope";
 
-constexpr std::array<OptionDefinition, 14> kOptions{{
-    {"host", OptionKind::Value},
-    {"port", OptionKind::Value},
-    {"device", OptionKind::Value},
-    {"camera", OptionKind::Value},
-    {"ra", OptionKind::Value},
-    {"dec", OptionKind::Value},
-    {"longitude", OptionKind::Value},
-    {"latitude", OptionKind::Value},
-    {"focal-length", OptionKind::Value},
-    {"timeout", OptionKind::Value},
-    {"allow-below-horizon", OptionKind::Flag},
-    {"dir", OptionKind::Value},
-    {"json", OptionKind::Flag},
-    {"help", OptionKind::Flag},
-}};
+constexpr auto kOptions =
+    JoinedOptions(OptionsOf(OptionKind::Value, "host", "port", "device", "camera", "ra", "dec",
+                            "longitude", "latitude", "focal-length", "timeout", "dir"),
+                  OptionsOf(OptionKind::Flag, "allow-below-horizon", "json"), kHelpOption);
 
-constexpr const char* kUsage =
-    "usage: kestrava-cli telescope status|goto|sync|abort|park|unpark [NAME] [OPTIONS]\n"
-    "\n"
-    "Drives the mount of an INDI server and prints where it points when it has done.\n"
-    "\n"
-    "  status             the mount's position and state (and the camera's frame)\n"
-    "  goto               slew to NAME or --ra/--dec with tracking on, and wait to arrive\n"
-    "  sync               tell the mount it points at NAME or --ra/--dec\n"
-    "  abort              stop any motion\n"
-    "  park, unpark       park the mount or make it ready again\n"
-    "\n"
-    "  --host HOST        the INDI server (default: localhost)\n"
-    "  --port PORT        its port (default: 7624)\n"
-    "  --device NAME      the mount (default: the first mount of the server)\n"
-    "  --camera NAME      the camera (default: the first camera of the server)\n"
-    "  --ra HOURS         J2000 right ascension, 0..24, for goto and sync\n"
-    "  --dec DEG          J2000 declination, -90..90, for goto and sync\n"
-    "  --longitude DEG    the place sent to the mount, east positive, -180..360\n"
-    "  --latitude DEG     north positive, -90..90 (default for both: from KESTRAV.INI)\n"
-    "  --focal-length MM  for the camera's frame when neither camera nor mount gives one\n"
-    "  --timeout SECONDS  how long to wait for the mount, 1..3600 (default: 120)\n"
-    "  --allow-below-horizon\n"
-    "                     goto a target below the horizon of the place (refused without)\n"
-    "  --dir DIR          where KESTRAV.INI, EPHEM.CHB and the name files are\n"
-    "                     (default: the window's folder, $XDG_DATA_HOME/kestrava)\n"
-    "\n"
-    "NAME is any name or designation kestrava-cli find knows (Vega, \"M 31\",\n"
-    "\"NGC 224\", \"alpha Lyr\"); the best match is taken.\n"
-    "  --json             one JSON object instead of the table\n"
-    "\n"
-    "Exits 1 when the server, the mount or the request fails, 3 when the mount has\n"
-    "not done within the timeout.\n";
+constexpr std::string_view kUsage =
+    R"(usage: kestrava-cli telescope status|goto|sync|abort|park|unpark [NAME] [OPTIONS]
+
+Drives the mount of an INDI server and prints where it points when it has done.
+
+  status             the mount's position and state (and the camera's frame)
+  goto               slew to NAME or --ra/--dec with tracking on, and wait to arrive
+  sync               tell the mount it points at NAME or --ra/--dec
+  abort              stop any motion
+  park, unpark       park the mount or make it ready again
+
+  --host HOST        the INDI server (default: localhost)
+  --port PORT        its port (default: 7624)
+  --device NAME      the mount (default: the first mount of the server)
+  --camera NAME      the camera (default: the first camera of the server)
+  --ra HOURS         J2000 right ascension, 0..24, for goto and sync
+  --dec DEG          J2000 declination, -90..90, for goto and sync
+  --longitude DEG    the place sent to the mount, east positive, -180..360
+  --latitude DEG     north positive, -90..90 (default for both: from KESTRAV.INI)
+  --focal-length MM  for the camera's frame when neither camera nor mount gives one
+  --timeout SECONDS  how long to wait for the mount, 1..3600 (default: 120)
+  --allow-below-horizon
+                     goto a target below the horizon of the place (refused without)
+  --dir DIR          where KESTRAV.INI, EPHEM.CHB and the name files are
+                     (default: the window's folder, $XDG_DATA_HOME/kestrava)
+
+NAME is any name or designation kestrava-cli find knows (Vega, "M 31",
+"NGC 224", "alpha Lyr"); the best match is taken.
+  --json             one JSON object instead of the table
+
+Exits 1 when the server, the mount or the request fails, 3 when the mount has
+not done within the timeout.
+)";
+
+// The name is every word after the action that is no option and no option's value.
+constexpr CommandSyntax kSyntax{kCommand, kOptions, kUsage, {}, kAnyNumberOfWords};
 
 enum class Action { Status, GoTo, Sync, Abort, Park, Unpark };
 
@@ -181,31 +174,11 @@ std::optional<Request> ReadRequest(std::span<const std::string> args, const Comm
     context.Err << kUsage;
     return std::nullopt;
   }
-  // The name is every word that is no option and no option's value.
-  std::string name;
-  std::vector<std::string> optionArgs;
-  for (size_t i = 1; i < args.size(); ++i) {
-    if (!args[i].starts_with("--")) {
-      name += (name.empty() ? "" : " ") + args[i];
-      continue;
-    }
-    optionArgs.push_back(args[i]);
-    const bool takesValue = std::ranges::any_of(kOptions, [&](const OptionDefinition& option) {
-      return option.Kind == OptionKind::Value && args[i] == "--" + std::string(option.Name);
-    });
-    if (takesValue && i + 1 < args.size()) optionArgs.push_back(args[++i]);
-  }
-  const ParseResult parsed = ParseOptions(optionArgs, kOptions);
-  if (!parsed.Ok()) {
-    ReportUsageError(context, kCommand, parsed.Error);
-    return std::nullopt;
-  }
-  const ParsedOptions& options = parsed.Options;
-  if (options.Has("help")) {
-    context.Out << kUsage;
-    status = 0;
-    return std::nullopt;
-  }
+  const std::optional<CommandLine> line =
+      ReadCommandLine(args.subspan(1), kSyntax, context, status);
+  if (!line) return std::nullopt;
+  const std::string name = line->JoinedWords();
+  const ParsedOptions& options = line->Options;
   Request request;
   request.What = action->Value;
   request.Json = options.Has("json");
@@ -216,12 +189,8 @@ std::optional<Request> ReadRequest(std::span<const std::string> args, const Comm
   request.Link.Now = [now = context.Now] { return now; };
 
   std::string error;
-  const auto bounded = [&](const char* name, double lowest, double highest, double& value) -> bool {
-    const auto text = options.Value(name);
-    if (!text) return true;
-    const auto read = ReadBoundedNumber(name, *text, lowest, highest, error);
-    if (read) value = *read;
-    return read.has_value();
+  const auto bounded = [&](const char* name, double lowest, double highest, double& value) {
+    return ReadBoundedOption(options, name, lowest, highest, value, error);
   };
   double port = request.Link.Port;
   double timeoutSeconds = 120;

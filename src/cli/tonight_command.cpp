@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "cli/command_syntax.h"
 #include "cli/local_clock_text.h"
 #include "cli/planning_scene.h"
 #include "common/column_text.h"
@@ -17,46 +18,36 @@ namespace {
 
 constexpr const char* kCommand = "tonight";
 
-constexpr auto kOptions = WithSceneOptions(std::array<OptionDefinition, 9>{{
-    {"altitude", OptionKind::Value},
-    {"magnitude", OptionKind::Value},
-    {"type", OptionKind::Value},
-    {"sort", OptionKind::Value},
-    {"from", OptionKind::Value},
-    {"to", OptionKind::Value},
-    {"limit", OptionKind::Value},
-    {"json", OptionKind::Flag},
-    {"help", OptionKind::Flag},
-}});
+constexpr auto kOptions = JoinedOptions(
+    kPlanningSceneOptions,
+    OptionsOf(OptionKind::Value, "altitude", "magnitude", "type", "sort", "from", "to", "limit"),
+    OptionsOf(OptionKind::Flag, "json"), kHelpOption);
 
-constexpr const char* kUsage =
-    "usage: kestrava-cli tonight [--altitude DEG] [--magnitude M] [--type WORD]\n"
-    "                            [--sort transit|altitude] [--from HH:MM --to HH:MM]\n"
-    "                            [--limit N] [--json] [--date YYYY-MM-DD]\n"
-    "                            [--longitude DEG] [--latitude DEG] [--dir DIR]\n"
-    "\n"
-    "The stars, deep-sky objects, the Moon and the planets that stand above an\n"
-    "altitude during the night after the date: from the end of the evening's\n"
-    "astronomical twilight to the beginning of the morning's (the 24 hours from\n"
-    "noon in a polar night, when the Sun stays below -18° all day), or the span\n"
-    "given, each with the time it stands highest and its rise and set around\n"
-    "then, as its card gives them.\n"
-    "\n"
-    "  --altitude DEG     at least this high, 0..89 (default: 30)\n"
-    "  --magnitude M      at most this faint, -30..30 (default: 6)\n"
-    "  --type WORD        of a type with this word: galaxy, cluster, nebula, star,\n"
-    "                     planet ... (default: every type)\n"
-    "  --sort ORDER       transit (default) or altitude\n"
-    "  --from, --to       the span on the clock instead of the darkness\n"
-    "  --limit N          at most N objects, 1..100000 (default: 30)\n"
-    "  --json             an object with the span, whether it is dark all day, and\n"
-    "                     the list\n"
-    "  --date             the evening, on the clock of --zone, else of kestrava.conf's\n"
-    "                     zone, else of the computer's (default: today)\n"
-    "  --longitude, --latitude\n"
-    "                     the place, degrees east and north (default: the settings')\n"
-    "  --dir DIR          where the data files are (default: the window's folder,\n"
-    "                     $XDG_DATA_HOME/kestrava, else ~/.local/share/kestrava)\n";
+constexpr std::string_view kUsage =
+    R"(usage: kestrava-cli tonight [--altitude DEG] [--magnitude M] [--type WORD]
+                            [--sort transit|altitude] [--from HH:MM --to HH:MM]
+                            [--limit N] [--json] [--date YYYY-MM-DD]
+                            [--longitude DEG] [--latitude DEG] [--dir DIR]
+
+The stars, deep-sky objects, the Moon and the planets that stand above an
+altitude during the night after the date: from the end of the evening's
+astronomical twilight to the beginning of the morning's (the 24 hours from
+noon in a polar night, when the Sun stays below -18° all day), or the span
+given, each with the time it stands highest and its rise and set around
+then, as its card gives them.
+
+  --altitude DEG     at least this high, 0..89 (default: 30)
+  --magnitude M      at most this faint, -30..30 (default: 6)
+  --type WORD        of a type with this word: galaxy, cluster, nebula, star,
+                     planet ... (default: every type)
+  --sort ORDER       transit (default) or altitude
+  --from, --to       the span on the clock instead of the darkness
+  --limit N          at most N objects, 1..100000 (default: 30)
+  --json             an object with the span, whether it is dark all day, and
+                     the list
+)";
+
+constexpr CommandSyntax kSyntax{kCommand, kOptions, kUsage, kEveningSceneUsage};
 
 // The span of --from and --to on the evening of the moment's day; the end
 // is the next morning when it is not later than the start.
@@ -138,25 +129,13 @@ void PrintJson(std::ostream& out, const SkyCatalogue& sky, const NightSpan& span
   out << text << '\n';
 }
 
-}  // namespace
-
-int RunTonightCommand(std::span<const std::string> args, const CommandContext& context) {
-  const ParseResult parsed = ParseOptions(args, kOptions);
-  if (!parsed.Ok()) return ReportUsageError(context, kCommand, parsed.Error);
-  const ParsedOptions& options = parsed.Options;
-  if (options.Has("help")) {
-    context.Out << kUsage << kHorizonDipUsage;
-    return 0;
-  }
+int PrintTonight(const CommandLine& line, const CommandContext& context) {
+  const ParsedOptions& options = line.Options;
   TonightFilter filter;
   size_t limit = 30;
   std::string error;
   const auto number = [&](const char* name, double low, double high, double& value) {
-    const auto text = options.Value(name);
-    if (!text) return true;
-    const std::optional<double> n = ReadBoundedNumber(name, *text, low, high, error);
-    if (n) value = *n;
-    return n.has_value();
+    return ReadBoundedOption(options, name, low, high, value, error);
   };
   double limitNumber = static_cast<double>(limit);
   if (!number("altitude", 0, 89, filter.MinAltitudeDeg) ||
@@ -194,6 +173,12 @@ int RunTonightCommand(std::span<const std::string> args, const CommandContext& c
     PrintText(context.Out, scene->Sky, *span, offset, entries);
   }
   return 0;
+}
+
+}  // namespace
+
+int RunTonightCommand(std::span<const std::string> args, const CommandContext& context) {
+  return RunCommandLine(args, kSyntax, context, PrintTonight);
 }
 
 }  // namespace kestrava

@@ -49,8 +49,8 @@ planets Mercury to Pluto for one instant and place, or for many.
   --method M         true (default): apparent places of date, seen from the
                      place, altitude refracted; classic: the first version's
                      series, each in its own frame, no refraction
-  --dir DIR          where KESTRAV.INI and EPHEM.CHB are (default: the working
-                     directory)
+  --dir DIR          where KESTRAV.INI and EPHEM.CHB are (default: the window's
+                     folder, $XDG_DATA_HOME/kestrava)
   --json             one JSON object a line instead of the table
 
 Azimuth counts from the north point through east (90 east, 180 south, 270 west).

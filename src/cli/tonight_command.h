@@ -9,10 +9,10 @@ namespace kestrava {
 
 // kestrava-cli tonight: what stands above an altitude during tonight's
 // darkness (astronomical dusk to dawn after the date asked, the 24 hours from
-// noon in a polar night, or --from/--to on the clock) at the place, filtered by type and magnitude, sorted by transit
-// or altitude, with the best time to look; --json for an object. Returns 0,
-// 1 when a file cannot be read or the night has no darkness, or
-// kUsageExitStatus.
+// noon in a polar night, or --from/--to on the clock) at the place, filtered
+// by type and magnitude, sorted by transit or altitude, with the best time to
+// look; --json for an object. Returns 0, 1 when a file cannot be read or the
+// night has no darkness, or kUsageExitStatus.
 int RunTonightCommand(std::span<const std::string> args, const CommandContext& context);
 
 }  // namespace kestrava

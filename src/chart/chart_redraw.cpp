@@ -136,9 +136,8 @@ void ChartView::PlotStars(const Piece& piece, const SkyScene& scene, Surface& su
   const bool narrow = FieldHeight < kFaintField;
   const StarStyle narrowField{kNarrowFieldBaseWidth, Colour};
   const StarStyle wideField{kWideFieldBaseWidth, Colour};
-  plotted.RecordsRead.Star2 +=
-      PlotStarFile(piece, scene.Folder / kStar2FileName, kStar2RecordSize,
-                   narrow ? narrowField : wideField, surface, plotted);
+  plotted.RecordsRead.Star2 += PlotStarFile(piece, scene.Folder / kStar2FileName, kStar2RecordSize,
+                                            narrow ? narrowField : wideField, surface, plotted);
   if (narrow) {
     plotted.RecordsRead.Star3 += PlotStarFile(piece, scene.Folder / kStar3FileName,
                                               kStar3RecordSize, narrowField, surface, plotted);
@@ -146,12 +145,11 @@ void ChartView::PlotStars(const Piece& piece, const SkyScene& scene, Surface& su
 }
 
 std::int64_t ChartView::PlotStarFile(const ClassicChartProjector& pass,
-                                     const std::filesystem::path& name, int recordSize,
+                                     const std::filesystem::path& path, int recordSize,
                                      const StarStyle& style, Surface& surface,
                                      Plotted& plotted) const {
   const bool faint = recordSize == kStar3RecordSize;
-  const ZonedStarFile file{name, recordSize,
-                           faint ? Star3ZoneStart : Star2ZoneStart,
+  const ZonedStarFile file{path, recordSize, faint ? Star3ZoneStart : Star2ZoneStart,
                            faint ? Star3EndRecord : Star2EndRecord};
   const StarPassResult result =
       PlotZoneStars(file, pass, style, surface, plotted.Stars, starScratch_.Batch);
@@ -190,7 +188,8 @@ void ChartView::PlotNebulae(const TrueChartProjector& chart, const SkyScene& sce
   const J2000Place around = chart.Catalogue().CatalogueOf(DrawnPlace{centre.Ra, centre.Dec});
   const double faintest = FaintestOutlineShown(FieldHeight);
   for (const auto objects :
-       DeepSky(scene.Folder).Near(around.Ra, around.Dec, ChartFieldRadius(chart.Chart()) + kStepSpreadDeg)) {
+       DeepSky(scene.Folder)
+           .Near(around.Ra, around.Dec, ChartFieldRadius(chart.Chart()) + kStepSpreadDeg)) {
     DrawDeepSkyOutlines(chart, objects, faintest, surface);
   }
 }

@@ -175,7 +175,7 @@ class ChartView {
   template <typename Piece>
   void PlotStars(const Piece& piece, const SkyScene& scene, Surface& surface,
                  Plotted& plotted) const;
-  std::int64_t PlotStarFile(const ClassicChartProjector& pass, const std::filesystem::path& file,
+  std::int64_t PlotStarFile(const ClassicChartProjector& pass, const std::filesystem::path& path,
                             int recordSize, const StarStyle& style, Surface& surface,
                             Plotted& plotted) const;
   std::int64_t PlotStarFile(const TrueChartProjector& chart, const std::filesystem::path& file,

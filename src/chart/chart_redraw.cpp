@@ -17,6 +17,7 @@
 #include "layers/mark_layer.h"
 #include "layers/mount_layer.h"
 #include "layers/sky_outline.h"
+#include "layers/sky_scene.h"
 
 namespace kestrava {
 
@@ -66,30 +67,32 @@ ChartView::Plotted ChartView::DrawChart(Surface& surface) const {
   surface.SetFillStyle(FillStyle::kTransparent);
   surface.FillBox(0, 0, kChartWidth, kChartHeight, kChartBackground);
   Plotted plotted = StartPlotted();
+  const SkyScene scene = SceneOf(state_, Sky, workingDirectory_);
   if (Projection == ChartProjection::True) {
-    PlotPieces(TrueChartProjector(TrueChart, Sky.Catalogue), surface, plotted);
+    PlotPieces(TrueChartProjector(TrueChart, scene.Sky.Catalogue), scene, surface, plotted);
   } else {
-    PlotPieces(ClassicChartProjector(Frame, Sky.Catalogue), surface, plotted);
+    PlotPieces(ClassicChartProjector(Frame, scene.Sky.Catalogue), scene, surface, plotted);
   }
   return plotted;
 }
 
 template <typename Chart>
-void ChartView::PlotPieces(const Chart& chart, Surface& surface, Plotted& plotted) const {
+void ChartView::PlotPieces(const Chart& chart, const SkyScene& scene, Surface& surface,
+                           Plotted& plotted) const {
   if (ShowCameraFrame) PlotCameraFrame(chart, surface);
   // The labels of every piece are placed together at the end, so that none
   // covers another: bodies before nebulae before marks.
   LabelSurface layers(surface, kLabelOffset);
   for (int i = 0; i < chart.PieceCount(); ++i) {
     const auto& piece = chart.Piece(i);
-    PlotStars(piece, layers, plotted);
+    PlotStars(piece, scene, layers, plotted);
     layers.SetRank(LabelRank::kBody);
-    if (ShowPlanets) DrawBodies(piece, Sky, ChartBodyStyle(FieldHeight), layers);
+    if (ShowPlanets) DrawBodies(piece, scene.Sky, ChartBodyStyle(FieldHeight), layers);
     layers.SetRank(LabelRank::kNebula);
-    if (ShowNebulae) PlotNebulae(piece, layers);
+    if (ShowNebulae) PlotNebulae(piece, scene, layers);
     layers.SetRank(LabelRank::kMark);
-    if (ShowMarks) PlotMarkFile(MarkFilePath(), piece, ChartMarkStyle(kUserMarkColour), layers);
-    if (state_.Mount) DrawMount(piece, *state_.Mount, kChartReticleRadius, layers);
+    if (ShowMarks) PlotMarkFile(scene.MarkFile(), piece, ChartMarkStyle(kUserMarkColour), layers);
+    if (scene.Mount) DrawMount(piece, *scene.Mount, kChartReticleRadius, layers);
   }
   layers.Flush();
   surface.SetPenWidth(1);
@@ -127,25 +130,26 @@ void ChartView::PlotCameraFrame(const TrueChartProjector& chart, Surface& surfac
 }
 
 template <typename Piece>
-void ChartView::PlotStars(const Piece& piece, Surface& surface, Plotted& plotted) const {
+void ChartView::PlotStars(const Piece& piece, const SkyScene& scene, Surface& surface,
+                          Plotted& plotted) const {
   surface.SetPenWidth(1);
   const bool narrow = FieldHeight < kFaintField;
   const StarStyle narrowField{kNarrowFieldBaseWidth, Colour};
   const StarStyle wideField{kWideFieldBaseWidth, Colour};
-  plotted.RecordsRead.Star2 += PlotStarFile(piece, kStar2FileName, kStar2RecordSize,
+  plotted.RecordsRead.Star2 += PlotStarFile(piece, scene.Folder / kStar2FileName, kStar2RecordSize,
                                             narrow ? narrowField : wideField, surface, plotted);
   if (narrow) {
-    plotted.RecordsRead.Star3 +=
-        PlotStarFile(piece, kStar3FileName, kStar3RecordSize, narrowField, surface, plotted);
+    plotted.RecordsRead.Star3 += PlotStarFile(piece, scene.Folder / kStar3FileName,
+                                              kStar3RecordSize, narrowField, surface, plotted);
   }
 }
 
-std::int64_t ChartView::PlotStarFile(const ClassicChartProjector& pass, const char* name,
-                                     int recordSize, const StarStyle& style, Surface& surface,
+std::int64_t ChartView::PlotStarFile(const ClassicChartProjector& pass,
+                                     const std::filesystem::path& path, int recordSize,
+                                     const StarStyle& style, Surface& surface,
                                      Plotted& plotted) const {
   const bool faint = recordSize == kStar3RecordSize;
-  const ZonedStarFile file{workingDirectory_ / name, recordSize,
-                           faint ? Star3ZoneStart : Star2ZoneStart,
+  const ZonedStarFile file{path, recordSize, faint ? Star3ZoneStart : Star2ZoneStart,
                            faint ? Star3EndRecord : Star2EndRecord};
   const StarPassResult result =
       PlotZoneStars(file, pass, style, surface, plotted.Stars, starScratch_.Batch);
@@ -156,10 +160,10 @@ std::int64_t ChartView::PlotStarFile(const ClassicChartProjector& pass, const ch
   return result.RecordsRead;
 }
 
-std::int64_t ChartView::PlotStarFile(const TrueChartProjector& chart, const char* name,
-                                     int recordSize, const StarStyle& style, Surface& surface,
+std::int64_t ChartView::PlotStarFile(const TrueChartProjector& chart,
+                                     const std::filesystem::path& file, int recordSize,
+                                     const StarStyle& style, Surface& surface,
                                      Plotted& plotted) const {
-  const std::filesystem::path file = workingDirectory_ / name;
   const std::shared_ptr<const SkyStarIndex> index = starIndexes_->Get(file, recordSize);
   if (!index->Opened()) {
     ReportUnreadStarFile(file, index->Fault());
@@ -172,17 +176,20 @@ std::int64_t ChartView::PlotStarFile(const TrueChartProjector& chart, const char
   return PlotTrueChartStars(*index, chart, style, surface, plotted.Stars, starScratch_).RecordsRead;
 }
 
-void ChartView::PlotNebulae(const ClassicChartProjector& pass, Surface& surface) const {
-  PlotMarkFile(workingDirectory_ / kNebulaFileName, pass, ChartMarkStyle(kNebulaColour), surface);
+void ChartView::PlotNebulae(const ClassicChartProjector& pass, const SkyScene& scene,
+                            Surface& surface) const {
+  PlotMarkFile(scene.Folder / kNebulaFileName, pass, ChartMarkStyle(kNebulaColour), surface);
 }
 
-void ChartView::PlotNebulae(const TrueChartProjector& chart, Surface& surface) const {
+void ChartView::PlotNebulae(const TrueChartProjector& chart, const SkyScene& scene,
+                            Surface& surface) const {
   // Only the objects about the catalogue place under the centre are looked at.
   const SkyPosition& centre = chart.Chart().Plane.Centre();
   const J2000Place around = chart.Catalogue().CatalogueOf(DrawnPlace{centre.Ra, centre.Dec});
   const double faintest = FaintestOutlineShown(FieldHeight);
   for (const auto objects :
-       DeepSky().Near(around.Ra, around.Dec, ChartFieldRadius(chart.Chart()) + kStepSpreadDeg)) {
+       DeepSky(scene.Folder)
+           .Near(around.Ra, around.Dec, ChartFieldRadius(chart.Chart()) + kStepSpreadDeg)) {
     DrawDeepSkyOutlines(chart, objects, faintest, surface);
   }
 }
@@ -192,9 +199,8 @@ void ChartView::PlotMarkFile(const std::filesystem::path& file, const Projector&
   ReportMarkReading(file, DrawMarkFile(piece, file, style, surface));
 }
 
-const DeepSkyIndex& ChartView::DeepSky() const {
-  if (!deepSky_)
-    deepSky_.emplace(LoadDeepSkyObjects(workingDirectory_ / kDeepSkyFileName, messages_));
+const DeepSkyIndex& ChartView::DeepSky(const std::filesystem::path& folder) const {
+  if (!deepSky_) deepSky_.emplace(LoadDeepSkyObjects(folder / kDeepSkyFileName, messages_));
   return *deepSky_;
 }
 

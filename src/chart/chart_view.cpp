@@ -167,11 +167,6 @@ void ChartView::ClickBlackAndWhite() {
   state_.Display.Colour = false;
 }
 
-std::filesystem::path ChartView::MarkFilePath() const {
-  const std::filesystem::path named(state_.Display.MarkFileName);
-  return named.is_absolute() ? named : workingDirectory_ / named;
-}
-
 void ChartView::ReportOnce(const std::string& key, const std::string& message) const {
   if (reported_.insert(key).second) messages_.Report(message);
 }

@@ -27,6 +27,7 @@
 #include "common/surface.h"
 #include "layers/mark_layer.h"
 #include "layers/projector.h"
+#include "layers/sky_scene.h"
 #include "layers/star_layer.h"
 
 namespace kestrava {
@@ -163,7 +164,8 @@ class ChartView {
   Plotted DrawChart(Surface& surface) const;
   // The camera's frame, then every layer in each piece of the chart in turn.
   template <typename Chart>
-  void PlotPieces(const Chart& chart, Surface& surface, Plotted& plotted) const;
+  void PlotPieces(const Chart& chart, const SkyScene& scene, Surface& surface,
+                  Plotted& plotted) const;
   // The classic chart's camera frame is a box at its scale, the true chart's
   // the sensor's and the eyepiece's outlines on the sky.
   void PlotCameraFrame(const ClassicChartProjector& chart, Surface& surface) const;
@@ -171,19 +173,24 @@ class ChartView {
   // Both star files in one piece: the classic chart reads a pass's strips
   // through the zone index, the true chart its field through the sky index.
   template <typename Piece>
-  void PlotStars(const Piece& piece, Surface& surface, Plotted& plotted) const;
-  std::int64_t PlotStarFile(const ClassicChartProjector& pass, const char* name, int recordSize,
-                            const StarStyle& style, Surface& surface, Plotted& plotted) const;
-  std::int64_t PlotStarFile(const TrueChartProjector& chart, const char* name, int recordSize,
-                            const StarStyle& style, Surface& surface, Plotted& plotted) const;
+  void PlotStars(const Piece& piece, const SkyScene& scene, Surface& surface,
+                 Plotted& plotted) const;
+  std::int64_t PlotStarFile(const ClassicChartProjector& pass, const std::filesystem::path& path,
+                            int recordSize, const StarStyle& style, Surface& surface,
+                            Plotted& plotted) const;
+  std::int64_t PlotStarFile(const TrueChartProjector& chart, const std::filesystem::path& file,
+                            int recordSize, const StarStyle& style, Surface& surface,
+                            Plotted& plotted) const;
   // The classic chart's nebulae are the marks of NEBULA.MRK, the true chart's
   // the outlines of the deep-sky catalogue.
-  void PlotNebulae(const ClassicChartProjector& pass, Surface& surface) const;
-  void PlotNebulae(const TrueChartProjector& chart, Surface& surface) const;
+  void PlotNebulae(const ClassicChartProjector& pass, const SkyScene& scene,
+                   Surface& surface) const;
+  void PlotNebulae(const TrueChartProjector& chart, const SkyScene& scene, Surface& surface) const;
   void PlotMarkFile(const std::filesystem::path& file, const Projector& piece,
                     const MarkStyle& style, Surface& surface) const;
-  // The deep-sky catalogue, read at the first true chart with nebulae shown.
-  const DeepSkyIndex& DeepSky() const;
+  // The deep-sky catalogue of `folder`, read at the first true chart with
+  // nebulae shown.
+  const DeepSkyIndex& DeepSky(const std::filesystem::path& folder) const;
   void LoadZoneIndex();
   // Rebuilds the zone index when a star file has changed since it was built.
   void RefreshZoneIndex();
@@ -191,9 +198,6 @@ class ChartView {
   void ReportOnce(const std::string& key, const std::string& message) const;
   void ReportUnreadStarFile(const std::filesystem::path& file, const std::string& reason) const;
   void ReportMarkReading(const std::filesystem::path& file, const MarkReading& reading) const;
-
-  // The state's mark file, relative names in the working directory.
-  std::filesystem::path MarkFilePath() const;
 
   ObservingState& state_;
   MessageSink& messages_;

@@ -36,11 +36,6 @@ std::unique_ptr<ClockZone> MainView::ZoneOfSettings() {
   return MakeZone("");
 }
 
-std::filesystem::path MainView::MarkFilePath() const {
-  const std::filesystem::path name(MarkFileBox);
-  return name.is_absolute() ? name : workDir_ / name;
-}
-
 void MainView::StepForward() {
   kestrava::StepForward(Boxes(), Clocks(), messages_);
 }

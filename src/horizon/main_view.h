@@ -99,9 +99,6 @@ class MainView {
   // Every redraw and every chart opening hands it on too.
   void VariousSetting();
 
-  // The mark file that MarkFileBox names, relative names in the working directory.
-  std::filesystem::path MarkFilePath() const;
-
   // The boxes: date "yyyy-mm-dd", time "hh:mm:ss", mark file name.
   std::string DateBox;
   std::string TimeBox;

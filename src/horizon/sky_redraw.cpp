@@ -13,6 +13,7 @@
 #include "layers/body_layer.h"
 #include "layers/mark_layer.h"
 #include "layers/mount_layer.h"
+#include "layers/sky_scene.h"
 
 namespace kestrava {
 
@@ -58,7 +59,8 @@ void MainView::DrawSky(Surface& surface) const {
     if (ShowGrid) DrawAltitudeAzimuthGrid(View, gridColour, layer);
   }));
 
-  const HorizonProjector sky(View, Sky);
+  const SkyScene scene = SceneOf(state_, Sky, workDir_);
+  const HorizonProjector sky(View, scene.Sky);
   // The labels of every layer are placed together at the end, so that none
   // covers another: bodies before nebulae before marks.
   LabelSurface layers(surface, kLabelOffset);
@@ -67,15 +69,16 @@ void MainView::DrawSky(Surface& surface) const {
   if (ShowStars) DrawStars(sky, StarTable, MagnitudeLimit, Colour, layers);
   layers.SetRank(LabelRank::kNebula);
   if (ShowNebulae) {
-    PlotMarksFrom(kNebulaFileName, workDir_ / kNebulaFileName, sky, SkyMarkStyle(kYellow), layers);
+    PlotMarksFrom(kNebulaFileName, scene.Folder / kNebulaFileName, sky, SkyMarkStyle(kYellow),
+                  layers);
   }
   layers.SetRank(LabelRank::kMark);
   if (ShowMarks)
-    PlotMarksFrom(MarkFileBox, MarkFilePath(), sky, SkyMarkStyle(kLightMagenta), layers);
+    PlotMarksFrom(scene.MarkFileName, scene.MarkFile(), sky, SkyMarkStyle(kLightMagenta), layers);
   layers.SetRank(LabelRank::kBody);
-  if (ShowPlanets) DrawBodies(sky, Sky, kSkyBodyStyle, layers);
+  if (ShowPlanets) DrawBodies(sky, scene.Sky, kSkyBodyStyle, layers);
   layers.Flush();
-  if (state_.Mount) DrawMount(sky, *state_.Mount, kViewReticleRadius, surface);
+  if (scene.Mount) DrawMount(sky, *scene.Mount, kViewReticleRadius, surface);
 }
 
 void MainView::PlotMarksFrom(const std::string& name, const std::filesystem::path& file,

@@ -295,6 +295,20 @@ TEST_F(RedrawTest, AFileOfAnotherKindNamedAsTheMarkFileDrawsNoneOfItsLinesAndIsT
             "number); nothing of it is drawn");
 }
 
+// A repaint between redraws (the telescope moved) draws the mark file the
+// chart draws, the one of the last redraw, not a name half typed since.
+TEST_F(RedrawTest, ARepaintDrawsTheMarksOfTheLastRedrawNotOfTheBoxBeingTyped) {
+  dir.Write("marks.mrk", ZenithMarkLine(ZenithRa(), "Here"));
+  view.ShowMarks = 1;
+  view.MarkFileBox = "marks.mrk";
+  view.RedrawSky(surface);
+  view.MarkFileBox = "mar";
+  surface.Clear();
+  view.MountMoved(surface);
+  EXPECT_EQ(OpsOf(Kind::kCircle, kLightMagenta).size(), 1u);
+  EXPECT_TRUE(messages.All().empty());
+}
+
 // At 33.9 S the south celestial pole stands 33.9 degrees up due south: in
 // the whole sky, below the centre at (90 - 33.9) / 90 of the radius, whatever
 // the hour; the north pole's neighbourhood is not drawn.

@@ -1,0 +1,15 @@
+#include "layers/sky_scene.h"
+
+namespace kestrava {
+
+std::filesystem::path SkyScene::MarkFile() const {
+  const std::filesystem::path named(MarkFileName);
+  return named.is_absolute() ? named : Folder / named;
+}
+
+SkyScene SceneOf(const ObservingState& state, const SkySnapshot& sky,
+                 const std::filesystem::path& folder) {
+  return {sky, folder, state.Display.MarkFileName, state.Mount ? &*state.Mount : nullptr};
+}
+
+}  // namespace kestrava

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "catalog/settings_file.h"
+#include "catalog/observing_state.h"
 #include "cli/angle_text.h"
 #include "cli/command_line.h"
 #include "cli/command_syntax.h"
@@ -236,13 +236,18 @@ std::optional<Request> ReadRequest(std::span<const std::string> args, const Comm
     return std::nullopt;
   }
   CommandMessages messages(context.Err, kCommand);
+  // The place the mount is told is the one the window saved, its elevation
+  // included, read as every command reads it.
+  ObservingStore store(dir);
+  store.LoadConf(messages);
   if (!options.Has("longitude") || !options.Has("latitude")) {
-    const std::optional<Settings> settings = ReadSettingsFile(dir / kSettingsFileName, messages);
     status = 1;
-    if (!settings) return std::nullopt;
-    if (!options.Has("longitude")) request.Link.Place.Longitude = settings->Longitude;
-    if (!options.Has("latitude")) request.Link.Place.Latitude = settings->Latitude;
+    if (!store.LoadSettingsFile(messages)) return std::nullopt;
   }
+  const Observer& saved = store.State().Place;
+  if (!options.Has("longitude")) request.Link.Place.Longitude = saved.Longitude;
+  if (!options.Has("latitude")) request.Link.Place.Latitude = saved.Latitude;
+  request.Link.Place.ElevationMetres = saved.ElevationMetres;
   // The mount's places of date come from the same frame as the views' stars.
   const Ephemeris* ephemeris = context.Ephemeris.At(dir, UtInstantOf(context.Now), messages);
   status = 1;

@@ -235,7 +235,7 @@ int PrintPositions(const CommandLine& commandLine, const CommandContext& context
   if (!LoadStateAsked(observation, SettingsFileNeed::ForThePlace, context.Now, messages)) return 1;
   const Observer& where = observation.Store.State().Place;
   const std::vector<Instant> instants =
-      range ? *range : std::vector<Instant>{InstantAsked(observation, context.Now)};
+      range ? *range : std::vector<Instant>{observation.Store.State().Instant.At};
   const Ephemeris* ephemeris = nullptr;
   if (observation.Method == SkyMethod::True) {
     // A table stops before its first line when the file lacks one of its instants.

@@ -1,11 +1,10 @@
 #include "devices/target_sky.h"
 
-#include <cstdio>
-
 #include "astro/horizontal.h"
 #include "astro/refraction.h"
 #include "astro/sky_places.h"
 #include "common/angles.h"
+#include "common/number_writer.h"
 
 namespace kestrava {
 
@@ -24,19 +23,14 @@ TargetSky SkyOfTarget(const J2000Place& target, const LinkSettings& link) {
 }
 
 std::string BelowHorizonText(const TargetSky& sky, const LinkSettings& link) {
-  char text[160];
+  const std::string latitude = FixedText(link.Place.Latitude, 1) + "\u00b0";
   if (sky.HighestAltitudeDeg <= 0) {
-    std::snprintf(text, sizeof text,
-                  "the target never rises at latitude %.1f\u00b0: at its highest it stays "
-                  "%.1f\u00b0 below the horizon",
-                  link.Place.Latitude, -sky.HighestAltitudeDeg);
-  } else {
-    std::snprintf(text, sizeof text,
-                  "the target is now %.1f\u00b0 below the horizon at latitude %.1f\u00b0, "
-                  "longitude %.1f\u00b0",
-                  -sky.AltitudeDeg, link.Place.Latitude, link.Place.Longitude);
+    return "the target never rises at latitude " + latitude + ": at its highest it stays " +
+           FixedText(-sky.HighestAltitudeDeg, 1) + "\u00b0 below the horizon";
   }
-  return text;
+  return "the target is now " + FixedText(-sky.AltitudeDeg, 1) +
+         "\u00b0 below the horizon at latitude " + latitude + ", longitude " +
+         FixedText(link.Place.Longitude, 1) + "\u00b0";
 }
 
 }  // namespace kestrava

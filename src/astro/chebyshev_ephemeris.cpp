@@ -1,11 +1,7 @@
 #include "astro/chebyshev_ephemeris.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -116,46 +112,17 @@ std::string NumbersFault(const ChebyshevEphemeris::Table& t, int body) {
   return {};
 }
 
-// The bytes of an open descriptor, at most `largest` of them; false with the
-// reason when a read fails or the file goes on past that.
-bool ReadAll(int fd, std::int64_t largest, std::vector<char>& bytes, std::string& reason) {
-  constexpr size_t kBlock = 1 << 20;
-  for (;;) {
-    const size_t had = bytes.size();
-    bytes.resize(had + kBlock);
-    ssize_t got;
-    do {
-      got = ::read(fd, bytes.data() + had, kBlock);
-    } while (got < 0 && errno == EINTR);
-    if (got < 0) reason = std::strerror(errno);
-    bytes.resize(had + static_cast<size_t>(std::max<ssize_t>(got, 0)));
-    if (got < 0) return false;
-    if (static_cast<std::int64_t>(bytes.size()) > largest) {
-      reason = "it goes on past " + std::to_string(largest >> 20) + " MiB";
-      return false;
-    }
-    if (got == 0) return true;
-  }
-}
-
 }  // namespace
 
 std::optional<ChebyshevEphemeris> ChebyshevEphemeris::Read(const std::filesystem::path& file,
                                                            MessageSink& messages) {
+  FileBytes bytes;
   std::string reason;
-  const int fd = OpenRegularFile(file, kLargestFile, reason);
-  if (fd < 0) {
-    messages.Report("Cannot open the ephemeris file " + file.string() + ": " + reason + ".");
-    return std::nullopt;
-  }
-  std::vector<char> bytes;
-  const bool read = ReadAll(fd, kLargestFile, bytes, reason);
-  ::close(fd);
-  if (!read) {
+  if (!ReadRegularFile(file, kLargestFile, bytes, reason)) {
     messages.Report("Cannot read the ephemeris file " + file.string() + ": " + reason + ".");
     return std::nullopt;
   }
-  return Parse(bytes, file.string(), messages);
+  return Parse({bytes.Data.get(), bytes.Size}, file.string(), messages);
 }
 
 std::optional<ChebyshevEphemeris> ChebyshevEphemeris::Parse(std::span<const char> bytes,

@@ -1,9 +1,6 @@
 #include "astro/zone_names.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
 
 #include "common/edit_distance.h"
@@ -25,19 +22,10 @@ int MostMistakes(std::string_view name) {
 }
 
 std::string ReadIndex(const std::filesystem::path& file) {
+  FileBytes bytes;
   std::string reason;
-  const int fd = OpenRegularFile(file, kLargestIndex, reason);
-  if (fd < 0) return {};
-  std::string text;
-  char block[64 * 1024];
-  for (;;) {
-    const ssize_t got = ::read(fd, block, sizeof block);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) break;
-    text.append(block, static_cast<size_t>(got));
-  }
-  ::close(fd);
-  return text;
+  if (!ReadRegularFile(file, kLargestIndex, bytes, reason)) return {};
+  return std::string(bytes.Data.get(), bytes.Size);
 }
 
 // The n-th word (from 0) of a line whose words are separated by blanks.

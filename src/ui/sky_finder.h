@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "astro/chebyshev_ephemeris.h"
+#include "astro/ephemeris.h"
 #include "astro/ephemeris_file.h"
 #include "common/messages.h"
 #include "observing/object_now.h"

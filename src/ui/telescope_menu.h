@@ -4,7 +4,7 @@
 #include <QString>
 #include <functional>
 
-#include "common/sky_snapshot.h"
+#include "common/j2000_place.h"
 #include "ui/telescope_control.h"
 
 class QMenu;

@@ -42,8 +42,7 @@ finds the names close to it.
 // The text is every argument that is not an option or an option's value.
 constexpr CommandSyntax kSyntax{kCommand, kOptions, kUsage, kPlanningSceneUsage, kAnyNumberOfWords};
 
-void AppendCardJson(JsonWriter& json, const ObjectCard& card, const ObjectNow& now,
-                    double offsetDays) {
+void AppendCardJson(JsonWriter& json, const ObjectCard& card, const ObjectNow& now) {
   const auto optionalText = [&json](std::string_view key, const std::string& text) {
     if (text.empty()) {
       json.Key(key).Null();
@@ -51,9 +50,9 @@ void AppendCardJson(JsonWriter& json, const ObjectCard& card, const ObjectNow& n
       json.Key(key).String(text);
     }
   };
-  const auto time = [&json, offsetDays](std::string_view key, const std::optional<double>& mjd) {
+  const auto time = [&json, &now](std::string_view key, const std::optional<double>& mjd) {
     if (mjd) {
-      json.Key(key).String(IsoClockText(*mjd, offsetDays));
+      json.Key(key).String(IsoClockText(*mjd, now.Moment.ZoneOffsetDays));
     } else {
       json.Key(key).Null();
     }
@@ -73,17 +72,19 @@ void AppendCardJson(JsonWriter& json, const ObjectCard& card, const ObjectNow& n
   json.Key("dec").Number(now.DecOfDateDeg, kCardDigits);
   json.Key("azimuth").Number(now.AzimuthDeg, kCardDigits);
   json.Key("altitude").Number(now.AltitudeDeg, kCardDigits);
-  time("rise", now.Events.Rise);
-  time("transit", now.Events.Transit);
-  time("set", now.Events.Set);
+  time("rise", now.Passage.Rise);
+  time("transit", now.Passage.Transit);
+  time("set", now.Passage.Set);
+  json.Key("circumpolar").Bool(now.Passage.Kind == DayKind::AlwaysUp);
+  json.Key("never_rises").Bool(now.Passage.Kind == DayKind::AlwaysDown);
   if (now.SunTwilights) {
-    const std::pair<std::string, const TwilightEvents*> twilights[] = {
+    const std::pair<std::string, const AltitudeStay*> twilights[] = {
         {"civil", &now.SunTwilights->Civil},
         {"nautical", &now.SunTwilights->Nautical},
         {"astronomical", &now.SunTwilights->Astronomical}};
     for (const auto& [name, events] : twilights) {
-      time(name + "_dusk", events->Dusk);
-      time(name + "_dawn", events->Dawn);
+      time(name + "_dusk", events->Start);
+      time(name + "_dawn", events->End);
     }
   }
   if (now.MoonIlluminated) json.Key("illuminated").Number(*now.MoonIlluminated, kCardDigits);
@@ -91,10 +92,9 @@ void AppendCardJson(JsonWriter& json, const ObjectCard& card, const ObjectNow& n
   json.EndObject();
 }
 
-void PrintCardText(std::ostream& out, const ObjectCard& card, const ObjectNow& now,
-                   double offsetDays) {
+void PrintCardText(std::ostream& out, const ObjectCard& card, const ObjectNow& now) {
   out << card.Name << '\n';
-  for (const CardRow& row : CardRows(card, now, offsetDays)) {
+  for (const CardRow& row : CardRows(card, now)) {
     const size_t width = DisplayWidth(row.Label);
     out << "  " << row.Label << std::string(width < 22 ? 22 - width : 1, ' ') << row.Value << '\n';
   }
@@ -122,7 +122,6 @@ int FindNames(const CommandLine& line, const CommandContext& context) {
     if (options.Has("json")) context.Out << "[]\n";
     return 1;
   }
-  const double offset = scene->Moment.ZoneOffsetDays;
   std::string text;
   JsonWriter json(text);
   if (options.Has("json")) json.BeginArray();
@@ -132,10 +131,10 @@ int FindNames(const CommandLine& line, const CommandContext& context) {
     const ObjectNow now =
         ComputeObjectNow(scene->Sky, object, scene->Moment, scene->Place, *scene->Ephemeris);
     if (options.Has("json")) {
-      AppendCardJson(json, card, now, offset);
+      AppendCardJson(json, card, now);
     } else {
       if (i > 0) context.Out << '\n';
-      PrintCardText(context.Out, card, now, offset);
+      PrintCardText(context.Out, card, now);
     }
   }
   if (options.Has("json")) {

@@ -12,13 +12,14 @@ namespace kestrava {
 
 namespace {
 
-std::string EventText(const std::optional<double>& mjd, double offsetDays) {
-  return mjd ? ClockTimeText(*mjd, offsetDays) : "—";
+std::string EventText(const std::optional<double>& mjd, const LookMoment& moment) {
+  return mjd ? ClockTextFromToday(*mjd, moment.ZoneOffsetDays, moment.MjdUt) : "—";
 }
 
-std::string TwilightText(const TwilightEvents& t, double offsetDays) {
-  if (!t.Dawn && !t.Dusk) return "none today";
-  return EventText(t.Dawn, offsetDays) + " – " + EventText(t.Dusk, offsetDays);
+// A twilight's night: its dusk and dawn, or that it has none.
+std::string NightText(const AltitudeStay& night, const LookMoment& moment) {
+  if (!night.Start && !night.End) return night.Now ? "dark all day" : "none tonight";
+  return "dusk " + EventText(night.Start, moment) + ", dawn " + EventText(night.End, moment);
 }
 
 // The Moon's phase in words from its age in days.
@@ -50,7 +51,7 @@ std::string DegreesText(double degrees) {
   return text;
 }
 
-std::vector<CardRow> CardRows(const ObjectCard& card, const ObjectNow& now, double offsetDays) {
+std::vector<CardRow> CardRows(const ObjectCard& card, const ObjectNow& now) {
   std::vector<CardRow> rows;
   const auto add = [&rows](std::string label, std::string value) {
     if (!value.empty()) rows.push_back({std::move(label), std::move(value)});
@@ -69,28 +70,18 @@ std::vector<CardRow> CardRows(const ObjectCard& card, const ObjectNow& now, doub
   add("RA, Dec of date", HoursText(now.RaOfDateDeg) + "  " + DegreesText(now.DecOfDateDeg));
   add("Azimuth", FixedText(now.AzimuthDeg, 1) + "°");
   add("Altitude", FixedText(now.AltitudeDeg, 1) + "°");
-  if (now.AltitudeDeg < 0) {
-    add("Now", now.NextRise
-                   ? "below the horizon, rises " + ClockDateTimeText(*now.NextRise, offsetDays)
-                   : "below the horizon");
-  }
-  switch (now.Events.Kind) {
-    case DayKind::AlwaysUp:
-      add("Rise, set", "circumpolar (up all day)");
-      break;
-    case DayKind::AlwaysDown:
-      add("Rise, set", "never rises today");
-      break;
-    case DayKind::RisesOrSets:
-      add("Rise", EventText(now.Events.Rise, offsetDays));
-      add("Set", EventText(now.Events.Set, offsetDays));
-      break;
-  }
-  if (now.Events.Transit) add("Transit", EventText(now.Events.Transit, offsetDays));
+  if (!now.Passage.Up) add("Now", "below the horizon");
+  const HorizonPassage& passage = now.Passage;
+  const bool risesOrSets = passage.Kind == DayKind::RisesOrSets;
+  if (passage.Kind == DayKind::AlwaysUp) add("Rise, set", "circumpolar (up all day)");
+  if (passage.Kind == DayKind::AlwaysDown) add("Rise, set", "never rises today");
+  if (risesOrSets) add("Rise", EventText(passage.Rise, now.Moment));
+  if (passage.Transit) add("Transit", EventText(passage.Transit, now.Moment));
+  if (risesOrSets) add("Set", EventText(passage.Set, now.Moment));
   if (now.SunTwilights) {
-    add("Civil twilight", TwilightText(now.SunTwilights->Civil, offsetDays));
-    add("Nautical twilight", TwilightText(now.SunTwilights->Nautical, offsetDays));
-    add("Astronomical twilight", TwilightText(now.SunTwilights->Astronomical, offsetDays));
+    add("Civil twilight", NightText(now.SunTwilights->Civil, now.Moment));
+    add("Nautical twilight", NightText(now.SunTwilights->Nautical, now.Moment));
+    add("Astronomical twilight", NightText(now.SunTwilights->Astronomical, now.Moment));
   }
   if (now.MoonIlluminated && now.MoonAgeDays) {
     add("Phase", PhaseName(*now.MoonAgeDays) + ", " + FixedText(*now.MoonIlluminated * 100, 0) +

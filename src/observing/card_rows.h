@@ -14,13 +14,14 @@ struct CardRow {
   std::string Value;
 };
 
-// The card's lines in their order, times on the user's clock (offsetDays
-// ahead of UT): designations, type, constellation, magnitude, size, the J2000
-// place and that of date, azimuth and altitude, whether it is up and when it
-// rises, rise, transit and set (or "never rises", "circumpolar"), the Sun's
-// twilights, the Moon's phase, a planet's distance and magnitude. A line
-// with nothing to say is left out.
-std::vector<CardRow> CardRows(const ObjectCard& card, const ObjectNow& now, double offsetDays);
+// The card's lines in their order, times on the clock of the moment looked
+// at, dated when on another day: designations, type, constellation,
+// magnitude, size, the J2000 place and that of date, azimuth and altitude,
+// whether it is below the horizon, the rise, transit and set of the passage
+// in progress or the next (or "never rises", "circumpolar"), the Sun's
+// twilights of the night, the Moon's phase, a planet's distance and
+// magnitude. A line with nothing to say is left out.
+std::vector<CardRow> CardRows(const ObjectCard& card, const ObjectNow& now);
 
 // "14h 15m 39.7s" and "+19° 10′ 57″".
 std::string HoursText(double degrees);

@@ -63,4 +63,12 @@ std::string ClockDateTimeText(double mjdUt, double offsetDays) {
   return text;
 }
 
+std::string ClockTextFromToday(double mjdUt, double offsetDays, double todayMjdUt) {
+  const ClockReading event = ReadingOf(mjdUt, offsetDays, 60);
+  const ClockReading today = ReadingOf(todayMjdUt, offsetDays, 60);
+  const bool sameDate =
+      event.Year == today.Year && event.Month == today.Month && event.Day == today.Day;
+  return sameDate ? ClockTimeText(mjdUt, offsetDays) : ClockDateTimeText(mjdUt, offsetDays);
+}
+
 }  // namespace kestrava

@@ -14,4 +14,8 @@ std::string ClockTimeText(double mjdUt, double offsetDays);
 // "2026-01-15 07:41", the date too, for events beyond the day shown.
 std::string ClockDateTimeText(double mjdUt, double offsetDays);
 
+// ClockTimeText when the instant reads on the same date as the clock's
+// reading of todayMjdUt, else ClockDateTimeText: the card's events.
+std::string ClockTextFromToday(double mjdUt, double offsetDays, double todayMjdUt);
+
 }  // namespace kestrava

@@ -14,15 +14,10 @@ namespace kestrava {
 
 namespace {
 
-constexpr double kNextRiseDays = 2;
-
-std::optional<double> NextRise(const BodySampler& body, double mjdUt, double horizonDipDeg) {
-  const auto crossings = FindAltitudeCrossings(
-      body, [&](const BodySample& s) { return RiseSetAltitudeDeg(s, horizonDipDeg); }, mjdUt,
-      kNextRiseDays);
-  for (const AltitudeCrossing& c : crossings)
-    if (c.Rising) return c.MjdUt;
-  return std::nullopt;
+// The Sun's stay below a twilight's altitude, the night of that twilight.
+AltitudeStay NightOfTwilight(const BodySampler& sun, double mjdUt, double sunAltitudeDeg) {
+  return FindAltitudeStay(
+      sun, [sunAltitudeDeg](const BodySample&) { return sunAltitudeDeg; }, mjdUt, false);
 }
 
 }  // namespace
@@ -57,6 +52,7 @@ ObjectNow ComputeObjectNow(const SkyCatalogue& sky, ObjectRef object, const Look
                            const Observer& place, const Ephemeris& ephemeris) {
   const ApparentFrame frame = MakeApparentFrame(moment.MjdUt, ephemeris);
   ObjectNow now;
+  now.Moment = moment;
   if (const auto fixed = FixedJ2000Place(sky, object)) {
     const ApparentPlace ofDate = J2000ToApparent(frame, *fixed);
     now.RaOfDateDeg = RadiansToDegrees(ofDate.RaRad);
@@ -87,13 +83,11 @@ ObjectNow ComputeObjectNow(const SkyCatalogue& sky, ObjectRef object, const Look
     }
   }
   const BodySampler sampler = ObjectSampler(sky, object, moment.MjdUt, place, ephemeris);
-  const double dayStart = moment.DayStartMjd();
-  now.Events = FindHorizonEvents(sampler, dayStart, place.HorizonDipDeg);
-  if (now.AltitudeDeg < 0) now.NextRise = NextRise(sampler, moment.MjdUt, place.HorizonDipDeg);
+  now.Passage = FindHorizonPassage(sampler, moment.MjdUt, place.HorizonDipDeg);
   if (object.Kind == ObjectKind::Body && sky.Bodies[object.Index].Kind == BodyKind::Sun) {
-    now.SunTwilights = Twilights{FindTwilight(sampler, dayStart, kCivilTwilightDeg),
-                                 FindTwilight(sampler, dayStart, kNauticalTwilightDeg),
-                                 FindTwilight(sampler, dayStart, kAstronomicalTwilightDeg)};
+    now.SunTwilights = Twilights{NightOfTwilight(sampler, moment.MjdUt, kCivilTwilightDeg),
+                                 NightOfTwilight(sampler, moment.MjdUt, kNauticalTwilightDeg),
+                                 NightOfTwilight(sampler, moment.MjdUt, kAstronomicalTwilightDeg)};
   }
   return now;
 }

@@ -20,22 +20,22 @@ struct LookMoment {
   double DayStartMjd() const;
 };
 
-// The Sun's three twilights of the day.
+// The Sun's three twilights of the night in progress or to come: each the
+// Sun's stay below the twilight's altitude, from its dusk to its dawn.
 struct Twilights {
-  TwilightEvents Civil;
-  TwilightEvents Nautical;
-  TwilightEvents Astronomical;
+  AltitudeStay Civil;
+  AltitudeStay Nautical;
+  AltitudeStay Astronomical;
 };
 
 // What an object's card shows of the moment, by the true method.
 struct ObjectNow {
+  LookMoment Moment;       // when it is looked at
   double RaOfDateDeg = 0;  // apparent, true equator and equinox of date
   double DecOfDateDeg = 0;
   double AzimuthDeg = 0;   // from north through east
   double AltitudeDeg = 0;  // refracted
-  HorizonEvents Events;    // of the clock's day
-  // When it is below the horizon now: its next rise within two days.
-  std::optional<double> NextRise;
+  HorizonPassage Passage;  // the one in progress, else the next
   std::optional<Twilights> SunTwilights;
   std::optional<double> MoonIlluminated;  // 0..1
   std::optional<double> MoonAgeDays;

@@ -127,30 +127,58 @@ HorizonEvents FindHorizonEvents(const BodySampler& body, double startMjd, double
   return events;
 }
 
-HorizonPass FindHorizonPass(const BodySampler& body, double mjdUt, double horizonDipDeg) {
-  const auto horizon = [horizonDipDeg](const BodySample& s) {
-    return RiseSetAltitudeDeg(s, horizonDipDeg);
-  };
-  HorizonPass pass;
-  const BodySample now = body(mjdUt);
-  if (now.AltitudeDeg <= horizon(now)) return pass;
+AltitudeStay FindAltitudeStay(const BodySampler& body,
+                              const std::function<double(const BodySample&)>& altitudeAt,
+                              double mjdUt, bool above) {
   // Outwards a quarter of a day at a time: most stays end within the first.
   constexpr double kQuarter = 0.25;
-  for (double back = kQuarter; back <= 1 && !pass.Rise; back += kQuarter) {
-    for (const AltitudeCrossing& c : FindAltitudeCrossings(body, horizon, mjdUt - back, kQuarter)) {
-      if (c.Rising) pass.Rise = c.MjdUt;
+  const auto firstAfter = [&](double from) -> std::optional<double> {
+    for (double ahead = 0; ahead < kStayLookDays; ahead += kQuarter) {
+      const auto crossings = FindAltitudeCrossings(body, altitudeAt, from + ahead, kQuarter);
+      if (!crossings.empty()) return crossings.front().MjdUt;
     }
-  }
-  for (double ahead = 0; ahead < 1 && !pass.Set; ahead += kQuarter) {
-    for (const AltitudeCrossing& c :
-         FindAltitudeCrossings(body, horizon, mjdUt + ahead, kQuarter)) {
-      if (!c.Rising) {
-        pass.Set = c.MjdUt;
-        break;
-      }
+    return std::nullopt;
+  };
+  const auto lastBefore = [&](double to) -> std::optional<double> {
+    for (double back = kQuarter; back <= kStayLookDays; back += kQuarter) {
+      const auto crossings = FindAltitudeCrossings(body, altitudeAt, to - back, kQuarter);
+      if (!crossings.empty()) return crossings.back().MjdUt;
     }
+    return std::nullopt;
+  };
+  const BodySample now = body(mjdUt);
+  AltitudeStay stay;
+  stay.Now = (now.AltitudeDeg > altitudeAt(now)) == above;
+  if (stay.Now) {
+    stay.Start = lastBefore(mjdUt);
+    stay.End = firstAfter(mjdUt);
+  } else {
+    stay.Start = firstAfter(mjdUt);
+    // Past the start, which the bisection leaves within half a second.
+    if (stay.Start) stay.End = firstAfter(*stay.Start + 2 * kSecondDays);
   }
-  return pass;
+  return stay;
+}
+
+HorizonPassage FindHorizonPassage(const BodySampler& body, double mjdUt, double horizonDipDeg) {
+  // A little over a day: the Moon comes back to the meridian every 1.035 days.
+  constexpr double kTransitLookDays = 1.1;
+  const AltitudeStay stay = FindAltitudeStay(
+      body, [horizonDipDeg](const BodySample& s) { return RiseSetAltitudeDeg(s, horizonDipDeg); },
+      mjdUt, true);
+  HorizonPassage passage;
+  passage.Up = stay.Now;
+  passage.Rise = stay.Start;
+  passage.Set = stay.End;
+  if (!passage.Rise && !passage.Set) {
+    passage.Kind = stay.Now ? DayKind::AlwaysUp : DayKind::AlwaysDown;
+    passage.Transit = FindTransit(body, mjdUt, kTransitLookDays);
+    return passage;
+  }
+  const double from = passage.Rise.value_or(mjdUt);
+  const double to = passage.Set.value_or(from + kTransitLookDays);
+  passage.Transit = FindTransit(body, from, to - from);
+  return passage;
 }
 
 TwilightEvents FindTwilight(const BodySampler& sun, double startMjd, double sunAltitudeDeg) {

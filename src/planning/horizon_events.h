@@ -66,15 +66,34 @@ struct HorizonEvents {
 // midnight in UT) over a horizon dipped by horizonDipDeg.
 HorizonEvents FindHorizonEvents(const BodySampler& body, double startMjd, double horizonDipDeg);
 
-// The rise and the set of the stay above the horizon that holds mjdUt (UT):
-// the last rise before it and the first set after it, each looked for within
-// a day. Neither for a moment below the horizon; one is missing where the
-// body stays up that long.
-struct HorizonPass {
+// A stay of the body on one side of an altitude: the crossing that began it
+// and the one that ends it, each looked for within kStayLookDays; one is
+// missing where the body stays on that side longer.
+inline constexpr double kStayLookDays = 2;
+struct AltitudeStay {
+  bool Now = false;  // whether the body is on that side at the moment asked
+  std::optional<double> Start;  // MJD, UT
+  std::optional<double> End;
+};
+
+// The stay above (or below) the altitude that holds mjdUt, or when the body
+// is on the other side then, the next one.
+AltitudeStay FindAltitudeStay(const BodySampler& body,
+                              const std::function<double(const BodySample&)>& altitudeAt,
+                              double mjdUt, bool above);
+
+// The passage above the horizon that holds mjdUt, or the next one when the
+// body is down then: the rise that begins it, the transit within it and the
+// set that ends it. Where it neither rises nor sets within the look, the kind
+// says whether it stays up or down, and the transit is the next one.
+struct HorizonPassage {
+  bool Up = false;  // at mjdUt
+  DayKind Kind = DayKind::RisesOrSets;
   std::optional<double> Rise;  // MJD, UT
+  std::optional<double> Transit;
   std::optional<double> Set;
 };
-HorizonPass FindHorizonPass(const BodySampler& body, double mjdUt, double horizonDipDeg);
+HorizonPassage FindHorizonPassage(const BodySampler& body, double mjdUt, double horizonDipDeg);
 
 // The Sun's centre at these altitudes ends and begins the twilights.
 inline constexpr double kCivilTwilightDeg = -6;

@@ -49,11 +49,11 @@ ObjectCardWindow::ObjectCardWindow(CardHooks hooks, QWidget* parent)
   });
 }
 
-void ObjectCardWindow::ShowCard(const ObjectCard& card, const ObjectNow& now, double offsetDays) {
+void ObjectCardWindow::ShowCard(const ObjectCard& card, const ObjectNow& now) {
   setWindowTitle(QString::fromStdString(card.Name));
   title_->setText(QString::fromStdString(card.Name));
   while (form_->rowCount() > 0) form_->removeRow(0);
-  for (const CardRow& row : CardRows(card, now, offsetDays)) {
+  for (const CardRow& row : CardRows(card, now)) {
     auto* value = new QLabel(QString::fromStdString(row.Value), rows_);
     value->setTextInteractionFlags(Qt::TextSelectableByMouse);
     form_->addRow(QString::fromStdString(row.Label), value);

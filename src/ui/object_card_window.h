@@ -28,7 +28,7 @@ class ObjectCardWindow : public QWidget {
  public:
   explicit ObjectCardWindow(CardHooks hooks, QWidget* parent = nullptr);
 
-  void ShowCard(const ObjectCard& card, const ObjectNow& now, double offsetDays);
+  void ShowCard(const ObjectCard& card, const ObjectNow& now);
 
   QString Title() const;
   // The value shown on the line of a label ("Rise"), empty when there is none.

@@ -95,8 +95,7 @@ void PlanningWindows::ShowCard(const SkyCatalogue& sky, ObjectRef object) {
         main_);
   }
   card_->ShowCard(MakeObjectCard(sky, object),
-                  ComputeObjectNow(sky, object, moment, Place(), *ephemeris),
-                  moment.ZoneOffsetDays);
+                  ComputeObjectNow(sky, object, moment, Place(), *ephemeris));
 }
 
 void PlanningWindows::ShowTonight() {

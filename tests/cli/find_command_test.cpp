@@ -55,8 +55,9 @@ TEST_F(FindCommand, JsonListsTheMatchesBestFirst) {
       "\"HD 172167\"], \"type\":\"star\", \"constellation\":\"Lyra\", \"magnitude\":0.03, "
       "\"size\":null, \"ra_j2000\":279.2347, \"dec_j2000\":38.7837, \"ra\":"))
       << out_;
-  for (const char* field : {"\"dec\":", "\"azimuth\":", "\"altitude\":", "\"rise\":\"2026-01-15T",
-                            "\"transit\":\"2026-01-15T", "\"set\":\"2026-01-15T"}) {
+  for (const char* field : {"\"dec\":", "\"azimuth\":", "\"altitude\":", "\"rise\":\"2026-01-1",
+                            "\"transit\":\"2026-01-1", "\"set\":\"2026-01-1",
+                            "\"circumpolar\":false, \"never_rises\":false"}) {
     EXPECT_NE(out_.find(field), std::string::npos) << field << "\n" << out_;
   }
   EXPECT_EQ(out_.find("civil_dusk"), std::string::npos);
@@ -143,11 +144,14 @@ double SecondsOfField(const std::string& json, const std::string& field, std::st
   return (d - 15) * 86400.0 + h * 3600 + mi * 60 + s;
 }
 
-// The Sun at Tokyo on 2026-01-15 against tools/reference_rise_set.py (PyEphem),
-// on the clock 9 hours ahead of UT: set 07:52:21 UT, the dusks 08:19:52,
-// 08:50:58 and 09:21:24 UT.
+// The Sun at Tokyo at noon of 2026-01-15 against tools/reference_rise_set.py
+// (PyEphem), on the clock 9 hours ahead of UT: set 07:52:21 UT, the dusks of
+// the night to come 08:19:52, 08:50:58 and 09:21:24 UT.
 TEST_F(FindCommand, TheSunsEventsAgreeWithTheReference) {
-  ASSERT_EQ(Find({"Sun", "--json", "--limit", "1"}), 0) << err_;
+  ASSERT_EQ(Run({"Sun", "--json", "--limit", "1", "--date", "2026-01-15", "--time", "12:00:00",
+                 "--longitude", "139.7", "--latitude", "35", "--dir", KESTRAVA_DATA_DIR}),
+            0)
+      << err_;
   const struct {
     const char* field;
     double seconds;  // after the clock's midnight
@@ -165,8 +169,12 @@ TEST_F(FindCommand, TheSunsEventsAgreeWithTheReference) {
     EXPECT_LT(std::fabs(found - e.seconds), 60);
     EXPECT_EQ(offset, "+09:00");
   }
-  for (const char* field : {"rise", "transit", "civil_dawn", "nautical_dawn", "astronomical_dawn"})
+  // The passage in progress began that morning; the night's dawns are the next day's.
+  for (const char* field : {"rise", "transit"})
     EXPECT_NE(out_.find(std::string("\"") + field + "\":\"2026-01-15T"), std::string::npos)
+        << field;
+  for (const char* field : {"civil_dawn", "nautical_dawn", "astronomical_dawn"})
+    EXPECT_NE(out_.find(std::string("\"") + field + "\":\"2026-01-16T"), std::string::npos)
         << field;
 }
 
@@ -181,6 +189,7 @@ TEST_F(FindCommand, TheMidnightSunHasNoRiseAndNoSet) {
   ASSERT_EQ(Run(json), 0) << err_;
   for (const char* field : {"rise", "set", "civil_dusk", "astronomical_dawn"})
     EXPECT_NE(out_.find(std::string("\"") + field + "\":null"), std::string::npos) << field << out_;
+  EXPECT_NE(out_.find("\"circumpolar\":true, \"never_rises\":false"), std::string::npos) << out_;
   ASSERT_EQ(Run(tromso), 0) << err_;
   EXPECT_NE(out_.find("circumpolar"), std::string::npos) << out_;
 }
@@ -188,7 +197,8 @@ TEST_F(FindCommand, TheMidnightSunHasNoRiseAndNoSet) {
 TEST_F(FindCommand, ABodyBelowTheHorizonSaysWhenItRises) {
   // The Moon is near new and stands below Tokyo's horizon in the evening.
   ASSERT_EQ(Find({"Moon", "--limit", "1"}), 0) << err_;
-  EXPECT_NE(out_.find("below the horizon, rises 2026-01-16 "), std::string::npos) << out_;
+  EXPECT_NE(out_.find("  Now                   below the horizon\n"), std::string::npos) << out_;
+  EXPECT_NE(out_.find("  Rise                  2026-01-16 "), std::string::npos) << out_;
   EXPECT_NE(out_.find("% lit"), std::string::npos) << out_;
   EXPECT_NE(out_.find(" km\n"), std::string::npos) << out_;
 }

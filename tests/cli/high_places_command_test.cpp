@@ -65,7 +65,7 @@ class HighPlacesCommands : public CliFixture {
 };
 
 // Jupiter and Sirius in the night after 2026-01-15 on each place's clock:
-// tonight's rise is find's of the 15th, its set find's of the 16th. The
+// below the horizon at noon, find gives the passage to come, tonight's. The
 // references from tools/reference_rise_set.py --high-places (PyEphem 4.1.4,
 // horizon -0:34 or -1:04, pressure 0, the elevation for the parallax).
 TEST_F(HighPlacesCommands, FindAndTonightGiveTheSameRiseAndSetAsTheReference) {
@@ -111,10 +111,6 @@ TEST_F(HighPlacesCommands, FindAndTonightGiveTheSameRiseAndSetAsTheReference) {
               0)
         << err_;
     const double cardRise = UtSecondsOf(out_, object, "rise");
-    ASSERT_EQ(At(c.place, "2026-01-16",
-                 {"find", c.name, "--json", "--limit", "1", "--horizon-dip", c.dip}),
-              0)
-        << err_;
     const double cardSet = UtSecondsOf(out_, object, "set");
     // The ISO times are to the second; the two searches start apart.
     EXPECT_NEAR(listedRise, cardRise, 2);

@@ -199,15 +199,19 @@ double DayMjd(const std::string& day) {
   return day == "01-15" ? 61055 : day == "01-16" ? 61056 : 61212;
 }
 
-std::optional<double> EventOf(const ObjectNow& now, const std::string& event) {
-  if (event == "rise") return now.Events.Rise;
-  if (event == "set") return now.Events.Set;
-  if (event == "transit") return now.Events.Transit;
-  if (!now.SunTwilights) return std::nullopt;
-  const TwilightEvents& t = event.starts_with("civil")      ? now.SunTwilights->Civil
-                            : event.starts_with("nautical") ? now.SunTwilights->Nautical
-                                                            : now.SunTwilights->Astronomical;
-  return event.ends_with("dawn") ? t.Dawn : t.Dusk;
+// The events of one UT day and the Sun's twilights of it.
+struct DayEvents {
+  HorizonEvents Horizon;
+  std::optional<TwilightEvents> Twilights[3];  // civil, nautical, astronomical
+};
+
+std::optional<double> EventOf(const DayEvents& day, const std::string& event) {
+  if (event == "rise") return day.Horizon.Rise;
+  if (event == "set") return day.Horizon.Set;
+  if (event == "transit") return day.Horizon.Transit;
+  const auto& t = day.Twilights[event.starts_with("civil") ? 0 : event.starts_with("nautical") ? 1 : 2];
+  if (!t) return std::nullopt;
+  return event.ends_with("dawn") ? t->Dawn : t->Dusk;
 }
 
 class HighPlaces : public ::testing::Test {
@@ -225,20 +229,25 @@ class HighPlaces : public ::testing::Test {
     return BodyRef(sky_, body == "sun" ? "Sun" : body == "moon" ? "Moon" : "Jupiter");
   }
 
-  // The card of the body on the UT day, each worked out once.
-  const ObjectNow& Card(const HighPlace* place, double dip, const std::string& day,
+  // The body's events on the UT day by the card's sampler, each worked out once.
+  const DayEvents& Card(const HighPlace* place, double dip, const std::string& day,
                         const std::string& body) {
     const auto key = std::make_tuple(place, dip, day, body);
     if (const auto found = cards_.find(key); found != cards_.end()) return found->second;
     const Observer where{place->longitude, place->latitude, place->elevation, dip};
-    const LookMoment noon{DayMjd(day) + 0.5, 0};
-    return cards_
-        .emplace(key, ComputeObjectNow(sky_, ObjectOf(body), noon, where, ShippedEphemeris()))
-        .first->second;
+    const double start = DayMjd(day);
+    const BodySampler sampler =
+        ObjectSampler(sky_, ObjectOf(body), start + 0.5, where, ShippedEphemeris());
+    DayEvents events{FindHorizonEvents(sampler, start, dip), {}};
+    if (body == "sun") {
+      const double depths[] = {kCivilTwilightDeg, kNauticalTwilightDeg, kAstronomicalTwilightDeg};
+      for (int i = 0; i < 3; ++i) events.Twilights[i] = FindTwilight(sampler, start, depths[i]);
+    }
+    return cards_.emplace(key, events).first->second;
   }
 
   SkyCatalogue sky_;
-  std::map<std::tuple<const HighPlace*, double, std::string, std::string>, ObjectNow> cards_;
+  std::map<std::tuple<const HighPlace*, double, std::string, std::string>, DayEvents> cards_;
 };
 
 TEST_F(HighPlaces, TheCardAgreesWithTheReferenceWithinAMinute) {

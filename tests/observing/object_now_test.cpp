@@ -57,11 +57,15 @@ TEST(ObjectNow, FixedPlacesAgreeWithErfa) {
     EXPECT_NEAR(now.AzimuthDeg, ref.AzimuthDeg, 0.01);
     EXPECT_NEAR(now.AltitudeDeg, RefractedAltitudeDeg(ref.AirlessAltitudeDeg), 0.01);
     EXPECT_FALSE(now.SunTwilights || now.MoonIlluminated || now.DistanceAu);
-    // Below the horizon it says when it comes up, and it is up then.
-    EXPECT_EQ(now.NextRise.has_value(), now.AltitudeDeg < 0 && object.Index != 1);
-    if (now.NextRise) {
-      const ErfaPlace then =
-          ErfaStarPlace(j2000->Ra, j2000->Dec, *now.NextRise, kTokyo.Longitude, kTokyo.Latitude);
+    // Its passage, in progress or next, begins and ends on the horizon and
+    // holds the moment only when it is up.
+    const HorizonPassage& pass = now.Passage;
+    ASSERT_TRUE(pass.Rise && pass.Set);
+    EXPECT_EQ(pass.Up, now.AltitudeDeg > 0);
+    EXPECT_EQ(pass.Up, *pass.Rise < kEvening.MjdUt);
+    EXPECT_GT(*pass.Set, kEvening.MjdUt);
+    for (const double t : {*pass.Rise, *pass.Set}) {
+      const ErfaPlace then = ErfaStarPlace(j2000->Ra, j2000->Dec, t, kTokyo.Longitude, kTokyo.Latitude);
       EXPECT_NEAR(then.AirlessAltitudeDeg, -kHorizonRefractionDeg, 0.02);
     }
   }
@@ -86,9 +90,9 @@ TEST(ObjectNow, HowTheDayGoesForEachKindOfObject) {
   for (const auto& c : cases) {
     SCOPED_TRACE(ObjectName(sky, c.object));
     const ObjectNow now = ComputeObjectNow(sky, c.object, c.moment, c.place, ShippedEphemeris());
-    EXPECT_EQ(now.Events.Kind, c.kind);
-    EXPECT_TRUE(now.Events.Transit);
-    EXPECT_EQ(now.Events.Rise.has_value(), c.kind == DayKind::RisesOrSets);
+    EXPECT_EQ(now.Passage.Kind, c.kind);
+    EXPECT_TRUE(now.Passage.Transit);
+    EXPECT_EQ(now.Passage.Rise.has_value(), c.kind == DayKind::RisesOrSets);
   }
 }
 
@@ -97,11 +101,16 @@ TEST(ObjectNow, BodiesCarryWhatTheCardShowsOfThem) {
   const ObjectNow sun =
       ComputeObjectNow(sky, BodyRef(sky, "Sun"), kEvening, kTokyo, ShippedEphemeris());
   ASSERT_TRUE(sun.SunTwilights);
-  // The evening's dusks come in order after sunset.
-  ASSERT_TRUE(sun.Events.Set && sun.SunTwilights->Astronomical.Dusk);
-  EXPECT_LT(*sun.Events.Set, *sun.SunTwilights->Civil.Dusk);
-  EXPECT_LT(*sun.SunTwilights->Civil.Dusk, *sun.SunTwilights->Nautical.Dusk);
-  EXPECT_LT(*sun.SunTwilights->Nautical.Dusk, *sun.SunTwilights->Astronomical.Dusk);
+  // At 21:00 the night is in progress: its dusks have passed in order, its
+  // dawns come in the reverse order before the next sunrise.
+  const Twilights& t = *sun.SunTwilights;
+  const std::optional<double> order[] = {t.Civil.Start,  t.Nautical.Start, t.Astronomical.Start,
+                                         kEvening.MjdUt, t.Astronomical.End, t.Nautical.End,
+                                         t.Civil.End,    sun.Passage.Rise};
+  for (size_t i = 1; i < std::size(order); ++i) {
+    ASSERT_TRUE(order[i - 1] && order[i]);
+    EXPECT_LT(*order[i - 1], *order[i]);
+  }
   EXPECT_FALSE(sun.DistanceAu);
 
   const ObjectNow moon =
@@ -124,7 +133,7 @@ TEST(CardRows, SayWhatTheMomentIs) {
   const SkyCatalogue sky = SmallSky();
   const ObjectRef canopus{ObjectKind::Star, 1};
   const ObjectNow now = ComputeObjectNow(sky, canopus, kEvening, kTromso, ShippedEphemeris());
-  const std::vector<CardRow> rows = CardRows(MakeObjectCard(sky, canopus), now, 9.0 / 24);
+  const std::vector<CardRow> rows = CardRows(MakeObjectCard(sky, canopus), now);
   const auto value = [&rows](const std::string& label) {
     for (const CardRow& r : rows)
       if (r.Label == label) return r.Value;
@@ -151,7 +160,7 @@ TEST(CardRows, WriteThePointUnderADecimalCommaLocale) {
     std::vector<std::string> lines;
     for (const ObjectRef object : objects) {
       const ObjectNow now = ComputeObjectNow(sky, object, kEvening, kTokyo, ShippedEphemeris());
-      for (const CardRow& row : CardRows(MakeObjectCard(sky, object), now, 9.0 / 24))
+      for (const CardRow& row : CardRows(MakeObjectCard(sky, object), now))
         lines.push_back(row.Label + ": " + row.Value);
     }
     return lines;

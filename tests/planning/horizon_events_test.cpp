@@ -105,10 +105,10 @@ TEST(HorizonEvents, FixedStarsMatchTheClosedForm) {
   }
 }
 
-// The stay above the horizon around a moment: a star's rise and set either
-// side of its transit by the closed form, none below the horizon or where it
-// never sets.
-TEST(HorizonEvents, ThePassAroundAMomentMatchesTheClosedForm) {
+// The passage above the horizon at a moment: a star's rise, transit and set
+// by the closed form, the one in progress when it is up, the next when it is
+// down, none where it never sets.
+TEST(HorizonEvents, ThePassageAtAMomentMatchesTheClosedForm) {
   const struct {
     const char* what;
     double ra, dec, longitude, latitude, dip;
@@ -126,16 +126,21 @@ TEST(HorizonEvents, ThePassAroundAMomentMatchesTheClosedForm) {
     const double h0 = -kHorizonRefractionDeg - c.dip;
     const ClosedForm reference =
         StarReference(c.ra, c.dec, c.longitude, c.latitude, h0, kDay + 0.5);
-    const HorizonPass pass = FindHorizonPass(
+    const HorizonPassage pass = FindHorizonPassage(
         FixedPlaceSampler(c.ra, c.dec, {c.longitude, c.latitude, 0, c.dip}, MeeusClock(kDay)),
         reference.transit + c.fromTransitDays, c.dip);
-    if (!c.up || std::isnan(reference.semiArcDays)) {
+    EXPECT_EQ(pass.Up, c.up);
+    if (std::isnan(reference.semiArcDays)) {
       EXPECT_FALSE(pass.Rise || pass.Set);
+      EXPECT_EQ(pass.Kind, DayKind::AlwaysUp);
       continue;
     }
-    ASSERT_TRUE(pass.Rise && pass.Set);
-    EXPECT_NEAR(*pass.Rise, reference.transit - reference.semiArcDays, 2 * kSecond);
-    EXPECT_NEAR(*pass.Set, reference.transit + reference.semiArcDays, 2 * kSecond);
+    // Down, it is the next passage: a sidereal day on.
+    const double transit = reference.transit + (c.up ? 0 : 360 / kSiderealRate);
+    ASSERT_TRUE(pass.Rise && pass.Transit && pass.Set);
+    EXPECT_NEAR(*pass.Rise, transit - reference.semiArcDays, 2 * kSecond);
+    EXPECT_NEAR(*pass.Transit, transit, 2 * kSecond);
+    EXPECT_NEAR(*pass.Set, transit + reference.semiArcDays, 2 * kSecond);
   }
 }
 

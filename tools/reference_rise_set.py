@@ -5,6 +5,7 @@ measuring Kestrava's rise/set solver.
 
     /usr/bin/python3 tools/reference_rise_set.py --year 2026 > reference.csv
     /usr/bin/python3 tools/reference_rise_set.py --high-places > high.csv
+    /usr/bin/python3 tools/reference_rise_set.py --passages > passages.csv
 
 --high-places gives instead the days of the high places' tables: Denver
 (1609 m) and La Paz (3640 m) on 2026-01-15, 01-16 and 06-21, for the Sun, the
@@ -14,6 +15,13 @@ horizon is the astronomical one whatever the place's height, and a dip is
 added to the 34' only where it is asked for (horizon -1:04 for 0.5 degrees).
 Jupiter rises at its centre, as Kestrava takes the planets; Sirius is at its
 J2000 catalogue place without proper motion.
+
+--passages gives instead the passage above the horizon that the card shows
+at a moment: the one in progress when the body is up (PyEphem's previous
+rising, and the next transit and setting), else the next one (the next
+rising, and the transit and setting after it), for the Sun, the Moon,
+Jupiter, Sirius, Vega and Canopus at Berlin, Tromsø in summer and in winter,
+La Serena and Denver, each at one instant.
 
 PyEphem is an independent implementation (VSOP87 and ELP 2000 with the IAU
 frames) and needs no ephemeris file. The events follow the usual almanac
@@ -152,14 +160,85 @@ def day_rows(place, latitude, longitude, elevation, day, bodies=SUN_AND_MOON, di
             for b, e, v in rows]
 
 
+# The places and instants (UT) of the passages.
+PASSAGE_PLACES = [
+    ("berlin", "52.52", "13.405", "2027/1/3 22:13"),
+    ("tromso_summer", "69.6492", "18.9553", "2027/6/21 10:00"),
+    ("tromso_winter", "69.6492", "18.9553", "2027/12/21 10:00"),
+    ("la_serena", "-29.9027", "-71.2519", "2027/3/10 15:00"),
+    ("denver", "39.7392", "-104.9903", "2027/9/16 03:00"),
+]
+
+
+def star(ra, dec):
+    def make():
+        body = ephem.FixedBody()
+        body._ra, body._dec = ephem.degrees(ra), ephem.degrees(dec)
+        body._epoch = ephem.J2000
+        return body
+    return make
+
+
+PASSAGE_BODIES = SUN_AND_MOON + [
+    ("jupiter", ephem.Jupiter, True),
+    ("sirius", sirius, True),
+    ("vega", star("279.2347", "38.7837"), True),
+    ("canopus", star("95.9880", "-52.6957"), True),
+]
+
+
+def passage(o, body, use_center):
+    """up or down, then rise, transit, set, or the kind when it has neither."""
+    now = o.date
+    signal.alarm(SEARCH_SECONDS)
+    try:
+        rising = o.next_rising(body, use_center=use_center)
+        setting = o.next_setting(body, use_center=use_center)
+        up = setting < rising
+        if up:
+            o.date = now
+            rising = o.previous_rising(body, use_center=use_center)
+        else:
+            o.date = rising
+            setting = o.next_setting(body, use_center=use_center)
+        o.date = rising
+        transit = o.next_transit(body)
+        return ("up" if up else "down", iso(rising),
+                iso(transit) if transit < setting else "none", iso(setting))
+    except ephem.AlwaysUpError:
+        o.date = now
+        return ("up", "circumpolar", iso(o.next_transit(body)), "circumpolar")
+    except ephem.NeverUpError:
+        o.date = now
+        return ("down", "never", iso(o.next_transit(body)), "never")
+    finally:
+        signal.alarm(0)
+        o.date = now
+
+
+def passage_rows():
+    for place, latitude, longitude, instant in PASSAGE_PLACES:
+        for body_name, make, use_center in PASSAGE_BODIES:
+            o = observer(latitude, longitude, 0, standard_horizon("0"), instant)
+            now = iso(o.date)
+            yield (place, latitude, longitude, now, body_name) + passage(o, make(), use_center)
+
+
 def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--year", type=int, default=2026)
     parser.add_argument("--high-places", action="store_true",
                         help="Denver and La Paz on two days, with and without a dip")
+    parser.add_argument("--passages", action="store_true",
+                        help="the passage in progress or the next at five places")
     args = parser.parse_args(argv)
     signal.signal(signal.SIGALRM, on_alarm)
     out = sys.stdout
+    if args.passages:
+        out.write("place,latitude,longitude,instant_utc,body,now,rise,transit,set\n")
+        for row in passage_rows():
+            out.write(",".join(row) + "\n")
+        return 0
     out.write("place,latitude,longitude,elevation,dip,day_utc,body,event,time_utc\n")
     if args.high_places:
         for place, latitude, longitude, elevation in HIGH_PLACES:

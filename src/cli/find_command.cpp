@@ -27,14 +27,18 @@ constexpr std::string_view kUsage =
 
 The stars, deep-sky objects, constellations and bodies whose name or
 designation begins with TEXT, best first, each with its card for the instant
-and place: the places J2000 and of date, azimuth and altitude, rise, transit
-and set on the clock (for the Sun its twilights, for the Moon its phase). Any
+and place: the places J2000 and of date, azimuth and altitude, the rise,
+transit and set of the passage in progress (the next one when it is down),
+dated when not today (for the Sun the twilights of the night in progress or
+to come, for the Moon its phase). Any
 usual form works in any case: M31, "M 31", "NGC 224", "Andromeda Galaxy",
 Vega, "alpha Lyr", "HIP 91262", "HD 172167", Jupiter, Lyra. A misspelt name
 finds the names close to it.
 
   --limit N          at most N matches, 1..100 (default: 5)
-  --json             an array of the matches instead of the cards
+  --json             an array of the matches instead of the cards; rise,
+                     transit and set as ISO times with the clock's offset,
+                     circumpolar and never_rises true or false
   --date, --time     the instant on the clock of --zone, else of kestrava.conf's
                      zone, else of the computer's (default: now)
 )";

@@ -56,7 +56,7 @@ struct TonightEntry {
   double TransitMjd = 0;  // the culmination nearest the middle of the span
   double Magnitude = 0;
   // The rise before and the set after BestMjd, as the card finds them; none
-  // where it stays up for a day either way.
+  // where it stays up for two days either way.
   std::optional<double> RiseMjd;
   std::optional<double> SetMjd;
 };

@@ -71,7 +71,7 @@ HorizonEvents FindHorizonEvents(const BodySampler& body, double startMjd, double
 // missing where the body stays on that side longer.
 inline constexpr double kStayLookDays = 2;
 struct AltitudeStay {
-  bool Now = false;  // whether the body is on that side at the moment asked
+  bool Now = false;             // whether the body is on that side at the moment asked
   std::optional<double> Start;  // MJD, UT
   std::optional<double> End;
 };

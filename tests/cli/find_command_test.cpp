@@ -203,5 +203,48 @@ TEST_F(FindCommand, ABodyBelowTheHorizonSaysWhenItRises) {
   EXPECT_NE(out_.find(" km\n"), std::string::npos) << out_;
 }
 
+// Berlin on the evening of 2027-01-03: Jupiter is up, so its card gives the
+// rise that began its passage and the transit and set after midnight, on
+// the clock's offset; PyEphem (tools/reference_rise_set.py --passages) gives
+// 18:51:07, 02:07:44 and 09:24:27 UT.
+TEST_F(FindCommand, AnObjectUpGivesThePassageInProgressAcrossMidnight) {
+  ASSERT_EQ(Run({"Jupiter", "--json", "--limit", "1", "--longitude", "13.405", "--latitude",
+                 "52.52", "--zone", "Europe/Berlin", "--date", "2027-01-03", "--time", "23:13",
+                 "--dir", KESTRAVA_DATA_DIR}),
+            0)
+      << err_;
+  for (const char* field : {"\"rise\":\"2027-01-03T19:51:", "\"transit\":\"2027-01-04T03:07:",
+                            "\"set\":\"2027-01-04T10:24:", "\"circumpolar\":false"}) {
+    EXPECT_NE(out_.find(field), std::string::npos) << field << "\n" << out_;
+  }
+}
+
+// Berlin has two astronomical dusks on 2027-08-02, 00:03:22 and 23:57:59
+// (PyEphem, the Sun's centre at -18 degrees): the night in progress a little
+// after the first shows the first, the afternoon shows the night to come.
+TEST_F(FindCommand, TheTwilightsAreThoseOfTheNightInProgressOrToCome) {
+  const struct {
+    const char* time;
+    const char* dusk;
+    const char* dawn;
+  } cases[] = {
+      {"00:30", "dusk 00:03, dawn 02:23", "\"astronomical_dusk\":\"2027-08-02T00:03:2"},
+      {"12:00", "dusk 23:58, dawn 2027-08-03 02:28", "\"astronomical_dusk\":\"2027-08-02T23:5"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.time);
+    std::vector<std::string> args = {
+        "Sun",        "--limit", "1",      "--longitude",   "13.405",
+        "--latitude", "52.52",   "--zone", "Europe/Berlin", "--date",
+        "2027-08-02", "--time",  c.time,   "--dir",         KESTRAVA_DATA_DIR};
+    ASSERT_EQ(Run(args), 0) << err_;
+    EXPECT_NE(out_.find(std::string("  Astronomical twilight ") + c.dusk + "\n"), std::string::npos)
+        << out_;
+    args.push_back("--json");
+    ASSERT_EQ(Run(args), 0) << err_;
+    EXPECT_NE(out_.find(c.dawn), std::string::npos) << out_;
+  }
+}
+
 }  // namespace
 }  // namespace kestrava

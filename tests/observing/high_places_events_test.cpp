@@ -209,7 +209,9 @@ std::optional<double> EventOf(const DayEvents& day, const std::string& event) {
   if (event == "rise") return day.Horizon.Rise;
   if (event == "set") return day.Horizon.Set;
   if (event == "transit") return day.Horizon.Transit;
-  const auto& t = day.Twilights[event.starts_with("civil") ? 0 : event.starts_with("nautical") ? 1 : 2];
+  const auto& t = day.Twilights[event.starts_with("civil")      ? 0
+                                : event.starts_with("nautical") ? 1
+                                                                : 2];
   if (!t) return std::nullopt;
   return event.ends_with("dawn") ? t->Dawn : t->Dusk;
 }

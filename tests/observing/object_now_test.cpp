@@ -65,7 +65,8 @@ TEST(ObjectNow, FixedPlacesAgreeWithErfa) {
     EXPECT_EQ(pass.Up, *pass.Rise < kEvening.MjdUt);
     EXPECT_GT(*pass.Set, kEvening.MjdUt);
     for (const double t : {*pass.Rise, *pass.Set}) {
-      const ErfaPlace then = ErfaStarPlace(j2000->Ra, j2000->Dec, t, kTokyo.Longitude, kTokyo.Latitude);
+      const ErfaPlace then =
+          ErfaStarPlace(j2000->Ra, j2000->Dec, t, kTokyo.Longitude, kTokyo.Latitude);
       EXPECT_NEAR(then.AirlessAltitudeDeg, -kHorizonRefractionDeg, 0.02);
     }
   }
@@ -104,7 +105,7 @@ TEST(ObjectNow, BodiesCarryWhatTheCardShowsOfThem) {
   // At 21:00 the night is in progress: its dusks have passed in order, its
   // dawns come in the reverse order before the next sunrise.
   const Twilights& t = *sun.SunTwilights;
-  const std::optional<double> order[] = {t.Civil.Start,  t.Nautical.Start, t.Astronomical.Start,
+  const std::optional<double> order[] = {t.Civil.Start,  t.Nautical.Start,   t.Astronomical.Start,
                                          kEvening.MjdUt, t.Astronomical.End, t.Nautical.End,
                                          t.Civil.End,    sun.Passage.Rise};
   for (size_t i = 1; i < std::size(order); ++i) {

@@ -134,6 +134,40 @@ TrueBody OneBody(const ApparentFrame& frame, const ObserverMotion& where, const 
   return b;
 }
 
+// The Moon's apparent ecliptic longitude east of the Sun's, both from the
+// Earth's centre, degrees in (-180, 180] at utcMjd.
+double SignedElongationAt(double utcMjd, const Ephemeris& ephemeris) {
+  const ApparentFrame frame = MakeApparentFrame(utcMjd, ephemeris);
+  const ObserverMotion centre{};
+  const Matrix3 anyHorizon = EquatorToHorizon(0, 0);
+  Vector3 sun, moon;
+  OneBody(frame, centre, anyHorizon, ephemeris, kSun, EphemerisBody::Earth,
+          frame.EarthHeliocentricAu, sun);
+  OneBody(frame, centre, anyHorizon, ephemeris, kMoon, EphemerisBody::Moon,
+          frame.EarthHeliocentricAu, moon);
+  return RadiansToDegrees(
+      eraAnpm(EclipticLongitudeOfDate(frame, moon) - EclipticLongitudeOfDate(frame, sun)));
+}
+
+// The days since the last new moon, the instant the elongation passes zero:
+// from the mean month back, then by the secant, to a second.
+double DaysSinceNewMoon(double utcMjd, double elongationDeg, const Ephemeris& ephemeris) {
+  constexpr double kSecondDays = 1.0 / 86400;
+  double t0 = utcMjd - elongationDeg / 360 * kSynodicMonthDays;
+  double e0 = SignedElongationAt(t0, ephemeris);
+  double t1 = t0 - e0 / 360 * kSynodicMonthDays;
+  for (int i = 0; i < 8 && std::fabs(t1 - t0) > kSecondDays; ++i) {
+    const double e1 = SignedElongationAt(t1, ephemeris);
+    if (e1 == e0) break;
+    const double t2 = t1 - e1 * (t1 - t0) / (e1 - e0);
+    t0 = t1;
+    e0 = e1;
+    t1 = t2;
+  }
+  // Within a second of a new moon the one found may lie just after the instant.
+  return std::fmax(0.0, utcMjd - t1);
+}
+
 }  // namespace
 
 TrueBodies ComputeTrueBodies(const ApparentFrame& frame, const Observer& observer,
@@ -164,7 +198,7 @@ TrueBodies ComputeTrueBodies(const ApparentFrame& frame, const Observer& observe
 
   all.MoonElongationDeg = RadiansToDegrees(eraAnp(EclipticLongitudeOfDate(frame, moonOfDate) -
                                                   EclipticLongitudeOfDate(frame, sunOfDate)));
-  all.MoonAgeDays = all.MoonElongationDeg / 360 * kSynodicMonthDays;
+  all.MoonAgeDays = DaysSinceNewMoon(frame.UtcMjd, all.MoonElongationDeg, ephemeris);
   return all;
 }
 

@@ -28,7 +28,8 @@ struct TrueBodies {
   // Indexed by BodyNumber (1..10); index 0 is unused.
   std::array<TrueBody, kLastBodyNumber + 1> Bodies{};
   // The Moon's apparent ecliptic longitude east of the Sun's, degrees in
-  // [0, 360), and its age: that elongation over 360 deg in mean synodic months.
+  // [0, 360), and its age: the days since the last new moon, the instant the
+  // two longitudes (from the Earth's centre) were the same.
   double MoonElongationDeg = 0;
   double MoonAgeDays = 0;
 };

@@ -233,10 +233,9 @@ TEST(TrueBodies, MoonPhasesAtPublishedInstants) {
         ComputeTrueBodies(MakeApparentFrame(c.mjd, ShippedEphemeris()), {}, ShippedEphemeris());
     EXPECT_NEAR(eraAnpm((all.MoonElongationDeg - c.elongationDeg) * ERFA_DD2R) * ERFA_DR2D, 0, 0.02)
         << c.mjd;
-    // Age in mean synodic months, counted round from a new Moon.
-    EXPECT_NEAR(std::remainder(all.MoonAgeDays - c.elongationDeg / 360 * 29.530589, 29.530589), 0,
-                0.01)
-        << c.mjd;
+    // The age counts from that new Moon, the first instant to the minute.
+    const double sinceNewMoon = c.mjd - cases[0].mjd;
+    EXPECT_NEAR(std::remainder(all.MoonAgeDays - sinceNewMoon, 29.530589), 0, 0.01) << c.mjd;
     // The lit fraction follows the Sun-Moon-Earth angle, within the Moon's
     // latitude of the ecliptic (5 deg) of the elongation's.
     EXPECT_NEAR(all.Bodies[kMoon].Illuminated, c.illuminated, 0.01) << c.mjd;

@@ -25,7 +25,7 @@ constexpr auto kOptions = JoinedOptions(
 
 constexpr std::string_view kUsage =
     R"(usage: kestrava-cli tonight [--altitude DEG] [--magnitude M] [--type WORD]
-                            [--sort transit|altitude] [--from HH:MM --to HH:MM]
+                            [--sort best|transit|altitude] [--from HH:MM --to HH:MM]
                             [--limit N] [--json] [--date YYYY-MM-DD]
                             [--longitude DEG] [--latitude DEG] [--dir DIR]
 
@@ -36,13 +36,19 @@ noon in a polar night, when the Sun stays below -18° all day), or the span
 given, each with the time it stands highest and its rise and set around
 then, as its card gives them.
 
-  --altitude DEG     at least this high, 0..89 (default: 30)
-  --magnitude M      at most this faint, -30..30 (default: 6)
+  --altitude DEG     at least this high, 0..89 (default: 20)
+  --magnitude M      at most this faint, -30..30 (default: by type, what a
+                     newcomer would look at: stars to 2, clusters to 6,
+                     galaxies and nebulae to 8.5, the Moon and the planets
+                     to 6)
   --type WORD        of a type with this word: galaxy, cluster, nebula, star,
                      planet ... (default: every type)
-  --sort ORDER       transit (default) or altitude
+  --sort ORDER       best (default: the Moon, the planets, the named stars,
+                     Messier's objects and the common-named deep-sky objects
+                     brighter than 5 first, each group by the time it stands
+                     highest), transit or altitude
   --from, --to       the span on the clock instead of the darkness
-  --limit N          at most N objects, 1..100000 (default: 30)
+  --limit N          at most N objects, 1..100000 (default: 100)
   --json             an object with the span, whether it is dark all day, and
                      the list
 )";
@@ -132,24 +138,29 @@ void PrintJson(std::ostream& out, const SkyCatalogue& sky, const NightSpan& span
 int PrintTonight(const CommandLine& line, const CommandContext& context) {
   const ParsedOptions& options = line.Options;
   TonightFilter filter;
-  size_t limit = 30;
+  size_t limit = 100;
   std::string error;
   const auto number = [&](const char* name, double low, double high, double& value) {
     return ReadBoundedOption(options, name, low, high, value, error);
   };
   double limitNumber = static_cast<double>(limit);
+  double magnitude = 0;
   if (!number("altitude", 0, 89, filter.MinAltitudeDeg) ||
-      !number("magnitude", -30, 30, filter.MagnitudeLimit) ||
-      !number("limit", 1, 100000, limitNumber)) {
+      !number("magnitude", -30, 30, magnitude) || !number("limit", 1, 100000, limitNumber)) {
     return ReportUsageError(context, kCommand, error);
   }
+  if (options.Value("magnitude")) filter.MagnitudeLimit = magnitude;
   limit = static_cast<size_t>(limitNumber);
   filter.TypeWord = options.Value("type").value_or("");
-  TonightOrder order = TonightOrder::Transit;
+  TonightOrder order = TonightOrder::BestTime;
   if (const auto sort = options.Value("sort")) {
-    if (*sort != "transit" && *sort != "altitude")
-      return ReportUsageError(context, kCommand, "--sort takes transit or altitude");
-    if (*sort == "altitude") order = TonightOrder::Altitude;
+    if (*sort == "transit") {
+      order = TonightOrder::Transit;
+    } else if (*sort == "altitude") {
+      order = TonightOrder::Altitude;
+    } else if (*sort != "best") {
+      return ReportUsageError(context, kCommand, "--sort takes best, transit or altitude");
+    }
   }
   int status = 0;
   const std::optional<PlanningScene> scene = ReadPlanningScene(options, context, kCommand, status);

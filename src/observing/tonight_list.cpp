@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <utility>
 
 #include "astro/apparent_frame.h"
 #include "astro/body_sources.h"
@@ -99,6 +100,34 @@ SkyGrid GridOf(const NightSpan& span, const Observer& place, const Ephemeris& ep
 
 }  // namespace
 
+double NewcomerMagnitudeLimit(const std::string& type) {
+  // "galaxy cluster" before "cluster": a cluster of galaxies is as faint as its galaxies.
+  constexpr std::pair<const char*, double> kLimits[] = {
+      {"star", 2},     {"galaxy", 8.5}, {"cluster", 6},
+      {"nebula", 8.5}, {"region", 8.5}, {"remnant", 8.5},
+  };
+  for (const auto& [word, limit] : kLimits)
+    if (HasWord(type, word)) return limit;
+  return 6;
+}
+
+bool IsWellKnown(const SkyCatalogue& sky, ObjectRef object) {
+  switch (object.Kind) {
+    case ObjectKind::Body:
+      return true;
+    case ObjectKind::Constellation:
+      return false;
+    case ObjectKind::Star:
+      return !sky.Stars[object.Index].ProperName.empty();
+    case ObjectKind::DeepSky: {
+      const DeepSkyObject& d = sky.DeepSky[object.Index];
+      const bool messier = d.Id.starts_with("M ") || d.OtherId.starts_with("M ");
+      return messier || (!d.CommonName.empty() && d.Magnitude && *d.Magnitude <= 5);
+    }
+  }
+  return false;
+}
+
 std::optional<NightSpan> NightBelow(const LookMoment& moment, const Observer& place,
                                     const Ephemeris& ephemeris, double sunAltitudeDeg) {
   return NightAfterNoon(moment, TrueBodySampler(kSunName, place, ephemeris),
@@ -151,18 +180,23 @@ std::vector<TonightEntry> ListTonight(const SkyCatalogue& sky, const NightSpan& 
     entries.push_back(entry);
   };
 
+  const auto tooFaint = [&filter](double magnitude, const std::string& type) {
+    return magnitude > filter.MagnitudeLimit.value_or(NewcomerMagnitudeLimit(type));
+  };
   for (uint32_t i = 0; i < sky.Stars.size(); ++i) {
     const NamedStar& s = sky.Stars[i];
-    if (s.Magnitude > filter.MagnitudeLimit || !HasWord("star", filter.TypeWord)) continue;
+    if (tooFaint(s.Magnitude, "star") || !HasWord("star", filter.TypeWord)) continue;
     addFixed({ObjectKind::Star, i}, {s.RaJ2000, s.DecJ2000}, s.Magnitude);
   }
   for (uint32_t i = 0; i < sky.DeepSky.size(); ++i) {
     const DeepSkyObject& d = sky.DeepSky[i];
-    if (!d.Magnitude || *d.Magnitude > filter.MagnitudeLimit) continue;
+    if (!d.Magnitude) continue;
     // A dark nebula's number is its opacity, not a brightness: listed only
     // when asked for by type.
     const std::string type(DeepSkyTypeName(d.Type));
-    if (!HasWord(type, filter.TypeWord) || (d.Type == "dn" && filter.TypeWord.empty())) continue;
+    if (tooFaint(*d.Magnitude, type) || !HasWord(type, filter.TypeWord) ||
+        (d.Type == "dn" && filter.TypeWord.empty()))
+      continue;
     addFixed({ObjectKind::DeepSky, i}, {d.RaJ2000, d.DecJ2000}, *d.Magnitude);
   }
 
@@ -171,10 +205,10 @@ std::vector<TonightEntry> ListTonight(const SkyCatalogue& sky, const NightSpan& 
   FillSolarSystem({SkyMethod::True, middle, place, &frame, &ephemeris}, atMiddle);
   for (uint32_t b = 0; b < sky.Bodies.size(); ++b) {
     const SolarSystemObject* now = FindBody(atMiddle, sky.Bodies[b].Name);
-    if (!now || now->Kind == BodyKind::Sun || now->True->Magnitude > filter.MagnitudeLimit)
-      continue;
+    if (!now || now->Kind == BodyKind::Sun) continue;
     const ObjectRef object{ObjectKind::Body, b};
-    if (!HasWord(MakeObjectCard(sky, object).Type, filter.TypeWord)) continue;
+    const std::string type = MakeObjectCard(sky, object).Type;
+    if (tooFaint(now->True->Magnitude, type) || !HasWord(type, filter.TypeWord)) continue;
     const BodySampler body = TrueBodySampler(now->Name, place, ephemeris);
     std::vector<BodySample> samples;
     for (size_t i = 0; i < grid.Mjd.size(); ++i) {
@@ -193,9 +227,19 @@ std::vector<TonightEntry> ListTonight(const SkyCatalogue& sky, const NightSpan& 
     entries.push_back(entry);
   }
 
-  const auto before = [order](const TonightEntry& a, const TonightEntry& b) {
-    return order == TonightOrder::Transit ? a.TransitMjd < b.TransitMjd
-                                          : a.BestAltitudeDeg > b.BestAltitudeDeg;
+  const auto before = [order, &sky](const TonightEntry& a, const TonightEntry& b) {
+    switch (order) {
+      case TonightOrder::BestTime: {
+        const bool aKnown = IsWellKnown(sky, a.Object), bKnown = IsWellKnown(sky, b.Object);
+        if (aKnown != bKnown) return aKnown;
+        return a.BestMjd != b.BestMjd ? a.BestMjd < b.BestMjd : a.Magnitude < b.Magnitude;
+      }
+      case TonightOrder::Transit:
+        return a.TransitMjd < b.TransitMjd;
+      case TonightOrder::Altitude:
+        return a.BestAltitudeDeg > b.BestAltitudeDeg;
+    }
+    return false;
   };
   const size_t kept = std::min(limit, entries.size());
   std::partial_sort(entries.begin(), entries.begin() + kept, entries.end(), before);

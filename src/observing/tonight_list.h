@@ -36,16 +36,31 @@ std::string NightSpanText(const NightSpan& span, double offsetDays, double sunAl
 std::optional<NightSpan> SunsetToSunrise(const LookMoment& moment, const Observer& place,
                                          const Ephemeris& ephemeris);
 
-// Which objects the list takes.
+// Which objects the list takes; by default what a newcomer would look at.
 struct TonightFilter {
-  double MinAltitudeDeg = 30;
-  double MagnitudeLimit = 6;
+  double MinAltitudeDeg = 20;
+  // None for the limit of each type (NewcomerMagnitudeLimit).
+  std::optional<double> MagnitudeLimit;
   // A word of the type ("galaxy", "cluster", "nebula", "star", "planet");
   // empty for every type. Constellations and the Sun are never listed.
   std::string TypeWord;
 };
 
-enum class TonightOrder { Transit, Altitude };
+// The faintest a newcomer would look for, by the words of the type: stars
+// to 2 (the bright ones that have names), clusters to 6, galaxies, nebulae,
+// star-forming regions and remnants to 8.5, the Moon and the planets (and
+// anything else) to 6.
+double NewcomerMagnitudeLimit(const std::string& type);
+
+// Whether a newcomer would know the object by its name: the Moon and the
+// planets, a star with a proper name, Messier's objects and the deep-sky
+// objects brighter than 5 with a common name.
+bool IsWellKnown(const SkyCatalogue& sky, ObjectRef object);
+
+// BestTime: the well known first, each group by the time it stands highest
+// (the brighter first at the same time); Transit: by the culmination;
+// Altitude: highest first.
+enum class TonightOrder { BestTime, Transit, Altitude };
 
 struct TonightEntry {
   ObjectRef Object;

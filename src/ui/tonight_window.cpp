@@ -45,23 +45,32 @@ TonightWindow::TonightWindow(SkyFinder& finder, PlanningWhere where, ShowCard sh
   altitude_ = new QDoubleSpinBox(this);
   altitude_->setObjectName(QStringLiteral("TonightAltitude"));
   altitude_->setRange(0, 89);
-  altitude_->setValue(30);
+  altitude_->setValue(TonightFilter{}.MinAltitudeDeg);
   altitude_->setSuffix(QStringLiteral("°"));
   magnitude_ = new QDoubleSpinBox(this);
   magnitude_->setObjectName(QStringLiteral("TonightMagnitude"));
   magnitude_->setRange(-30, 30);
   magnitude_->setValue(6);
+  // Ticked, each type has its own limit (NewcomerMagnitudeLimit) and the box rests.
+  byType_ = new QCheckBox(QStringLiteral("by type"), this);
+  byType_->setObjectName(QStringLiteral("TonightByType"));
+  byType_->setChecked(true);
+  magnitude_->setEnabled(false);
+  connect(byType_, &QCheckBox::toggled, magnitude_, &QWidget::setDisabled);
   type_ = new QComboBox(this);
   type_->setObjectName(QStringLiteral("TonightType"));
   for (const char* t : kTypes) type_->addItem(QString::fromUtf8(t));
   sort_ = new QComboBox(this);
   sort_->setObjectName(QStringLiteral("TonightSort"));
-  sort_->addItems({QStringLiteral("transit"), QStringLiteral("altitude")});
+  // In the order of TonightOrder.
+  sort_->addItems(
+      {QStringLiteral("best time"), QStringLiteral("transit"), QStringLiteral("altitude")});
   span_ = new QCheckBox(QStringLiteral("from"), this);
   from_ = new QTimeEdit(QTime(20, 0), this);
   to_ = new QTimeEdit(QTime(23, 0), this);
   labelled("above", altitude_);
   labelled("brighter than", magnitude_);
+  controls->addWidget(byType_);
   labelled("type", type_);
   labelled("by", sort_);
   controls->addWidget(span_);
@@ -126,10 +135,9 @@ void TonightWindow::List() {
       QString::fromStdString("Tonight: " + NightSpanText(*span, offset, kAstronomicalTwilightDeg)));
   TonightFilter filter;
   filter.MinAltitudeDeg = altitude_->value();
-  filter.MagnitudeLimit = magnitude_->value();
+  if (!byType_->isChecked()) filter.MagnitudeLimit = magnitude_->value();
   if (type_->currentIndex() > 0) filter.TypeWord = type_->currentText().toStdString();
-  const TonightOrder order =
-      sort_->currentIndex() == 0 ? TonightOrder::Transit : TonightOrder::Altitude;
+  const auto order = static_cast<TonightOrder>(sort_->currentIndex());
   names_ = finder_.Names();
   entries_ = ListTonight(names_->Sky, *span, place, *ephemeris, filter, order, kListed);
   table_->setRowCount(static_cast<int>(entries_.size()));

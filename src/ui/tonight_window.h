@@ -25,7 +25,9 @@ struct PlanningWhere {
 };
 
 // Tonight's list: what stands above an altitude during the darkness (or a
-// span on the clock), by type and magnitude, sorted by transit or altitude.
+// span on the clock), by type and magnitude (by default each type's own
+// limit), sorted by the best time with common names first, by transit or by
+// altitude.
 // Double-clicking a line shows its card; "Plot" draws the chosen lines'
 // altitudes through the night.
 class TonightWindow : public QWidget {
@@ -42,6 +44,8 @@ class TonightWindow : public QWidget {
   void List();
   QTableWidget& Table() { return *table_; }
   const std::vector<TonightEntry>& Entries() const { return entries_; }
+  // The catalogue of the entries' objects, once listed.
+  const SkyCatalogue& ListedSky() const { return names_->Sky; }
 
  private:
   SkyFinder& finder_;
@@ -50,6 +54,7 @@ class TonightWindow : public QWidget {
   Plot plot_;
   QDoubleSpinBox* altitude_ = nullptr;
   QDoubleSpinBox* magnitude_ = nullptr;
+  QCheckBox* byType_ = nullptr;
   QComboBox* type_ = nullptr;
   QComboBox* sort_ = nullptr;
   QCheckBox* span_ = nullptr;

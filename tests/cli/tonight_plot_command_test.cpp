@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -51,7 +52,7 @@ TEST_F(TonightCommand, ArgumentsThatCannotBeUsed) {
     std::vector<std::string> args;
     const char* error;
   } cases[] = {
-      {{"--sort", "name"}, "--sort takes transit or altitude"},
+      {{"--sort", "name"}, "--sort takes best, transit or altitude"},
       {{"--from", "20:00"}, "give both --from and --to"},
       {{"--altitude", "95"}, "altitude"},
   };
@@ -92,6 +93,51 @@ TEST_F(TonightCommand, APolarNightIsDarkAllDay) {
             0)
       << err_;
   EXPECT_NE(out_.find("\"dark_all_day\":true"), std::string::npos) << out_;
+}
+
+// A newcomer in Berlin on a January night, every option left out: the list
+// opens with the well known (the Moon, the planets, named stars, M 42, M 45,
+// no bare catalogue number before them), at their best in the order of the
+// night, and nothing that stays below 20 degrees in the darkness.
+TEST_F(TonightCommand, TheDefaultsOpenWithWhatANewcomerWouldLookAt) {
+  ASSERT_EQ(Run({"--json", "--date", "2027-01-15", "--longitude", "13.405", "--latitude", "52.52",
+                 "--zone", "Europe/Berlin", "--dir", KESTRAVA_DATA_DIR}),
+            0)
+      << err_;
+  struct Listed {
+    std::string name, best;
+    double altitude;
+  };
+  std::vector<Listed> listed;
+  for (size_t at = out_.find("{\"name\":\""); at != std::string::npos;
+       at = out_.find("{\"name\":\"", at + 1)) {
+    const size_t name = at + 9, best = out_.find("\"best_time\":\"", at) + 13;
+    const size_t altitude = out_.find("\"best_altitude\":", at) + 16;
+    listed.push_back({out_.substr(name, out_.find('"', name) - name), out_.substr(best, 25),
+                      std::stod(out_.substr(altitude, 12))});
+  }
+  ASSERT_GT(listed.size(), 40u) << out_;
+  size_t lastShowpiece = 0;
+  for (size_t i = 0; i < listed.size(); ++i) {
+    SCOPED_TRACE(listed[i].name);
+    EXPECT_GE(listed[i].altitude, 20);
+    EXPECT_NE(listed[i].name, "LV Dra");
+    for (const char* showpiece : {"Moon", "Jupiter", "Saturn", "Orion Nebula", "Pleiades"})
+      if (listed[i].name == showpiece) lastShowpiece = std::max(lastShowpiece, i);
+  }
+  ASSERT_GT(lastShowpiece, 0u);
+  for (size_t i = 0; i <= lastShowpiece; ++i) {
+    SCOPED_TRACE(listed[i].name);
+    const bool messier = listed[i].name.starts_with("M ");
+    EXPECT_TRUE(messier || listed[i].name.find_first_of("0123456789") == std::string::npos);
+    // The ISO times on one clock sort as text.
+    if (i > 0) {
+      EXPECT_LE(listed[i - 1].best, listed[i].best);
+    }
+  }
+  for (const char* showpiece : {"Moon", "Jupiter", "Saturn", "Orion Nebula", "Pleiades"})
+    EXPECT_NE(out_.find(std::string("{\"name\":\"") + showpiece + "\""), std::string::npos)
+        << showpiece;
 }
 
 TEST_F(TonightCommand, AMissingNameFileLeavesOnlyItsObjectsOut) {

@@ -4,7 +4,9 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QCheckBox>
 #include <QCompleter>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -131,8 +133,16 @@ TEST_F(PlanningWindowsTest, TonightListsAndPlotsTheChosenObjects) {
   QTableWidget& table = tonight->Table();
   ASSERT_GT(table.rowCount(), 10);
   EXPECT_EQ(static_cast<size_t>(table.rowCount()), tonight->Entries().size());
-  for (size_t i = 1; i < tonight->Entries().size(); ++i)
-    EXPECT_LE(tonight->Entries()[i - 1].TransitMjd, tonight->Entries()[i].TransitMjd);
+  // By default 20 degrees, each type's own magnitude limit, and the well
+  // known opening the list by the time each is best.
+  EXPECT_EQ(tonight->findChild<QDoubleSpinBox*>("TonightAltitude")->value(), 20);
+  EXPECT_TRUE(tonight->findChild<QCheckBox*>("TonightByType")->isChecked());
+  EXPECT_FALSE(tonight->findChild<QDoubleSpinBox*>("TonightMagnitude")->isEnabled());
+  const std::vector<TonightEntry>& entries = tonight->Entries();
+  const SkyCatalogue& sky = tonight->ListedSky();
+  ASSERT_TRUE(IsWellKnown(sky, entries.front().Object));
+  for (size_t i = 1; i < entries.size() && IsWellKnown(sky, entries[i].Object); ++i)
+    EXPECT_LE(entries[i - 1].BestMjd, entries[i].BestMjd);
 
   table.selectRow(0);
   Click(tonight, "TonightPlot");

@@ -5,13 +5,12 @@
 #include <cmath>
 
 #include "astro/apparent_frame.h"
-#include "astro/body_sources.h"
+#include "astro/compute_sky.h"
 #include "astro/horizontal.h"
-#include "astro/star_places.h"
+#include "astro/sky_places.h"
 #include "common/angles.h"
 #include "observing/clock_text.h"
 #include "planning/true_samplers.h"
-#include "search/object_card.h"
 
 namespace kestrava {
 
@@ -78,6 +77,18 @@ bool FromAltitudes(const std::vector<double>& altitudes, double start, double en
   return true;
 }
 
+// Whether the filter takes the object. Constellations and the Sun are never
+// listed, nor what has no magnitude; a dark nebula's number is its opacity,
+// not a brightness: listed only when asked for by type.
+bool Listed(const SkyObject& object, const TonightFilter& filter) {
+  if (object.Ref.Kind == ObjectKind::Constellation || !object.Magnitude ||
+      *object.Magnitude > filter.MagnitudeLimit)
+    return false;
+  if (object.Body && object.Body->Kind == BodyKind::Sun) return false;
+  if (!HasWord(object.Type, filter.TypeWord)) return false;
+  return !filter.TypeWord.empty() || object.Type != DeepSkyTypeName("dn");
+}
+
 struct SkyGrid {
   std::vector<double> Mjd;
   std::vector<Matrix3> EquatorToHorizon;  // by the apparent sidereal time of each instant
@@ -127,71 +138,53 @@ std::vector<TonightEntry> ListTonight(const SkyCatalogue& sky, const NightSpan& 
                                       size_t limit) {
   const SkyGrid grid = GridOf(span, place, ephemeris);
   const double middle = 0.5 * (span.StartMjd + span.EndMjd);
-  const ApparentFrame frame = MakeApparentFrame(middle, ephemeris);
-  const double middleSidereal = RadiansToDegrees(frame.ApparentSiderealRad) + place.Longitude;
+  const SkySnapshot atMiddle = ComputeSkySnapshot(SkyMethod::True, {middle, 0}, place, &ephemeris);
   std::vector<TonightEntry> entries;
   std::vector<double> altitudes(grid.Mjd.size());
 
-  // A place at rest on the sky: its apparent place at the middle of the span
-  // serves the whole night.
-  const auto addFixed = [&](ObjectRef object, J2000Place j2000, double magnitude) {
-    const ApparentPlace ofDate = J2000ToApparent(frame, j2000);
-    const double ra = RadiansToDegrees(ofDate.RaRad);
-    // Never that high anywhere in the sky: no need to sample.
-    if (90 - std::fabs(place.Latitude - RadiansToDegrees(ofDate.DecRad)) < filter.MinAltitudeDeg)
-      return;
-    const Vector3 direction = DirectionOf(ofDate);
-    for (size_t i = 0; i < grid.Mjd.size(); ++i)
-      altitudes[i] = AltitudeOf(grid.EquatorToHorizon[i], direction);
+  const auto consider = [&](ObjectRef ref) {
+    const std::optional<double> magnitude = CatalogueMagnitude(sky, ref);
+    if (ref.Kind != ObjectKind::Body && (!magnitude || *magnitude > filter.MagnitudeLimit)) return;
+    // A body's magnitude is that of the instant; the rest take their place
+    // of the middle only once they are listed.
+    const SkyObject object =
+        ref.Kind == ObjectKind::Body ? SkyObjectOf(sky, ref, atMiddle) : SkyObjectOf(sky, ref);
+    if (!Listed(object, filter)) return;
     TonightEntry entry;
-    entry.Object = object;
-    entry.Magnitude = magnitude;
-    if (!FromAltitudes(altitudes, span.StartMjd, span.EndMjd, filter.MinAltitudeDeg, entry)) return;
-    entry.TransitMjd = middle - SignedDegrees(middleSidereal - ra) / kSiderealDegPerDay;
+    entry.Object = ref;
+    entry.Magnitude = *object.Magnitude;
+    if (object.Catalogue) {
+      // A place at rest on the sky: its apparent place at the middle of the
+      // span serves the whole night.
+      Vector3 direction = DirectionOf(*object.Catalogue);
+      atMiddle.Catalogue.Step(direction);
+      const ApparentPlace ofDate = PlaceOf<ApparentPlace>(direction);
+      // Never that high anywhere in the sky: no need to sample.
+      if (90 - std::fabs(place.Latitude - RadiansToDegrees(ofDate.DecRad)) < filter.MinAltitudeDeg)
+        return;
+      for (size_t i = 0; i < grid.Mjd.size(); ++i)
+        altitudes[i] = AltitudeOf(grid.EquatorToHorizon[i], direction);
+      if (!FromAltitudes(altitudes, span.StartMjd, span.EndMjd, filter.MinAltitudeDeg, entry))
+        return;
+      entry.TransitMjd =
+          middle -
+          SignedDegrees(atMiddle.SiderealDeg - RadiansToDegrees(ofDate.RaRad)) / kSiderealDegPerDay;
+    } else {
+      // A body moves: sampled by the true method at each instant.
+      const BodySampler body = ObjectSampler(object, middle, place, ephemeris);
+      for (size_t i = 0; i < grid.Mjd.size(); ++i) altitudes[i] = body(grid.Mjd[i]).AltitudeDeg;
+      if (!FromAltitudes(altitudes, span.StartMjd, span.EndMjd, filter.MinAltitudeDeg, entry))
+        return;
+      // The hour angle at the middle, once refined where the body has moved.
+      double transit = middle - SignedDegrees(body(middle).HourAngleDeg) / kSiderealDegPerDay;
+      transit -= SignedDegrees(body(transit).HourAngleDeg) / kSiderealDegPerDay;
+      entry.TransitMjd = transit;
+    }
     entries.push_back(entry);
   };
-
-  for (uint32_t i = 0; i < sky.Stars.size(); ++i) {
-    const NamedStar& s = sky.Stars[i];
-    if (s.Magnitude > filter.MagnitudeLimit || !HasWord("star", filter.TypeWord)) continue;
-    addFixed({ObjectKind::Star, i}, {s.RaJ2000, s.DecJ2000}, s.Magnitude);
-  }
-  for (uint32_t i = 0; i < sky.DeepSky.size(); ++i) {
-    const DeepSkyObject& d = sky.DeepSky[i];
-    if (!d.Magnitude || *d.Magnitude > filter.MagnitudeLimit) continue;
-    // A dark nebula's number is its opacity, not a brightness: listed only
-    // when asked for by type.
-    const std::string type(DeepSkyTypeName(d.Type));
-    if (!HasWord(type, filter.TypeWord) || (d.Type == "dn" && filter.TypeWord.empty())) continue;
-    addFixed({ObjectKind::DeepSky, i}, {d.RaJ2000, d.DecJ2000}, *d.Magnitude);
-  }
-
-  // The Moon and the planets move: each sampled by the true method.
-  std::vector<SolarSystemObject> atMiddle;
-  FillSolarSystem({SkyMethod::True, middle, place, &frame, &ephemeris}, atMiddle);
-  for (uint32_t b = 0; b < sky.Bodies.size(); ++b) {
-    const SolarSystemObject* now = FindBody(atMiddle, sky.Bodies[b].Name);
-    if (!now || now->Kind == BodyKind::Sun || now->True->Magnitude > filter.MagnitudeLimit)
-      continue;
-    const ObjectRef object{ObjectKind::Body, b};
-    if (!HasWord(MakeObjectCard(sky, object).Type, filter.TypeWord)) continue;
-    const BodySampler body = TrueBodySampler(now->Name, place, ephemeris);
-    std::vector<BodySample> samples;
-    for (size_t i = 0; i < grid.Mjd.size(); ++i) {
-      samples.push_back(body(grid.Mjd[i]));
-      altitudes[i] = samples.back().AltitudeDeg;
-    }
-    TonightEntry entry;
-    entry.Object = object;
-    entry.Magnitude = now->True->Magnitude;
-    if (!FromAltitudes(altitudes, span.StartMjd, span.EndMjd, filter.MinAltitudeDeg, entry))
-      continue;
-    // The hour angle at the middle, once refined where the body has moved.
-    double transit = middle - SignedDegrees(body(middle).HourAngleDeg) / kSiderealDegPerDay;
-    transit -= SignedDegrees(body(transit).HourAngleDeg) / kSiderealDegPerDay;
-    entry.TransitMjd = transit;
-    entries.push_back(entry);
-  }
+  for (uint32_t i = 0; i < sky.Stars.size(); ++i) consider({ObjectKind::Star, i});
+  for (uint32_t i = 0; i < sky.DeepSky.size(); ++i) consider({ObjectKind::DeepSky, i});
+  for (uint32_t i = 0; i < sky.Bodies.size(); ++i) consider({ObjectKind::Body, i});
 
   const auto before = [order](const TonightEntry& a, const TonightEntry& b) {
     return order == TonightOrder::Transit ? a.TransitMjd < b.TransitMjd
@@ -202,7 +195,8 @@ std::vector<TonightEntry> ListTonight(const SkyCatalogue& sky, const NightSpan& 
   entries.resize(kept);
   for (TonightEntry& e : entries) {
     const HorizonPass pass = FindHorizonPass(
-        ObjectSampler(sky, e.Object, e.BestMjd, place, ephemeris), e.BestMjd, place.HorizonDipDeg);
+        ObjectSampler(SkyObjectOf(sky, e.Object), e.BestMjd, place, ephemeris), e.BestMjd,
+        place.HorizonDipDeg);
     e.RiseMjd = pass.Rise;
     e.SetMjd = pass.Set;
   }

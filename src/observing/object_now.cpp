@@ -34,8 +34,8 @@ BodySampler ObjectSampler(const SkyObject& object, double mjdUt, const Observer&
 
 ObjectNow ComputeObjectNow(const SkyCatalogue& sky, ObjectRef object, const LookMoment& moment,
                            const Observer& place, const Ephemeris& ephemeris) {
-  const SkySnapshot at = ComputeSkySnapshot(
-      SkyMethod::True, {moment.MjdUt, moment.ZoneOffsetDays}, place, &ephemeris);
+  const SkySnapshot at =
+      ComputeSkySnapshot(SkyMethod::True, {moment.MjdUt, moment.ZoneOffsetDays}, place, &ephemeris);
   const SkyObject seen = SkyObjectOf(sky, object, at);
   ObjectNow now;
   if (seen.At) {

@@ -194,9 +194,9 @@ std::vector<TonightEntry> ListTonight(const SkyCatalogue& sky, const NightSpan& 
   std::partial_sort(entries.begin(), entries.begin() + kept, entries.end(), before);
   entries.resize(kept);
   for (TonightEntry& e : entries) {
-    const HorizonPass pass = FindHorizonPass(
-        ObjectSampler(SkyObjectOf(sky, e.Object), e.BestMjd, place, ephemeris), e.BestMjd,
-        place.HorizonDipDeg);
+    const HorizonPass pass =
+        FindHorizonPass(ObjectSampler(SkyObjectOf(sky, e.Object), e.BestMjd, place, ephemeris),
+                        e.BestMjd, place.HorizonDipDeg);
     e.RiseMjd = pass.Rise;
     e.SetMjd = pass.Set;
   }

@@ -145,8 +145,8 @@ std::vector<TonightEntry> ListTonight(const SkyCatalogue& sky, const NightSpan& 
   const auto consider = [&](ObjectRef ref) {
     const std::optional<double> magnitude = CatalogueMagnitude(sky, ref);
     if (ref.Kind != ObjectKind::Body && (!magnitude || *magnitude > filter.MagnitudeLimit)) return;
-    // A body's magnitude is that of the instant; the rest take their place
-    // of the middle only once they are listed.
+    // A body's magnitude is that of the instant; the catalogue's is looked at
+    // first, so that the thousands of objects too faint cost no record.
     const SkyObject object =
         ref.Kind == ObjectKind::Body ? SkyObjectOf(sky, ref, atMiddle) : SkyObjectOf(sky, ref);
     if (!Listed(object, filter)) return;
@@ -155,7 +155,8 @@ std::vector<TonightEntry> ListTonight(const SkyCatalogue& sky, const NightSpan& 
     entry.Magnitude = *object.Magnitude;
     if (object.Catalogue) {
       // A place at rest on the sky: its apparent place at the middle of the
-      // span serves the whole night.
+      // span serves the whole night, stepped as PlaceAt steps it, without the
+      // horizon of one instant.
       Vector3 direction = DirectionOf(*object.Catalogue);
       atMiddle.Catalogue.Step(direction);
       const ApparentPlace ofDate = PlaceOf<ApparentPlace>(direction);

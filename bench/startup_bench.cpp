@@ -34,7 +34,7 @@ void StartUpToFirstPictureShown(benchmark::State& state) {
   const auto instant = std::chrono::sys_days{std::chrono::year{2024} / std::chrono::January / 15} +
                        std::chrono::hours{12};
   for (auto _ : state) {
-    auto flow = std::make_unique<WindowFlow>(dir.Path(), instant);
+    auto flow = std::make_unique<WindowFlow>(dir.Path(), [instant] { return instant; });
     flow->Messages().SetQuiet(true);
     if (!flow->Start()) {
       state.SkipWithError("start-up failed");

@@ -86,7 +86,7 @@ class ObservingStateTest : public ::testing::Test {
   }
 
   ShippedWorkDir dir{ShippedWorkDir::ClassicClock, "kestrava"};
-  WindowFlow flow{dir.Path(), FixedInstant()};
+  WindowFlow flow{dir.Path(), FixedClock()};
 };
 
 // 2 atan(size / 2f): the angle a side of the sensor spans, degrees.

@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QTest>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -86,7 +87,9 @@ class ObservingStateTest : public ::testing::Test {
   }
 
   ShippedWorkDir dir{ShippedWorkDir::ClassicClock, "kestrava"};
-  WindowFlow flow{dir.Path(), FixedClock()};
+  // The computer's clock, which a test moves.
+  std::chrono::system_clock::time_point now = FixedInstant();
+  WindowFlow flow{dir.Path(), [this] { return now; }};
 };
 
 // 2 atan(size / 2f): the angle a side of the sensor spans, degrees.
@@ -158,6 +161,28 @@ TEST_F(ObservingStateTest, OpticsSavedInTheDialogReachTheOpenChartAtItsNextRedra
     EXPECT_NEAR(frame.WidthDeg, FrameDeg(19.1, c.focalMm), 1e-9);
     EXPECT_NEAR(frame.HeightDeg, FrameDeg(13.0, c.focalMm), 1e-9);
   }
+}
+
+// The running clock moves the main view on every minute; the open chart
+// follows once the fastest thing it draws, the Moon at up to 16 degrees a
+// day, has moved by one of its pixels.
+TEST_F(ObservingStateTest, AnOpenChartFollowsTheRunningClockOnceItsFieldHasMovedByAPixel) {
+  Start();
+  ChartWindow* chart = OpenChart();
+  ASSERT_NE(chart, nullptr);
+  const double opened = chart->View().Sky.At.Mjd;
+  const double pixelArcsec = chart->View().FieldHeight * 3600 / chart->Picture().height();
+  const int minutesPerPixel = static_cast<int>(std::ceil(pixelArcsec / (16.0 * 3600 / 1440)));
+  ASSERT_GT(minutesPerPixel, 2) << "a field of " << chart->View().FieldHeight << " degrees";
+  for (int minute = 1; minute < minutesPerPixel; ++minute) {
+    now += std::chrono::minutes(1);
+    flow.Main()->FollowClock();
+    EXPECT_NEAR(flow.State().Instant.At.Mjd, opened + minute / 1440.0, 1e-9);
+    EXPECT_EQ(chart->View().Sky.At.Mjd, opened) << minute << " minutes on";
+  }
+  now += std::chrono::minutes(1);
+  flow.Main()->FollowClock();
+  EXPECT_NEAR(chart->View().Sky.At.Mjd, opened + minutesPerPixel / 1440.0, 1e-9);
 }
 
 // The export and the print of either window take their title block from the

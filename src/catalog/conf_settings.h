@@ -61,13 +61,13 @@ struct ConfSettings {
   double ElevationMetres = 0;  // of the place above sea level, kLowestElevation..kHighestElevation
   std::string Zone;            // the clock's zone: IANA id, "UTC+09:00"; empty: the computer's own
   double HorizonDipDeg = 0;    // degrees below the standard horizon, 0..kHighestHorizonDip
-  SkyMethod Method = SkyMethod::True;  // how positions are computed
-  OpticsSettings Optics;        // the optics in use
-  std::string OpticsName;       // the saved set they are; empty: none
+  SkyMethod Method = SkyMethod::True;   // how positions are computed
+  OpticsSettings Optics;                // the optics in use
+  std::string OpticsName;               // the saved set they are; empty: none
   std::vector<NamedOptics> OpticsSets;  // the saved sets, in the file's order
-  bool NightMode = false;       // both views and the windows in reds, for the telescope
-  bool ClassicColours = false;  // the palette's own label colours instead of legible ones
-  std::string ChartWindow;      // the chart window's last place and size, "x y width height"
+  bool NightMode = false;               // both views and the windows in reds, for the telescope
+  bool ClassicColours = false;          // the palette's own label colours instead of legible ones
+  std::string ChartWindow;  // the chart window's last place and size, "x y width height"
   TelescopeServer Telescope;
 };
 

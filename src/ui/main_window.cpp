@@ -130,9 +130,9 @@ void MainWindow::BuildControls() {
 
 void MainWindow::SetTabOrder() {
   // The keyboard order of the layout table; the labels take no focus.
-  QWidget* const order[] = {picture1_, text1_,  text2_,   command1_, command2_, command3_,
-                            now_,      text3_,  check1_,  check2_,   check3_,   check4_,
-                            command4_, option1_, option2_, check5_,  check6_};
+  QWidget* const order[] = {picture1_, text1_,   text2_,   command1_, command2_, command3_,
+                            now_,      text3_,   check1_,  check2_,   check3_,   check4_,
+                            command4_, option1_, option2_, check5_,   check6_};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 

@@ -50,8 +50,16 @@ OpticsGroup::OpticsGroup(ObservingStore& store, MessageSink& messages, QWidget* 
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(4, 4, 4, 4);
   grid->setSpacing(2);
+  // The saved set on top, its values under it, and what to keep them as.
+  sets_ = new QComboBox(this);
+  sets_->setObjectName(Named(17));
+  sets_->setPlaceholderText(QStringLiteral("no saved set"));
+  grid->addWidget(sets_, 0, 0, 1, 3);
+  remove_ = new QPushButton(QStringLiteral("Remove"), this);
+  remove_->setObjectName(Named(20));
+  grid->addWidget(remove_, 0, 3);
   for (size_t i = 0; i < kBoxes.size(); ++i) {
-    const int row = static_cast<int>(i / 2);
+    const int row = 1 + static_cast<int>(i / 2);
     const int column = static_cast<int>(i % 2) * 2;
     grid->addWidget(new QLabel(QString::fromLatin1(kBoxes[i].Caption), this), row, column);
     auto* box = new QLineEdit(this);
@@ -60,7 +68,7 @@ OpticsGroup::OpticsGroup(ObservingStore& store, MessageSink& messages, QWidget* 
     grid->addWidget(box, row, column + 1);
     boxes_.push_back(box);
   }
-  const int row = static_cast<int>(kBoxes.size() / 2);
+  const int row = 1 + static_cast<int>(kBoxes.size() / 2);
   showCamera_ = new QCheckBox(QStringLiteral("camera"), this);
   showCamera_->setObjectName(Named(13));
   showEyepiece_ = new QCheckBox(QStringLiteral("eyepiece"), this);
@@ -74,20 +82,14 @@ OpticsGroup::OpticsGroup(ObservingStore& store, MessageSink& messages, QWidget* 
   save->setObjectName(Named(16));
   grid->addWidget(save, row + 2, 0, 1, 4);
   connect(save, &QPushButton::clicked, this, &OpticsGroup::Save);
-  sets_ = new QComboBox(this);
-  sets_->setObjectName(Named(17));
-  sets_->setPlaceholderText(QStringLiteral("no saved set"));
-  grid->addWidget(sets_, row + 3, 0, 1, 3);
-  remove_ = new QPushButton(QStringLiteral("Remove"), this);
-  remove_->setObjectName(Named(20));
-  grid->addWidget(remove_, row + 3, 3);
   setName_ = new QLineEdit(this);
   setName_->setObjectName(Named(18));
   setName_->setPlaceholderText(QStringLiteral("name of a new set"));
-  grid->addWidget(setName_, row + 4, 0, 1, 3);
+  grid->addWidget(setName_, row + 3, 0, 1, 3);
   auto* saveAs = new QPushButton(QStringLiteral("Save as"), this);
   saveAs->setObjectName(Named(19));
-  grid->addWidget(saveAs, row + 4, 3);
+  grid->addWidget(saveAs, row + 3, 3);
+  grid->setRowStretch(row + 4, 1);
   connect(sets_, &QComboBox::activated, this, &OpticsGroup::Choose);
   connect(remove_, &QPushButton::clicked, this, &OpticsGroup::Remove);
   connect(saveAs, &QPushButton::clicked, this, &OpticsGroup::SaveAs);

@@ -83,7 +83,7 @@ SettingsDialog::SettingsDialog(ObservingStore& store, MessageSink& messages,
   PlaceMethodChoice(this, TwipRect(2520, 4440, 2295, 390), store, messages);
   optics_ = new OpticsGroup(store, messages, this);
   optics_->setObjectName(QStringLiteral("Optics"));
-  optics_->setGeometry(TwipRect(4905, 60, kOpticsColumnWidth - 90, 7140));
+  optics_->setGeometry(TwipRect(4905, 60, kOpticsColumnWidth - 90, 5385));
   SetTabOrder();
   Connect();
 }

@@ -64,12 +64,13 @@ TEST_F(OpticsSetsTest, ASaveOfAChangedSetKeepsCommentsUnknownKeysAndTheOtherSets
   SaveOpticsSetAs(optics, "Refractor");
   ASSERT_TRUE(store.SaveConf(messages));
   const std::string once = Saved();
-  EXPECT_TRUE(once.starts_with("# my kit\ntelescope_focal_mm = 400.0\nscope_notes = dew shield\n"
-                               "optics = Refractor\n# the big one\n"
-                               "optics_set.Newton 200 = telescope_focal_mm 1000 ,  "
-                               "sensor_width_mm 23.5\n"
-                               "optics_set.Refractor = telescope_focal_mm 400, "
-                               "telescope_aperture_mm 0, focal_factor 0.8, "))
+  EXPECT_TRUE(
+      once.starts_with("# my kit\ntelescope_focal_mm = 400.0\nscope_notes = dew shield\n"
+                       "optics = Refractor\n# the big one\n"
+                       "optics_set.Newton 200 = telescope_focal_mm 1000 ,  "
+                       "sensor_width_mm 23.5\n"
+                       "optics_set.Refractor = telescope_focal_mm 400, "
+                       "telescope_aperture_mm 0, focal_factor 0.8, "))
       << once;
 
   RemoveOpticsSet(optics);
@@ -77,8 +78,9 @@ TEST_F(OpticsSetsTest, ASaveOfAChangedSetKeepsCommentsUnknownKeysAndTheOtherSets
   ASSERT_TRUE(store.SaveConf(messages));
   const std::string twice = Saved();
   EXPECT_EQ(twice.find("optics_set.Refractor"), std::string::npos) << twice;
-  EXPECT_TRUE(twice.starts_with("# my kit\ntelescope_focal_mm = 400.0\nscope_notes = dew shield\n"
-                                "optics = Barlow\n# the big one\noptics_set.Newton 200 = "))
+  EXPECT_TRUE(
+      twice.starts_with("# my kit\ntelescope_focal_mm = 400.0\nscope_notes = dew shield\n"
+                        "optics = Barlow\n# the big one\noptics_set.Newton 200 = "))
       << twice;
   EXPECT_NE(twice.find("\noptics_set.Barlow = telescope_focal_mm 400, "), std::string::npos)
       << twice;
@@ -103,8 +105,7 @@ TEST(OpticsSetLines, FaultsAreToldAndTheRestOfTheSetIsRead) {
   } cases[] = {
       {"optics_set.A = telescope_focal_mm 500, focal_factor 99", "the focal_factor \"99\" lies",
        500},
-      {"optics_set.A = telescope_focal_mm, sensor_width_mm 5", "the telescope_focal_mm \"\" is",
-       0},
+      {"optics_set.A = telescope_focal_mm, sensor_width_mm 5", "the telescope_focal_mm \"\" is", 0},
       {"optics_set.A = telescope_focal_mm 500, lens_hood yes", "", 500},  // another version's
       {"optics_set.A =", "", 0},
       {"optics_set. = telescope_focal_mm 500", "has no name", -1},

@@ -188,9 +188,9 @@ TEST_F(RenderChartCommand, OpticsTakesASavedSetByItsName) {
       "optics_set.Long = telescope_focal_mm 800, sensor_width_mm 19.1, sensor_height_mm 13\n"
       "optics_set.Wide = telescope_focal_mm 135, sensor_width_mm 36, sensor_height_mm 24\n");
   const auto picture = [&](const std::vector<std::string>& more, const char* name) {
-    std::vector<std::string> args = {"--dir",  data,      "--date",  "2026-01-15", "--time",
-                                     "21:00",  "--ra",    "05h35m",  "--dec",      "-5",
-                                     "--field", "5",      "--ccd",   "-o",         name};
+    std::vector<std::string> args = {"--dir",   data,   "--date", "2026-01-15", "--time",
+                                     "21:00",   "--ra", "05h35m", "--dec",      "-5",
+                                     "--field", "5",    "--ccd",  "-o",         name};
     args.insert(args.end(), more.begin(), more.end());
     EXPECT_EQ(Run(args), 0) << err_;
     return ReadBytes(dir_ / name);
@@ -200,9 +200,8 @@ TEST_F(RenderChartCommand, OpticsTakesASavedSetByItsName) {
   EXPECT_NE(picture({"--optics", "Wide"}, "wide.png"), typed);
   EXPECT_NE(picture({}, "in-use.png"), typed);
 
-  EXPECT_EQ(Run({"--dir", data, "--ra", "05h35m", "--dec", "-5", "--optics", "long", "-o",
-                 "a.png"}),
-            2);
+  EXPECT_EQ(
+      Run({"--dir", data, "--ra", "05h35m", "--dec", "-5", "--optics", "long", "-o", "a.png"}), 2);
   EXPECT_EQ(err_,
             "kestrava-cli render chart: --optics: 'long' is no optics set saved in "
             "kestrava.conf; it holds 'Long', 'Wide'\n");

@@ -3,10 +3,10 @@
 // place shown under the boxes.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QAction>
 #include <QTest>
 #include <chrono>
 #include <filesystem>

@@ -36,11 +36,12 @@ class CountingBusy : public BusyPointer {
 class MainWindowTest : public ::testing::Test {
  protected:
   void Build() {
-    window = std::make_unique<MainWindow>(
-        store, messages, busy,
-        MainWindowHooks{
-            [this] { ++settingsOpened; }, [this](DrawnPlace) { ++chartsOpened; }, {}, {},
-            FixedClock()});
+    window = std::make_unique<MainWindow>(store, messages, busy,
+                                          MainWindowHooks{[this] { ++settingsOpened; },
+                                                          [this](DrawnPlace) { ++chartsOpened; },
+                                                          {},
+                                                          {},
+                                                          FixedClock()});
   }
   // The start with the work directory's kestrava.conf, as the window flow reads it.
   bool Start() {
@@ -234,8 +235,8 @@ TEST_F(MainWindowTest, TabOrderFollowsTheTableAndFocusStartsOnTheSurface) {
   EXPECT_EQ(QApplication::focusWidget(), &window->Picture());
 
   const std::vector<std::string> expected = {
-      "Picture1", "Text1",  "Text2",    "Command1", "Command2", "Command3",
-      "Now",      "Text3",  "Check1",   "Check2",   "Check3",   "Check4",
+      "Picture1", "Text1",   "Text2",   "Command1", "Command2", "Command3",
+      "Now",      "Text3",   "Check1",  "Check2",   "Check3",   "Check4",
       "Command4", "Option1", "Option2", "Check5",   "Check6"};
   std::vector<std::string> order;
   for (const QString& name : TabStops(&window->Picture())) order.push_back(name.toStdString());

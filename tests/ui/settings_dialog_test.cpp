@@ -138,8 +138,8 @@ TEST_F(SettingsDialogTest, LaidOutAsTheFormWithFocusOnTheUpperOk) {
       stops.join(' ').toStdString(),
       "Command1 Drive1 Dir1 File1 Text1 Command2 Text2 Text3 Command3 Command4 Command5 "
       "Command6 Text4 Text5 Command7 PlaceBox PlaceMatches ElevationBox ZoneBox HorizonDipBox "
-      "MethodChoice Optics1 Optics2 Optics3 Optics4 Optics5 Optics6 Optics7 Optics8 Optics9 "
-      "Optics10 Optics11 Optics12 Optics13 Optics14 Optics16 Optics17 Optics20 Optics18 "
+      "MethodChoice Optics17 Optics20 Optics1 Optics2 Optics3 Optics4 Optics5 Optics6 Optics7 "
+      "Optics8 Optics9 Optics10 Optics11 Optics12 Optics13 Optics14 Optics16 Optics18 "
       "Optics19");
   EXPECT_EQ(Find<QComboBox>("MethodChoice")->geometry(), QRect(168, 296, 153, 26));
 }

@@ -269,8 +269,9 @@ struct ConfEntry {
 
 std::vector<ConfEntry> EntriesOf(const ConfSettings& settings) {
   std::vector<ConfEntry> entries;
-  for (const ConfKey& key : kKeys)
+  for (const ConfKey& key : kKeys) {
     entries.push_back({std::string(key.Name), key.Write(settings), key.Comment});
+  }
   for (const NamedOptics& set : settings.OpticsSets) {
     entries.push_back({std::string(kOpticsSetPrefix) + set.Name, OpticsSetText(set.Optics), {}});
   }

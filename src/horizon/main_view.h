@@ -91,7 +91,7 @@ class MainView {
   void FollowClock(std::chrono::system_clock::time_point now, Surface& surface);
   // "Now": the clock runs again from the minute of `now`, and RedrawSky.
   void RunClock(std::chrono::system_clock::time_point now, Surface& surface);
-  // A time is being typed into the boxes: the instant stands from now on.
+  // The instant stands where it is, as when a time is being typed.
   void StopClock() { state_.Instant.Running = false; }
   bool ClockRuns() const { return state_.Instant.Running; }
 

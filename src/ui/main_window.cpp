@@ -71,6 +71,7 @@ MainWindow::MainWindow(ObservingStore& store, MessageSink& messages, BusyPointer
   view_->OnOpenChart = hooks_.openChart;
   view_->OnVariousSetting = hooks_.openSettings;
   view_->MakeZone = MakeClockZone;
+  if (!hooks_.clock) hooks_.clock = std::chrono::system_clock::now;
   menu_ = BuildMainMenu(this);
   pressFirst_ = hooks_.pressFirst;
   BuildControls();

@@ -40,7 +40,7 @@ struct MainWindowHooks {
   // Night mode or classic colours chosen in the View menu.
   std::function<void(bool night, bool classicColours)> styleChosen;
   // The computer's clock: the instant the window starts at and the one its
-  // running clock follows.
+  // running clock follows (std::chrono::system_clock's when none is given).
   std::function<std::chrono::system_clock::time_point()> clock;
 };
 

@@ -124,7 +124,7 @@ void OpticsGroup::Save() {
   OpticsChoice& optics = store_.State().Optics;
   optics.Kit = FromBoxes(optics.Kit);
   // The set in use keeps what its optics became.
-  if (!optics.SetName.empty()) SaveOpticsSetAs(optics, optics.SetName);
+  if (FindOpticsSet(optics, optics.SetName) != nullptr) SaveOpticsSetAs(optics, optics.SetName);
   SaveState();
 }
 

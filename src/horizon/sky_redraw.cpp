@@ -28,6 +28,7 @@ constexpr double kZoomedLimit = 5;
 void MainView::RedrawSky(Surface& surface) {
   BusyScope busy(busy_);
   ReadDateTimeBoxes(Boxes(), Clocks(), messages_);
+  if (Shown.Utc != clockMinute_) StopClock();
   const Instant at = InstantOfClockReading(Time, Shown.FromUtc);
   // Every view shows this instant from now on; the classic chart draws the
   // bodies of the last redraw that showed them.

@@ -27,12 +27,12 @@ bool ReadPlaceOption(const std::string& text, ObservationOptions& observation,
         "--place: " + (messages.All().empty() ? std::string("no city list") : messages.All()[0]);
     return false;
   }
-  const std::vector<size_t> found = PlaceSearch(*list).Find(text, 1);
+  const std::vector<PlaceMatch> found = PlaceSearch(*list).Find(text, 1);
   if (found.empty()) {
     error = "--place: no city of the list matches " + Quoted(text);
     return false;
   }
-  const City& city = list->Cities()[found[0]];
+  const City& city = list->Cities()[found[0].City];
   if (!observation.Longitude) observation.Longitude = city.Longitude;
   if (!observation.Latitude) observation.Latitude = city.Latitude;
   if (!observation.Elevation) observation.Elevation = city.ElevationMetres.value_or(0);

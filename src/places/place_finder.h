@@ -24,8 +24,8 @@ class PlaceFinder {
   PlaceFinder(const PlaceFinder&) = delete;
   PlaceFinder& operator=(const PlaceFinder&) = delete;
 
-  // The labels of the best matches of the text, best first ("São Paulo, 27,
-  // Brazil"); none for a text without letters, or when the list cannot be
+  // The labels of the best matches of the text, best first ("München
+  // (Munich), Bavaria, Germany"); none for a text without letters, or when the list cannot be
   // read (said once, in a message).
   std::vector<std::string> Find(std::string_view text, MessageSink& messages);
 
@@ -38,7 +38,7 @@ class PlaceFinder {
   bool read_ = false;
   std::optional<CityList> list_;
   std::optional<PlaceSearch> search_;  // over *list_, which stays where it is
-  std::vector<size_t> matches_;
+  std::vector<PlaceMatch> matches_;
 };
 
 }  // namespace kestrava

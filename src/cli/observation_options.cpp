@@ -6,6 +6,7 @@
 #include "astro/zone_names.h"
 #include "catalog/conf_settings.h"
 #include "places/city_list.h"
+#include "places/first_place.h"
 #include "places/place_search.h"
 #include "render/qt_clock_zone.h"
 
@@ -97,6 +98,15 @@ bool ReadObservationOptions(const ParsedOptions& options, const CommandContext& 
   // kestrava.conf gives what the options leave out.
   observation.Store = ObservingStore(observation.Dir);
   observation.Store.LoadConf(messages);
+  // With no settings yet and no place given, the place is the one the
+  // window's first start shows; without a city list, the shipped one.
+  const bool placeGiven = options.Has("place") || (observation.Longitude && observation.Latitude);
+  if (!placeGiven && IsFirstStart(observation.Dir)) {
+    CollectedMessages noCityList;
+    const FirstStartPlace first =
+        PlaceOfFirstStart(observation.Dir, MakeClockZone("")->Id(), noCityList);
+    observation.Store.StartFirst(first.Settings, first.Conf);
+  }
   const Observer& conf = observation.Store.State().Place;
   std::string zoneSetting = conf.Zone;
   std::string zoneFrom = kConfFileName;

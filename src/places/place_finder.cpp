@@ -18,11 +18,20 @@ std::vector<std::string> PlaceFinder::Find(std::string_view text, MessageSink& m
   return labels;
 }
 
-bool PlaceFinder::Pick(size_t index, SettingsForm& form) const {
+bool PlaceFinder::Choose(size_t index, Settings& settings, ConfSettings& conf,
+                         std::string& label) const {
   if (index >= matches_.size()) return false;
+  const City& city = list_->Cities()[matches_[index].City];
+  ChoosePlace(*list_, city, settings, conf);
+  label = PlaceLabel(*list_, city);
+  return true;
+}
+
+bool PlaceFinder::Pick(size_t index, SettingsForm& form) const {
   Settings settings;
   ConfSettings conf;
-  ChoosePlace(*list_, list_->Cities()[matches_[index].City], settings, conf);
+  std::string label;
+  if (!Choose(index, settings, conf, label)) return false;
   form.FillPlace(conf.PlaceName, settings.Longitude, settings.Latitude, conf.ElevationMetres,
                  conf.Zone);
   return true;

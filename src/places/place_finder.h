@@ -32,6 +32,9 @@ class PlaceFinder {
   // Fills the form's place, coordinate, elevation and zone boxes from the
   // match at `index` of the last Find; false when there is none.
   bool Pick(size_t index, SettingsForm& form) const;
+  // Chooses the match at `index` of the last Find as the place of both
+  // settings (ChoosePlace); its label in `label`. False when there is none.
+  bool Choose(size_t index, Settings& settings, ConfSettings& conf, std::string& label) const;
 
  private:
   std::filesystem::path file_;

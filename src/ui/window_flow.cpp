@@ -12,6 +12,8 @@
 #include "common/press_codes.h"
 #include "horizon/main_view.h"
 #include "horizon/view_press.h"
+#include "places/first_place.h"
+#include "render/qt_clock_zone.h"
 #include "ui/surface_widget.h"
 #include "ui/telescope_menu.h"
 #include "ui/window_placement.h"
@@ -81,7 +83,14 @@ bool WindowFlow::Start() {
   });
   // Read once for the run, so each of its faults is shown once; a change
   // saved later writes only its own keys.
+  const bool firstStart = IsFirstStart(workDir_);
   store_.LoadConf(messages_);
+  FirstStartPlace firstPlace;
+  const std::string zoneId = MakeClockZone("")->Id();
+  if (firstStart) {
+    firstPlace = PlaceOfFirstStart(workDir_, zoneId, messages_);
+    store_.StartFirst(firstPlace.Settings, firstPlace.Conf);
+  }
   if (!main_->Start(now_)) {
     main_.reset();
     return false;
@@ -97,7 +106,25 @@ bool WindowFlow::Start() {
       });
   planning_->Attach(*main_);
   main_->show();
+  if (firstStart) Greet(firstPlace.Label, zoneId);
   return true;
+}
+
+void WindowFlow::Greet(const std::string& guess, const std::string& zoneId) {
+  welcome_ = new WelcomeDialog(
+      store_, messages_, guess, zoneId,
+      [this] {
+        if (main_) main_->PlaceChanged();
+      },
+      main_.get());
+  welcome_->setAttribute(Qt::WA_DeleteOnClose);
+  StyleWindow(welcome_, style_, welcome_->palette());
+  connect(welcome_.data(), &QDialog::finished, this, [this] {
+    const ObservingState& state = store_.State();
+    store_.SaveSettingsFile(state.Display.MarkFileName, messages_);
+    store_.SaveConf(messages_);
+  });
+  welcome_->open();
 }
 
 void WindowFlow::KeepChartPlace() {
@@ -198,6 +225,7 @@ void WindowFlow::PressOnChart(int button, int modifiers, double x, double y) {
 }
 
 void WindowFlow::CloseOthers() {
+  delete welcome_.data();
   delete dialog_.data();
   delete chart_.data();
   delete telescopeWindow_.data();

@@ -52,19 +52,18 @@ void Keep(const Hit& hit, size_t most, std::vector<Hit>& into) {
 PlaceSearch::PlaceSearch(const CityList& list) : list_(list) {
   const std::vector<City>& cities = list.Cities();
   keys_.reserve(cities.size() * 48);
-  // Adds a name unless it folds to nothing or as one of the city's names
-  // already does (from its first key on).
-  const auto add = [&](uint32_t city, std::string_view name, size_t firstKey) {
+  // Adds a name unless it folds to nothing or as the key before it does: the
+  // list's alternate names fold apart from each other and from the city's
+  // own, but an ASCII name mostly folds as the name ("Sao Paulo").
+  const auto add = [&](uint32_t city, std::string_view name) {
     const size_t start = keys_.size();
     keys_ += '\n';
     AppendFoldedForSearch(name, keys_);
     const std::string_view folded = std::string_view(keys_).substr(start + 1);
-    bool known = folded.empty();
-    for (size_t k = firstKey; k < keyStarts_.size() && !known; ++k) {
-      const size_t end = k + 1 < keyStarts_.size() ? keyStarts_[k + 1] - 1 : start;
-      known = std::string_view(keys_).substr(keyStarts_[k], end - keyStarts_[k]) == folded;
-    }
-    if (known) {
+    const size_t previous = keyStarts_.empty() ? 0 : keyStarts_.back();
+    if (folded.empty() ||
+        (!keyCities_.empty() && keyCities_.back() == city &&
+         std::string_view(keys_).substr(previous, start - previous) == folded)) {
       keys_.resize(start);
       return;
     }
@@ -74,12 +73,11 @@ PlaceSearch::PlaceSearch(const CityList& list) : list_(list) {
   };
   for (uint32_t i = 0; i < cities.size(); ++i) {
     const City& city = cities[i];
-    const size_t firstKey = keyStarts_.size();
-    add(i, city.Name, firstKey);
-    add(i, city.AsciiName, firstKey);
+    add(i, city.Name);
+    add(i, city.AsciiName);
     for (std::string_view rest = city.AlternateNames; !rest.empty();) {
       const size_t comma = rest.find(',');
-      add(i, rest.substr(0, comma), firstKey);
+      add(i, rest.substr(0, comma));
       rest.remove_prefix(comma == std::string_view::npos ? rest.size() : comma + 1);
     }
   }

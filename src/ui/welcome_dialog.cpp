@@ -26,7 +26,7 @@ WelcomeDialog::WelcomeDialog(ObservingStore& store, MessageSink& messages, const
   text_ = new QLabel(this);
   text_->setObjectName(QStringLiteral("WelcomeText"));
   text_->setWordWrap(true);
-  text_->setMinimumWidth(420);
+  text_->setMinimumWidth(560);
   layout->addWidget(text_);
   placeBox_ = new QLineEdit(this);
   placeBox_->setObjectName(QStringLiteral("WelcomePlaceBox"));

@@ -81,13 +81,15 @@ bool WindowFlow::Start() {
     CloseOthers();
     emit Ended();
   });
+  // Told before the run saves anything: a folder with no settings yet.
+  const bool firstStart = IsFirstStart(workDir_);
   // Read once for the run, so each of its faults is shown once; a change
   // saved later writes only its own keys.
-  const bool firstStart = IsFirstStart(workDir_);
   store_.LoadConf(messages_);
   FirstStartPlace firstPlace;
-  const std::string zoneId = MakeClockZone("")->Id();
+  std::string zoneId;
   if (firstStart) {
+    zoneId = MakeClockZone("")->Id();
     firstPlace = PlaceOfFirstStart(workDir_, zoneId, messages_);
     store_.StartFirst(firstPlace.Settings, firstPlace.Conf);
   }

@@ -46,12 +46,6 @@ def folded(name):
     return " ".join("".join(out).split())
 
 
-def spelling_order(name):
-    """Of spellings that fold alike, the one kept: the most letters outside
-    ASCII ("München" before "Munchen"), then capitalised, then byte order."""
-    return (-sum(ord(ch) > 127 for ch in name), not name[:1].isupper(), name.encode())
-
-
 def is_name(text):
     """A name a person would type: not a machine transliteration of another
     script (GeoNames writes those in lower case: "mosukuwa") and not an
@@ -62,17 +56,13 @@ def is_name(text):
 
 
 def distinct_alternates(row):
-    """The city's alternate names whose folded forms differ from its names' and
-    from each other's, one spelling each, in byte order of the folded forms."""
+    """The city's alternate names that do not fold as its name or ASCII name
+    does, each spelling once ("Roma" and "Róma" both), in byte order of their
+    folded forms, then of their own."""
     own = {folded(row[NAME]), folded(row[ASCII])}
-    best = {}
-    for name in row[ALTERNATES].split(","):
-        key = folded(name)
-        if not key or key in own or not is_name(name):
-            continue
-        if key not in best or spelling_order(name) < spelling_order(best[key]):
-            best[key] = name
-    return [best[key] for key in sorted(best, key=str.encode)]
+    names = {name for name in row[ALTERNATES].split(",")
+             if folded(name) and folded(name) not in own and is_name(name)}
+    return sorted(names, key=lambda name: (folded(name).encode(), name.encode()))
 
 
 def read_countries(path):

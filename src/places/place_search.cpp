@@ -24,6 +24,17 @@ MatchRank RankOf(std::string_view key, std::string_view query, size_t firstHit) 
   return kInside;
 }
 
+// The text with only its ASCII letters in lower case, blanks trimmed: a name
+// as it is written, to be told from its other spellings ("Roma", "Róma").
+std::string AsciiLowered(std::string_view text) {
+  const size_t first = text.find_first_not_of(' ');
+  text = first == std::string_view::npos ? std::string_view{} : text.substr(first);
+  text = text.substr(0, text.find_last_not_of(' ') + 1);
+  std::string lowered(text);
+  for (char& c : lowered) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  return lowered;
+}
+
 bool IsOwnName(const City& city, std::string_view name) {
   return name.data() == city.Name.data() || name.data() == city.AsciiName.data();
 }
@@ -52,18 +63,13 @@ void Keep(const Hit& hit, size_t most, std::vector<Hit>& into) {
 PlaceSearch::PlaceSearch(const CityList& list) : list_(list) {
   const std::vector<City>& cities = list.Cities();
   keys_.reserve(cities.size() * 48);
-  // Adds a name unless it folds to nothing or as the key before it does: the
-  // list's alternate names fold apart from each other and from the city's
-  // own, but an ASCII name mostly folds as the name ("Sao Paulo").
+  // Adds a name unless it folds to nothing; the list's alternate names fold
+  // apart from the city's own.
   const auto add = [&](uint32_t city, std::string_view name) {
     const size_t start = keys_.size();
     keys_ += '\n';
     AppendFoldedForSearch(name, keys_);
-    const std::string_view folded = std::string_view(keys_).substr(start + 1);
-    const size_t previous = keyStarts_.empty() ? 0 : keyStarts_.back();
-    if (folded.empty() ||
-        (!keyCities_.empty() && keyCities_.back() == city &&
-         std::string_view(keys_).substr(previous, start - previous) == folded)) {
+    if (keys_.size() == start + 1) {
       keys_.resize(start);
       return;
     }
@@ -71,10 +77,24 @@ PlaceSearch::PlaceSearch(const CityList& list) : list_(list) {
     keyCities_.push_back(city);
     names_.push_back(name);
   };
+  const auto dropLast = [&](size_t keysFrom) {
+    keys_.resize(keysFrom);
+    keyStarts_.pop_back();
+    keyCities_.pop_back();
+    names_.pop_back();
+  };
   for (uint32_t i = 0; i < cities.size(); ++i) {
     const City& city = cities[i];
+    const size_t nameFrom = keys_.size() + 1;
     add(i, city.Name);
+    const size_t asciiAt = keys_.size();
     add(i, city.AsciiName);
+    // The ASCII name mostly folds as the name does ("Sao Paulo"): one key then.
+    const std::string_view keys = keys_;
+    if (keys.size() > asciiAt && asciiAt > nameFrom &&
+        keys.substr(asciiAt + 1) == keys.substr(nameFrom, asciiAt - nameFrom)) {
+      dropLast(asciiAt);
+    }
     for (std::string_view rest = city.AlternateNames; !rest.empty();) {
       const size_t comma = rest.find(',');
       add(i, rest.substr(0, comma));
@@ -99,6 +119,11 @@ std::vector<PlaceMatch> PlaceSearch::Find(std::string_view text, size_t most) co
   const std::string where =
       comma == std::string_view::npos ? std::string() : FoldForSearch(text.substr(comma + 1));
   if (query.empty() || most == 0) return {};
+  const std::string typed = AsciiLowered(text.substr(0, comma));
+  // Of two spellings that match alike, the one written as typed is shown.
+  const auto asTyped = [&](uint32_t name) {
+    return AsciiLowered(names_[name]).find(typed) != std::string::npos;
+  };
 
   std::array<std::vector<Hit>, kRanks> found;
   Hit best;  // of the city whose names are being read
@@ -120,7 +145,8 @@ std::vector<PlaceMatch> PlaceSearch::Find(std::string_view text, size_t most) co
   size_t lead = 0;  // the line end the pattern starts with
   const auto narrow = [&](int64_t population) {
     const auto full = [&](size_t rank) {
-      return found[rank].size() == most && found[rank].back().Score >= static_cast<double>(population);
+      return found[rank].size() == most &&
+             found[rank].back().Score >= static_cast<double>(population);
     };
     size_t open = openRanks;
     while (open > 0 && full(open - 1)) --open;
@@ -136,7 +162,8 @@ std::vector<PlaceMatch> PlaceSearch::Find(std::string_view text, size_t most) co
   const size_t nameCount = names_.size();
   size_t name = 0;
   for (size_t from = 0; name < nameCount;) {
-    const void* hit = memmem(keys.data() + from, keys.size() - from, pattern.data(), pattern.size());
+    const void* hit =
+        memmem(keys.data() + from, keys.size() - from, pattern.data(), pattern.size());
     if (hit == nullptr) break;
     const size_t at = static_cast<size_t>(static_cast<const char*>(hit) - keys.data()) + lead;
     // The hits come in list order, so the name holding one is found by walking on.
@@ -151,7 +178,9 @@ std::vector<PlaceMatch> PlaceSearch::Find(std::string_view text, size_t most) co
       }
       const MatchRank rank = RankOf(key, query, at - start);
       const bool own = IsOwnName(list_.Cities()[city], names_[name]);
-      if (rank < best.Rank || (rank == best.Rank && own && !best.Own)) {
+      const bool tie = rank == best.Rank && own == best.Own;
+      if (rank < best.Rank || (rank == best.Rank && own && !best.Own) ||
+          (tie && asTyped(static_cast<uint32_t>(name)) && !asTyped(best.Name))) {
         best = Hit{city, static_cast<uint32_t>(name), rank, own, 0};
       }
     }

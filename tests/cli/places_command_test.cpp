@@ -26,7 +26,7 @@ TEST_F(PlacesCommand, ListsTheBestMatchesAsATable) {
             "latitude   longitude  zone\n"
             "São Paulo                     Brazil                    São Paulo               "
             "-23.54750   -46.63611  America/Sao_Paulo\n"
-            "São Paulo (Frei Paulo)        Brazil                    Sergipe                 "
+            "Sao Paulo (Frei Paulo)        Brazil                    Sergipe                 "
             "-10.54944   -37.53444  America/Maceio\n");
   EXPECT_EQ(err_, "");
 }

@@ -120,7 +120,11 @@ TEST_F(ShippedCityList, FindsCitiesByTheirNamesInOtherLanguagesAndScripts) {
       {"lisboa", "Lisboa (Lisbon), Lisbon, Portugal"},
       {"Ulaanbaatar", "Ulaanbaatar (Ulan Bator), Ulaanbaatar, Mongolia"},
       {"Bombay", "Bombay (Mumbai), Maharashtra, India"},
-      {"saigon", "Saïgon (Ho Chi Minh City), Ho Chi Minh City (HCMC), Vietnam"},
+      {"saigon", "Saigon (Ho Chi Minh City), Ho Chi Minh City (HCMC), Vietnam"},
+      // Of spellings that fold alike, the one typed: not "Róma", "Köbenhavn".
+      {"roma", "Roma (Rome), Lazio, Italy"},
+      {"københavn", "København (Copenhagen), Capital Region, Denmark"},
+      {"Köbenhavn", "Köbenhavn (Copenhagen), Capital Region, Denmark"},
       {"Peking", "Peking (Beijing), Beijing, People's Republic of China"},
       {"東京", "東京 (Tokyo), Tokyo, Japan"},
       {"москва", "Москва (Moscow), Moscow, Russian Federation"},

@@ -31,7 +31,7 @@ class TrueChartTest : public ChartTest {
   // The place at a point of that chart, by the spherical triangle.
   static std::pair<double, double> ReferencePlace(double x, double y, double centreRa,
                                                   double centreDec, double field) {
-    const double unitsPerRadian = 5500 / field / kDeg;
+    const double unitsPerRadian = 2750 / std::tan(field / 2 * kDeg);
     const double xi = (3500 - x) / unitsPerRadian;
     const double eta = (2750 - y) / unitsPerRadian;
     const SkyPosition place = Offset({centreRa, centreDec}, std::atan2(xi, eta) / kDeg,
@@ -182,10 +182,13 @@ TEST_F(TrueChartTest, APressRecentresOnThePlaceUnderItAndTheReadoutNamesTheNeare
 
   const auto [ra, dec] = ReferencePlace(1000, 800, 10, 60, 20);
   view.Press(kLeftButton, 0, 1000, 800, sky, surface);
-  // The boxes keep a tenth of a minute of right ascension and read back the
-  // declination to 0.1 degree.
-  EXPECT_NEAR(CentreRaDegrees(view.Centre), ra, 0.025);
-  EXPECT_NEAR(view.Centre.CentreDec, dec, 0.051);
+  // The chart keeps the pressed place unrounded; the boxes show it to a
+  // tenth of a second of time and an arcsecond.
+  EXPECT_NEAR(view.Given.Ra, ra, 1e-9);
+  EXPECT_NEAR(view.Given.Dec, dec, 1e-9);
+  EXPECT_NEAR(view.TrueChart.Plane.Centre().Ra, ra, 1e-9);
+  EXPECT_EQ(view.CentreRaBox, ExactRaBoxText(ra));
+  EXPECT_EQ(view.CentreDecBox, ExactDecBoxText(dec));
 }
 
 TEST_F(TrueChartTest, DeepSkyObjectsAreDrawnAtTheirSizeWithANameWhenLargeEnough) {
@@ -262,10 +265,10 @@ TEST_F(TrueChartTest, TheMountsReticleAndAPressTargetFollowTheProjection) {
   EXPECT_NEAR(target.Place.Ra, ra, 1e-9);
   EXPECT_NEAR(target.Place.Dec, dec, 1e-9);
 
-  // Following the mount recentres on it.
+  // Following the mount recentres on it, exactly.
   view.MountMoved(true, sky, surface);
-  EXPECT_NEAR(CentreRaDegrees(view.Centre), 14, 0.025);
-  EXPECT_NEAR(view.Centre.CentreDec, 62, 0.051);
+  EXPECT_NEAR(view.Given.Ra, 14, 1e-9);
+  EXPECT_NEAR(view.Given.Dec, 62, 1e-9);
 }
 
 // Under the true sky the chart is drawn of date while the telescope takes

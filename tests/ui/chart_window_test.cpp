@@ -141,16 +141,17 @@ TEST_F(ChartWindowTest, TheTrueSwitchChoosesTheProjectionAndRedrawsAtOnce) {
 }
 
 TEST_F(ChartWindowTest, OpensOnTheSharedCentreAndSwitches) {
-  centre_.Ra = 76.825;  // 5 h 7.3 min: the opening keeps whole minutes
+  centre_.Ra = 76.825;  // 5 h 7.3 min: the true chart keeps it unrounded
   centre_.Dec = 35.2;
   state_.Display.ShowPlanets = 1;
   state_.Display.ShowNebulae = 0;
   state_.Display.ShowMarks = 1;
   state_.Display.Colour = false;
   Open();
-  EXPECT_EQ(Box("Text1"), "05h07.0m");
-  EXPECT_EQ(Box("Text2"), "+35.2deg");
-  EXPECT_EQ(Label("Label3"), " 50.9 x 40deg");
+  EXPECT_EQ(Box("Text1"), "05h07m18.0s");
+  EXPECT_EQ(Box("Text2"), "+35\u00b012'00\"");
+  // The true width of a chart 40 degrees high: 2 atan(70/55 tan 20 deg).
+  EXPECT_EQ(Label("Label3"), " 49.7 x 40deg");
   EXPECT_TRUE(Find<QCheckBox>("Check1")->isChecked());
   EXPECT_FALSE(Find<QCheckBox>("Check2")->isChecked());
   EXPECT_TRUE(Find<QCheckBox>("Check3")->isChecked());
@@ -175,7 +176,7 @@ TEST_F(ChartWindowTest, EveryOpeningClearsTheFrameAndTheReadout) {
   EXPECT_FALSE(Find<QCheckBox>("Check4")->isChecked());
   EXPECT_EQ(Label("Label4"), "");
   EXPECT_EQ(Label("Label5"), "");
-  EXPECT_EQ(Label("Label3"), " 50.9 x 40deg");
+  EXPECT_EQ(Label("Label3"), " 49.7 x 40deg");
 }
 
 TEST_F(ChartWindowTest, PressIdentifiesOrRecentres) {
@@ -215,12 +216,12 @@ TEST_F(ChartWindowTest, ZoomButtonsChangeTheField) {
   Open();
   const QImage wide = Shown();
   Click("Command4");
-  EXPECT_EQ(Label("Label3"), " 35.6 x 28deg");
+  EXPECT_EQ(Label("Label3"), " 35.2 x 28deg");
   EXPECT_NE(Shown(), wide);
   Click("Command3");
-  EXPECT_EQ(Label("Label3"), " 50.9 x 40deg");
+  EXPECT_EQ(Label("Label3"), " 49.7 x 40deg");
   Click("Command3");
-  EXPECT_EQ(Label("Label3"), " 63.6 x 50deg");
+  EXPECT_EQ(Label("Label3"), " 61.3 x 50deg");
 }
 
 TEST_F(ChartWindowTest, SwitchesAreSharedWithoutRedraw) {
@@ -252,7 +253,7 @@ TEST_F(ChartWindowTest, EnterInABoxRedrawsOtherKeysOnlyEdit) {
     EXPECT_EQ(Shown(), before) << box;
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_NE(Shown(), before) << box;
-    EXPECT_EQ(Box(box), box == std::string("Text1") ? "05h35.3m" : "-20deg");
+    EXPECT_EQ(Box(box), box == std::string("Text1") ? "05h35m18.0s" : "-20\u00b000'00\"");
     delete window_.data();
   }
 }

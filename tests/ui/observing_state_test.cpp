@@ -98,13 +98,13 @@ TEST_F(ObservingStateTest, OpticsSavedInTheDialogReachTheOpenChartAtItsNextRedra
   Button(chart, "Check4")->click();  // "ccd frame"
   DisplayChart();
   const auto field = [chart] { return FindControl<QLabel>(chart, "Label3")->text().toStdString(); };
-  EXPECT_EQ(field(), " 50.9 x 40deg");
+  EXPECT_EQ(field(), " 49.7 x 40deg");
   SaveOptics();
   // The open chart keeps its picture until it is drawn again...
-  EXPECT_EQ(field(), " 50.9 x 40deg");
+  EXPECT_EQ(field(), " 49.7 x 40deg");
   DisplayChart();
   // ...and then frames with the saved optics, turned as they say.
-  EXPECT_EQ(field(), " 50.9 x 40deg PA 30");
+  EXPECT_EQ(field(), " 49.7 x 40deg PA 30");
   const CameraField frame = ChartCameraField(chart->View().Optics);
   EXPECT_NEAR(frame.WidthDeg, kFrameWidthDeg, 1e-9);
   EXPECT_NEAR(frame.HeightDeg, kFrameHeightDeg, 1e-9);

@@ -69,6 +69,39 @@ TEST_F(TrueChartTest, AChartAtThePoleReadsAndDrawsEveryStarOfItsField) {
   EXPECT_TRUE(messages.All().empty());
 }
 
+// A 50 degree chart of Orion is 50 degrees from top to bottom: taken back to
+// the sky as a plane 2 tan(25 deg) high (ERFA's gnomonic inverse), its dots
+// of Betelgeuse and Rigel lie their 18.6 degrees apart, and the edges' angles
+// are the field and the width the label and the title give.
+TEST_F(TrueChartTest, AWideChartSpansItsFieldAndKeepsTheSeparationsOfItsStars) {
+  const SkyPosition betelgeuse{88.792939, 7.407064}, rigel{78.634467, -8.201638};
+  WriteStarFiles({{static_cast<float>(rigel.Ra), static_cast<float>(rigel.Dec), 0.1f, 1},
+                  {static_cast<float>(betelgeuse.Ra), static_cast<float>(betelgeuse.Dec), 0.5f, 4}},
+                 {});
+  OpenAt(83.8, 1, 50);
+  ASSERT_EQ(view.PlottedStars.size(), 2u);
+  const double unitsPerRadian = 2750 / std::tan(25 * kDeg);
+  const auto onSky = [&](double x, double y) {
+    double ra = 0, dec = 0;
+    eraTpsts((3500 - x) / unitsPerRadian, (2750 - y) / unitsPerRadian, 83.8 * kDeg, 1 * kDeg, &ra,
+             &dec);
+    return SkyPosition{eraAnp(ra) / kDeg, dec / kDeg};
+  };
+  const PlottedStar& a = view.PlottedStars[0];
+  const PlottedStar& b = view.PlottedStars[1];
+  EXPECT_NEAR(Separation(betelgeuse, rigel), 18.6, 0.05);
+  EXPECT_NEAR(Separation(onSky(a.X, a.Y), onSky(b.X, b.Y)), Separation(betelgeuse, rigel), 0.2);
+  // The chart's own inverse, measured by ERFA.
+  const auto apart = [&](ViewPoint p, ViewPoint q) {
+    return Separation(ChartToSky(view.TrueChart, p), ChartToSky(view.TrueChart, q));
+  };
+  EXPECT_NEAR(apart({3500, 0}, {3500, 5500}), 50, 1e-9);
+  const double width = apart({0, 2750}, {7000, 2750});
+  EXPECT_NEAR(view.FieldWidthDeg(), width, 1e-9);
+  EXPECT_NEAR(width, 61.38, 0.01);
+  EXPECT_EQ(view.FieldSizeLabel, " 61.3 x 50deg");
+}
+
 TEST_F(TrueChartTest, DrawsInOnePieceAcrossZeroHoursAndAtTheSouthPole) {
   // Stars on both sides of 0 h near the equator, and about the south pole.
   const std::vector<TestStar> stars = {

@@ -7,6 +7,11 @@
 #include <string>
 #include <vector>
 
+#include <QImage>
+#include <cmath>
+#include <cstdio>
+
+#include "chart/apparent_reference.h"
 #include "cli/cli_fixture.h"
 #include "common/decimal_comma_locale.h"
 
@@ -139,6 +144,58 @@ TEST_F(RenderChartCommand, ReadsTheFormsTheBoxesRead) {
   }
 }
 
+// The middle of the lit pixels within 20 pixels of the picture's centre, in
+// pixels from it; nothing when none is lit.
+std::optional<std::pair<double, double>> LitNearTheCentre(const std::string& png) {
+  QImage image;
+  if (!image.loadFromData(reinterpret_cast<const uchar*>(png.data()), static_cast<int>(png.size())))
+    return std::nullopt;
+  const double cx = image.width() / 2.0, cy = image.height() / 2.0;
+  double sx = 0, sy = 0, weight = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
+      if (std::hypot(dx, dy) > 20 || qGray(image.pixel(x, y)) == 0) continue;
+      const QRgb p = image.pixel(x, y);
+      const double w = qRed(p) + qGreen(p) + qBlue(p);
+      sx += w * dx;
+      sy += w * dy;
+      weight += w;
+    }
+  }
+  if (weight == 0) return std::nullopt;
+  return std::make_pair(sx / weight, sy / weight);
+}
+
+// Vega's catalogue place typed in 2027 lands Vega's dot on the picture's
+// centre; its apparent place of date (ERFA) does so with --of-date, and
+// the same numbers taken as J2000 miss by the 21' of 27 years' precession.
+TEST_F(RenderChartCommand, ATypedCentreIsJ2000UnlessOfDateIsAsked) {
+  // 2027-01-04 21:00 in Tokyo is 12:00 UT.
+  const std::vector<std::string> when = {"--dir",  KESTRAVA_DATA_DIR, "--date", "2027-01-04",
+                                         "--time", "21:00:00",        "--field", "1.7"};
+  const auto centreOffset = [&](std::vector<std::string> more) {
+    more.insert(more.begin(), when.begin(), when.end());
+    more.insert(more.end(), {"-o", "vega.png"});
+    EXPECT_EQ(Run(more), 0) << err_;
+    return LitNearTheCentre(ReadBytes(dir_ / "vega.png"));
+  };
+  // One pixel is 1.7 / 367 degrees, 17 arcseconds.
+  const auto j2000 = centreOffset({"--ra", "18h36m56.3s", "--dec", "+38:47:01"});
+  ASSERT_TRUE(j2000);
+  EXPECT_LT(std::hypot(j2000->first, j2000->second), 1) << j2000->first << " " << j2000->second;
+
+  const SkyPosition ofDate = ErfaApparentSky(61409.5).OfDate({279.234735, 38.783689});
+  char ra[32], dec[32];
+  std::snprintf(ra, sizeof ra, "%.8f", ofDate.Ra / 15);
+  std::snprintf(dec, sizeof dec, "%.7f", ofDate.Dec);
+  const auto apparent = centreOffset({"--ra", ra, "--dec", dec, "--of-date"});
+  ASSERT_TRUE(apparent);
+  EXPECT_LT(std::hypot(apparent->first, apparent->second), 1)
+      << apparent->first << " " << apparent->second;
+  EXPECT_FALSE(centreOffset({"--ra", ra, "--dec", dec})) << "Vega is 75 pixels off the centre";
+}
+
 TEST_F(RenderChartCommand, BadArgumentsGetOneLineAndStatusTwo) {
   const std::vector<std::string> cases[] = {
       Orion({"--field", "1.6", "-o", "a.png"}),
@@ -157,6 +214,7 @@ TEST_F(RenderChartCommand, BadArgumentsGetOneLineAndStatusTwo) {
       Orion({"--camera", "0x13", "--focal", "530", "-o", "a.png"}),
       Orion({"--camera", "17.3x13", "--focal", "0", "-o", "a.png"}),
       Orion({"--rotation", "361", "-o", "a.png"}),
+      Orion({"--of-date", "yes", "-o", "a.png"}),
       Orion({}),
       {"--dec", "10", "-o", "a.png"},
   };

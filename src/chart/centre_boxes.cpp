@@ -72,13 +72,11 @@ std::optional<double> ReadDeclinationBox(const std::string& text, MessageSink& m
 }
 
 std::string ExactRaBoxText(double ra) {
-  constexpr long kTenthsOfSecondPerDay = 24L * 36000;
-  const long tenths = std::lround(DegreesToHours(NormalisedDegrees(ra)) * 36000) %
-                      kTenthsOfSecondPerDay;
-  return TwoDigitField(static_cast<int>(tenths / 36000)) + "h" +
-         TwoDigitField(static_cast<int>(tenths / 600 % 60)) + "m" +
-         TwoDigitField(static_cast<int>(tenths / 10 % 60)) + "." + std::to_string(tenths % 10) +
-         "s";
+  constexpr long kSecondsPerDay = 24L * 3600;
+  const long seconds = std::lround(DegreesToHours(NormalisedDegrees(ra)) * 3600) % kSecondsPerDay;
+  return TwoDigitField(static_cast<int>(seconds / 3600)) + "h" +
+         TwoDigitField(static_cast<int>(seconds / 60 % 60)) + "m" +
+         TwoDigitField(static_cast<int>(seconds % 60)) + "s";
 }
 
 std::string ExactDecBoxText(double dec) {

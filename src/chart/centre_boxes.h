@@ -35,7 +35,7 @@ void ReadCentreBoxes(std::string& text1, std::string& text2, CentreValues& centr
 std::optional<double> ReadRightAscensionBox(const std::string& text, MessageSink& messages);
 std::optional<double> ReadDeclinationBox(const std::string& text, MessageSink& messages);
 
-// The boxes of the true chart, rounded for the eye only: "18h36m56.3s" and
+// The boxes of the true chart, rounded for the eye only: "18h36m56s" and
 // "+38°47'01\"" (both read back by the boxes' forms).
 std::string ExactRaBoxText(double ra);
 std::string ExactDecBoxText(double dec);

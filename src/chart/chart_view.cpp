@@ -47,6 +47,7 @@ void ChartView::OpenOn(const GivenCentre& centre, const SkySnapshot& sky, Surfac
   ShowCameraFrame = false;
   Colour = state_.Display.Colour;
   StarPositionLabel.clear();
+  StarOfDateLabel.clear();
   StarMagnitudeLabel.clear();
   PlottedStars.clear();
   CentreOfDate = centre.OfDate;
@@ -117,6 +118,7 @@ void ChartView::Press(int button, int modifiers, double x, double y, const SkySn
   if (modifiers != 0 || button == kRightButton) {
     if (const std::optional<StarReadout> readout = IdentifyStar(PlottedStars, x, y, PlottedFrame)) {
       StarPositionLabel = readout->StarPositionLabel;
+      StarOfDateLabel = readout->StarOfDateLabel;
       StarMagnitudeLabel = readout->StarMagnitudeLabel;
     }
     return;

@@ -60,6 +60,7 @@ class ChartView {
   std::string CentreDecBox;        // centre declination, "+05.3deg"
   std::string FieldSizeLabel;      // field size, " 50.9 x 40deg"
   std::string StarPositionLabel;   // identified star's position
+  std::string StarOfDateLabel;     // and its place of date under the true sky
   std::string StarMagnitudeLabel;  // identified star's magnitude and class
   bool ShowPlanets = false;
   bool ShowNebulae = false;

@@ -304,6 +304,44 @@ TEST_F(TrueChartTest, TheMountsReticleAndAPressTargetFollowTheProjection) {
   EXPECT_NEAR(view.Given.Dec, 62, 1e-9);
 }
 
+// Under the true sky the boxes name J2000 places unless "of date" is chosen;
+// switching it names the same centre in the other frame, ERFA's apparent
+// place of Vega on 2026 December 20, and the chart stays where it is.
+TEST_F(TrueChartTest, TheOfDateSwitchNamesTheSameCentreInTheOtherFrame) {
+  constexpr double kMjd = 61394.75;
+  WriteStarFiles({}, {});
+  EphemerisFile ephemeris;
+  sky = ComputeSkySnapshot(SkyMethod::True, {kMjd, 0}, {135, 35, 0},
+                           ephemeris.In(KESTRAVA_DATA_DIR, messages));
+  const SkyPosition vega{279.234735, 38.783689};
+  const SkyPosition apparent = ErfaApparentSky(kMjd).OfDate(vega);
+  view.OpenOn({vega.Ra, vega.Dec, false}, sky, surface);
+  EXPECT_EQ(view.CentreRaBox, "18h36m56s");
+  EXPECT_EQ(view.CentreDecBox, "+38\u00b047'01\"");
+  const SkyPosition drawn = view.TrueChart.Plane.Centre();
+  EXPECT_LT(Separation(drawn, apparent), 0.01 / 3600);
+
+  view.CentreOfDate = true;
+  view.ClickOfDate(sky, surface);
+  EXPECT_TRUE(view.Given.OfDate);
+  EXPECT_LT(Separation({view.Given.Ra, view.Given.Dec}, apparent), 0.01 / 3600);
+  EXPECT_EQ(view.CentreRaBox, ExactRaBoxText(apparent.Ra));
+  EXPECT_LT(Separation(view.TrueChart.Plane.Centre(), drawn), 1e-9);
+
+  // Typed while "of date" is on, a place is drawn about as it stands.
+  view.CentreRaBox = "18h36m56.336s";
+  view.CentreDecBox = "+38 47 01.28";
+  view.Display(sky, surface);
+  EXPECT_LT(Separation(view.TrueChart.Plane.Centre(), vega), 0.01 / 3600);
+  view.CentreOfDate = false;
+  view.ClickOfDate(sky, surface);
+  EXPECT_FALSE(view.Given.OfDate);
+  EXPECT_LT(Separation({view.Given.Ra, view.Given.Dec}, ErfaApparentSky(kMjd).CatalogueOf(vega)),
+            0.01 / 3600);
+  EXPECT_LT(Separation(view.TrueChart.Plane.Centre(), vega), 0.01 / 3600);
+  EXPECT_TRUE(messages.All().empty());
+}
+
 // Under the true sky the chart is drawn of date while the telescope takes
 // catalogue places: a press on a star points it at the star's own, one off
 // the stars at ERFA's catalogue place of the point drawn there.

@@ -37,7 +37,7 @@ TEST_F(RenderChartCommand, PictureSizeFollowsTheScale) {
   ASSERT_EQ(Run(Orion({"--field", "9.6", "--ccd", "-o", "orion.png"})), 0) << err_;
   EXPECT_EQ(PngSize(ReadBytes(dir_ / "orion.png")), std::make_pair(467u, 367u));
   // The true chart's width for its 9.6 degrees of height: 2 atan(70/55 tan 4.8 deg).
-  EXPECT_NE(out_.find("05h35m18.0s -05\u00b000'00\", 12.2 x 9.6deg"), std::string::npos) << out_;
+  EXPECT_NE(out_.find("05h35m18s -05\u00b000'00\", 12.2 x 9.6deg"), std::string::npos) << out_;
   ASSERT_EQ(Run(Orion({"--scale", "2", "--bw", "--layers", "nebula,marks", "--output", "big.png"})),
             0)
       << err_;
@@ -131,8 +131,7 @@ TEST_F(RenderChartCommand, ReadsTheFormsTheBoxesRead) {
     std::vector<std::string> args = {"--dir", KESTRAVA_DATA_DIR, "-o", "a.png"};
     args.insert(args.end(), form.begin(), form.end());
     ASSERT_EQ(Run(args), 0) << form[1] << " " << err_;
-    // 5.588 h is 16.8 s past the minute, the others 17 s.
-    EXPECT_NE(out_.find("05h35m1"), std::string::npos) << out_;
+    EXPECT_NE(out_.find("05h35m17s"), std::string::npos) << out_;
     EXPECT_NE(out_.find(" -05\u00b023'00\""), std::string::npos) << out_;
     EXPECT_NE(out_.find("bodies at 2026-01-15 21:00:00"), std::string::npos) << out_;
   }

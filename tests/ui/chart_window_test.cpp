@@ -97,7 +97,7 @@ TEST_F(ChartWindowTest, LaidOutAsTheForm) {
     QRect place;
   } controls[] = {
       {"Label1", "RA =", {480, 40, 73, 17}},       {"Label2", "RD =", {480, 72, 89, 17}},
-      {"Command2", "Display", {496, 96, 97, 25}},  {"Option1", "Color", {512, 128, 57, 18}},
+      {"Command2", "Display", {544, 96, 65, 25}},  {"Check6", "of date", {480, 98, 64, 18}},  {"Option1", "Color", {512, 128, 57, 18}},
       {"Option2", "B/W", {512, 152, 57, 18}},      {"Check1", "Planet", {504, 176, 89, 18}},
       {"Check2", "Nebula", {504, 200, 89, 18}},    {"Check3", "Mark file", {504, 224, 89, 18}},
       {"Check4", "ccd frame", {504, 248, 89, 18}}, {"Command4", "+", {504, 280, 33, 18}},
@@ -116,12 +116,14 @@ TEST_F(ChartWindowTest, LaidOutAsTheForm) {
         << control->objectName().toStdString();
   }
   EXPECT_EQ(Find<QLineEdit>("Text1")->geometry(), QRect(528, 32, 81, 27));
-  EXPECT_EQ(Find<QLabel>("Label4")->geometry(), QRect(488, 320, 113, 17));
+  EXPECT_EQ(Find<QLabel>("Label4")->geometry(), QRect(488, 316, 127, 17));
+  EXPECT_EQ(Find<QLabel>("Label6")->geometry(), QRect(488, 333, 127, 17));
+  EXPECT_EQ(Find<QLabel>("Label5")->geometry(), QRect(488, 350, 127, 17));
   // Tab goes through the controls in the form's order.
   const QStringList stops = TabStops(Picture());
   EXPECT_EQ(stops.join(' ').toStdString(),
-            "Picture1 Text1 Text2 Command2 Check1 Check2 Check3 Option1 Option2 Check5 Command3 "
-            "Command4 Check4");
+            "Picture1 Text1 Text2 Check6 Command2 Check1 Check2 Check3 Option1 Option2 Check5 "
+            "Command3 Command4 Check4");
 }
 
 // The chart opens true; "true" off draws the classic grid at once, and on
@@ -148,7 +150,7 @@ TEST_F(ChartWindowTest, OpensOnTheSharedCentreAndSwitches) {
   state_.Display.ShowMarks = 1;
   state_.Display.Colour = false;
   Open();
-  EXPECT_EQ(Box("Text1"), "05h07m18.0s");
+  EXPECT_EQ(Box("Text1"), "05h07m18s");
   EXPECT_EQ(Box("Text2"), "+35\u00b012'00\"");
   // The true width of a chart 40 degrees high: 2 atan(70/55 tan 20 deg).
   EXPECT_EQ(Label("Label3"), " 49.7 x 40deg");
@@ -253,7 +255,7 @@ TEST_F(ChartWindowTest, EnterInABoxRedrawsOtherKeysOnlyEdit) {
     EXPECT_EQ(Shown(), before) << box;
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_NE(Shown(), before) << box;
-    EXPECT_EQ(Box(box), box == std::string("Text1") ? "05h35m18.0s" : "-20\u00b000'00\"");
+    EXPECT_EQ(Box(box), box == std::string("Text1") ? "05h35m18s" : "-20\u00b000'00\"");
     delete window_.data();
   }
 }

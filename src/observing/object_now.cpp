@@ -74,6 +74,8 @@ ObjectNow ComputeObjectNow(const SkyCatalogue& sky, ObjectRef object, const Look
       const TrueBodyPlaces& places = *body->True;
       now.RaOfDateDeg = places.Topocentric.Ra;
       now.DecOfDateDeg = places.Topocentric.Dec;
+      now.BodyJ2000 = ApparentToJ2000(
+          frame, {DegreesToRadians(now.RaOfDateDeg), DegreesToRadians(now.DecOfDateDeg)});
       now.AzimuthDeg = places.Azimuth;
       now.AltitudeDeg = places.Altitude;
       if (body->Kind == BodyKind::Moon) {

@@ -31,6 +31,10 @@ struct Twilights {
 struct ObjectNow {
   double RaOfDateDeg = 0;  // apparent, true equator and equinox of date
   double DecOfDateDeg = 0;
+  // A body's place of date taken back to J2000 (its astrometric place from
+  // the observer), the frame catalogues and mounts take; none for the rest,
+  // whose catalogue place the card has.
+  std::optional<J2000Place> BodyJ2000;
   double AzimuthDeg = 0;   // from north through east
   double AltitudeDeg = 0;  // refracted
   HorizonEvents Events;    // of the clock's day

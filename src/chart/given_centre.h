@@ -11,7 +11,7 @@ namespace kestrava {
 // round only what they show. Under the classic sky both frames are the
 // catalogue's own.
 struct GivenCentre {
-  double Ra = 0;  // degrees, [0, 360)
+  double Ra = 0;   // degrees, [0, 360)
   double Dec = 0;  // degrees, [-90, 90]
   bool OfDate = false;
 

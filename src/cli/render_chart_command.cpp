@@ -81,7 +81,7 @@ constexpr CommandSyntax kChartSyntax{kChartCommand, kChartOptions, kChartUsage, 
 
 struct ChartRequest {
   RenderScene Scene;
-  std::string RaBox;  // the classic right-ascension box in normal form
+  std::string RaBox;    // the classic right-ascension box in normal form
   double RaBoxDeg = 0;  // degrees, to a tenth of a minute as that box keeps it
   double Ra = 0;        // degrees, as typed
   double Dec = 0;       // degrees

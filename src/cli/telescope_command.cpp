@@ -25,10 +25,10 @@ namespace {
 
 constexpr const char* kCommand = "telescope";
 
-constexpr auto kOptions =
-    JoinedOptions(OptionsOf(OptionKind::Value, "host", "port", "device", "camera", "ra", "dec",
-                            "longitude", "latitude", "focal-length", "timeout", "dir"),
-                  OptionsOf(OptionKind::Flag, "allow-below-horizon", "of-date", "json"), kHelpOption);
+constexpr auto kOptions = JoinedOptions(
+    OptionsOf(OptionKind::Value, "host", "port", "device", "camera", "ra", "dec", "longitude",
+              "latitude", "focal-length", "timeout", "dir"),
+    OptionsOf(OptionKind::Flag, "allow-below-horizon", "of-date", "json"), kHelpOption);
 
 constexpr std::string_view kUsage =
     R"(usage: kestrava-cli telescope status|goto|sync|abort|park|unpark [NAME] [OPTIONS]

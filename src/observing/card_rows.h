@@ -16,10 +16,9 @@ struct CardRow {
 
 // The card's lines in their order, times on the user's clock (offsetDays
 // ahead of UT): designations, type, constellation, magnitude, size, the J2000
-// place (a body's from its place of date) and that of date, azimuth and altitude, whether it is up and when it
-// rises, rise, transit and set (or "never rises", "circumpolar"), the Sun's
-// twilights, the Moon's phase, a planet's distance and magnitude. A line
-// with nothing to say is left out.
+// place (a body's from its place of date) and that of date, azimuth and altitude, whether it is up
+// and when it rises, rise, transit and set (or "never rises", "circumpolar"), the Sun's twilights,
+// the Moon's phase, a planet's distance and magnitude. A line with nothing to say is left out.
 std::vector<CardRow> CardRows(const ObjectCard& card, const ObjectNow& now, double offsetDays);
 
 // "14h 15m 39.7s" and "+19° 10′ 57″".

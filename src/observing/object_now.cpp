@@ -64,7 +64,8 @@ ObjectNow ComputeObjectNow(const SkyCatalogue& sky, ObjectRef object, const Look
     const Matrix3 horizon =
         EquatorToHorizon(frame.ApparentSiderealRad + DegreesToRadians(place.Longitude),
                          DegreesToRadians(place.Latitude));
-    const HorizonPlace up = HorizonPlaceOf(horizon, DirectionOf(ofDate));
+    const HorizonPlace up = HorizonPlaceOf(
+        horizon, DirectionOf(ofDate), DiurnalAberrationOf(place.Latitude, place.ElevationMetres));
     now.AzimuthDeg = up.AzimuthDeg;
     now.AltitudeDeg = RefractedAltitudeDeg(up.AltitudeDeg);
   } else {

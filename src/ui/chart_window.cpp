@@ -83,9 +83,8 @@ void ChartWindow::BuildControls() {
 }
 
 void ChartWindow::SetTabOrder() {
-  QWidget* const order[] = {picture1_, text1_,  text2_,   check6_,  command2_,
-                            check1_,   check2_, check3_,  option1_, option2_,
-                            check5_,   command3_, command4_, check4_};
+  QWidget* const order[] = {picture1_, text1_,   text2_,   check6_, command2_, check1_,   check2_,
+                            check3_,   option1_, option2_, check5_, command3_, command4_, check4_};
   for (size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 

@@ -27,8 +27,8 @@ void ChartWindow::AddPictureActions() {
 }
 
 void ChartWindow::ShowTitle() {
-  setWindowTitle(QString::fromStdString(ChartWindowTitle(
-      view_.Given.Ra, view_.Given.Dec, view_.FieldWidthDeg(), view_.FieldHeight)));
+  setWindowTitle(QString::fromStdString(
+      ChartWindowTitle(view_.Given.Ra, view_.Given.Dec, view_.FieldWidthDeg(), view_.FieldHeight)));
 }
 
 PicturePage ChartWindow::Page(bool paper) const {

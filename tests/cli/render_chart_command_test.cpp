@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <QImage>
-#include <cmath>
-#include <cstdio>
 
 #include "chart/apparent_reference.h"
 #include "cli/cli_fixture.h"
@@ -171,7 +170,7 @@ std::optional<std::pair<double, double>> LitNearTheCentre(const std::string& png
 // the same numbers taken as J2000 miss by the 21' of 27 years' precession.
 TEST_F(RenderChartCommand, ATypedCentreIsJ2000UnlessOfDateIsAsked) {
   // 2027-01-04 21:00 in Tokyo is 12:00 UT.
-  const std::vector<std::string> when = {"--dir",  KESTRAVA_DATA_DIR, "--date", "2027-01-04",
+  const std::vector<std::string> when = {"--dir",  KESTRAVA_DATA_DIR, "--date",  "2027-01-04",
                                          "--time", "21:00:00",        "--field", "1.7"};
   const auto centreOffset = [&](std::vector<std::string> more) {
     more.insert(more.begin(), when.begin(), when.end());

@@ -152,8 +152,8 @@ TEST(CardRows, ABodysCardGivesItsJ2000PlaceAndItsPlaceOfDate) {
   eraApci13(tt1, tt2, &astrom, &eo);
   eraAticq(eraAnp(now.RaOfDateDeg * ERFA_DD2R + eo), now.DecOfDateDeg * ERFA_DD2R, &astrom, &ra,
            &dec);
-  const double offArcsec = eraSeps(now.BodyJ2000->Ra * ERFA_DD2R, now.BodyJ2000->Dec * ERFA_DD2R,
-                                   ra, dec) / ERFA_DAS2R;
+  const double offArcsec =
+      eraSeps(now.BodyJ2000->Ra * ERFA_DD2R, now.BodyJ2000->Dec * ERFA_DD2R, ra, dec) / ERFA_DAS2R;
   EXPECT_LT(offArcsec, 0.05);
   const std::vector<CardRow> rows = CardRows(MakeObjectCard(sky, jupiter), now, 9.0 / 24);
   const auto value = [&rows](const std::string& label) {
@@ -163,7 +163,8 @@ TEST(CardRows, ABodysCardGivesItsJ2000PlaceAndItsPlaceOfDate) {
   };
   EXPECT_EQ(value("RA, Dec J2000"),
             HoursText(eraAnp(ra) * ERFA_DR2D) + "  " + DegreesText(dec * ERFA_DR2D));
-  EXPECT_EQ(value("RA, Dec of date"), HoursText(now.RaOfDateDeg) + "  " + DegreesText(now.DecOfDateDeg));
+  EXPECT_EQ(value("RA, Dec of date"),
+            HoursText(now.RaOfDateDeg) + "  " + DegreesText(now.DecOfDateDeg));
   EXPECT_NE(value("RA, Dec J2000"), value("RA, Dec of date"));
 }
 

@@ -97,11 +97,12 @@ TEST_F(ChartWindowTest, LaidOutAsTheForm) {
     QRect place;
   } controls[] = {
       {"Label1", "RA =", {480, 40, 73, 17}},       {"Label2", "RD =", {480, 72, 89, 17}},
-      {"Command2", "Display", {544, 96, 65, 25}},  {"Check6", "of date", {480, 98, 64, 18}},  {"Option1", "Color", {512, 128, 57, 18}},
-      {"Option2", "B/W", {512, 152, 57, 18}},      {"Check1", "Planet", {504, 176, 89, 18}},
-      {"Check2", "Nebula", {504, 200, 89, 18}},    {"Check3", "Mark file", {504, 224, 89, 18}},
-      {"Check4", "ccd frame", {504, 248, 89, 18}}, {"Command4", "+", {504, 280, 33, 18}},
-      {"Command3", "-", {552, 280, 33, 18}},       {"Check5", "true", {569, 140, 49, 18}},
+      {"Command2", "Display", {544, 96, 65, 25}},  {"Check6", "of date", {480, 98, 64, 18}},
+      {"Option1", "Color", {512, 128, 57, 18}},    {"Option2", "B/W", {512, 152, 57, 18}},
+      {"Check1", "Planet", {504, 176, 89, 18}},    {"Check2", "Nebula", {504, 200, 89, 18}},
+      {"Check3", "Mark file", {504, 224, 89, 18}}, {"Check4", "ccd frame", {504, 248, 89, 18}},
+      {"Command4", "+", {504, 280, 33, 18}},       {"Command3", "-", {552, 280, 33, 18}},
+      {"Check5", "true", {569, 140, 49, 18}},
   };
   for (const auto& c : controls) {
     auto* control = window.findChild<QWidget*>(QString::fromLatin1(c.name));

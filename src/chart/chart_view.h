@@ -56,8 +56,8 @@ class ChartView {
 
   // What the window shows: the centre boxes, the field size, the readout, the
   // switches.
-  std::string CentreRaBox;         // centre right ascension, "05h07.3m"
-  std::string CentreDecBox;        // centre declination, "+05.3deg"
+  std::string CentreRaBox;         // centre right ascension, "05h07m18s" ("05h07.3m" classic)
+  std::string CentreDecBox;        // centre declination, "+05°18'00\"" ("+05.3deg" classic)
   std::string FieldSizeLabel;      // field size, " 50.9 x 40deg"
   std::string StarPositionLabel;   // identified star's position
   std::string StarOfDateLabel;     // and its place of date under the true sky
@@ -111,10 +111,11 @@ class ChartView {
   // keeps its own.
   void ShareStarIndexCache(StarIndexCache& cache) { starIndexes_ = &cache; }
 
-  // The window opens on `centre` (in the frame of the sky it is given): field
-  // 40 degrees, switches from the state, the centre in whole minutes and
-  // tenths of a degree, the zone index of both star files, then the first
-  // redraw.
+  // The window opens on `centre` (in the frame of the sky it is given), named
+  // in the boxes' frame: field 40 degrees, switches from the state, the
+  // centre as it is under the true projection, in whole minutes and tenths of
+  // a degree under the classic one, the zone index of both star files, then
+  // the first redraw.
   void Open(DrawnPlace centre, const SkySnapshot& sky, Surface& surface);
   // The same on a centre given in a frame, which the boxes then name.
   void OpenOn(const GivenCentre& centre, const SkySnapshot& sky, Surface& surface);

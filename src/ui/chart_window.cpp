@@ -1,6 +1,7 @@
 #include "ui/chart_window.h"
 
 #include <QCheckBox>
+#include <QFont>
 #include <QRadioButton>
 #include <QScreen>
 #include <array>
@@ -77,9 +78,15 @@ void ChartWindow::BuildControls() {
   command3_ = PlaceButton(this, "Command3", "-", TwipRect(8280, 4200, 495, 270));
   // The readout: the star's place, its place of date under the true sky, its
   // magnitude and class.
-  label4_ = PlaceLabel(this, "Label4", "", TwipRect(7320, 4740, 1905, 255));
-  label6_ = PlaceLabel(this, "Label6", "", TwipRect(7320, 4995, 1905, 255));
-  label5_ = PlaceLabel(this, "Label5", "", TwipRect(7320, 5250, 1905, 255));
+  label4_ = PlaceLabel(this, "Label4", "", TwipRect(7200, 4740, 2085, 255));
+  label6_ = PlaceLabel(this, "Label6", "", TwipRect(7200, 4995, 2085, 255));
+  label5_ = PlaceLabel(this, "Label5", "", TwipRect(7200, 5250, 2085, 255));
+  // A little smaller, so that the longest place, "18h38m -38d48' of date",
+  // fits the column.
+  QFont placeFont = label4_->font();
+  placeFont.setPointSizeF(placeFont.pointSizeF() * 0.9);
+  label4_->setFont(placeFont);
+  label6_->setFont(placeFont);
 }
 
 void ChartWindow::SetTabOrder() {

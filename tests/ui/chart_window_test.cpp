@@ -117,9 +117,9 @@ TEST_F(ChartWindowTest, LaidOutAsTheForm) {
         << control->objectName().toStdString();
   }
   EXPECT_EQ(Find<QLineEdit>("Text1")->geometry(), QRect(528, 32, 81, 27));
-  EXPECT_EQ(Find<QLabel>("Label4")->geometry(), QRect(488, 316, 127, 17));
-  EXPECT_EQ(Find<QLabel>("Label6")->geometry(), QRect(488, 333, 127, 17));
-  EXPECT_EQ(Find<QLabel>("Label5")->geometry(), QRect(488, 350, 127, 17));
+  EXPECT_EQ(Find<QLabel>("Label4")->geometry(), QRect(480, 316, 139, 17));
+  EXPECT_EQ(Find<QLabel>("Label6")->geometry(), QRect(480, 333, 139, 17));
+  EXPECT_EQ(Find<QLabel>("Label5")->geometry(), QRect(480, 350, 139, 17));
   // Tab goes through the controls in the form's order.
   const QStringList stops = TabStops(Picture());
   EXPECT_EQ(stops.join(' ').toStdString(),

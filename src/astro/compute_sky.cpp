@@ -32,6 +32,7 @@ void ComputeTrue(SkySnapshot& sky, const Ephemeris& ephemeris) {
   sky.SiderealDeg = RadiansToDegrees(local);
   sky.Catalogue = CatalogueFrame(StarStepOf(frame));
   sky.EquatorToHorizon = EquatorToHorizon(local, sky.LatitudeRad);
+  sky.DiurnalAberration = DiurnalAberrationOf(sky.Where.Latitude, sky.Where.ElevationMetres);
 
   FillSolarSystem({SkyMethod::True, sky.At.Mjd, sky.Where, &frame, &ephemeris}, sky.Bodies);
 }
@@ -87,7 +88,7 @@ HorizontalPosition CatalogueHorizontalOf(const SkySnapshot& sky, J2000Place plac
   if (sky.Method != SkyMethod::True) return HorizontalOf(sky, sky.Catalogue.Drawn(place));
   Vector3 v = DirectionOf(place);
   sky.Catalogue.Step(v);
-  return InTheView(HorizonPlaceOf(sky.EquatorToHorizon, v));
+  return InTheView(HorizonPlaceOf(sky.EquatorToHorizon, v, sky.DiurnalAberration));
 }
 
 }  // namespace kestrava

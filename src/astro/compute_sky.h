@@ -28,7 +28,9 @@ SkySnapshot ComputeSkySnapshot(SkyMethod method, const Instant& at, const Observ
 HorizontalPosition HorizontalOf(const SkySnapshot& sky, DrawnPlace place);
 
 // The same for a catalogue place (J2000, degrees): HorizontalOf its drawn
-// place, which the true method reaches without the angles of date between.
+// place, which the true method reaches without the angles of date between,
+// seen moving with the Earth's turn (the diurnal aberration; a drawn body's
+// place has it already).
 HorizontalPosition CatalogueHorizontalOf(const SkySnapshot& sky, J2000Place place);
 
 }  // namespace kestrava

@@ -1,5 +1,8 @@
 #include "astro/horizontal.h"
 
+#include <erfa.h>
+#include <erfam.h>
+
 #include <cmath>
 
 #include "astro/quadrant_angle.h"
@@ -17,6 +20,13 @@ constexpr double kSteepSine = 0.99;
 double AltitudeOnHorizon(const Vector3& h) {
   if (std::abs(h[2]) < kSteepSine) return RadiansToDegrees(std::asin(h[2]));
   return RadiansToDegrees(std::atan2(h[2], std::sqrt(h[0] * h[0] + h[1] * h[1])));
+}
+
+HorizonPlace PlaceOnHorizon(const Vector3& h) {
+  // Half a turn from the angle west of south; only due north comes out as 360.
+  double azimuth = 180 + RadiansToDegrees(std::atan2(h[1], h[0]));
+  if (azimuth >= 360) azimuth -= 360;
+  return {azimuth, AltitudeOnHorizon(h)};
 }
 
 }  // namespace
@@ -55,12 +65,26 @@ Matrix3 EquatorToHorizon(double localSiderealRad, double latitudeRad) {
   return {{{sinLat * c, sinLat * s, -cosLat}, {s, -c, 0}, {cosLat * c, cosLat * s, sinLat}}};
 }
 
+double DiurnalAberrationOf(double latitudeDeg, double elevationMetres) {
+  double itrs[3];
+  eraGd2gc(ERFA_WGS84, 0, DegreesToRadians(latitudeDeg), elevationMetres, itrs);
+  return kEarthRotationRadPerSecond * std::hypot(itrs[0], itrs[1]) / ERFA_CMPS;
+}
+
 HorizonPlace HorizonPlaceOf(const Matrix3& equatorToHorizon, const Vector3& ofDate) {
-  const Vector3 h = Rotated(equatorToHorizon, ofDate);
-  // Half a turn from the angle west of south; only due north comes out as 360.
-  double azimuth = 180 + RadiansToDegrees(std::atan2(h[1], h[0]));
-  if (azimuth >= 360) azimuth -= 360;
-  return {azimuth, AltitudeOnHorizon(h)};
+  return PlaceOnHorizon(Rotated(equatorToHorizon, ofDate));
+}
+
+Vector3 ShiftedTowardsEast(const Vector3& h, double diurnalAberration) {
+  // p + k (e - (e.p) p) with e the east point, (0, -1, 0) on these axes; its
+  // length differs from 1 by k squared, 1e-12.
+  const double grow = 1 + diurnalAberration * h[1];
+  return {h[0] * grow, h[1] * grow - diurnalAberration, h[2] * grow};
+}
+
+HorizonPlace HorizonPlaceOf(const Matrix3& equatorToHorizon, const Vector3& ofDate,
+                            double diurnalAberration) {
+  return PlaceOnHorizon(ShiftedTowardsEast(Rotated(equatorToHorizon, ofDate), diurnalAberration));
 }
 
 double AltitudeOf(const Matrix3& equatorToHorizon, const Vector3& ofDate) {

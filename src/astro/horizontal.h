@@ -43,9 +43,29 @@ struct HorizonPlace {
 // positive), radians.
 Matrix3 EquatorToHorizon(double localSiderealRad, double latitudeRad);
 
+// The Earth's rate of turning, radians per second of time (IERS).
+inline constexpr double kEarthRotationRadPerSecond = 7.292115e-5;
+
+// The observer's speed from the Earth's turn over the speed of light, the
+// size of the diurnal aberration in radians: 1.55e-6 (0.32") on the equator.
+// Takes the geodetic latitude (WGS84), degrees, and the height above the
+// ellipsoid, metres.
+double DiurnalAberrationOf(double latitudeDeg, double elevationMetres);
+
 // Where a unit vector of the equator of date stands in the sky of that turn;
 // stays exact at the zenith and the horizon.
 HorizonPlace HorizonPlaceOf(const Matrix3& equatorToHorizon, const Vector3& ofDate);
+// A unit vector on the horizon's axes (south, west, zenith) as an observer
+// carried east by the Earth's turn at `diurnalAberration` (above) sees it:
+// shifted towards the east point by that much times the sine of its
+// distance from it, as ERFA's observed places are. The negative amount
+// takes the shift back, to a part in 1e12.
+Vector3 ShiftedTowardsEast(const Vector3& onHorizon, double diurnalAberration);
+
+// HorizonPlaceOf a geocentric direction (a star's apparent place) seen with
+// that shift.
+HorizonPlace HorizonPlaceOf(const Matrix3& equatorToHorizon, const Vector3& ofDate,
+                            double diurnalAberration);
 // Its altitude alone, for loops over many instants that need no azimuth.
 double AltitudeOf(const Matrix3& equatorToHorizon, const Vector3& ofDate);
 

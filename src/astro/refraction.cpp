@@ -7,9 +7,10 @@
 namespace kestrava {
 namespace {
 
-// Where h + 10.3 / (h + 5.11) is least: the formula's largest refraction.
-const double kPeakAltitudeDeg = std::sqrt(10.3) - 5.11;
-constexpr double kNoRefractionBelowDeg = -5;
+// The formula in full down to a little below the true altitude seen on the
+// horizon (-0.574 deg), then fading to nothing.
+constexpr double kFullRefractionDownToDeg = -0.6;
+constexpr double kNoRefractionBelowDeg = -1;
 
 double Saemundsson(double h) {
   const double arcmin = 1.02 / std::tan(DegreesToRadians(h + 10.3 / (h + 5.11))) + 0.0019279;
@@ -20,10 +21,10 @@ double Saemundsson(double h) {
 
 double RefractionDeg(double airlessAltitudeDeg) {
   const double h = std::fmin(airlessAltitudeDeg, 90.0);
-  if (h >= kPeakAltitudeDeg) return Saemundsson(h);
+  if (h >= kFullRefractionDownToDeg) return Saemundsson(h);
   if (h <= kNoRefractionBelowDeg) return 0;
-  return Saemundsson(kPeakAltitudeDeg) * (h - kNoRefractionBelowDeg) /
-         (kPeakAltitudeDeg - kNoRefractionBelowDeg);
+  return Saemundsson(kFullRefractionDownToDeg) * (h - kNoRefractionBelowDeg) /
+         (kFullRefractionDownToDeg - kNoRefractionBelowDeg);
 }
 
 double RefractedAltitudeDeg(double airlessAltitudeDeg) {

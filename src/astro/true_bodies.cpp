@@ -15,7 +15,6 @@ namespace {
 
 constexpr double kSynodicMonthDays = 29.530588853;
 constexpr double kLightDaysPerAu = ERFA_AULT / ERFA_DAYSEC;
-constexpr double kEarthRotationRadPerSecond = 7.292115e-5;
 constexpr double kMetresPerAu = ERFA_DAU;
 constexpr double kDeflectionLimit = 1e-6;
 // Saturn's north pole (IAU WG 2015 at J2000: RA 40.589 deg, Dec 83.537 deg).

@@ -29,6 +29,15 @@ void SetRaHours(double typedHours, CentreValues& centre) {
   centre.CentreRaSeconds = static_cast<std::int16_t>(tenths % 10 * kSecondsPerTenth);
 }
 
+// The right-ascension box in hours as typed, any number of turns.
+std::optional<double> ReadTypedHours(const std::string& text, MessageSink& messages) {
+  if (const auto ra = ReadRightAscensionText(text)) return ra->Total();
+  messages.Report("Right ascension box: \"" + text +
+                  "\" is not a right ascension such as 05h35.3m, 5h35m17s, 5 35 17, 5:35:17 "
+                  "or 5.588 (hours); the centre is kept");
+  return std::nullopt;
+}
+
 }  // namespace
 
 double CentreRaDegrees(const CentreValues& centre) {
@@ -47,23 +56,43 @@ std::string DeclinationBoxText(float dec) {
   return (dec < 0 ? "-" : "+") + digits + "deg";
 }
 
+std::optional<double> ReadRightAscensionBox(const std::string& text, MessageSink& messages) {
+  const std::optional<double> typed = ReadTypedHours(text, messages);
+  if (!typed) return std::nullopt;
+  const double degrees = NormalisedDegrees(HoursToDegrees(*typed));
+  return std::isfinite(degrees) ? degrees : 0;
+}
+
+std::optional<double> ReadDeclinationBox(const std::string& text, MessageSink& messages) {
+  if (const auto dec = ReadDeclinationText(text)) return std::clamp(dec->Total(), -90.0, 90.0);
+  messages.Report("Declination box: \"" + text +
+                  "\" is not a declination such as -5.4, -5 23, -5\u00b023' or -5:23:00 "
+                  "(degrees); the centre is kept");
+  return std::nullopt;
+}
+
+std::string ExactRaBoxText(double ra) {
+  constexpr long kSecondsPerDay = 24L * 3600;
+  const long seconds = std::lround(DegreesToHours(NormalisedDegrees(ra)) * 3600) % kSecondsPerDay;
+  return TwoDigitField(static_cast<int>(seconds / 3600)) + "h" +
+         TwoDigitField(static_cast<int>(seconds / 60 % 60)) + "m" +
+         TwoDigitField(static_cast<int>(seconds % 60)) + "s";
+}
+
+std::string ExactDecBoxText(double dec) {
+  const long seconds = std::lround(std::fabs(dec) * 3600);
+  return std::string(dec < 0 && seconds > 0 ? "-" : "+") +
+         TwoDigitField(static_cast<int>(seconds / 3600)) + "\u00b0" +
+         TwoDigitField(static_cast<int>(seconds / 60 % 60)) + "'" +
+         TwoDigitField(static_cast<int>(seconds % 60)) + "\"";
+}
+
 void ReadCentreBoxes(std::string& text1, std::string& text2, CentreValues& centre,
                      MessageSink& messages) {
-  if (const auto ra = ReadRightAscensionText(text1)) {
-    SetRaHours(ra->Total(), centre);
-  } else {
-    messages.Report("Right ascension box: \"" + text1 +
-                    "\" is not a right ascension such as 05h35.3m, 5h35m17s, 5 35 17, 5:35:17 "
-                    "or 5.588 (hours); the centre is kept");
-  }
-  if (const auto dec = ReadDeclinationText(text2)) {
+  if (const auto hours = ReadTypedHours(text1, messages)) SetRaHours(*hours, centre);
+  if (const auto dec = ReadDeclinationBox(text2, messages)) {
     // The box is read into single precision before it is rounded to 0.1 degree.
-    centre.CentreDec =
-        RoundedDeclination(static_cast<float>(std::clamp(dec->Total(), -90.0, 90.0)));
-  } else {
-    messages.Report("Declination box: \"" + text2 +
-                    "\" is not a declination such as -5.4, -5 23, -5\u00b023' or -5:23:00 "
-                    "(degrees); the centre is kept");
+    centre.CentreDec = RoundedDeclination(static_cast<float>(*dec));
   }
 
   const int tenth = centre.CentreRaSeconds / static_cast<int>(kSecondsPerTenth);

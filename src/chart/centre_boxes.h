@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "common/messages.h"
@@ -27,6 +28,17 @@ double CentreRaDegrees(const CentreValues& centre);
 // reads is refused with a message naming it and keeps the centre as it was.
 void ReadCentreBoxes(std::string& text1, std::string& text2, CentreValues& centre,
                      MessageSink& messages);
+
+// One box read as the true chart reads it, unrounded: the right ascension
+// in degrees brought into [0, 360), the declination in degrees held at the
+// poles. A box that no form reads is refused with a message naming it.
+std::optional<double> ReadRightAscensionBox(const std::string& text, MessageSink& messages);
+std::optional<double> ReadDeclinationBox(const std::string& text, MessageSink& messages);
+
+// The boxes of the true chart, rounded for the eye only: "18h36m56s" and
+// "+38°47'01\"" (both read back by the boxes' forms).
+std::string ExactRaBoxText(double ra);
+std::string ExactDecBoxText(double dec);
 
 // A declination rounded to 0.1 degree, as the boxes keep it.
 float RoundedDeclination(double dec);

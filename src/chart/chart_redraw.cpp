@@ -31,9 +31,9 @@ constexpr double kFrameLabelOffset = 40;
 constexpr double kStepSpreadDeg = 0.05;
 
 // " 50.9 x 40deg": the field's width, cut to 0.1 degree, and its height.
-std::string FieldSizeText(double fieldHeight) {
-  const double width = std::floor(fieldHeight * 700 / 55) / 10;
-  return GeneralNumberText(width) + " x" + GeneralNumberText(fieldHeight) + "deg";
+std::string FieldSizeText(double widthInTenths, double fieldHeight) {
+  return GeneralNumberText(std::floor(widthInTenths) / 10) + " x" + GeneralNumberText(fieldHeight) +
+         "deg";
 }
 
 // A ring of places of the drawn frame, projected and drawn.
@@ -52,14 +52,18 @@ void ChartView::RedrawChart(const SkySnapshot& sky, Surface& surface) {
   BusyScope busy(busy_);
   Sky = sky;
   Optics = FrameOpticsOf(state_.Optics);
-  FieldSizeLabel = FieldSizeText(FieldHeight);
+  // The classic width is 70/55 of the height, in the published arithmetic.
+  FieldSizeLabel = FieldSizeText(
+      Projection == ChartProjection::True ? FieldWidthDeg() * 10 : FieldHeight * 700 / 55,
+      FieldHeight);
   // The true chart's readout names a turned frame's position angle.
   if (Projection == ChartProjection::True && ShowCameraFrame && Optics.PositionAngleDeg != 0) {
     FieldSizeLabel += " PA" + GeneralNumberText(Optics.PositionAngleDeg);
   }
-  ReadCentreBoxes(CentreRaBox, CentreDecBox, Centre, messages_);
-  Frame = MakeChartFrame(CentreRaDegrees(Centre), Centre.CentreDec, FieldHeight);
-  TrueChart = MakeGnomonicChart({CentreRaDegrees(Centre), Centre.CentreDec}, FieldHeight);
+  TakeCentre(sky.Catalogue);
+  const DrawnPlace centre = Given.DrawnIn(sky.Catalogue);
+  Frame = MakeChartFrame(centre.Ra, centre.Dec, FieldHeight);
+  TrueChart = MakeGnomonicChart({centre.Ra, centre.Dec}, FieldHeight);
   if (Projection == ChartProjection::Classic) RefreshZoneIndex();
   KeepPlotted(DrawChart(surface));
 }

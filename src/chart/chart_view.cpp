@@ -35,6 +35,10 @@ ChartView::ChartView(ObservingState& state, MessageSink& messages, BusyPointer& 
       workingDirectory_(std::move(workingDirectory)) {}
 
 void ChartView::Open(DrawnPlace centre, const SkySnapshot& sky, Surface& surface) {
+  OpenOn(GivenCentre::AtDrawn(centre, CentreOfDate, sky.Catalogue), sky, surface);
+}
+
+void ChartView::OpenOn(const GivenCentre& centre, const SkySnapshot& sky, Surface& surface) {
   reported_.clear();
   FieldHeight = kOpeningChartField;
   ShowPlanets = state_.Display.ShowPlanets;
@@ -43,11 +47,18 @@ void ChartView::Open(DrawnPlace centre, const SkySnapshot& sky, Surface& surface
   ShowCameraFrame = false;
   Colour = state_.Display.Colour;
   StarPositionLabel.clear();
+  StarOfDateLabel.clear();
   StarMagnitudeLabel.clear();
   PlottedStars.clear();
-  CentreRaBox = OpeningRaBoxText(centre.Ra);
-  Centre.CentreDec = RoundedDeclination(centre.Dec);
-  CentreDecBox = DeclinationBoxText(Centre.CentreDec);
+  CentreOfDate = centre.OfDate;
+  Given = centre;
+  if (Projection == ChartProjection::Classic) {
+    CentreRaBox = OpeningRaBoxText(centre.Ra);
+    Centre.CentreDec = RoundedDeclination(centre.Dec);
+    CentreDecBox = DeclinationBoxText(Centre.CentreDec);
+  } else {
+    ShowGiven();
+  }
   // The true chart reads the sky indexes instead; a change to classic builds
   // the zone index at its first redraw.
   if (Projection == ChartProjection::Classic) LoadZoneIndex();
@@ -107,17 +118,13 @@ void ChartView::Press(int button, int modifiers, double x, double y, const SkySn
   if (modifiers != 0 || button == kRightButton) {
     if (const std::optional<StarReadout> readout = IdentifyStar(PlottedStars, x, y, PlottedFrame)) {
       StarPositionLabel = readout->StarPositionLabel;
+      StarOfDateLabel = readout->StarOfDateLabel;
       StarMagnitudeLabel = readout->StarMagnitudeLabel;
     }
     return;
   }
   BusyScope busy(busy_);
-  if (Projection == ChartProjection::True) {
-    const SkyPosition place = ChartToSky(TrueChart, {x, y});
-    RecentreAt(place.Ra, place.Dec, Centre, CentreRaBox, CentreDecBox);
-  } else {
-    RecentreOn(x, y, Frame.ChartScale, Centre, CentreRaBox, CentreDecBox);
-  }
+  RecentreOnPoint(x, y);
   RedrawChart(sky, surface);
 }
 
@@ -125,15 +132,71 @@ void ChartView::MountMoved(bool follow, const SkySnapshot& sky, Surface& surface
   if (follow && state_.Mount) {
     const DrawnPlace drawn = sky.Catalogue.Drawn(state_.Mount->Place);
     if (Projection == ChartProjection::True) {
-      RecentreAt(drawn.Ra, drawn.Dec, Centre, CentreRaBox, CentreDecBox);
+      RecentreOnDrawn(drawn);
     } else {
-      RecentreOn(ChartX(Frame, drawn.Ra), ChartY(Frame, drawn.Dec), Frame.ChartScale, Centre,
-                 CentreRaBox, CentreDecBox);
+      RecentreOnPoint(ChartX(Frame, drawn.Ra), ChartY(Frame, drawn.Dec));
     }
     RedrawChart(sky, surface);
     return;
   }
   KeepPlotted(DrawChart(surface));
+}
+
+void ChartView::RecentreOnPoint(double x, double y) {
+  if (Projection == ChartProjection::True) {
+    const SkyPosition place = ChartToSky(TrueChart, {x, y});
+    RecentreOnDrawn({place.Ra, place.Dec});
+  } else if (Given.OfDate || !Sky.Catalogue.OfDate()) {
+    // The boxes name the frame drawn: the classic steps on their own values.
+    RecentreOn(x, y, Frame.ChartScale, Centre, CentreRaBox, CentreDecBox);
+  } else {
+    const DrawnPlace centre = Given.DrawnIn(Sky.Catalogue);
+    RecentreOnDrawn({centre.Ra + (kChartCentreX - x) / Frame.ChartScale,
+                     std::clamp(centre.Dec + (kChartCentreY - y) / Frame.ChartScale, -90.0, 90.0)});
+  }
+}
+
+void ChartView::RecentreOnDrawn(DrawnPlace drawn) {
+  Given = GivenCentre::AtDrawn(drawn, Given.OfDate, Sky.Catalogue);
+  ShowGiven();
+}
+
+void ChartView::ShowGiven() {
+  if (Projection == ChartProjection::Classic) {
+    RecentreAt(Given.Ra, Given.Dec, Centre, CentreRaBox, CentreDecBox);
+    return;
+  }
+  CentreRaBox = shownRaBox_ = ExactRaBoxText(Given.Ra);
+  CentreDecBox = shownDecBox_ = ExactDecBoxText(Given.Dec);
+}
+
+void ChartView::ReadBoxes() {
+  if (Projection == ChartProjection::Classic) {
+    ReadCentreBoxes(CentreRaBox, CentreDecBox, Centre, messages_);
+    Given = {CentreRaDegrees(Centre), Centre.CentreDec, Given.OfDate};
+    return;
+  }
+  if (CentreRaBox != shownRaBox_) {
+    if (const auto ra = ReadRightAscensionBox(CentreRaBox, messages_)) Given.Ra = *ra;
+  }
+  if (CentreDecBox != shownDecBox_) {
+    if (const auto dec = ReadDeclinationBox(CentreDecBox, messages_)) Given.Dec = *dec;
+  }
+  ShowGiven();
+}
+
+void ChartView::TakeCentre(const CatalogueFrame& frame) {
+  ReadBoxes();
+  if (Given.OfDate == CentreOfDate) return;
+  // The same place named in the other frame.
+  Given = GivenCentre::AtDrawn(Given.DrawnIn(frame), CentreOfDate, frame);
+  ShowGiven();
+  ReadBoxes();
+}
+
+double ChartView::FieldWidthDeg() const {
+  if (Projection == ChartProjection::True) return TrueChartWidthDeg(FieldHeight);
+  return FieldHeight * kChartWidth / kChartHeight;
 }
 
 ChartView::Plotted ChartView::StartPlotted() const {

@@ -18,6 +18,7 @@
 #include "chart/chart_pointing.h"
 #include "chart/chart_projection.h"
 #include "chart/frame_optics.h"
+#include "chart/given_centre.h"
 #include "chart/gnomonic_chart.h"
 #include "chart/true_chart_stars.h"
 #include "common/busy_pointer.h"
@@ -55,10 +56,11 @@ class ChartView {
 
   // What the window shows: the centre boxes, the field size, the readout, the
   // switches.
-  std::string CentreRaBox;         // centre right ascension, "05h07.3m"
-  std::string CentreDecBox;        // centre declination, "+05.3deg"
+  std::string CentreRaBox;         // centre right ascension, "05h07m18s" ("05h07.3m" classic)
+  std::string CentreDecBox;        // centre declination, "+05°18'00\"" ("+05.3deg" classic)
   std::string FieldSizeLabel;      // field size, " 50.9 x 40deg"
   std::string StarPositionLabel;   // identified star's position
+  std::string StarOfDateLabel;     // and its place of date under the true sky
   std::string StarMagnitudeLabel;  // identified star's magnitude and class
   bool ShowPlanets = false;
   bool ShowNebulae = false;
@@ -72,6 +74,13 @@ class ChartView {
   SkySnapshot Sky;
 
   double FieldHeight = kOpeningChartField;  // degrees, 1.7..50
+  // The boxes name places of date ("of date") rather than J2000; under the
+  // classic sky the two are one.
+  bool CentreOfDate = false;
+  // The centre as given, in the boxes' frame: unrounded under the true
+  // projection, as the boxes keep it under the classic one.
+  GivenCentre Given;
+  // The classic projection's box values.
   CentreValues Centre;
   // The frame of the last redraw.
   ChartFrame Frame;
@@ -102,11 +111,21 @@ class ChartView {
   // keeps its own.
   void ShareStarIndexCache(StarIndexCache& cache) { starIndexes_ = &cache; }
 
-  // The window opens on `centre` (in the frame of the sky it is given): field
-  // 40 degrees, switches from the state, the centre in whole minutes and
-  // tenths of a degree, the zone index of both star files, then the first
-  // redraw.
+  // The window opens on `centre` (in the frame of the sky it is given), named
+  // in the boxes' frame: field 40 degrees, switches from the state, the
+  // centre as it is under the true projection, in whole minutes and tenths of
+  // a degree under the classic one, the zone index of both star files, then
+  // the first redraw.
   void Open(DrawnPlace centre, const SkySnapshot& sky, Surface& surface);
+  // The same on a centre given in a frame, which the boxes then name.
+  void OpenOn(const GivenCentre& centre, const SkySnapshot& sky, Surface& surface);
+
+  // The chart's width and height on the sky, degrees, through the centre.
+  double FieldWidthDeg() const;
+
+  // "of date" switched: the boxes name the same centre in the other frame
+  // at the redraw.
+  void ClickOfDate(const SkySnapshot& sky, Surface& surface) { RedrawChart(sky, surface); }
 
   // Paints the whole chart of `sky` from the boxes, the field, the switches
   // and the state's optics and mark file.
@@ -191,6 +210,19 @@ class ChartView {
   // The deep-sky catalogue of the folder, read at the first true chart with
   // nebulae shown.
   const DeepSkyIndex& DeepSky() const;
+  // Reads the boxes into Given: the classic projection through its box
+  // values, the true one unrounded, reading a box only when it no longer
+  // shows what the chart wrote there.
+  void ReadBoxes();
+  // Reads the boxes, then names the centre in the frame CentreOfDate asks
+  // for (of the sky about to be drawn).
+  void TakeCentre(const CatalogueFrame& frame);
+  // Moves the centre to a drawn place, or to a point, of the last redraw
+  // and writes the boxes for the next redraw to read.
+  void RecentreOnDrawn(DrawnPlace drawn);
+  void RecentreOnPoint(double x, double y);
+  // Writes Given into the boxes in the projection's form.
+  void ShowGiven();
   void LoadZoneIndex();
   // Rebuilds the zone index when a star file has changed since it was built.
   void RefreshZoneIndex();
@@ -201,6 +233,9 @@ class ChartView {
 
   ObservingState& state_;
   MessageSink& messages_;
+  // The box texts the chart last wrote under the true projection.
+  std::string shownRaBox_;
+  std::string shownDecBox_;
   BusyPointer& busy_;
   std::filesystem::path workingDirectory_;
   // Files already reported; a report is no drawing state.

@@ -7,8 +7,22 @@
 
 namespace kestrava {
 
+namespace {
+
+// Half the chart's height on the tangent plane, in units of the sphere's radius.
+double HalfPlaneHeight(double fieldHeight) {
+  return std::tan(DegreesToRadians(fieldHeight / 2));
+}
+
+}  // namespace
+
 GnomonicChart MakeGnomonicChart(const SkyPosition& centre, double fieldHeight) {
-  return {TangentPlane(centre), kChartHeight / fieldHeight};
+  const double unitsPerRadian = kChartCentreY / HalfPlaneHeight(fieldHeight);
+  return {TangentPlane(centre), unitsPerRadian / kDegreesPerRadian};
+}
+
+double TrueChartWidthDeg(double fieldHeight) {
+  return 2 * RadiansToDegrees(std::atan(HalfPlaneHeight(fieldHeight) * kChartWidth / kChartHeight));
 }
 
 std::optional<ViewPoint> SkyToChart(const GnomonicChart& chart, const SkyPosition& place) {

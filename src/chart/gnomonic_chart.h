@@ -18,9 +18,14 @@ struct GnomonicChart {
   double Scale = 0;  // drawing units per degree at the centre
 };
 
-// The chart about a centre for a field `fieldHeight` degrees high at the
-// centre, on the 7000 by 5500 surface.
+// The chart about a centre on the 7000 by 5500 surface whose top and bottom
+// edges, through the centre, lie `fieldHeight` degrees apart on the sky: the
+// plane's height is 2 tan(fieldHeight / 2).
 GnomonicChart MakeGnomonicChart(const SkyPosition& centre, double fieldHeight);
+
+// The angle on the sky between the left and right edges, through the centre,
+// of a true chart `fieldHeight` degrees high, degrees.
+double TrueChartWidthDeg(double fieldHeight);
 
 // Where a place is drawn; nothing for a place 90 degrees or more from the
 // centre (it has no point on the plane).

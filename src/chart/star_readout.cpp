@@ -23,12 +23,12 @@ void SplitSexagesimal(double value, long& units, long& sixtieths) {
   }
 }
 
-std::string PositionText(DrawnPlace place) {
+std::string PositionText(double ra, double dec) {
   long hours, minutes, degrees, arcMinutes;
-  SplitSexagesimal(place.Ra / 360 * 24, hours, minutes);
+  SplitSexagesimal(ra / 360 * 24, hours, minutes);
   hours %= 24;
-  SplitSexagesimal(std::fabs(place.Dec), degrees, arcMinutes);
-  return std::to_string(hours) + "h" + std::to_string(minutes) + "m " + (place.Dec < 0 ? "-" : "") +
+  SplitSexagesimal(std::fabs(dec), degrees, arcMinutes);
+  return std::to_string(hours) + "h" + std::to_string(minutes) + "m " + (dec < 0 ? "-" : "") +
          std::to_string(degrees) + "d" + std::to_string(arcMinutes) + "'";
 }
 
@@ -81,9 +81,15 @@ std::optional<StarReadout> IdentifyStar(const std::vector<PlottedStar>& plotted,
                                         const CatalogueFrame& frame) {
   const PlottedStar* nearest = StarUnder(plotted, x, y);
   if (nearest == nullptr) return std::nullopt;
-  return StarReadout{
-      PositionText(frame.Drawn({nearest->Ra, nearest->Dec})) + (frame.OfDate() ? " of date" : ""),
-      MagnitudeAndClassText(*nearest)};
+  const J2000Place catalogue{nearest->Ra, nearest->Dec};
+  StarReadout readout{PositionText(catalogue.Ra, catalogue.Dec), "",
+                      MagnitudeAndClassText(*nearest)};
+  if (frame.OfDate()) {
+    const DrawnPlace ofDate = frame.Drawn(catalogue);
+    readout.StarPositionLabel += " J2000";
+    readout.StarOfDateLabel = PositionText(ofDate.Ra, ofDate.Dec) + " of date";
+  }
+  return readout;
 }
 
 }  // namespace kestrava

@@ -37,12 +37,12 @@ constexpr auto kChartOptions =
     JoinedOptions(kObservationOptions, kMethodOption, kPictureOptions,
                   OptionsOf(OptionKind::Value, "ra", "dec", "field", "projection", "camera",
                             "focal", "rotation", "optics", "layers"),
-                  OptionsOf(OptionKind::Flag, "ccd", "bw"), kHelpOption);
+                  OptionsOf(OptionKind::Flag, "ccd", "bw", "of-date"), kHelpOption);
 
 constexpr std::string_view kChartUsage =
-    R"(usage: kestrava-cli render chart -o FILE.png --ra HHhMM.Mm --dec DEG [--field DEG]
-                                 [--projection true|classic] [--ccd] [--optics NAME]
-                                 [--camera WxH] [--focal MM] [--rotation DEG]
+    R"(usage: kestrava-cli render chart -o FILE.png --ra HHhMM.Mm --dec DEG [--of-date]
+                                 [--field DEG] [--projection true|classic] [--ccd]
+                                 [--optics NAME] [--camera WxH] [--focal MM] [--rotation DEG]
                                  [--bw] [--layers LIST] [--date YYYY-MM-DD]
                                  [--time HH:MM:SS] [--longitude DEG] [--latitude DEG]
                                  [--scale N] [--dir DIR] [--method classic|true]
@@ -51,11 +51,14 @@ The chart window's map of the sky as a PNG picture: north at the top, east on
 the left, the same scale on both axes.
 
   -o, --output FILE  the picture to write
-  --ra HHhMM.Mm      right ascension of the centre, e.g. 05h35.3m, 5h35m17s,
-                     5:35:17 or 5.588
-  --dec DEG          declination of the centre, -90..90, e.g. -5.4, -5:23:00
-  --field DEG        height of the chart, 1.7..50 (default: 40); fainter stars
-                     are drawn below 10
+  --ra HHhMM.Mm      J2000 right ascension of the centre, e.g. 05h35.3m,
+                     5h35m17s, 5:35:17 or 5.588 (the classic projection keeps it
+                     to a tenth of a minute)
+  --dec DEG          J2000 declination of the centre, -90..90, e.g. -5.4,
+                     -5:23:00 (the classic projection: to 0.1)
+  --of-date          --ra and --dec are the apparent place of date (true method)
+  --field DEG        height of the chart on the sky, 1.7..50 (default: 40);
+                     fainter stars are drawn below 10
   --projection P     true (default): the sky on the plane touching it at the
                      centre, as a camera records it; classic: right ascension
                      against declination
@@ -81,9 +84,11 @@ constexpr CommandSyntax kChartSyntax{kChartCommand, kChartOptions, kChartUsage, 
 
 struct ChartRequest {
   RenderScene Scene;
-  std::string RaBox;  // the right-ascension box in normal form
-  double Ra = 0;      // degrees
-  double Dec = 0;     // degrees
+  std::string RaBox;    // the classic right-ascension box in normal form
+  double RaBoxDeg = 0;  // degrees, to a tenth of a minute as that box keeps it
+  double Ra = 0;        // degrees, as typed
+  double Dec = 0;       // degrees
+  bool OfDate = false;  // --ra and --dec name the place of date, else J2000
   double Field = kOpeningChartField;
   bool Ccd = false;
   ChartProjection Projection = ChartProjection::True;
@@ -123,7 +128,8 @@ bool ReadRightAscension(const std::string& text, ChartRequest& request, std::str
   request.RaBox = TwoDigitField(static_cast<int>(tenths / 600)) + "h" +
                   TwoDigitField(static_cast<int>(tenths % 600 / 10)) + "." +
                   std::to_string(tenths % 10) + "m";
-  request.Ra = HoursToDegrees(tenths / 10.0 / 60);
+  request.RaBoxDeg = HoursToDegrees(tenths / 10.0 / 60);
+  request.Ra = NormalisedDegrees(HoursToDegrees(ra->Total()));
   return true;
 }
 
@@ -219,6 +225,7 @@ bool ReadChartRequest(const ParsedOptions& options, const CommandContext& contex
   if (!ReadFrameOptions(options, request, error)) return false;
   request.Ccd = options.Has("ccd");
   request.BlackAndWhite = options.Has("bw");
+  request.OfDate = options.Has("of-date");
   return true;
 }
 
@@ -256,8 +263,13 @@ int RenderChart(ChartRequest& request, const CommandContext& context, MessageSin
   QImageSurface surface = SceneSurface(kChartPicture, scene);
   ChartView chart(state, messages, busy, scene.Dir);
   chart.Projection = request.Projection;
-  chart.Open(DrawnPlace{request.Ra, request.Dec}, sky, surface);
-  chart.CentreRaBox = request.RaBox;
+  if (request.Projection == ChartProjection::True) {
+    chart.OpenOn({request.Ra, request.Dec, request.OfDate}, sky, surface);
+  } else {
+    // The classic boxes keep a tenth of a minute, which the opening would cut to whole minutes.
+    chart.OpenOn({request.RaBoxDeg, request.Dec, request.OfDate}, sky, surface);
+    chart.CentreRaBox = request.RaBox;
+  }
   chart.FieldHeight = request.Field;
   chart.ShowCameraFrame = request.Ccd;
 

@@ -25,10 +25,10 @@ namespace {
 
 constexpr const char* kCommand = "telescope";
 
-constexpr auto kOptions =
-    JoinedOptions(OptionsOf(OptionKind::Value, "host", "port", "device", "camera", "ra", "dec",
-                            "longitude", "latitude", "focal-length", "timeout", "dir"),
-                  OptionsOf(OptionKind::Flag, "allow-below-horizon", "json"), kHelpOption);
+constexpr auto kOptions = JoinedOptions(
+    OptionsOf(OptionKind::Value, "host", "port", "device", "camera", "ra", "dec", "longitude",
+              "latitude", "focal-length", "timeout", "dir"),
+    OptionsOf(OptionKind::Flag, "allow-below-horizon", "of-date", "json"), kHelpOption);
 
 constexpr std::string_view kUsage =
     R"(usage: kestrava-cli telescope status|goto|sync|abort|park|unpark [NAME] [OPTIONS]
@@ -47,6 +47,7 @@ Drives the mount of an INDI server and prints where it points when it has done.
   --camera NAME      the camera (default: the first camera of the server)
   --ra HOURS         J2000 right ascension, 0..24, for goto and sync
   --dec DEG          J2000 declination, -90..90, for goto and sync
+  --of-date          --ra and --dec are the apparent place of date instead
   --longitude DEG    the place sent to the mount, east positive, -180..360
   --latitude DEG     north positive, -90..90 (default for both: from KESTRAV.INI)
   --focal-length MM  for the camera's frame when neither camera nor mount gives one
@@ -208,6 +209,11 @@ std::optional<Request> ReadRequest(std::span<const std::string> args, const Comm
   request.Timeout = std::chrono::milliseconds(static_cast<long long>(timeoutSeconds * 1000));
   const std::filesystem::path dir = context.FolderOf(options.Value("dir"));
   const bool placeGiven = options.Has("ra") || options.Has("dec");
+  const bool ofDate = options.Has("of-date");
+  if (ofDate && !placeGiven) {
+    ReportUsageError(context, kCommand, "--of-date goes with --ra and --dec");
+    return std::nullopt;
+  }
   if (!name.empty() && (!action->TakesTarget || placeGiven)) {
     ReportUsageError(context, kCommand,
                      std::string(action->Word) + " takes no name" +
@@ -253,6 +259,8 @@ std::optional<Request> ReadRequest(std::span<const std::string> args, const Comm
   status = 1;
   if (!ephemeris) return std::nullopt;
   request.Link.Frames = TrueFrameConversion(*ephemeris);
+  // The mount is told J2000: a place of date is taken back by the same frames.
+  if (ofDate) request.Target = request.Link.Frames.OfDateToJ2000({ra, dec}, context.Now);
   status = 0;
   return request;
 }

@@ -75,6 +75,10 @@ struct SkySnapshot {
   // observer's horizon, rows south, west and zenith: catalogue stars go
   // straight from their vector to azimuth and altitude.
   std::array<std::array<double, 3>, 3> EquatorToHorizon{};
+  // The observer's speed from the Earth's turn over c (astro/horizontal.h),
+  // by which the true method shifts catalogue places towards the east point;
+  // 0 for the classic method.
+  double DiurnalAberration = 0;
 };
 
 }  // namespace kestrava

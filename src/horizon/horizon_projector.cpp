@@ -66,8 +66,10 @@ std::optional<DrawnPlace> HorizonProjector::Inverse(ViewPoint point) const {
                           view_.ViewRotation) /
                          perRadian;
   const double h = altitude / perRadian;
-  const Vector3 onHorizon{std::cos(h) * std::cos(azimuth), std::cos(h) * std::sin(azimuth),
-                          std::sin(h)};
+  // Seen there, so without the east shift of the Earth's turn (0 for the classic sky).
+  const Vector3 onHorizon = ShiftedTowardsEast(
+      {std::cos(h) * std::cos(azimuth), std::cos(h) * std::sin(azimuth), std::sin(h)},
+      -sky_.DiurnalAberration);
   double ra = 0, dec = 0;
   AnglesOf(RotatedBack(turn_, onHorizon), ra, dec);
   return DrawnPlace{NormalisedDegrees(ra * perRadian), dec * perRadian};

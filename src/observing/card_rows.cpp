@@ -65,8 +65,11 @@ std::vector<CardRow> CardRows(const ObjectCard& card, const ObjectNow& now) {
   if (card.Magnitude) add("Magnitude", FixedText(*card.Magnitude, 2));
   if (now.BodyMagnitude) add("Magnitude", FixedText(*now.BodyMagnitude, 1));
   add("Size", SizeText(card));
-  if (card.RaJ2000Deg && card.DecJ2000Deg)
+  if (card.RaJ2000Deg && card.DecJ2000Deg) {
     add("RA, Dec J2000", HoursText(*card.RaJ2000Deg) + "  " + DegreesText(*card.DecJ2000Deg));
+  } else if (now.BodyJ2000) {
+    add("RA, Dec J2000", HoursText(now.BodyJ2000->Ra) + "  " + DegreesText(now.BodyJ2000->Dec));
+  }
   add("RA, Dec of date", HoursText(now.RaOfDateDeg) + "  " + DegreesText(now.DecOfDateDeg));
   add("Azimuth", FixedText(now.AzimuthDeg, 1) + "°");
   add("Altitude", FixedText(now.AltitudeDeg, 1) + "°");

@@ -16,7 +16,8 @@ struct CardRow {
 
 // The card's lines in their order, times on the clock of the moment looked
 // at, dated when on another day: designations, type, constellation,
-// magnitude, size, the J2000 place and that of date, azimuth and altitude,
+// magnitude, size, the J2000
+// place (a body's from its place of date) and that of date, azimuth and altitude,
 // whether it is below the horizon, the rise, transit and set of the passage
 // in progress or the next (or "never rises", "circumpolar"), the Sun's
 // twilights of the night, the Moon's phase, a planet's distance and

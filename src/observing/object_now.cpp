@@ -45,6 +45,7 @@ ObjectNow ComputeObjectNow(const SkyCatalogue& sky, ObjectRef object, const Look
       now.MoonIlluminated = body->True->Illuminated;
       now.MoonAgeDays = body->AgeDays;
     }
+    now.BodyJ2000 = at.Catalogue.CatalogueOf(seen.At->Drawn);
     if (body->Kind != BodyKind::Sun) {
       now.DistanceAu = body->True->DistanceAu;
       now.BodyMagnitude = seen.Magnitude;

@@ -32,6 +32,10 @@ struct ObjectNow {
   LookMoment Moment;       // when it is looked at
   double RaOfDateDeg = 0;  // apparent, true equator and equinox of date
   double DecOfDateDeg = 0;
+  // A body's place of date taken back to J2000 (its astrometric place from
+  // the observer), the frame catalogues and mounts take; none for the rest,
+  // whose catalogue place the card has.
+  std::optional<J2000Place> BodyJ2000;
   double AzimuthDeg = 0;   // from north through east
   double AltitudeDeg = 0;  // refracted
   HorizonPassage Passage;  // the one in progress, else the next

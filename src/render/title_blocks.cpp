@@ -47,22 +47,26 @@ TitleBlock SkyTitleBlock(const SkySnapshot& sky, const ClockZone& clock) {
 }
 
 TitleBlock ChartTitleBlock(const ChartView& chart, const ClockZone& clock) {
-  const double width = chart.FieldHeight * kChartWidth / kChartHeight;
+  const double width = chart.FieldWidthDeg();
   TitleBlock block;
   // The window's title without the program's name.
-  std::string title = ChartWindowTitle(CentreRaDegrees(chart.Centre), chart.Centre.CentreDec, width,
-                                       chart.FieldHeight);
+  std::string title = ChartWindowTitle(chart.Given.Ra, chart.Given.Dec, width, chart.FieldHeight);
   const std::string prefix = "Kestrava \u2013 ";
   if (title.rfind(prefix, 0) == 0) title.erase(0, prefix.size());
   block.title = title;
   block.lines.push_back("Field " + FixedText(width, 1) + " \u00d7 " +
                         FixedText(chart.FieldHeight, 1) + "\u00b0");
+  block.lines.push_back(std::string("Centre ") + (chart.Given.OfDate ? "of date " : "J2000 ") +
+                        ExactRaBoxText(chart.Given.Ra) + " " + ExactDecBoxText(chart.Given.Dec));
   for (std::string& line : WhenAndWhere(chart.Sky, clock)) block.lines.push_back(line);
   if (chart.ShowCameraFrame) AddFrameLines(chart, block.lines);
   block.northEastArrows = true;
   // A bar of one degree, or of a tenth of the field on a wide chart.
   block.scaleDegrees = chart.FieldHeight > 20 ? 10 : chart.FieldHeight > 4 ? 1 : 0.5;
-  block.scaleMapUnits = block.scaleDegrees / chart.FieldHeight * kChartHeight;
+  // The true chart's scale is the one at its centre.
+  block.scaleMapUnits = chart.Projection == ChartProjection::True
+                            ? block.scaleDegrees * chart.TrueChart.Scale
+                            : block.scaleDegrees / chart.FieldHeight * kChartHeight;
   for (double magnitude : {0.0, 2.0, 4.0, 6.0, 8.0, 10.0}) {
     if (magnitude > 6 && chart.FieldHeight >= kFaintField) break;
     block.legend.push_back({magnitude, StarDotWidth(chart.FieldHeight, magnitude)});

@@ -142,7 +142,7 @@ SkyObjectPlace PlaceAt(const SkySnapshot& sky, J2000Place place) {
   Vector3 v = DirectionOf(place);
   sky.Catalogue.Step(v);
   const ApparentPlace ofDate = PlaceOf<ApparentPlace>(v);
-  const HorizonPlace up = HorizonPlaceOf(sky.EquatorToHorizon, v);
+  const HorizonPlace up = HorizonPlaceOf(sky.EquatorToHorizon, v, sky.DiurnalAberration);
   return {{RadiansToDegrees(ofDate.RaRad), RadiansToDegrees(ofDate.DecRad)},
           up.AzimuthDeg,
           RefractedAltitudeDeg(up.AltitudeDeg)};

@@ -1,6 +1,7 @@
 #include "ui/chart_window.h"
 
 #include <QCheckBox>
+#include <QFont>
 #include <QRadioButton>
 #include <QScreen>
 #include <array>
@@ -61,26 +62,38 @@ void ChartWindow::BuildControls() {
   text1_ = PlaceBox(this, "Text1", "Text1", TwipRect(7920, 480, 1215, 405));
   PlaceLabel(this, "Label2", "RD =", TwipRect(7200, 1080, 1335, 255));
   text2_ = PlaceBox(this, "Text2", "Text2", TwipRect(7920, 960, 1215, 405));
-  command2_ = PlaceButton(this, "Command2", "Display", TwipRect(7440, 1440, 1455, 375));
+  command2_ = PlaceButton(this, "Command2", "Display", TwipRect(8160, 1440, 975, 375));
   option1_ = PlaceSwitch<QRadioButton>(this, "Option1", "Color", TwipRect(7680, 1920, 855, 270));
   option2_ = PlaceSwitch<QRadioButton>(this, "Option2", "B/W", TwipRect(7680, 2280, 855, 270));
   option2_->setChecked(true);
   check5_ = PlaceSwitch<QCheckBox>(this, "Check5", "true", TwipRect(8535, 2100, 735, 270));
   check5_->setChecked(view_.Projection == ChartProjection::True);
   check5_->setToolTip(QStringLiteral("The sky as a camera records it; off: the classic grid"));
+  check6_ = PlaceSwitch<QCheckBox>(this, "Check6", "of date", TwipRect(7200, 1470, 960, 270));
+  check6_->setToolTip(
+      QStringLiteral("The boxes give the apparent place of date; off: J2000, as catalogues do"));
   check1_ = PlaceSwitch<QCheckBox>(this, "Check1", "Planet", TwipRect(7560, 2640, 1335, 270));
   check2_ = PlaceSwitch<QCheckBox>(this, "Check2", "Nebula", TwipRect(7560, 3000, 1335, 270));
   check3_ = PlaceSwitch<QCheckBox>(this, "Check3", "Mark file", TwipRect(7560, 3360, 1335, 270));
   check4_ = PlaceSwitch<QCheckBox>(this, "Check4", "ccd frame", TwipRect(7560, 3720, 1335, 270));
   command4_ = PlaceButton(this, "Command4", "+", TwipRect(7560, 4200, 495, 270));
   command3_ = PlaceButton(this, "Command3", "-", TwipRect(8280, 4200, 495, 270));
-  label4_ = PlaceLabel(this, "Label4", "", TwipRect(7320, 4800, 1695, 255));
-  label5_ = PlaceLabel(this, "Label5", "", TwipRect(7320, 5160, 1695, 255));
+  // The readout: the star's place, its place of date under the true sky, its
+  // magnitude and class.
+  label4_ = PlaceLabel(this, "Label4", "", TwipRect(7200, 4740, 2085, 255));
+  label6_ = PlaceLabel(this, "Label6", "", TwipRect(7200, 4995, 2085, 255));
+  label5_ = PlaceLabel(this, "Label5", "", TwipRect(7200, 5250, 2085, 255));
+  // A little smaller, so that the longest place, "18h38m -38d48' of date",
+  // fits the column.
+  QFont placeFont = label4_->font();
+  placeFont.setPointSizeF(placeFont.pointSizeF() * 0.9);
+  label4_->setFont(placeFont);
+  label6_->setFont(placeFont);
 }
 
 void ChartWindow::SetTabOrder() {
-  QWidget* const order[] = {picture1_, text1_,   text2_,  command2_, check1_,   check2_, check3_,
-                            option1_,  option2_, check5_, command3_, command4_, check4_};
+  QWidget* const order[] = {picture1_, text1_,   text2_,   check6_, command2_, check1_,   check2_,
+                            check3_,   option1_, option2_, check5_, command3_, command4_, check4_};
   for (size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
@@ -106,6 +119,7 @@ void ChartWindow::Connect() {
   connect(option1_, &QRadioButton::clicked, this, noRedraw(&ChartView::ClickColour));
   connect(option2_, &QRadioButton::clicked, this, noRedraw(&ChartView::ClickBlackAndWhite));
   connect(check5_, &QCheckBox::clicked, this, [this] { Run(&ChartView::Display); });
+  connect(check6_, &QCheckBox::clicked, this, [this] { Run(&ChartView::ClickOfDate); });
   // A grown window draws the same chart again at its new size.
   connect(picture1_, &SurfaceWidget::Resized, this, [this] {
     if (!isVisible()) return;
@@ -162,7 +176,7 @@ void ChartWindow::Run(const Handler& handler) {
 
 struct ChartWindow::Fields {
   std::array<std::pair<QLineEdit*, std::string ChartView::*>, 2> Boxes;
-  std::array<std::pair<QLabel*, std::string ChartView::*>, 3> Labels;
+  std::array<std::pair<QLabel*, std::string ChartView::*>, 4> Labels;
   std::array<std::pair<QCheckBox*, bool ChartView::*>, 4> Switches;
 };
 
@@ -170,6 +184,7 @@ ChartWindow::Fields ChartWindow::FieldsOfControls() {
   return {{{{text1_, &ChartView::CentreRaBox}, {text2_, &ChartView::CentreDecBox}}},
           {{{label3_, &ChartView::FieldSizeLabel},
             {label4_, &ChartView::StarPositionLabel},
+            {label6_, &ChartView::StarOfDateLabel},
             {label5_, &ChartView::StarMagnitudeLabel}}},
           {{{check1_, &ChartView::ShowPlanets},
             {check2_, &ChartView::ShowNebulae},
@@ -183,6 +198,7 @@ void ChartWindow::CopyControlsIn() {
   for (const auto& [check, on] : fields.Switches) view_.*on = check->isChecked();
   view_.Colour = option1_->isChecked();
   view_.Projection = check5_->isChecked() ? ChartProjection::True : ChartProjection::Classic;
+  view_.CentreOfDate = check6_->isChecked();
 }
 
 void ChartWindow::ShowRecord() {
@@ -192,16 +208,16 @@ void ChartWindow::ShowRecord() {
   for (const auto& [check, on] : fields.Switches) check->setChecked(view_.*on);
   (view_.Colour ? option1_ : option2_)->setChecked(true);
   check5_->setChecked(view_.Projection == ChartProjection::True);
+  check6_->setChecked(view_.CentreOfDate);
 }
 
 void ChartWindow::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
   // A box around the options, switches and zoom buttons, open at the top
-  // where "Display" stands.
+  // where "of date" and "Display" stand.
   PaintLines(*this,
-             {TwipLine(7200, 1680, 7200, 4680), TwipLine(7200, 4680, 9120, 4680),
-              TwipLine(9120, 4680, 9120, 1680), TwipLine(9120, 1680, 9000, 1680),
-              TwipLine(7200, 1680, 7320, 1680)},
+             {TwipLine(7200, 1800, 7200, 4680), TwipLine(7200, 4680, 9120, 4680),
+              TwipLine(9120, 4680, 9120, 1680)},
              layout_->Shift());
 }
 

@@ -119,6 +119,8 @@ class ChartWindow : public QWidget {
   QPushButton* command3_ = nullptr;
   QLabel* label4_ = nullptr;
   QLabel* label5_ = nullptr;
+  QLabel* label6_ = nullptr;
+  QCheckBox* check6_ = nullptr;  // the centre boxes name places of date
 };
 
 }  // namespace kestrava

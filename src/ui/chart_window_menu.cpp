@@ -27,9 +27,8 @@ void ChartWindow::AddPictureActions() {
 }
 
 void ChartWindow::ShowTitle() {
-  const double width = view_.FieldHeight * kChartWidth / kChartHeight;
-  setWindowTitle(QString::fromStdString(ChartWindowTitle(
-      CentreRaDegrees(view_.Centre), view_.Centre.CentreDec, width, view_.FieldHeight)));
+  setWindowTitle(QString::fromStdString(
+      ChartWindowTitle(view_.Given.Ra, view_.Given.Dec, view_.FieldWidthDeg(), view_.FieldHeight)));
 }
 
 PicturePage ChartWindow::Page(bool paper) const {

@@ -4,10 +4,13 @@
 #include <erfam.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string_view>
 #include <variant>
 
 #include "astro/body_numbers.h"
+#include "astro/sky_places.h"
 #include "astro/true_bodies.h"
 #include "common/named_body.h"
 #include "local_clock.h"
@@ -97,6 +100,51 @@ TEST(ComputeSkySnapshot, TrueDegreesAreTheFramesRadiansTurnedWithTheTruePi) {
     EXPECT_NEAR(p.Apparent.Ra, b.Apparent.RaRad * ERFA_DR2D, 1e-12) << name;
     EXPECT_NEAR(p.Topocentric.Dec, b.Topocentric.DecRad * ERFA_DR2D, 1e-12) << name;
   }
+}
+
+// A catalogue star's azimuth and airless altitude, as the true sky turns it
+// to the horizon, against ERFA's observed place (eraAtco13, no air, UT1 =
+// UTC, no polar motion): the Earth's turn carries the observer east at up to
+// 0.46 km/s, which shifts every place by up to 0.32" (the diurnal aberration).
+TEST(ComputeSkySnapshot, CatalogueStarsStandAtErfasObservedPlaces) {
+  const struct {
+    double ra, dec, mjd;
+    Observer where;
+  } cases[] = {
+      {101.287155, -16.716116, 61394.9, {13.40, 52.52, 34}},    // Sirius from Berlin
+      {279.234735, 38.783689, 61394.6, {-78.5, 0.0, 2800}},     // Vega from Quito's latitude
+      {88.792939, 7.407064, 58119.5, {151.21, -33.87, 0}},      // Betelgeuse from Sydney
+      {37.954561, 89.264109, 51544.5, {-155.47, 19.82, 4200}},  // Polaris from Mauna Kea
+      {213.915300, 19.182410, 18000.3, {0, 10, 0}},             // Arcturus in 1908
+      {83.822083, -5.391111, 73000.1, {120, -5, 0}},            // the Trapezium in 2058
+  };
+  double worstArcsec = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ra);
+    const SkySnapshot sky =
+        ComputeSkySnapshot(SkyMethod::True, {c.mjd, 0}, c.where, &ShippedEphemeris());
+    Vector3 v = DirectionOf(J2000Place{c.ra, c.dec});
+    sky.Catalogue.Step(v);
+    const HorizonPlace ours = HorizonPlaceOf(sky.EquatorToHorizon, v, sky.DiurnalAberration);
+    double aob = 0, zob = 0, hob = 0, dob = 0, rob = 0, eo = 0;
+    eraAtco13(c.ra * ERFA_DD2R, c.dec * ERFA_DD2R, 0, 0, 0, 0, ERFA_DJM0, c.mjd, 0,
+              c.where.Longitude * ERFA_DD2R, c.where.Latitude * ERFA_DD2R, c.where.ElevationMetres,
+              0, 0, 0, 0, 0, 0.55, &aob, &zob, &hob, &dob, &rob, &eo);
+    const double offArcsec = eraSeps(ours.AzimuthDeg * ERFA_DD2R, ours.AltitudeDeg * ERFA_DD2R, aob,
+                                     ERFA_DPI / 2 - zob) /
+                             ERFA_DAS2R;
+    worstArcsec = std::max(worstArcsec, offArcsec);
+    EXPECT_LT(offArcsec, 0.03);
+    // Without the shift the same star is off by the part of 0.32" cos(latitude)
+    // across its line of sight.
+    const HorizonPlace geocentric = HorizonPlaceOf(sky.EquatorToHorizon, v);
+    const double shiftArcsec =
+        eraSeps(ours.AzimuthDeg * ERFA_DD2R, ours.AltitudeDeg * ERFA_DD2R,
+                geocentric.AzimuthDeg * ERFA_DD2R, geocentric.AltitudeDeg * ERFA_DD2R) /
+        ERFA_DAS2R;
+    EXPECT_LT(shiftArcsec, 0.33);
+  }
+  std::printf("worst %.4f arcseconds from ERFA's observed places\n", worstArcsec);
 }
 
 }  // namespace

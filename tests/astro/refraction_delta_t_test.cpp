@@ -56,6 +56,34 @@ TEST(Refraction, SeenAltitudeRisesWithTheTrueOneBelowTheHorizon) {
   EXPECT_EQ(RefractionDeg(-6), 0);
 }
 
+// Across the horizon, true altitude to seen: Saemundsson's formula in full
+// down to -0.6 deg, below the true altitude seen on the horizon; then the
+// refraction fades linearly to none at -1 deg, half of it halfway, so that a
+// set star is never lifted from below -1 deg (the fade to -5 deg lifted one
+// at -1.9 deg by 0.74 deg).
+TEST(Refraction, FadesUnderTheHorizonToNoneAtMinusOneDegree) {
+  // Saemundsson's refraction at -0.6 deg, arcminutes: 1.02 cot(h + 10.3 / (h + 5.11)).
+  const double atFadeDeg = (1.02 / std::tan((-0.6 + 10.3 / 4.51) * kDeg) + 0.0019279) / 60;
+  EXPECT_NEAR(atFadeDeg * 60, 34.7, 0.05);
+  const struct {
+    double trueDeg, seenDeg;
+  } cases[] = {
+      {-0.6, -0.6 + atFadeDeg},
+      {-0.8, -0.8 + atFadeDeg / 2},
+      {-0.9, -0.9 + atFadeDeg / 4},
+      {-1, -1},
+      {-1.9, -1.9},
+      {-4, -4},
+      {-90, -90},
+  };
+  for (const auto& c : cases) {
+    EXPECT_NEAR(RefractedAltitudeDeg(c.trueDeg), c.seenDeg, 1e-12) << c.trueDeg;
+  }
+  // Whatever is seen on the horizon or above has the formula in full
+  // (Bennett's 34.5' at seen 0, Meeus ch. 16).
+  EXPECT_NEAR(RefractedAltitudeDeg(-0.5746), 0, 0.2 / 60);
+}
+
 TEST(DeltaT, PublishedValues) {
   // Espenak & Meeus, NASA Five Millennium Canon, table of observed Delta T.
   struct Case {

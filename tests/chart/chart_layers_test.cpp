@@ -181,6 +181,7 @@ TEST_F(ChartTest, TheTrueSkyDrawsEachMarkAcrossZeroHoursOnceAtItsPlaceOfDate) {
   sky = ComputeSkySnapshot(SkyMethod::True, {kMjd, 0}, {135, 35, 0},
                            ephemeris.In(KESTRAVA_DATA_DIR, messages));
   ASSERT_TRUE(sky.Catalogue.OfDate());
+  view.CentreOfDate = true;
   // 0h10m at 10 degrees: 356.14 .. 368.86 of right ascension, 550 units a degree.
   OpenAt(2.5, 0, 10);
   const double left = 2.5 + 10.0 / 55 * 70 / 2;

@@ -125,6 +125,8 @@ TEST_F(ChartTest, TheTrueSkyDrawsEachStarOfTheFieldOnceAcrossZeroHoursAndNearThe
   sky = ComputeSkySnapshot(SkyMethod::True, {kMjd, 0}, {135, 35, 0},
                            ephemeris.In(KESTRAVA_DATA_DIR, messages));
   ASSERT_TRUE(sky.Catalogue.OfDate());
+  // The centres are places of date, as the chart draws.
+  view.CentreOfDate = true;
   struct Case {
     double centreRa, centreDec, field;
     std::vector<double> decs;  // rows of the grid besides those about the top and bottom edges

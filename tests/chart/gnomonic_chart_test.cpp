@@ -99,10 +99,12 @@ TEST(GnomonicChart, TheSurfaceIsAsManyDegreesHighAsTheFieldAndItsCornersLieOnThe
   for (const SkyPosition& centre : kCentres) {
     for (double field : kFields) {
       const GnomonicChart chart = MakeGnomonicChart(centre, field);
-      EXPECT_DOUBLE_EQ(chart.Scale, kChartHeight / field);
-      // Top to bottom through the centre is 2 atan(tan(F/2)): F on the plane.
-      const double top = Separation(centre, ChartToSky(chart, {kChartCentreX, 0}));
-      EXPECT_NEAR(std::tan(top * ERFA_DD2R) / ERFA_DD2R, field / 2, 1e-9);
+      // Top and bottom edges lie half the field from the centre on the sky,
+      // so the plane's height is 2 tan(F/2).
+      EXPECT_NEAR(Separation(centre, ChartToSky(chart, {kChartCentreX, 0})), field / 2, 1e-9);
+      EXPECT_NEAR(Separation(centre, ChartToSky(chart, {kChartCentreX, kChartHeight})), field / 2,
+                  1e-9);
+      EXPECT_NEAR(chart.Scale, kChartCentreY / std::tan(field / 2 * ERFA_DD2R) * ERFA_DD2R, 1e-9);
       for (const ViewPoint corner :
            {ViewPoint{0, 0}, ViewPoint{kChartWidth, 0}, ViewPoint{kChartWidth, kChartHeight},
             ViewPoint{0, kChartHeight}}) {

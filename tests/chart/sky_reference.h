@@ -40,15 +40,16 @@ inline SkyPosition Offset(const SkyPosition& from, double positionAngle, double 
 }
 
 // Where the gnomonic projection puts a place on the 7000 x 5500 surface of a
-// chart `field` degrees high about a centre, from the place's distance r and
-// position angle seen from the centre (ERFA): tan r from the centre along that
-// angle, east to the left.
+// chart `field` degrees high about a centre (its top and bottom edges, through
+// the centre, field degrees apart), from the place's distance r and position
+// angle seen from the centre (ERFA): tan r from the centre along that angle,
+// east to the left.
 inline std::pair<double, double> ReferencePoint(double ra, double dec, double centreRa,
                                                 double centreDec, double field) {
   const SkyPosition centre{centreRa, centreDec};
   const double radius = std::tan(Separation(centre, {ra, dec}) * ERFA_DD2R);
   const double angle = PositionAngle(centre, {ra, dec}) * ERFA_DD2R;
-  const double unitsPerRadian = 5500 / field / ERFA_DD2R;
+  const double unitsPerRadian = 2750 / std::tan(field / 2 * ERFA_DD2R);
   return {3500 - radius * std::sin(angle) * unitsPerRadian,
           2750 - radius * std::cos(angle) * unitsPerRadian};
 }

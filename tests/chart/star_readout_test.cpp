@@ -66,17 +66,22 @@ TEST(IdentifyStar, WritesPositionMagnitudeAndClass) {
   }
 }
 
-// A plotted star keeps its catalogue place; the readout shows where the
-// chart's frame drew it. On 2026 December 20 ERFA's apparent place of
-// 5h7m18s +12d30' is 5h8m51s +12d32.2'.
+// A plotted star keeps its catalogue place; under the true sky the readout
+// shows it as J2000 and, on a line of its own, where the chart's frame drew
+// it. On 2026 December 20 ERFA's apparent place of 5h7m18s +12d30' is
+// 5h8m51s +12d32.2'.
 TEST(IdentifyStar, ShowsThePlaceTheFrameDrewTheStarAt) {
   EphemerisFile ephemeris;
   CollectedMessages messages;
   const SkySnapshot sky = ComputeSkySnapshot(SkyMethod::True, {61394.75, 0}, {135, 35, 0},
                                              ephemeris.In(KESTRAVA_DATA_DIR, messages));
   const std::vector<PlottedStar> plotted = {StarAt(10, 10, 76.825, 12.5, 5.403f, 3)};
-  EXPECT_EQ(IdentifyStar(plotted, 10, 10, sky.Catalogue)->StarPositionLabel, "5h9m 12d32' of date");
-  EXPECT_EQ(IdentifyStar(plotted, 10, 10, CatalogueFrame())->StarPositionLabel, "5h7m 12d30'");
+  const StarReadout ofDate = *IdentifyStar(plotted, 10, 10, sky.Catalogue);
+  EXPECT_EQ(ofDate.StarPositionLabel, "5h7m 12d30' J2000");
+  EXPECT_EQ(ofDate.StarOfDateLabel, "5h9m 12d32' of date");
+  const StarReadout classic = *IdentifyStar(plotted, 10, 10, CatalogueFrame());
+  EXPECT_EQ(classic.StarPositionLabel, "5h7m 12d30'");
+  EXPECT_EQ(classic.StarOfDateLabel, "");
 }
 
 TEST(IdentifyStar, NamesTheNearestStarAndTheFirstDrawnOnATie) {

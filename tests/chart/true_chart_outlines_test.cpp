@@ -21,7 +21,8 @@ namespace {
 // The chart window shows 15 drawing units to a screen pixel.
 constexpr double kUnitsPerPixel = 15;
 constexpr double kField = 3;  // degrees high: M31 across the whole chart
-constexpr double kUnitsPerDegree = 5500 / kField;
+// The chart's scale at its centre: its height spans 2 tan(field / 2) on the plane.
+const double kUnitsPerDegree = 2750 / std::tan(kField / 2 * ERFA_DD2R) * ERFA_DD2R;
 
 struct Point {
   double X = 0;

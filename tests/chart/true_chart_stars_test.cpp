@@ -159,7 +159,7 @@ TEST(TrueChartStars, TheTrueSkyDrawsEveryStarWhosePlaceOfDateFallsInTheField) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.centre.Ra) + " " + std::to_string(c.centre.Dec) + " field " +
                  std::to_string(c.field));
-    const double unitsPerRadian = 5500 / c.field / ERFA_DD2R;
+    const double unitsPerRadian = 2750 / std::tan(c.field / 2 * ERFA_DD2R);
     // Points of the surface along its edges, 2.3 and 20.3 units outside and
     // 2.7 and 20.7 inside, corners included, and a few within.
     std::vector<ViewPoint> points;

@@ -31,7 +31,7 @@ class TrueChartTest : public ChartTest {
   // The place at a point of that chart, by the spherical triangle.
   static std::pair<double, double> ReferencePlace(double x, double y, double centreRa,
                                                   double centreDec, double field) {
-    const double unitsPerRadian = 5500 / field / kDeg;
+    const double unitsPerRadian = 2750 / std::tan(field / 2 * kDeg);
     const double xi = (3500 - x) / unitsPerRadian;
     const double eta = (2750 - y) / unitsPerRadian;
     const SkyPosition place = Offset({centreRa, centreDec}, std::atan2(xi, eta) / kDeg,
@@ -67,6 +67,39 @@ TEST_F(TrueChartTest, AChartAtThePoleReadsAndDrawsEveryStarOfItsField) {
   EXPECT_EQ(drawn, expected);
   EXPECT_EQ(Dots().size(), view.PlottedStars.size());
   EXPECT_TRUE(messages.All().empty());
+}
+
+// A 50 degree chart of Orion is 50 degrees from top to bottom: taken back to
+// the sky as a plane 2 tan(25 deg) high (ERFA's gnomonic inverse), its dots
+// of Betelgeuse and Rigel lie their 18.6 degrees apart, and the edges' angles
+// are the field and the width the label and the title give.
+TEST_F(TrueChartTest, AWideChartSpansItsFieldAndKeepsTheSeparationsOfItsStars) {
+  const SkyPosition betelgeuse{88.792939, 7.407064}, rigel{78.634467, -8.201638};
+  WriteStarFiles({{static_cast<float>(rigel.Ra), static_cast<float>(rigel.Dec), 0.1f, 1},
+                  {static_cast<float>(betelgeuse.Ra), static_cast<float>(betelgeuse.Dec), 0.5f, 4}},
+                 {});
+  OpenAt(83.8, 1, 50);
+  ASSERT_EQ(view.PlottedStars.size(), 2u);
+  const double unitsPerRadian = 2750 / std::tan(25 * kDeg);
+  const auto onSky = [&](double x, double y) {
+    double ra = 0, dec = 0;
+    eraTpsts((3500 - x) / unitsPerRadian, (2750 - y) / unitsPerRadian, 83.8 * kDeg, 1 * kDeg, &ra,
+             &dec);
+    return SkyPosition{eraAnp(ra) / kDeg, dec / kDeg};
+  };
+  const PlottedStar& a = view.PlottedStars[0];
+  const PlottedStar& b = view.PlottedStars[1];
+  EXPECT_NEAR(Separation(betelgeuse, rigel), 18.6, 0.05);
+  EXPECT_NEAR(Separation(onSky(a.X, a.Y), onSky(b.X, b.Y)), Separation(betelgeuse, rigel), 0.2);
+  // The chart's own inverse, measured by ERFA.
+  const auto apart = [&](ViewPoint p, ViewPoint q) {
+    return Separation(ChartToSky(view.TrueChart, p), ChartToSky(view.TrueChart, q));
+  };
+  EXPECT_NEAR(apart({3500, 0}, {3500, 5500}), 50, 1e-9);
+  const double width = apart({0, 2750}, {7000, 2750});
+  EXPECT_NEAR(view.FieldWidthDeg(), width, 1e-9);
+  EXPECT_NEAR(width, 61.38, 0.01);
+  EXPECT_EQ(view.FieldSizeLabel, " 61.3 x 50deg");
 }
 
 TEST_F(TrueChartTest, DrawsInOnePieceAcrossZeroHoursAndAtTheSouthPole) {
@@ -182,10 +215,13 @@ TEST_F(TrueChartTest, APressRecentresOnThePlaceUnderItAndTheReadoutNamesTheNeare
 
   const auto [ra, dec] = ReferencePlace(1000, 800, 10, 60, 20);
   view.Press(kLeftButton, 0, 1000, 800, sky, surface);
-  // The boxes keep a tenth of a minute of right ascension and read back the
-  // declination to 0.1 degree.
-  EXPECT_NEAR(CentreRaDegrees(view.Centre), ra, 0.025);
-  EXPECT_NEAR(view.Centre.CentreDec, dec, 0.051);
+  // The chart keeps the pressed place unrounded; the boxes show it to a
+  // tenth of a second of time and an arcsecond.
+  EXPECT_NEAR(view.Given.Ra, ra, 1e-9);
+  EXPECT_NEAR(view.Given.Dec, dec, 1e-9);
+  EXPECT_NEAR(view.TrueChart.Plane.Centre().Ra, ra, 1e-9);
+  EXPECT_EQ(view.CentreRaBox, ExactRaBoxText(ra));
+  EXPECT_EQ(view.CentreDecBox, ExactDecBoxText(dec));
 }
 
 TEST_F(TrueChartTest, DeepSkyObjectsAreDrawnAtTheirSizeWithANameWhenLargeEnough) {
@@ -262,10 +298,48 @@ TEST_F(TrueChartTest, TheMountsReticleAndAPressTargetFollowTheProjection) {
   EXPECT_NEAR(target.Place.Ra, ra, 1e-9);
   EXPECT_NEAR(target.Place.Dec, dec, 1e-9);
 
-  // Following the mount recentres on it.
+  // Following the mount recentres on it, exactly.
   view.MountMoved(true, sky, surface);
-  EXPECT_NEAR(CentreRaDegrees(view.Centre), 14, 0.025);
-  EXPECT_NEAR(view.Centre.CentreDec, 62, 0.051);
+  EXPECT_NEAR(view.Given.Ra, 14, 1e-9);
+  EXPECT_NEAR(view.Given.Dec, 62, 1e-9);
+}
+
+// Under the true sky the boxes name J2000 places unless "of date" is chosen;
+// switching it names the same centre in the other frame, ERFA's apparent
+// place of Vega on 2026 December 20, and the chart stays where it is.
+TEST_F(TrueChartTest, TheOfDateSwitchNamesTheSameCentreInTheOtherFrame) {
+  constexpr double kMjd = 61394.75;
+  WriteStarFiles({}, {});
+  EphemerisFile ephemeris;
+  sky = ComputeSkySnapshot(SkyMethod::True, {kMjd, 0}, {135, 35, 0},
+                           ephemeris.In(KESTRAVA_DATA_DIR, messages));
+  const SkyPosition vega{279.234735, 38.783689};
+  const SkyPosition apparent = ErfaApparentSky(kMjd).OfDate(vega);
+  view.OpenOn({vega.Ra, vega.Dec, false}, sky, surface);
+  EXPECT_EQ(view.CentreRaBox, "18h36m56s");
+  EXPECT_EQ(view.CentreDecBox, "+38\u00b047'01\"");
+  const SkyPosition drawn = view.TrueChart.Plane.Centre();
+  EXPECT_LT(Separation(drawn, apparent), 0.01 / 3600);
+
+  view.CentreOfDate = true;
+  view.ClickOfDate(sky, surface);
+  EXPECT_TRUE(view.Given.OfDate);
+  EXPECT_LT(Separation({view.Given.Ra, view.Given.Dec}, apparent), 0.01 / 3600);
+  EXPECT_EQ(view.CentreRaBox, ExactRaBoxText(apparent.Ra));
+  EXPECT_LT(Separation(view.TrueChart.Plane.Centre(), drawn), 1e-9);
+
+  // Typed while "of date" is on, a place is drawn about as it stands.
+  view.CentreRaBox = "18h36m56.336s";
+  view.CentreDecBox = "+38 47 01.28";
+  view.Display(sky, surface);
+  EXPECT_LT(Separation(view.TrueChart.Plane.Centre(), vega), 0.01 / 3600);
+  view.CentreOfDate = false;
+  view.ClickOfDate(sky, surface);
+  EXPECT_FALSE(view.Given.OfDate);
+  EXPECT_LT(Separation({view.Given.Ra, view.Given.Dec}, ErfaApparentSky(kMjd).CatalogueOf(vega)),
+            0.01 / 3600);
+  EXPECT_LT(Separation(view.TrueChart.Plane.Centre(), vega), 0.01 / 3600);
+  EXPECT_TRUE(messages.All().empty());
 }
 
 // Under the true sky the chart is drawn of date while the telescope takes

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "chart/apparent_reference.h"
 #include "cli/cli_fixture.h"
 #include "common/decimal_comma_locale.h"
 
@@ -31,7 +35,8 @@ std::vector<std::string> Orion(const std::vector<std::string>& more) {
 TEST_F(RenderChartCommand, PictureSizeFollowsTheScale) {
   ASSERT_EQ(Run(Orion({"--field", "9.6", "--ccd", "-o", "orion.png"})), 0) << err_;
   EXPECT_EQ(PngSize(ReadBytes(dir_ / "orion.png")), std::make_pair(467u, 367u));
-  EXPECT_NE(out_.find("05h35.3m -05deg, 12.2 x 9.6deg"), std::string::npos) << out_;
+  // The true chart's width for its 9.6 degrees of height: 2 atan(70/55 tan 4.8 deg).
+  EXPECT_NE(out_.find("05h35m18s -05\u00b000'00\", 12.2 x 9.6deg"), std::string::npos) << out_;
   ASSERT_EQ(Run(Orion({"--scale", "2", "--bw", "--layers", "nebula,marks", "--output", "big.png"})),
             0)
       << err_;
@@ -68,7 +73,7 @@ TEST_F(RenderChartCommand, DrawsTheSamePictureUnderADecimalCommaLocale) {
   ASSERT_EQ(plainStatus, 0);
   ASSERT_EQ(commaStatus, 0) << err_;
   EXPECT_EQ(out_.substr(out_.find(' ')), plainOut.substr(plainOut.find(' ')));
-  EXPECT_NE(out_.find("-05.4deg"), std::string::npos) << out_;
+  EXPECT_NE(out_.find("-05\u00b024'00\""), std::string::npos) << out_;
   const std::string picture = ReadBytes(dir_ / "c.png");
   ASSERT_FALSE(picture.empty());
   EXPECT_TRUE(picture == ReadBytes(dir_ / "comma.png")) << "the pictures differ";
@@ -125,7 +130,8 @@ TEST_F(RenderChartCommand, ReadsTheFormsTheBoxesRead) {
     std::vector<std::string> args = {"--dir", KESTRAVA_DATA_DIR, "-o", "a.png"};
     args.insert(args.end(), form.begin(), form.end());
     ASSERT_EQ(Run(args), 0) << form[1] << " " << err_;
-    EXPECT_NE(out_.find("05h35.3m -05.4deg"), std::string::npos) << out_;
+    EXPECT_NE(out_.find("05h35m17s"), std::string::npos) << out_;
+    EXPECT_NE(out_.find(" -05\u00b023'00\""), std::string::npos) << out_;
     EXPECT_NE(out_.find("bodies at 2026-01-15 21:00:00"), std::string::npos) << out_;
   }
   for (const char* ra : {"5h60m", "24:00", "-1h", "5:35:17:00"}) {
@@ -134,6 +140,58 @@ TEST_F(RenderChartCommand, ReadsTheFormsTheBoxesRead) {
   for (const char* dec : {"-5 60", "-91", "-5,4", "south"}) {
     EXPECT_EQ(Run(Orion({"--dec", dec, "-o", "a.png"})), 2) << dec;
   }
+}
+
+// The middle of the lit pixels within 20 pixels of the picture's centre, in
+// pixels from it; nothing when none is lit.
+std::optional<std::pair<double, double>> LitNearTheCentre(const std::string& png) {
+  QImage image;
+  if (!image.loadFromData(reinterpret_cast<const uchar*>(png.data()), static_cast<int>(png.size())))
+    return std::nullopt;
+  const double cx = image.width() / 2.0, cy = image.height() / 2.0;
+  double sx = 0, sy = 0, weight = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
+      if (std::hypot(dx, dy) > 20 || qGray(image.pixel(x, y)) == 0) continue;
+      const QRgb p = image.pixel(x, y);
+      const double w = qRed(p) + qGreen(p) + qBlue(p);
+      sx += w * dx;
+      sy += w * dy;
+      weight += w;
+    }
+  }
+  if (weight == 0) return std::nullopt;
+  return std::make_pair(sx / weight, sy / weight);
+}
+
+// Vega's catalogue place typed in 2027 lands Vega's dot on the picture's
+// centre; its apparent place of date (ERFA) does so with --of-date, and
+// the same numbers taken as J2000 miss by the 21' of 27 years' precession.
+TEST_F(RenderChartCommand, ATypedCentreIsJ2000UnlessOfDateIsAsked) {
+  // 2027-01-04 21:00 in Tokyo is 12:00 UT.
+  const std::vector<std::string> when = {"--dir",  KESTRAVA_DATA_DIR, "--date",  "2027-01-04",
+                                         "--time", "21:00:00",        "--field", "1.7"};
+  const auto centreOffset = [&](std::vector<std::string> more) {
+    more.insert(more.begin(), when.begin(), when.end());
+    more.insert(more.end(), {"-o", "vega.png"});
+    EXPECT_EQ(Run(more), 0) << err_;
+    return LitNearTheCentre(ReadBytes(dir_ / "vega.png"));
+  };
+  // One pixel is 1.7 / 367 degrees, 17 arcseconds.
+  const auto j2000 = centreOffset({"--ra", "18h36m56.3s", "--dec", "+38:47:01"});
+  ASSERT_TRUE(j2000);
+  EXPECT_LT(std::hypot(j2000->first, j2000->second), 1) << j2000->first << " " << j2000->second;
+
+  const SkyPosition ofDate = ErfaApparentSky(61409.5).OfDate({279.234735, 38.783689});
+  char ra[32], dec[32];
+  std::snprintf(ra, sizeof ra, "%.8f", ofDate.Ra / 15);
+  std::snprintf(dec, sizeof dec, "%.7f", ofDate.Dec);
+  const auto apparent = centreOffset({"--ra", ra, "--dec", dec, "--of-date"});
+  ASSERT_TRUE(apparent);
+  EXPECT_LT(std::hypot(apparent->first, apparent->second), 1)
+      << apparent->first << " " << apparent->second;
+  EXPECT_FALSE(centreOffset({"--ra", ra, "--dec", dec})) << "Vega is 75 pixels off the centre";
 }
 
 TEST_F(RenderChartCommand, BadArgumentsGetOneLineAndStatusTwo) {
@@ -154,6 +212,7 @@ TEST_F(RenderChartCommand, BadArgumentsGetOneLineAndStatusTwo) {
       Orion({"--camera", "0x13", "--focal", "530", "-o", "a.png"}),
       Orion({"--camera", "17.3x13", "--focal", "0", "-o", "a.png"}),
       Orion({"--rotation", "361", "-o", "a.png"}),
+      Orion({"--of-date", "yes", "-o", "a.png"}),
       Orion({}),
       {"--dec", "10", "-o", "a.png"},
   };

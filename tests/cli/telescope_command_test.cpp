@@ -28,6 +28,7 @@ TEST_F(TelescopeCommand, ArgumentsThatCannotBeUsedAreNamedWithoutReachingAServer
       {{"status", "--port", "0"}, "--port"},
       {{"status", "--timeout", "x"}, "--timeout"},
       {{"status", "--colour"}, "--colour"},
+      {{"goto", "Vega", "--of-date"}, "--of-date goes with --ra and --dec"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Run(c.Args), 2) << c.Args[0];

@@ -61,6 +61,22 @@ TEST_F(TelescopeCli, GoToByNameSlewsToTheCataloguePlace) {
   EXPECT_NEAR(JsonNumber(out_, "dec_j2000_deg"), 38.783689, 5.0 / 3600) << out_;
 }
 
+// --ra and --dec are J2000 unless --of-date says they are the place of date:
+// Vega's place of date, as the mount reported it, slews to its J2000 place.
+TEST_F(TelescopeCli, AGoToOfDateReachesTheSamePlaceAsItsJ2000) {
+  ASSERT_EQ(RunAction("sync", {"--ra", "18.615649", "--dec", "38.783689", "--json"}), 0) << err_;
+  const std::string raOfDate = std::to_string(JsonNumber(out_, "ra_of_date_hours"));
+  const std::string decOfDate = std::to_string(JsonNumber(out_, "dec_of_date_deg"));
+  EXPECT_GT(JsonNumber(out_, "ra_of_date_hours") - 18.615649, 0.005) << out_;
+  ASSERT_EQ(RunAction("sync", {"--ra", "18.5", "--dec", "38.5"}), 0) << err_;
+  ASSERT_EQ(RunAction("goto", {"--ra", raOfDate, "--dec", decOfDate, "--of-date",
+                               "--allow-below-horizon", "--json"}),
+            0)
+      << err_;
+  EXPECT_NEAR(JsonNumber(out_, "ra_j2000_hours"), 18.615649, 5.0 / 3600 / 15) << out_;
+  EXPECT_NEAR(JsonNumber(out_, "dec_j2000_deg"), 38.783689, 5.0 / 3600) << out_;
+}
+
 TEST_F(TelescopeCli, StatusPrintsPositionStateAndTheCamerasFrame) {
   ASSERT_EQ(RunAction("status"), 0) << err_;
   EXPECT_NE(out_.find("Mount        Telescope Simulator"), std::string::npos) << out_;

@@ -148,6 +148,36 @@ TEST(CardRows, SayWhatTheMomentIs) {
   EXPECT_EQ(DegreesText(-0.5), "-00° 30′ 00″");
 }
 
+// A body has no catalogue place; its card gives its place of date and that
+// place taken back to J2000 (ERFA's inverse of the apparent place).
+TEST(CardRows, ABodysCardGivesItsJ2000PlaceAndItsPlaceOfDate) {
+  const SkyCatalogue sky = SmallSky();
+  const ObjectRef jupiter = BodyRef(sky, "Jupiter");
+  const ObjectNow now = ComputeObjectNow(sky, jupiter, kEvening, kTokyo, ShippedEphemeris());
+  ASSERT_TRUE(now.BodyJ2000);
+  double tai1 = 0, tai2 = 0, tt1 = 0, tt2 = 0, eo = 0, ra = 0, dec = 0;
+  eraUtctai(ERFA_DJM0, kEvening.MjdUt, &tai1, &tai2);
+  eraTaitt(tai1, tai2, &tt1, &tt2);
+  eraASTROM astrom{};
+  eraApci13(tt1, tt2, &astrom, &eo);
+  eraAticq(eraAnp(now.RaOfDateDeg * ERFA_DD2R + eo), now.DecOfDateDeg * ERFA_DD2R, &astrom, &ra,
+           &dec);
+  const double offArcsec =
+      eraSeps(now.BodyJ2000->Ra * ERFA_DD2R, now.BodyJ2000->Dec * ERFA_DD2R, ra, dec) / ERFA_DAS2R;
+  EXPECT_LT(offArcsec, 0.05);
+  const std::vector<CardRow> rows = CardRows(MakeObjectCard(sky, jupiter), now);
+  const auto value = [&rows](const std::string& label) {
+    for (const CardRow& r : rows)
+      if (r.Label == label) return r.Value;
+    return std::string("(none)");
+  };
+  EXPECT_EQ(value("RA, Dec J2000"),
+            HoursText(eraAnp(ra) * ERFA_DR2D) + "  " + DegreesText(dec * ERFA_DR2D));
+  EXPECT_EQ(value("RA, Dec of date"),
+            HoursText(now.RaOfDateDeg) + "  " + DegreesText(now.DecOfDateDeg));
+  EXPECT_NE(value("RA, Dec J2000"), value("RA, Dec of date"));
+}
+
 // The window shows the card under the user's locale, which Qt's start gives
 // the C library; a German user's decimal comma must not reach the card.
 TEST(CardRows, WriteThePointUnderADecimalCommaLocale) {

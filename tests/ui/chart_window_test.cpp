@@ -97,11 +97,12 @@ TEST_F(ChartWindowTest, LaidOutAsTheForm) {
     QRect place;
   } controls[] = {
       {"Label1", "RA =", {480, 40, 73, 17}},       {"Label2", "RD =", {480, 72, 89, 17}},
-      {"Command2", "Display", {496, 96, 97, 25}},  {"Option1", "Color", {512, 128, 57, 18}},
-      {"Option2", "B/W", {512, 152, 57, 18}},      {"Check1", "Planet", {504, 176, 89, 18}},
-      {"Check2", "Nebula", {504, 200, 89, 18}},    {"Check3", "Mark file", {504, 224, 89, 18}},
-      {"Check4", "ccd frame", {504, 248, 89, 18}}, {"Command4", "+", {504, 280, 33, 18}},
-      {"Command3", "-", {552, 280, 33, 18}},       {"Check5", "true", {569, 140, 49, 18}},
+      {"Command2", "Display", {544, 96, 65, 25}},  {"Check6", "of date", {480, 98, 64, 18}},
+      {"Option1", "Color", {512, 128, 57, 18}},    {"Option2", "B/W", {512, 152, 57, 18}},
+      {"Check1", "Planet", {504, 176, 89, 18}},    {"Check2", "Nebula", {504, 200, 89, 18}},
+      {"Check3", "Mark file", {504, 224, 89, 18}}, {"Check4", "ccd frame", {504, 248, 89, 18}},
+      {"Command4", "+", {504, 280, 33, 18}},       {"Command3", "-", {552, 280, 33, 18}},
+      {"Check5", "true", {569, 140, 49, 18}},
   };
   for (const auto& c : controls) {
     auto* control = window.findChild<QWidget*>(QString::fromLatin1(c.name));
@@ -116,12 +117,14 @@ TEST_F(ChartWindowTest, LaidOutAsTheForm) {
         << control->objectName().toStdString();
   }
   EXPECT_EQ(Find<QLineEdit>("Text1")->geometry(), QRect(528, 32, 81, 27));
-  EXPECT_EQ(Find<QLabel>("Label4")->geometry(), QRect(488, 320, 113, 17));
+  EXPECT_EQ(Find<QLabel>("Label4")->geometry(), QRect(480, 316, 139, 17));
+  EXPECT_EQ(Find<QLabel>("Label6")->geometry(), QRect(480, 333, 139, 17));
+  EXPECT_EQ(Find<QLabel>("Label5")->geometry(), QRect(480, 350, 139, 17));
   // Tab goes through the controls in the form's order.
   const QStringList stops = TabStops(Picture());
   EXPECT_EQ(stops.join(' ').toStdString(),
-            "Picture1 Text1 Text2 Command2 Check1 Check2 Check3 Option1 Option2 Check5 Command3 "
-            "Command4 Check4");
+            "Picture1 Text1 Text2 Check6 Command2 Check1 Check2 Check3 Option1 Option2 Check5 "
+            "Command3 Command4 Check4");
 }
 
 // The chart opens true; "true" off draws the classic grid at once, and on
@@ -141,16 +144,17 @@ TEST_F(ChartWindowTest, TheTrueSwitchChoosesTheProjectionAndRedrawsAtOnce) {
 }
 
 TEST_F(ChartWindowTest, OpensOnTheSharedCentreAndSwitches) {
-  centre_.Ra = 76.825;  // 5 h 7.3 min: the opening keeps whole minutes
+  centre_.Ra = 76.825;  // 5 h 7.3 min: the true chart keeps it unrounded
   centre_.Dec = 35.2;
   state_.Display.ShowPlanets = 1;
   state_.Display.ShowNebulae = 0;
   state_.Display.ShowMarks = 1;
   state_.Display.Colour = false;
   Open();
-  EXPECT_EQ(Box("Text1"), "05h07.0m");
-  EXPECT_EQ(Box("Text2"), "+35.2deg");
-  EXPECT_EQ(Label("Label3"), " 50.9 x 40deg");
+  EXPECT_EQ(Box("Text1"), "05h07m18s");
+  EXPECT_EQ(Box("Text2"), "+35\u00b012'00\"");
+  // The true width of a chart 40 degrees high: 2 atan(70/55 tan 20 deg).
+  EXPECT_EQ(Label("Label3"), " 49.7 x 40deg");
   EXPECT_TRUE(Find<QCheckBox>("Check1")->isChecked());
   EXPECT_FALSE(Find<QCheckBox>("Check2")->isChecked());
   EXPECT_TRUE(Find<QCheckBox>("Check3")->isChecked());
@@ -175,7 +179,7 @@ TEST_F(ChartWindowTest, EveryOpeningClearsTheFrameAndTheReadout) {
   EXPECT_FALSE(Find<QCheckBox>("Check4")->isChecked());
   EXPECT_EQ(Label("Label4"), "");
   EXPECT_EQ(Label("Label5"), "");
-  EXPECT_EQ(Label("Label3"), " 50.9 x 40deg");
+  EXPECT_EQ(Label("Label3"), " 49.7 x 40deg");
 }
 
 TEST_F(ChartWindowTest, PressIdentifiesOrRecentres) {
@@ -215,12 +219,12 @@ TEST_F(ChartWindowTest, ZoomButtonsChangeTheField) {
   Open();
   const QImage wide = Shown();
   Click("Command4");
-  EXPECT_EQ(Label("Label3"), " 35.6 x 28deg");
+  EXPECT_EQ(Label("Label3"), " 35.2 x 28deg");
   EXPECT_NE(Shown(), wide);
   Click("Command3");
-  EXPECT_EQ(Label("Label3"), " 50.9 x 40deg");
+  EXPECT_EQ(Label("Label3"), " 49.7 x 40deg");
   Click("Command3");
-  EXPECT_EQ(Label("Label3"), " 63.6 x 50deg");
+  EXPECT_EQ(Label("Label3"), " 61.3 x 50deg");
 }
 
 TEST_F(ChartWindowTest, SwitchesAreSharedWithoutRedraw) {
@@ -252,7 +256,7 @@ TEST_F(ChartWindowTest, EnterInABoxRedrawsOtherKeysOnlyEdit) {
     EXPECT_EQ(Shown(), before) << box;
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_NE(Shown(), before) << box;
-    EXPECT_EQ(Box(box), box == std::string("Text1") ? "05h35.3m" : "-20deg");
+    EXPECT_EQ(Box(box), box == std::string("Text1") ? "05h35m18s" : "-20\u00b000'00\"");
     delete window_.data();
   }
 }

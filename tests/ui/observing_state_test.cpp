@@ -104,7 +104,7 @@ TEST_F(ObservingStateTest, OpticsSavedInTheDialogReachTheOpenChartAtItsNextRedra
   Button(chart, "Check4")->click();  // "ccd frame"
   DisplayChart();
   const auto field = [chart] { return FindControl<QLabel>(chart, "Label3")->text().toStdString(); };
-  EXPECT_EQ(field(), " 50.9 x 40deg");
+  EXPECT_EQ(field(), " 49.7 x 40deg");
   const auto type = [this](const char* box, const char* text) {
     Box(flow.Dialog(), box)->setText(text);
   };
@@ -122,14 +122,14 @@ TEST_F(ObservingStateTest, OpticsSavedInTheDialogReachTheOpenChartAtItsNextRedra
     const char* field;
     double focalMm;  // of the 19.1 x 13 mm sensor
   } changes[] = {
-      {"saved", [this] { SaveOptics(); }, " 50.9 x 40deg PA 30", 400},
+      {"saved", [this] { SaveOptics(); }, " 49.7 x 40deg PA 30", 400},
       {"saved as a set",
        [&] {
          type("Optics1", "800");
          type("Optics18", "Long");
          click("Optics19");
        },
-       " 50.9 x 40deg PA 30", 800},
+       " 49.7 x 40deg PA 30", 800},
       {"saved as another set",
        [&] {
          type("Optics1", "400");
@@ -137,14 +137,14 @@ TEST_F(ObservingStateTest, OpticsSavedInTheDialogReachTheOpenChartAtItsNextRedra
          type("Optics18", "Short");
          click("Optics19");
        },
-       " 50.9 x 40deg", 400},
-      {"a set chosen", [&] { choose("Long"); }, " 50.9 x 40deg PA 30", 800},
+       " 49.7 x 40deg", 400},
+      {"a set chosen", [&] { choose("Long"); }, " 49.7 x 40deg PA 30", 800},
       {"the set in use changed",
        [&] {
          type("Optics1", "1600");
          click("Optics16");
        },
-       " 50.9 x 40deg PA 30", 1600},
+       " 49.7 x 40deg PA 30", 1600},
   };
   for (const auto& c : changes) {
     SCOPED_TRACE(c.change);

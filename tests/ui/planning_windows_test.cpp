@@ -115,9 +115,11 @@ TEST_F(PlanningWindowsTest, TheCardTurnsTheViewAndCentresTheChart) {
   const J2000Place vega{279.2347, 38.7837};
   const ChartView& chart = flow.Chart()->View();
   const DrawnPlace centre = chart.Sky.Catalogue.Drawn(vega);
-  // The opening keeps whole minutes and a tenth of a degree.
-  EXPECT_NEAR(CentreRaDegrees(chart.Centre), centre.Ra, 0.126);
-  EXPECT_NEAR(chart.Centre.CentreDec, centre.Dec, 0.051);
+  // The true chart keeps it unrounded, its boxes naming Vega's J2000 place.
+  EXPECT_NEAR(chart.TrueChart.Plane.Centre().Ra, centre.Ra, 1e-6);
+  EXPECT_NEAR(chart.TrueChart.Plane.Centre().Dec, centre.Dec, 1e-6);
+  EXPECT_NEAR(chart.Given.Ra, vega.Ra, 1e-6);
+  EXPECT_NEAR(chart.Given.Dec, vega.Dec, 1e-6);
   // Which is the place of date the card shows, not the J2000 one.
   EXPECT_GT(std::fabs(centre.Ra - vega.Ra), 0.1);
   // The card offers the telescope the catalogue place.

@@ -248,8 +248,8 @@ TEST_F(WindowFlowTest, TheChartShowsTheMarkFileOfTheMainViewsLastRedraw) {
   OpenChartFromTheView();
   QPointer<ChartWindow> chart = flow.Chart();
   ASSERT_FALSE(chart.isNull());
-  const double ra = CentreRaDegrees(chart->View().Centre);
-  const double dec = chart->View().Centre.CentreDec;
+  const double ra = chart->View().Given.Ra;
+  const double dec = chart->View().Given.Dec;
   dir.Write("centre.mrk", MarkLine(ra, dec, "Centre"));
   dir.Write("elsewhere.mrk", MarkLine(ra, -dec - 60, "Far"));
   auto chartPicture = [&] {

@@ -133,14 +133,12 @@ template <typename Piece>
 void ChartView::PlotStars(const Piece& piece, const SkyScene& scene, Surface& surface,
                           Plotted& plotted) const {
   surface.SetPenWidth(1);
-  const bool narrow = FieldHeight < kFaintField;
-  const StarStyle narrowField{kNarrowFieldBaseWidth, Colour};
-  const StarStyle wideField{kWideFieldBaseWidth, Colour};
+  const StarStyle style = ChartStarStyle(FieldHeight, Colour, LegibleStars);
   plotted.RecordsRead.Star2 += PlotStarFile(piece, scene.Folder / kStar2FileName, kStar2RecordSize,
-                                            narrow ? narrowField : wideField, surface, plotted);
-  if (narrow) {
+                                            style, surface, plotted);
+  if (FieldHeight < kFaintField) {
     plotted.RecordsRead.Star3 += PlotStarFile(piece, scene.Folder / kStar3FileName,
-                                              kStar3RecordSize, narrowField, surface, plotted);
+                                              kStar3RecordSize, style, surface, plotted);
   }
 }
 

@@ -42,6 +42,7 @@ void ChartView::Open(DrawnPlace centre, const SkySnapshot& sky, Surface& surface
   ShowMarks = state_.Display.ShowMarks;
   ShowCameraFrame = false;
   Colour = state_.Display.Colour;
+  LegibleStars = !state_.Display.ClassicColours;
   StarPositionLabel.clear();
   StarMagnitudeLabel.clear();
   PlottedStars.clear();

@@ -65,6 +65,8 @@ class ChartView {
   bool ShowMarks = false;
   bool ShowCameraFrame = false;  // the camera's field in the middle
   bool Colour = true;            // "Color" rather than "B/W"
+  // Stars in the legible style's inks and widths rather than the classic ones.
+  bool LegibleStars = true;
   ChartProjection Projection = ChartProjection::True;
   // The camera and eyepiece the last redraw framed with, from the state.
   FrameOptics Optics;

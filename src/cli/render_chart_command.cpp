@@ -237,6 +237,7 @@ int RenderChart(ChartRequest& request, const CommandContext& context, MessageSin
   chart.CentreRaBox = request.RaBox;
   chart.FieldHeight = request.Field;
   chart.ShowCameraFrame = request.Ccd;
+  chart.LegibleStars = !scene.ClassicColours;
 
   chart.RedrawChart(sky, surface);
 

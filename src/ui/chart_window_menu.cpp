@@ -47,6 +47,7 @@ void ChartWindow::ApplyStyle(const DisplayStyle& style) {
   style_ = style;
   StyleWindow(this, style, dayPalette_);
   picture1_->SetStyle(ViewColours(style));
+  view_.LegibleStars = !style.classicColours;
   // Before the opening there is nothing to draw again.
   if (!isVisible()) return;
   view_.Draw(picture1_->Surface());

@@ -18,5 +18,7 @@ ColourStyle ViewColours(const DisplayStyle& style);
 // Gives a window's own controls the style: reds on black at night, its own
 // day palette `day` otherwise.
 void StyleWindow(QWidget* window, const DisplayStyle& style, const QPalette& day);
+// The same for a window whose day palette is the application's.
+void StyleWindow(QWidget* window, const DisplayStyle& style);
 
 }  // namespace kestrava

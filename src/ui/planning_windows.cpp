@@ -93,6 +93,7 @@ void PlanningWindows::ShowCard(const SkyCatalogue& sky, ObjectRef object) {
                   },
                   [this](double azimuth) { main_->TurnTowards(azimuth); }, slewTo_},
         main_);
+    StyleWindow(card_, style_);
   }
   card_->ShowCard(MakeObjectCard(sky, object),
                   ComputeObjectNow(sky, object, moment, Place(), *ephemeris),
@@ -108,6 +109,7 @@ void PlanningWindows::ShowTonight() {
           Plot(sky, objects);
         },
         main_);
+    StyleWindow(tonight_, style_);
   }
   tonight_->show();
   tonight_->raise();
@@ -118,8 +120,18 @@ void PlanningWindows::Plot(const SkyCatalogue& sky, const std::vector<ObjectRef>
   const LookMoment moment = Moment();
   const Ephemeris* ephemeris = finder_.TrueEphemeris(moment);
   if (ephemeris == nullptr) return;
-  if (!plot_) plot_ = new AltitudePlotWindow(main_);
+  if (!plot_) {
+    plot_ = new AltitudePlotWindow(main_);
+    plot_->ApplyStyle(style_);
+  }
   plot_->ShowPlot(MakeAltitudePlot(sky, objects, moment, Place(), *ephemeris));
+}
+
+void PlanningWindows::ApplyStyle(const DisplayStyle& style) {
+  style_ = style;
+  if (card_) StyleWindow(card_, style_);
+  if (tonight_) StyleWindow(tonight_, style_);
+  if (plot_) plot_->ApplyStyle(style_);
 }
 
 }  // namespace kestrava

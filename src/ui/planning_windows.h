@@ -9,6 +9,7 @@
 #include "common/messages.h"
 #include "observing/object_now.h"
 #include "search/sky_catalogue.h"
+#include "ui/display_style.h"
 #include "ui/sky_finder.h"
 
 namespace kestrava {
@@ -38,6 +39,9 @@ class PlanningWindows {
   void ShowCard(const SkyCatalogue& sky, ObjectRef object);
   void ShowTonight();
   void Plot(const SkyCatalogue& sky, const std::vector<ObjectRef>& objects);
+  // Night mode or the label colours chosen: the open windows take them now,
+  // the others when they open.
+  void ApplyStyle(const DisplayStyle& style);
 
   SearchBox* Search() const { return search_; }
   ObjectCardWindow* Card() const;
@@ -57,6 +61,7 @@ class PlanningWindows {
   QPointer<ObjectCardWindow> card_;
   QPointer<TonightWindow> tonight_;
   QPointer<AltitudePlotWindow> plot_;
+  DisplayStyle style_;
 };
 
 }  // namespace kestrava

@@ -96,6 +96,7 @@ bool WindowFlow::Start() {
         telescope_.SlewTo(J2000Place{ra, dec});
       });
   planning_->Attach(*main_);
+  planning_->ApplyStyle(style_);
   main_->show();
   return true;
 }
@@ -115,7 +116,9 @@ void WindowFlow::ChooseStyle(const DisplayStyle& style) {
   style_ = style;
   if (main_) main_->ApplyStyle(style_);
   if (chart_) chart_->ApplyStyle(style_);
-  if (dialog_) StyleWindow(dialog_, style_, dialog_->DayPalette());
+  if (dialog_) dialog_->ApplyStyle(style_);
+  if (planning_) planning_->ApplyStyle(style_);
+  if (telescopeWindow_) StyleWindow(telescopeWindow_, style_);
   // The store writes only the key the menu changed: the other stays as the
   // user wrote it.
   DisplayChoices& display = store_.State().Display;
@@ -138,7 +141,7 @@ void WindowFlow::OpenSettings() {
   dialog_->SetPlaceChanged([this] {
     if (main_) main_->PlaceChanged();
   });
-  StyleWindow(dialog_, style_, dialog_->DayPalette());
+  dialog_->ApplyStyle(style_);
   dialog_->Open();
 }
 
@@ -167,7 +170,10 @@ void WindowFlow::OpenChart(DrawnPlace centre) {
 }
 
 void WindowFlow::OpenTelescope() {
-  if (!telescopeWindow_) telescopeWindow_ = new TelescopeWindow(telescope_, store_, messages_);
+  if (!telescopeWindow_) {
+    telescopeWindow_ = new TelescopeWindow(telescope_, store_, messages_);
+    StyleWindow(telescopeWindow_, style_);
+  }
   telescopeWindow_->show();
   telescopeWindow_->raise();
   telescopeWindow_->activateWindow();

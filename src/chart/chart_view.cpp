@@ -34,13 +34,15 @@ ChartView::ChartView(ObservingState& state, MessageSink& messages, BusyPointer& 
       busy_(busy),
       workingDirectory_(std::move(workingDirectory)) {}
 
-void ChartView::Open(DrawnPlace centre, const SkySnapshot& sky, Surface& surface) {
+void ChartView::Open(DrawnPlace centre, const SkySnapshot& sky, Surface& surface,
+                     const ChartOpening& opening) {
   reported_.clear();
-  FieldHeight = kOpeningChartField;
+  FieldHeight = opening.FieldHeight;
   ShowPlanets = state_.Display.ShowPlanets;
-  ShowNebulae = state_.Display.ShowNebulae;
+  ShowNebulae = state_.Display.ShowNebulae || opening.FramesObject;
   ShowMarks = state_.Display.ShowMarks;
-  ShowCameraFrame = false;
+  const CameraField camera = ChartCameraField(FrameOpticsOf(state_.Optics));
+  ShowCameraFrame = opening.FramesObject && camera.WidthDeg > 0 && camera.HeightDeg > 0;
   Colour = state_.Display.Colour;
   LegibleStars = !state_.Display.ClassicColours;
   StarPositionLabel.clear();

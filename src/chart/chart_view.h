@@ -14,6 +14,7 @@
 #include "catalog/star_index_cache.h"
 #include "chart/centre_boxes.h"
 #include "chart/chart_frame.h"
+#include "chart/chart_opening.h"
 #include "chart/chart_pointing.h"
 #include "chart/chart_projection.h"
 #include "chart/deep_sky_index.h"
@@ -104,11 +105,12 @@ class ChartView {
   // keeps its own.
   void ShareStarIndexCache(StarIndexCache& cache) { starIndexes_ = &cache; }
 
-  // The window opens on `centre` (in the frame of the sky it is given): field
-  // 40 degrees, switches from the state, the centre in whole minutes and
-  // tenths of a degree, the zone index of both star files, then the first
-  // redraw.
-  void Open(DrawnPlace centre, const SkySnapshot& sky, Surface& surface);
+  // The window opens on `centre` (in the frame of the sky it is given): the
+  // opening's field (40 degrees unless it frames an object), switches from
+  // the state, the centre in whole minutes and tenths of a degree, the zone
+  // index of both star files, then the first redraw.
+  void Open(DrawnPlace centre, const SkySnapshot& sky, Surface& surface,
+            const ChartOpening& opening = {});
 
   // Paints the whole chart of `sky` from the boxes, the field, the switches
   // and the state's optics and mark file.

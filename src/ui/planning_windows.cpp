@@ -25,7 +25,7 @@ constexpr int kSearchWidth = 240;
 
 PlanningWindows::PlanningWindows(ObservingState& state, MessageSink& messages,
                                  std::filesystem::path workDir, EphemerisFile& ephemeris,
-                                 std::function<void(DrawnPlace centre)> openChart,
+                                 std::function<void(DrawnPlace centre, const ChartOpening& opening)> openChart,
                                  std::function<void(double raDeg, double decDeg)> slewTo)
     : state_(state),
       finder_(std::move(workDir), ephemeris, messages),
@@ -88,8 +88,8 @@ void PlanningWindows::ShowCard(const SkyCatalogue& sky, ObjectRef object) {
     // sky: a catalogue place goes through its catalogue frame (to its place
     // of date under the true method).
     card_ = new ObjectCardWindow(
-        CardHooks{[this](double ra, double dec) {
-                    openChart_(main_->View().Sky.Catalogue.Drawn(J2000Place{ra, dec}));
+        CardHooks{[this](double ra, double dec, const ChartOpening& opening) {
+                    openChart_(main_->View().Sky.Catalogue.Drawn(J2000Place{ra, dec}), opening);
                   },
                   [this](double azimuth) { main_->TurnTowards(azimuth); }, slewTo_},
         main_);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "catalog/observing_state.h"
+#include "chart/chart_opening.h"
 #include "common/messages.h"
 #include "observing/object_now.h"
 #include "search/sky_catalogue.h"
@@ -27,9 +28,9 @@ class TonightWindow;
 class PlanningWindows {
  public:
   // `openChart` opens the chart on a centre in the frame the main view
-  // draws; `slewTo` sends the telescope to a J2000 place (degrees).
+  // draws, framing the object of a card; `slewTo` sends the telescope to a J2000 place (degrees).
   PlanningWindows(ObservingState& state, MessageSink& messages, std::filesystem::path workDir,
-                  EphemerisFile& ephemeris, std::function<void(DrawnPlace centre)> openChart,
+                  EphemerisFile& ephemeris, std::function<void(DrawnPlace centre, const ChartOpening& opening)> openChart,
                   std::function<void(double raDeg, double decDeg)> slewTo = {});
 
   // Puts the search box and the Sky menu's entries into the main window.
@@ -54,7 +55,7 @@ class PlanningWindows {
 
   ObservingState& state_;
   SkyFinder finder_;
-  std::function<void(DrawnPlace centre)> openChart_;
+  std::function<void(DrawnPlace centre, const ChartOpening& opening)> openChart_;
   std::function<void(double raDeg, double decDeg)> slewTo_;
   MainWindow* main_ = nullptr;
   SearchBox* search_ = nullptr;

@@ -91,7 +91,7 @@ bool WindowFlow::Start() {
   main_->ApplyStyle(style_);
   planning_ = std::make_unique<PlanningWindows>(
       store_.State(), messages_, workDir_, ephemeris_,
-      [this](DrawnPlace centre) { OpenChart(centre); },
+      [this](DrawnPlace centre, const ChartOpening& opening) { OpenChart(centre, opening); },
       [this](double ra, double dec) {
         telescope_.SlewTo(J2000Place{ra, dec});
       });
@@ -145,7 +145,7 @@ void WindowFlow::OpenSettings() {
   dialog_->Open();
 }
 
-void WindowFlow::OpenChart(DrawnPlace centre) {
+void WindowFlow::OpenChart(DrawnPlace centre, const ChartOpening& opening) {
   if (chart_) chartGeometry_ = chart_->geometry();
   delete chart_.data();
   chart_ = new ChartWindow(store_.State(), messages_, busy_, workDir_, &ephemeris_);
@@ -166,7 +166,7 @@ void WindowFlow::OpenChart(DrawnPlace centre) {
   }
   connect(chart_.data(), &ChartWindow::Leaving, this,
           [this](QRect geometry) { chartGeometry_ = geometry; });
-  chart_->Open(centre, chartGeometry_);
+  chart_->Open(centre, chartGeometry_, opening);
 }
 
 void WindowFlow::OpenTelescope() {

@@ -36,7 +36,11 @@ constexpr CommandSyntax kSyntax{kCommand, kOptions, kUsage, kEveningSceneUsage, 
 int PlotAltitudes(const CommandLine& line, const CommandContext& context) {
   const ParsedOptions& options = line.Options;
   if (line.Words.empty()) return ReportUsageError(context, kCommand, "give a name to plot");
-  if (!options.Has("output")) return ReportUsageError(context, kCommand, "give -o FILE.png");
+  RenderScene picture;
+  std::string error;
+  if (!ReadPictureOutput(options, context, picture, error)) {
+    return ReportUsageError(context, kCommand, error);
+  }
   int status = 0;
   const std::optional<PlanningScene> scene = ReadPlanningScene(options, context, kCommand, status);
   if (!scene) return status;
@@ -58,9 +62,11 @@ int PlotAltitudes(const CommandLine& line, const CommandContext& context) {
   QImageSurface surface(
       kPlotSize, QSize(static_cast<int>(kPlotSize.width), static_cast<int>(kPlotSize.height)));
   DrawAltitudePlot(plot, surface);
-  RenderScene picture;
-  picture.Output = context.WorkingDirectory / *options.Value("output");
-  if (!WriteScenePicture(surface.Image(), picture, messages, context.Out)) return 1;
+  if (!WriteScenePage(
+          surface, [&plot](Surface& page) { DrawAltitudePlot(plot, page); }, {}, picture, messages,
+          context.Out)) {
+    return 1;
+  }
   context.Out << plot.Curves.size() << " objects\n";
   return 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QPainter>
 #include <QRectF>
 #include <QSize>
@@ -15,12 +16,19 @@
 
 namespace kestrava {
 
-enum class PictureFormat { kPng, kPdf, kSvg };
+enum class PictureFormat { kPng, kJpeg, kPdf, kSvg };
 
-// "png", "pdf" or "svg", any case; nothing for another name.
+// "png", "jpeg" (or "jpg"), "pdf" or "svg", any case; nothing for another name.
 std::optional<PictureFormat> PictureFormatNamed(std::string_view name);
-// The format a file name's extension names, PNG when it names none.
-PictureFormat PictureFormatOfFile(std::string_view fileName);
+// The format's name as PictureFormatNamed reads it, "jpeg" for JPEG.
+std::string_view PictureFormatName(PictureFormat format);
+// The format a file name's extension names: PNG when the name has no
+// extension, nothing when its extension names no format.
+std::optional<PictureFormat> PictureFormatOfFile(std::string_view fileName);
+// PNG and JPEG are pictures of pixels, PDF and SVG of shapes.
+inline bool IsPixelFormat(PictureFormat format) {
+  return format == PictureFormat::kPng || format == PictureFormat::kJpeg;
+}
 
 // One picture to export: a map of `logical` units drawn by `draw`, `pixels`
 // large on the screen (the size PNGs are written at, and the scale that pen
@@ -36,6 +44,10 @@ struct PicturePage {
   int titleInk = 15;
   int titleStars = 15;
 };
+
+// A picture of pixels in PNG or JPEG; nothing for another format or when it
+// cannot be encoded.
+std::optional<QByteArray> EncodeImage(const QImage& image, PictureFormat format);
 
 // The page rendered in a format: a PNG image, a PDF of vector shapes and
 // text, or an SVG document. Empty when rendering failed.

@@ -49,7 +49,13 @@ void ExportPageWithDialog(QWidget* parent, const PicturePage& page, MessageSink&
           name += "." + dialog->selectedNameFilter().left(3).toLower();
         }
         const std::string file = name.toStdString();
-        WritePictureFile(file, RenderPicture(page, PictureFormatOfFile(file)), messages);
+        const std::optional<PictureFormat> format = PictureFormatOfFile(file);
+        if (!format) {
+          messages.Report("Cannot write the picture " + file +
+                          ": its extension is none of .png, .jpg, .pdf and .svg");
+          return;
+        }
+        WritePictureFile(file, RenderPicture(page, *format), messages);
       });
   dialog->open();
 }

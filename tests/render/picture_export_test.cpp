@@ -15,10 +15,16 @@ namespace {
 TEST(PictureExport, FormatsAreNamedOrFollowTheExtension) {
   EXPECT_EQ(PictureFormatNamed("PDF"), PictureFormat::kPdf);
   EXPECT_EQ(PictureFormatNamed("svg"), PictureFormat::kSvg);
-  EXPECT_FALSE(PictureFormatNamed("jpeg"));
+  EXPECT_EQ(PictureFormatNamed("jpeg"), PictureFormat::kJpeg);
+  EXPECT_EQ(PictureFormatNamed("JPG"), PictureFormat::kJpeg);
+  EXPECT_FALSE(PictureFormatNamed("bmp"));
   EXPECT_EQ(PictureFormatOfFile("chart.pdf"), PictureFormat::kPdf);
   EXPECT_EQ(PictureFormatOfFile("dir.v2/chart.SVG"), PictureFormat::kSvg);
   EXPECT_EQ(PictureFormatOfFile("chart"), PictureFormat::kPng);
+  EXPECT_EQ(PictureFormatOfFile("dir.v2/chart"), PictureFormat::kPng);
+  EXPECT_EQ(PictureFormatOfFile("M 31 2027-01-04.jpg"), PictureFormat::kJpeg);
+  EXPECT_FALSE(PictureFormatOfFile("chart.bmp"));
+  EXPECT_FALSE(PictureFormatOfFile("chart."));
 }
 
 TEST(PictureExport, PaperPngIsMostlyWhiteWithDarkStars) {

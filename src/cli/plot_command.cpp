@@ -25,9 +25,10 @@ constexpr std::string_view kUsage =
 The altitude of each named object (a name or designation, quoted when it has
 blanks: "M 31") against the clock, from sunset to sunrise of the night after
 the date, with the twilights shaded, the Moon's altitude dotted and the
-horizon, as a PNG picture.
+horizon, as a picture.
 
-  -o, --output FILE  the picture to write
+  -o, --output FILE  the picture to write, in the format of its extension:
+                     .png, .jpg or .jpeg, .pdf or .svg (PNG without one)
 )";
 
 // The names are every argument that is not an option or an option's value.
@@ -76,5 +77,7 @@ int PlotAltitudes(const CommandLine& line, const CommandContext& context) {
 int RunPlotAltitudeCommand(std::span<const std::string> args, const CommandContext& context) {
   return RunCommandLine(args, kSyntax, context, PlotAltitudes);
 }
+
+const CommandSyntax& PlotAltitudeSyntax() { return kSyntax; }
 
 }  // namespace kestrava

@@ -268,4 +268,6 @@ int RunPositionsCommand(std::span<const std::string> args, const CommandContext&
   return RunCommandLine(WithJoinedInstants(args), kSyntax, context, PrintPositions);
 }
 
+const CommandSyntax& PositionsSyntax() { return kSyntax; }
+
 }  // namespace kestrava

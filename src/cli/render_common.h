@@ -51,9 +51,19 @@ inline constexpr auto kPictureOptions =
 inline constexpr std::string_view kPictureMethodUsage =
     "  --method M         classic or true (default: true, apparent places of date)\n";
 
+// The help of the picture's file and look in the render commands' help.
+inline constexpr std::string_view kPictureFileUsage =
+    R"(  --format F         png, jpeg, pdf or svg, for a name without an extension
+                     (default: the extension of -o, else png)
+  --paper            for printing: white paper with dark stars, and a title
+                     block under the picture
+  --colours C        legible (default): labels and stars lightened to be read
+                     on black; classic: the sixteen colours of the first version
+)";
+
 // The help printed after each render command's own.
-inline constexpr std::string_view kPictureSceneUsage[] = {kDataFolderUsage, kPictureMethodUsage,
-                                                          kPlaceOptionsUsage};
+inline constexpr std::string_view kPictureSceneUsage[] = {
+    kPictureFileUsage, kDataFolderUsage, kPictureMethodUsage, kPlaceOptionsUsage};
 
 // Reads the observation options, --scale (1..10), -o/--output (required),
 // --format png|jpeg|pdf|svg, --paper and --colours legible|classic;

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QMessageBox>
 
 #include "horizon/main_view.h"
@@ -79,6 +80,7 @@ void MainWindow::ApplyStyle(const DisplayStyle& style) {
   menu_.nightMode->setChecked(style.night);
   menu_.classicColours->setChecked(style.classicColours);
   StyleWindow(this, style, dayPalette_);
+  check6_->setText(QString::fromUtf8(GridCaption(style)));
   picture1_->SetStyle(ViewColours(style));
   view_->DrawSky(picture1_->Surface());
   picture1_->update();

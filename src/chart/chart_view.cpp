@@ -55,6 +55,17 @@ void ChartView::Open(DrawnPlace centre, const SkySnapshot& sky, Surface& surface
   // the zone index at its first redraw.
   if (Projection == ChartProjection::Classic) LoadZoneIndex();
   RedrawChart(sky, surface);
+  // The boxes as the redraw wrote them, for telling whether the chart has moved since.
+  openedOn_ = opening.ObjectName;
+  openingRaBox_ = CentreRaBox;
+  openingDecBox_ = CentreDecBox;
+}
+
+std::string ChartView::Subject() const {
+  if (!openedOn_.empty() && CentreRaBox == openingRaBox_ && CentreDecBox == openingDecBox_) {
+    return openedOn_;
+  }
+  return "Chart " + CentreRaBox + " " + CentreDecBox;
 }
 
 void ChartView::LoadZoneIndex() {

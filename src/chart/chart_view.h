@@ -137,6 +137,10 @@ class ChartView {
   // redraw without reading the boxes.
   void MountMoved(bool follow, const SkySnapshot& sky, Surface& surface);
 
+  // What the chart shows, for the names of its pictures: the object it was
+  // opened on while its centre stays there, else "Chart 00h42.7m +41.3deg".
+  std::string Subject() const;
+
   // What a press at (x, y) on the last redraw points a telescope at.
   ChartTarget TargetAt(double x, double y) const;
 
@@ -153,6 +157,9 @@ class ChartView {
   void Draw(Surface& surface) const { DrawChart(surface); }
 
  private:
+  // The object the chart opened on and the boxes of its centre.
+  std::string openedOn_;
+  std::string openingRaBox_, openingDecBox_;
   // What one drawing of the chart plotted, for the readout.
   struct Plotted {
     std::vector<PlottedStar> Stars;

@@ -10,6 +10,7 @@
 #include <cctype>
 #include <string>
 
+#include "common/instant_text.h"
 #include "render/painter_surface.h"
 
 namespace kestrava {
@@ -78,6 +79,18 @@ std::string_view PictureFormatName(PictureFormat format) {
       return "svg";
   }
   return "png";
+}
+
+std::string_view PictureExtension(PictureFormat format) {
+  return format == PictureFormat::kJpeg ? ".jpg" : format == PictureFormat::kPdf ? ".pdf"
+                                                 : format == PictureFormat::kSvg ? ".svg"
+                                                                                 : ".png";
+}
+
+std::string PictureFileName(std::string_view subject, const Instant& at, PictureFormat format) {
+  std::string name(subject);
+  std::replace(name.begin(), name.end(), '/', '-');
+  return name + " " + ClockDateText(at) + std::string(PictureExtension(format));
 }
 
 std::optional<PictureFormat> PictureFormatOfFile(std::string_view fileName) {

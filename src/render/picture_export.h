@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "common/colour_style.h"
+#include "common/observation.h"
 #include "common/surface.h"
 #include "common/title_block.h"
 
@@ -25,6 +26,12 @@ std::string_view PictureFormatName(PictureFormat format);
 // The format a file name's extension names: PNG when the name has no
 // extension, nothing when its extension names no format.
 std::optional<PictureFormat> PictureFormatOfFile(std::string_view fileName);
+// The extension a file of the format is given: ".png", ".jpg", ".pdf", ".svg".
+std::string_view PictureExtension(PictureFormat format);
+// A picture's file name from what it shows (an object's name or the chart's
+// centre) and its instant's date on its clock: "M 31 2027-01-04.png"; a
+// slash, which no file name may hold, becomes a hyphen.
+std::string PictureFileName(std::string_view subject, const Instant& at, PictureFormat format);
 // PNG and JPEG are pictures of pixels, PDF and SVG of shapes.
 inline bool IsPixelFormat(PictureFormat format) {
   return format == PictureFormat::kPng || format == PictureFormat::kJpeg;

@@ -63,7 +63,8 @@ PicturePage MainWindow::Page(bool paper) const {
 }
 
 void MainWindow::ExportPicture() {
-  ExportPageWithDialog(this, Page(menu_.forPaper->isChecked()), messages_);
+  ExportPageWithDialog(this, Page(menu_.forPaper->isChecked()), {"Sky", view_->State().Instant.At},
+                       messages_);
 }
 
 void MainWindow::PrintPicture() {

@@ -62,7 +62,7 @@ void ObjectCardWindow::ShowCard(const ObjectCard& card, const ObjectNow& now, do
   centreRa_ = card.RaJ2000Deg.value_or(now.RaOfDateDeg);
   centreDec_ = card.DecJ2000Deg.value_or(now.DecOfDateDeg);
   azimuth_ = now.AzimuthDeg;
-  framing_ = FramingOf(card.MajorArcmin);
+  framing_ = FramingOf(card.Name, card.MajorArcmin);
   hasCataloguePlace_ = card.RaJ2000Deg.has_value() && card.DecJ2000Deg.has_value();
   slew_->setEnabled(hasCataloguePlace_ && hooks_.slewTo != nullptr);
   adjustSize();

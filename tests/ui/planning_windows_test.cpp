@@ -143,6 +143,8 @@ TEST_F(PlanningWindowsTest, TheCardsChartFramesTheObjectWithItsNebulaeAndTheCame
     EXPECT_TRUE(chart.ShowNebulae);
     // The shipped settings type a frame of 0.7 by 0.5 degrees.
     EXPECT_TRUE(chart.ShowCameraFrame);
+    // Its pictures are named by the object.
+    EXPECT_EQ(chart.Subject(), card->Title().toStdString());
   }
   // The main window's switch stays as it was.
   EXPECT_FALSE(flow.State().Display.ShowNebulae);
@@ -151,6 +153,7 @@ TEST_F(PlanningWindowsTest, TheCardsChartFramesTheObjectWithItsNebulaeAndTheCame
   EXPECT_EQ(flow.Chart()->View().FieldHeight, 40);
   EXPECT_FALSE(flow.Chart()->View().ShowNebulae);
   EXPECT_FALSE(flow.Chart()->View().ShowCameraFrame);
+  EXPECT_EQ(flow.Chart()->View().Subject(), "Chart 00h43.0m +41.3deg");
 }
 
 TEST_F(PlanningWindowsTest, TonightListsAndPlotsTheChosenObjects) {

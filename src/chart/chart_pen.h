@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cmath>
 
 #include "layers/star_layer.h"
 

@@ -10,8 +10,8 @@ namespace kestrava {
 // every role of every colour group of `day` turned to its brightness in red.
 QPalette NightPalette(const QPalette& day);
 
-// An icon in reds only, each pixel red of its strongest component: the
-// style's folder icons are drawn in fixed blues that no palette reaches.
+// An icon in reds only, each lit pixel the red of night text and black kept
+// black: the style's folder icons are drawn in fixed blues no palette reaches.
 QIcon NightIcon(const QIcon& day, QSize size);
 
 // A style sheet for a window's controls at night. The styles paint some

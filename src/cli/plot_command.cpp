@@ -60,8 +60,10 @@ int PlotAltitudes(const CommandLine& line, const CommandContext& context) {
   const AltitudePlot plot =
       MakeAltitudePlot(scene->Sky, objects, scene->Moment, scene->Place, *scene->Ephemeris);
   OffscreenApplication application;
-  QImageSurface surface(
-      kPlotSize, QSize(static_cast<int>(kPlotSize.width), static_cast<int>(kPlotSize.height)));
+  // In the colours its other formats are drawn in.
+  QImageSurface surface = SceneSurface(
+      {kPlotSize, QSize(static_cast<int>(kPlotSize.width), static_cast<int>(kPlotSize.height))},
+      picture);
   DrawAltitudePlot(plot, surface);
   if (!WriteScenePage(
           surface, [&plot](Surface& page) { DrawAltitudePlot(plot, page); }, {}, picture, messages,

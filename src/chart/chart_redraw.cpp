@@ -148,15 +148,12 @@ template <typename Piece>
 void ChartView::PlotStars(const Piece& piece, const SkyScene& scene, Surface& surface,
                           Plotted& plotted) const {
   surface.SetPenWidth(1);
-  const bool narrow = FieldHeight < kFaintField;
-  const StarStyle narrowField{kNarrowFieldBaseWidth, Colour};
-  const StarStyle wideField{kWideFieldBaseWidth, Colour};
-  const ZonedStarFile& bright = scene.Catalogues.ChartStars[0];
+  const StarStyle style = ChartStarStyle(FieldHeight, Colour, LegibleStars);
   plotted.RecordsRead.Star2 +=
-      PlotStarFile(piece, scene, bright, narrow ? narrowField : wideField, surface, plotted);
-  if (narrow) {
-    const ZonedStarFile& faint = scene.Catalogues.ChartStars[1];
-    plotted.RecordsRead.Star3 += PlotStarFile(piece, scene, faint, narrowField, surface, plotted);
+      PlotStarFile(piece, scene, scene.Catalogues.ChartStars[0], style, surface, plotted);
+  if (FieldHeight < kFaintField) {
+    plotted.RecordsRead.Star3 +=
+        PlotStarFile(piece, scene, scene.Catalogues.ChartStars[1], style, surface, plotted);
   }
 }
 

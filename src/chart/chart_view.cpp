@@ -34,18 +34,22 @@ ChartView::ChartView(ObservingState& state, MessageSink& messages, BusyPointer& 
       busy_(busy),
       workingDirectory_(std::move(workingDirectory)) {}
 
-void ChartView::Open(DrawnPlace centre, const SkySnapshot& sky, Surface& surface) {
-  OpenOn(GivenCentre::AtDrawn(centre, CentreOfDate, sky.Catalogue), sky, surface);
+void ChartView::Open(DrawnPlace centre, const SkySnapshot& sky, Surface& surface,
+                     const ChartOpening& opening) {
+  OpenOn(GivenCentre::AtDrawn(centre, CentreOfDate, sky.Catalogue), sky, surface, opening);
 }
 
-void ChartView::OpenOn(const GivenCentre& centre, const SkySnapshot& sky, Surface& surface) {
+void ChartView::OpenOn(const GivenCentre& centre, const SkySnapshot& sky, Surface& surface,
+                       const ChartOpening& opening) {
   reported_.clear();
-  FieldHeight = kOpeningChartField;
+  FieldHeight = opening.FieldHeight;
   ShowPlanets = state_.Display.ShowPlanets;
-  ShowNebulae = state_.Display.ShowNebulae;
+  ShowNebulae = state_.Display.ShowNebulae || opening.FramesObject;
   ShowMarks = state_.Display.ShowMarks;
-  ShowCameraFrame = false;
+  const CameraField camera = ChartCameraField(FrameOpticsOf(state_.Optics));
+  ShowCameraFrame = opening.FramesObject && camera.WidthDeg > 0 && camera.HeightDeg > 0;
   Colour = state_.Display.Colour;
+  LegibleStars = !state_.Display.ClassicColours;
   StarPositionLabel.clear();
   StarOfDateLabel.clear();
   StarMagnitudeLabel.clear();
@@ -63,6 +67,21 @@ void ChartView::OpenOn(const GivenCentre& centre, const SkySnapshot& sky, Surfac
   // the zone index at its first redraw.
   if (Projection == ChartProjection::Classic) LoadZoneIndex();
   RedrawChart(sky, surface);
+  // The boxes as the redraw wrote them, for telling whether the chart has moved since.
+  openedOn_ = opening.ObjectName;
+  openingRaBox_ = CentreRaBox;
+  openingDecBox_ = CentreDecBox;
+}
+
+std::string ChartView::Subject() const {
+  if (!openedOn_.empty() && CentreRaBox == openingRaBox_ && CentreDecBox == openingDecBox_) {
+    return openedOn_;
+  }
+  // The boxes' ASCII minutes and seconds of arc as primes, which a file name
+  // can hold.
+  std::string dec;
+  for (const char c : CentreDecBox) dec += c == '\'' ? "′" : c == '"' ? "″" : std::string(1, c);
+  return "Chart " + CentreRaBox + " " + dec;
 }
 
 void ChartView::LoadZoneIndex() {

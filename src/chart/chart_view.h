@@ -15,6 +15,7 @@
 #include "catalog/star_index_cache.h"
 #include "chart/centre_boxes.h"
 #include "chart/chart_frame.h"
+#include "chart/chart_opening.h"
 #include "chart/chart_pointing.h"
 #include "chart/chart_projection.h"
 #include "chart/frame_optics.h"
@@ -67,6 +68,8 @@ class ChartView {
   bool ShowMarks = false;
   bool ShowCameraFrame = false;  // the camera's field in the middle
   bool Colour = true;            // "Color" rather than "B/W"
+  // Stars in the legible style's inks and widths rather than the classic ones.
+  bool LegibleStars = true;
   ChartProjection Projection = ChartProjection::True;
   // The camera and eyepiece the last redraw framed with, from the state.
   FrameOptics Optics;
@@ -112,13 +115,16 @@ class ChartView {
   void ShareStarIndexCache(StarIndexCache& cache) { starIndexes_ = &cache; }
 
   // The window opens on `centre` (in the frame of the sky it is given), named
-  // in the boxes' frame: field 40 degrees, switches from the state, the
+  // in the boxes' frame: the opening's field (40 degrees unless it frames an
+  // object), switches from the state, the
   // centre as it is under the true projection, in whole minutes and tenths of
   // a degree under the classic one, the zone index of both star files, then
   // the first redraw.
-  void Open(DrawnPlace centre, const SkySnapshot& sky, Surface& surface);
+  void Open(DrawnPlace centre, const SkySnapshot& sky, Surface& surface,
+            const ChartOpening& opening = {});
   // The same on a centre given in a frame, which the boxes then name.
-  void OpenOn(const GivenCentre& centre, const SkySnapshot& sky, Surface& surface);
+  void OpenOn(const GivenCentre& centre, const SkySnapshot& sky, Surface& surface,
+              const ChartOpening& opening = {});
 
   // The chart's width and height on the sky, degrees, through the centre.
   double FieldWidthDeg() const;
@@ -152,6 +158,10 @@ class ChartView {
   // redraw without reading the boxes.
   void MountMoved(bool follow, const SkySnapshot& sky, Surface& surface);
 
+  // What the chart shows, for the names of its pictures: the object it was
+  // opened on while its centre stays there, else "Chart 00h42.7m +41.3deg".
+  std::string Subject() const;
+
   // What a press at (x, y) on the last redraw points a telescope at.
   ChartTarget TargetAt(double x, double y) const;
 
@@ -168,6 +178,9 @@ class ChartView {
   void Draw(Surface& surface) const { DrawChart(surface); }
 
  private:
+  // The object the chart opened on and the boxes of its centre.
+  std::string openedOn_;
+  std::string openingRaBox_, openingDecBox_;
   // What one drawing of the chart plotted, for the readout.
   struct Plotted {
     std::vector<PlottedStar> Stars;

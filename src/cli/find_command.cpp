@@ -154,4 +154,6 @@ int RunFindCommand(std::span<const std::string> args, const CommandContext& cont
   return RunCommandLine(args, kSyntax, context, FindNames);
 }
 
+const CommandSyntax& FindSyntax() { return kSyntax; }
+
 }  // namespace kestrava

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/command_context.h"
+#include "cli/command_syntax.h"
 
 namespace kestrava {
 
@@ -14,5 +15,8 @@ namespace kestrava {
 // matches (with close names on the error stream) or a name file cannot be
 // read, or kUsageExitStatus for arguments that cannot be used.
 int RunFindCommand(std::span<const std::string> args, const CommandContext& context);
+
+// The options and help of find.
+const CommandSyntax& FindSyntax();
 
 }  // namespace kestrava

@@ -33,14 +33,14 @@ struct SubCommand {
 
 constexpr std::array kSubCommands{
     SubCommand{"positions", "where the Sun, the Moon and the planets stand", RunPositionsCommand},
-    SubCommand{"render sky", "the horizon view as a PNG picture", RunRenderSkyCommand},
-    SubCommand{"render chart", "the equatorial chart as a PNG picture", RunRenderChartCommand},
+    SubCommand{"render sky", "the horizon view as a picture: PNG, JPEG, PDF or SVG", RunRenderSkyCommand},
+    SubCommand{"render chart", "the equatorial chart as a picture", RunRenderChartCommand},
     SubCommand{"places", "cities of the world city list by name", RunPlacesCommand},
     SubCommand{"telescope", "drive an INDI mount: status, goto, sync, abort, park",
                RunTelescopeCommand},
     SubCommand{"find", "stars, deep-sky objects and bodies by name", RunFindCommand},
     SubCommand{"tonight", "what is up during tonight's darkness", RunTonightCommand},
-    SubCommand{"plot altitude", "objects' altitude through the night as a PNG",
+    SubCommand{"plot altitude", "objects' altitude through the night as a picture",
                RunPlotAltitudeCommand},
 };
 

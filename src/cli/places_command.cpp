@@ -135,4 +135,6 @@ int RunPlacesCommand(std::span<const std::string> args, const CommandContext& co
   return RunCommandLine(args, kSyntax, context, FindPlaces);
 }
 
+const CommandSyntax& PlacesSyntax() { return kSyntax; }
+
 }  // namespace kestrava

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/command_context.h"
+#include "cli/command_syntax.h"
 
 namespace kestrava {
 
@@ -14,5 +15,8 @@ namespace kestrava {
 // city matches or the list cannot be read, or kUsageExitStatus for arguments
 // that cannot be used.
 int RunPlacesCommand(std::span<const std::string> args, const CommandContext& context);
+
+// The options and help of places.
+const CommandSyntax& PlacesSyntax();
 
 }  // namespace kestrava

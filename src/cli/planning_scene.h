@@ -36,6 +36,8 @@ inline constexpr auto kPlanningSceneOptions = JoinedOptions(kObservationOptions,
 inline constexpr std::string_view kEveningUsage =
     R"(  --date             the evening, on the clock of --zone, else of kestrava.conf's
                      zone, else of the computer's (default: today)
+  --time HH:MM:SS    the clock time with --date (default: now); the night is
+                     the one that follows the date's evening
 )";
 
 // The help of the place and of --horizon-dip.
@@ -54,9 +56,9 @@ inline constexpr std::string_view kHorizonDipUsage =
 // The help printed after each planning command's own, with the evening's
 // --date for the commands of a night.
 inline constexpr std::string_view kPlanningSceneUsage[] = {kPlanningPlaceUsage, kDataFolderUsage,
-                                                           kHorizonDipUsage};
-inline constexpr std::string_view kEveningSceneUsage[] = {kEveningUsage, kPlanningPlaceUsage,
-                                                          kDataFolderUsage, kHorizonDipUsage};
+                                                           kHorizonDipUsage, kPlaceOptionsUsage};
+inline constexpr std::string_view kEveningSceneUsage[] = {
+    kEveningUsage, kPlanningPlaceUsage, kDataFolderUsage, kHorizonDipUsage, kPlaceOptionsUsage};
 
 // Reads the scene for command. Nothing, with the message given (a usage
 // error's status in exitStatus, else 1), when an option, the settings or the

@@ -25,9 +25,10 @@ constexpr std::string_view kUsage =
 The altitude of each named object (a name or designation, quoted when it has
 blanks: "M 31") against the clock, from sunset to sunrise of the night after
 the date, with the twilights shaded, the Moon's altitude dotted and the
-horizon, as a PNG picture.
+horizon, as a picture.
 
-  -o, --output FILE  the picture to write
+  -o, --output FILE  the picture to write, in the format of its extension:
+                     .png, .jpg or .jpeg, .pdf or .svg (PNG without one)
 )";
 
 // The names are every argument that is not an option or an option's value.
@@ -36,7 +37,11 @@ constexpr CommandSyntax kSyntax{kCommand, kOptions, kUsage, kEveningSceneUsage, 
 int PlotAltitudes(const CommandLine& line, const CommandContext& context) {
   const ParsedOptions& options = line.Options;
   if (line.Words.empty()) return ReportUsageError(context, kCommand, "give a name to plot");
-  if (!options.Has("output")) return ReportUsageError(context, kCommand, "give -o FILE.png");
+  RenderScene picture;
+  std::string error;
+  if (!ReadPictureOutput(options, context, picture, error)) {
+    return ReportUsageError(context, kCommand, error);
+  }
   int status = 0;
   const std::optional<PlanningScene> scene = ReadPlanningScene(options, context, kCommand, status);
   if (!scene) return status;
@@ -55,12 +60,16 @@ int PlotAltitudes(const CommandLine& line, const CommandContext& context) {
   const AltitudePlot plot =
       MakeAltitudePlot(scene->Sky, objects, scene->Moment, scene->Place, *scene->Ephemeris);
   OffscreenApplication application;
-  QImageSurface surface(
-      kPlotSize, QSize(static_cast<int>(kPlotSize.width), static_cast<int>(kPlotSize.height)));
+  // In the colours its other formats are drawn in.
+  QImageSurface surface = SceneSurface(
+      {kPlotSize, QSize(static_cast<int>(kPlotSize.width), static_cast<int>(kPlotSize.height))},
+      picture);
   DrawAltitudePlot(plot, surface);
-  RenderScene picture;
-  picture.Output = context.WorkingDirectory / *options.Value("output");
-  if (!WriteScenePicture(surface.Image(), picture, messages, context.Out)) return 1;
+  if (!WriteScenePage(
+          surface, [&plot](Surface& page) { DrawAltitudePlot(plot, page); }, {}, picture, messages,
+          context.Out)) {
+    return 1;
+  }
   context.Out << plot.Curves.size() << " objects\n";
   return 0;
 }
@@ -70,5 +79,7 @@ int PlotAltitudes(const CommandLine& line, const CommandContext& context) {
 int RunPlotAltitudeCommand(std::span<const std::string> args, const CommandContext& context) {
   return RunCommandLine(args, kSyntax, context, PlotAltitudes);
 }
+
+const CommandSyntax& PlotAltitudeSyntax() { return kSyntax; }
 
 }  // namespace kestrava

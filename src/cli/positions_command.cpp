@@ -108,19 +108,27 @@ const char* MethodName(SkyMethod method) {
 
 // The clock and the place head the table: "Instant    2026-01-15 22:00:00 CET
 // (UTC+1)", "UTC        2026-01-15T21:00:00Z", "Place      Berlin, longitude
-// 13.4105, latitude 52.5244, 43 m".
+// 13.4105, latitude 52.5244, 43 m". The method, the place and the columns'
+// names stand only in the first instant's block when `first`: they are the
+// same for every instant of a table.
 void PrintTable(std::ostream& out, const SkySnapshot& sky, const ClockReading& reading,
-                const ObservationOptions& observation) {
+                const ObservationOptions& observation, bool first) {
   const bool isTrue = sky.Method == SkyMethod::True;
   const std::string name = observation.PlaceName.empty() ? "" : observation.PlaceName + ", ";
-  out << "Method     "
-      << (isTrue ? "true (apparent places of date, seen from the place, altitude refracted)"
-                 : "classic (each body in its own frame, no refraction)")
-      << "\nInstant    " << ReadingText(reading.Local) << ' ' << ZoneLabel(reading.Offset)
-      << "\nUTC        " << UtcText(sky.At.Mjd) << "\nPlace      " << name << "longitude "
-      << FixedText(sky.Where.Longitude, 4) << ", latitude " << FixedText(sky.Where.Latitude, 4)
-      << ", " << FixedText(sky.Where.ElevationMetres, 0) << " m\nMJD        "
-      << FixedText(sky.At.Mjd, 6) << '\n';
+  if (first) {
+    out << "Method     "
+        << (isTrue ? "true (apparent places of date, seen from the place, altitude refracted)"
+                   : "classic (each body in its own frame, no refraction)")
+        << '\n';
+  }
+  out << "Instant    " << ReadingText(reading.Local) << ' ' << ZoneLabel(reading.Offset)
+      << "\nUTC        " << UtcText(sky.At.Mjd) << '\n';
+  if (first) {
+    out << "Place      " << name << "longitude " << FixedText(sky.Where.Longitude, 4)
+        << ", latitude " << FixedText(sky.Where.Latitude, 4) << ", "
+        << FixedText(sky.Where.ElevationMetres, 0) << " m\n";
+  }
+  out << "MJD        " << FixedText(sky.At.Mjd, 6) << '\n';
   if (isTrue) out << "\u0394T         " << FixedText(sky.DeltaTSeconds, 1) << " s (TT - UT)\n";
   out << "Sidereal   " << FixedText(sky.SiderealDeg, 4) << "\u00b0 ("
       << RightAscensionText(sky.SiderealDeg) << ")\nMoon's age " << FixedText(MoonAgeOf(sky), 4)
@@ -128,13 +136,15 @@ void PrintTable(std::ostream& out, const SkySnapshot& sky, const ClockReading& r
   if (const SolarSystemObject* moon = MoonOf(sky); moon && moon->True)
     out << ", " << FixedText(moon->True->Illuminated * 100, 1) << "% lit";
   out << "\n\n";
-  out << "Slot " << LeftAligned("Body", 8) << RightAligned("RA", 15) << RightAligned("RA\u00b0", 9)
-      << RightAligned("Dec", 14) << RightAligned("Dec\u00b0", 9);
-  if (isTrue) out << RightAligned("RA J2000\u00b0", 12) << RightAligned("Dec J2000\u00b0", 13);
-  out << RightAligned("Azimuth", 9) << RightAligned("Altitude", 10);
-  if (isTrue)
-    out << RightAligned("Airless", 9) << RightAligned("Dist au", 12) << RightAligned("Mag", 7);
-  out << '\n';
+  if (first) {
+    out << "Slot " << LeftAligned("Body", 8) << RightAligned("RA", 15)
+        << RightAligned("RA\u00b0", 9) << RightAligned("Dec", 14) << RightAligned("Dec\u00b0", 9);
+    if (isTrue) out << RightAligned("RA J2000\u00b0", 12) << RightAligned("Dec J2000\u00b0", 13);
+    out << RightAligned("Azimuth", 9) << RightAligned("Altitude", 10);
+    if (isTrue)
+      out << RightAligned("Airless", 9) << RightAligned("Dist au", 12) << RightAligned("Mag", 7);
+    out << '\n';
+  }
   for (size_t i = 0; i < sky.Bodies.size(); ++i) {
     const BodyRow row = RowOf(sky, i);
     out << RightAligned(std::to_string(row.Slot), 4) << ' ' << LeftAligned(std::string(row.Name), 8)
@@ -153,7 +163,6 @@ void PrintTable(std::ostream& out, const SkySnapshot& sky, const ClockReading& r
     }
     out << (row.Altitude <= 0 ? "  below horizon" : "") << '\n';
   }
-  out << "Azimuth from north through east.\n";
 }
 
 // One line of JSON for the snapshot, appended to line.
@@ -243,9 +252,10 @@ int PrintPositions(const CommandLine& commandLine, const CommandContext& context
       PrintTable(context.Out, sky,
                  range ? ReadClock(*observation.Zone, UtcSecondsOf(instants[i].Mjd))
                        : ReadingAsked(observation, context.Now),
-                 observation);
+                 observation, i == 0);
     }
   }
+  if (!options.Has("json")) context.Out << "Azimuth from north through east.\n";
   return 0;
 }
 
@@ -254,5 +264,7 @@ int PrintPositions(const CommandLine& commandLine, const CommandContext& context
 int RunPositionsCommand(std::span<const std::string> args, const CommandContext& context) {
   return RunCommandLine(WithJoinedInstants(args), kSyntax, context, PrintPositions);
 }
+
+const CommandSyntax& PositionsSyntax() { return kSyntax; }
 
 }  // namespace kestrava

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/command_context.h"
+#include "cli/command_syntax.h"
 
 namespace kestrava {
 
@@ -16,5 +17,8 @@ namespace kestrava {
 // directory or --dir. Returns 0, 1 when the settings file cannot be read, or
 // kUsageExitStatus for arguments that cannot be used.
 int RunPositionsCommand(std::span<const std::string> args, const CommandContext& context);
+
+// The options and help of positions.
+const CommandSyntax& PositionsSyntax();
 
 }  // namespace kestrava

@@ -46,11 +46,13 @@ constexpr std::string_view kChartUsage =
                                  [--bw] [--layers LIST] [--date YYYY-MM-DD]
                                  [--time HH:MM:SS] [--longitude DEG] [--latitude DEG]
                                  [--scale N] [--dir DIR] [--method classic|true]
+                                 [--format F] [--paper] [--colours legible|classic]
 
-The chart window's map of the sky as a PNG picture: north at the top, east on
+The chart window's map of the sky as a picture: north at the top, east on
 the left, the same scale on both axes.
 
-  -o, --output FILE  the picture to write
+  -o, --output FILE  the picture to write, in the format of its extension:
+                     .png, .jpg or .jpeg, .pdf or .svg (PNG without one)
   --ra HHhMM.Mm      J2000 right ascension of the centre, e.g. 05h35.3m,
                      5h35m17s, 5:35:17 or 5.588 (the classic projection keeps it
                      to a tenth of a minute)
@@ -272,6 +274,7 @@ int RenderChart(ChartRequest& request, const CommandContext& context, MessageSin
   }
   chart.FieldHeight = request.Field;
   chart.ShowCameraFrame = request.Ccd;
+  chart.LegibleStars = !scene.ClassicColours;
 
   chart.RedrawChart(sky, surface);
 
@@ -292,5 +295,7 @@ int RenderChart(ChartRequest& request, const CommandContext& context, MessageSin
 int RunRenderChartCommand(std::span<const std::string> args, const CommandContext& context) {
   return RunRenderCommand(args, context, kChartSyntax, ReadChartRequest, RenderChart);
 }
+
+const CommandSyntax& RenderChartSyntax() { return kChartSyntax; }
 
 }  // namespace kestrava

@@ -36,12 +36,14 @@ constexpr std::string_view kSkyUsage =
     R"(usage: kestrava-cli render sky -o FILE.png [--date YYYY-MM-DD] [--time HH:MM:SS]
                                [--longitude DEG] [--latitude DEG] [--layers LIST]
                                [--marks FILE] [--bw] [--click X,Y]... [--scale N]
-                               [--dir DIR] [--method classic|true]
+                               [--dir DIR] [--method classic|true] [--format F]
+                               [--paper] [--colours legible|classic]
 
-The main window's horizon view as a PNG picture: south at the bottom, east on
+The main window's horizon view as a picture: south at the bottom, east on
 the left, the zenith in the middle.
 
-  -o, --output FILE  the picture to write
+  -o, --output FILE  the picture to write, in the format of its extension:
+                     .png, .jpg or .jpeg, .pdf or .svg (PNG without one)
   --date YYYY-MM-DD  local date, 1900..2100 (default: today)
   --time HH:MM:SS    local clock time (default: now)
                      Both are on the clock of --zone (below).
@@ -152,5 +154,7 @@ int RenderSky(SkyRequest& request, const CommandContext& context, MessageSink& m
 int RunRenderSkyCommand(std::span<const std::string> args, const CommandContext& context) {
   return RunRenderCommand(args, context, kSkySyntax, ReadSkyRequest, RenderSky);
 }
+
+const CommandSyntax& RenderSkySyntax() { return kSkySyntax; }
 
 }  // namespace kestrava

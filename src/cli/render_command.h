@@ -4,11 +4,12 @@
 #include <string>
 
 #include "cli/command_context.h"
+#include "cli/command_syntax.h"
 
 namespace kestrava {
 
-// kestrava-cli render sky: the main window's horizon view as a PNG picture,
-// 455 x 367 pixels at --scale 1 (the window's surface on a 96-dpi screen),
+// kestrava-cli render sky: the main window's horizon view as a picture (PNG,
+// JPEG, PDF or SVG by the name of -o), 455 x 367 pixels at --scale 1 (the window's surface on a 96-dpi screen),
 // sharper and larger by the scale factor. Like the program it reads
 // KESTRAV.INI, the catalogues, NEBULA.MRK and the mark file from the working
 // directory or --dir; the date and time default to context.Now on the clock of
@@ -16,5 +17,8 @@ namespace kestrava {
 // the mouse would. Returns 0, 1 when the settings file cannot be read or the picture cannot be
 // written, or kUsageExitStatus for arguments that cannot be used.
 int RunRenderSkyCommand(std::span<const std::string> args, const CommandContext& context);
+
+// The options and help of render sky.
+const CommandSyntax& RenderSkySyntax();
 
 }  // namespace kestrava

@@ -24,21 +24,7 @@ bool ReadRenderScene(const ParsedOptions& options, const CommandContext& context
     if (!scale) return false;
     scene.Scale = *scale;
   }
-  const std::optional<std::string> output = options.Value("output");
-  if (!output || output->empty()) {
-    error = "-o FILE.png is required";
-    return false;
-  }
-  scene.Output = context.WorkingDirectory / *output;
-  const std::string extension = scene.Output.extension().string();
-  if (extension == ".pdf" || extension == ".svg") scene.Format = extension.substr(1);
-  if (const auto format = options.Value("format")) {
-    if (*format != "png" && *format != "pdf" && *format != "svg") {
-      error = "--format \"" + *format + "\" is none of png, pdf and svg";
-      return false;
-    }
-    scene.Format = *format;
-  }
+  if (!ReadPictureOutput(options, context, scene, error)) return false;
   scene.Paper = options.Has("paper");
   if (const auto colours = options.Value("colours")) {
     if (*colours != "legible" && *colours != "classic") {
@@ -47,6 +33,38 @@ bool ReadRenderScene(const ParsedOptions& options, const CommandContext& context
     }
     scene.ClassicColours = *colours == "classic";
   }
+  return true;
+}
+
+bool ReadPictureOutput(const ParsedOptions& options, const CommandContext& context,
+                       RenderScene& scene, std::string& error) {
+  const std::optional<std::string> output = options.Value("output");
+  if (!output || output->empty()) {
+    error = "-o FILE.png is required";
+    return false;
+  }
+  scene.Output = context.WorkingDirectory / *output;
+  const std::string extension = scene.Output.extension().string();
+  const std::optional<PictureFormat> ofFile = PictureFormatOfFile(scene.Output.filename().string());
+  if (!ofFile) {
+    error = "-o " + *output + ": the extension \"" + extension +
+            "\" is none of .png, .jpg, .jpeg, .pdf and .svg";
+    return false;
+  }
+  scene.Format = *ofFile;
+  const std::optional<std::string> format = options.Value("format");
+  if (!format) return true;
+  const std::optional<PictureFormat> named = PictureFormatNamed(*format);
+  if (!named) {
+    error = "--format \"" + *format + "\" is none of png, jpeg, pdf and svg";
+    return false;
+  }
+  // A name without an extension takes the format it is given.
+  if (!extension.empty() && *named != *ofFile) {
+    error = "--format " + *format + " and the extension of -o " + *output + " disagree";
+    return false;
+  }
+  scene.Format = *named;
   return true;
 }
 
@@ -103,10 +121,10 @@ ColourStyle SceneColours(const RenderScene& scene) {
 
 bool WriteScenePicture(const QImage& picture, const RenderScene& scene, MessageSink& messages,
                        std::ostream& out) {
-  QByteArray png;
-  QBuffer buffer(&png);
-  if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")) png.clear();
-  if (!WriteSceneBytes(png, scene, messages, "the picture cannot be encoded")) return false;
+  const PictureFormat format =
+      scene.Format == PictureFormat::kJpeg ? PictureFormat::kJpeg : PictureFormat::kPng;
+  const QByteArray bytes = EncodeImage(picture, format).value_or(QByteArray());
+  if (!WriteSceneBytes(bytes, scene, messages, "the picture cannot be encoded")) return false;
   out << scene.Output.string() << ": " << picture.width() << " x " << picture.height()
       << " pixels, ";
   return true;
@@ -119,7 +137,7 @@ QImageSurface SceneSurface(const ViewPicture& view, const RenderScene& scene) {
 bool WriteScenePage(const QImageSurface& screen, std::function<void(Surface&)> draw,
                     TitleBlock title, const RenderScene& scene, MessageSink& messages,
                     std::ostream& out) {
-  if (scene.Format == "png" && !scene.Paper) {
+  if (IsPixelFormat(scene.Format) && !scene.Paper) {
     return WriteScenePicture(screen.Image(), scene, messages, out);
   }
   PicturePage page;
@@ -128,12 +146,12 @@ bool WriteScenePage(const QImageSurface& screen, std::function<void(Surface&)> d
   page.draw = std::move(draw);
   page.style = scene.Paper ? PaperColours(SceneColours(scene)) : SceneColours(scene);
   if (scene.Paper) page.title = std::move(title);
-  const PictureFormat format = *PictureFormatNamed(scene.Format);
-  if (!WriteSceneBytes(RenderPicture(page, format), scene, messages,
+  if (!WriteSceneBytes(RenderPicture(page, scene.Format), scene, messages,
                        "the picture cannot be drawn")) {
     return false;
   }
-  out << scene.Output.string() << ": " << scene.Format << (scene.Paper ? " for paper" : "") << ", ";
+  out << scene.Output.string() << ": " << PictureFormatName(scene.Format)
+      << (scene.Paper ? " for paper" : "") << ", ";
   return true;
 }
 

@@ -32,8 +32,8 @@ namespace kestrava {
 struct RenderScene : ObservationOptions {
   double Scale = 1;
   std::filesystem::path Output;
-  // PNG, PDF or SVG: --format, else the output's extension.
-  std::string Format = "png";
+  // PNG, JPEG, PDF or SVG: the output's extension, or --format.
+  PictureFormat Format = PictureFormat::kPng;
   // White paper with dark stars and a title block, for printing.
   bool Paper = false;
   // The first version's label colours instead of legible ones.
@@ -51,12 +51,22 @@ inline constexpr auto kPictureOptions =
 inline constexpr std::string_view kPictureMethodUsage =
     "  --method M         classic or true (default: true, apparent places of date)\n";
 
+// The help of the picture's file and look in the render commands' help.
+inline constexpr std::string_view kPictureFileUsage =
+    R"(  --format F         png, jpeg, pdf or svg, for a name without an extension
+                     (default: the extension of -o, else png)
+  --paper            for printing: white paper with dark stars, and a title
+                     block under the picture
+  --colours C        legible (default): labels and stars lightened to be read
+                     on black; classic: the sixteen colours of the first version
+)";
+
 // The help printed after each render command's own.
-inline constexpr std::string_view kPictureSceneUsage[] = {kDataFolderUsage, kPictureMethodUsage,
-                                                          kPlaceOptionsUsage};
+inline constexpr std::string_view kPictureSceneUsage[] = {
+    kPictureFileUsage, kDataFolderUsage, kPictureMethodUsage, kPlaceOptionsUsage};
 
 // Reads the observation options, --scale (1..10), -o/--output (required),
-// --format png|pdf|svg, --paper and --colours legible|classic;
+// --format png|jpeg|pdf|svg, --paper and --colours legible|classic;
 // relative paths are taken from the working directory. False with a one-line
 // message in error; the faults of kestrava.conf go to messages.
 bool ReadRenderScene(const ParsedOptions& options, const CommandContext& context,
@@ -80,9 +90,16 @@ class OffscreenApplication {
   std::optional<QGuiApplication> app_;
 };
 
-// Writes the picture as a PNG to the scene's file, through a temporary file
-// renamed over it, then begins the line that names it on out: "FILE: W x H
-// pixels, ". False when the file cannot be written; its message has been
+// The picture file of -o/--output (required) and its format, from its
+// extension (PNG when it has none) and --format where the command has it: an
+// extension that names no format, or one that disagrees with --format, is an
+// error. Relative paths are taken from the working directory.
+bool ReadPictureOutput(const ParsedOptions& options, const CommandContext& context,
+                       RenderScene& scene, std::string& error);
+
+// Writes the picture to the scene's file as a JPEG when the scene asks for
+// one, else a PNG, through a temporary file renamed over it, then begins the
+// line that names it on out: "FILE: W x H pixels, ". False when the file cannot be written; its message has been
 // given and any old file is left as it was.
 bool WriteScenePicture(const QImage& picture, const RenderScene& scene, MessageSink& messages,
                        std::ostream& out);

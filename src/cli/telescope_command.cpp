@@ -426,4 +426,6 @@ int RunTelescopeCommand(std::span<const std::string> args, const CommandContext&
   return 0;
 }
 
+const CommandSyntax& TelescopeSyntax() { return kSyntax; }
+
 }  // namespace kestrava

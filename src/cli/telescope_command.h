@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/command_context.h"
+#include "cli/command_syntax.h"
 
 namespace kestrava {
 
@@ -16,5 +17,8 @@ inline constexpr int kTimeoutExitStatus = 3;
 // 1 when the server, the mount or the request fails, kTimeoutExitStatus, or
 // kUsageExitStatus for arguments that cannot be used.
 int RunTelescopeCommand(std::span<const std::string> args, const CommandContext& context);
+
+// The options and help of telescope.
+const CommandSyntax& TelescopeSyntax();
 
 }  // namespace kestrava

@@ -192,4 +192,6 @@ int RunTonightCommand(std::span<const std::string> args, const CommandContext& c
   return RunCommandLine(args, kSyntax, context, PrintTonight);
 }
 
+const CommandSyntax& TonightSyntax() { return kSyntax; }
+
 }  // namespace kestrava

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/command_context.h"
+#include "cli/command_syntax.h"
 
 namespace kestrava {
 
@@ -14,5 +15,8 @@ namespace kestrava {
 // look; --json for an object. Returns 0, 1 when a file cannot be read or the
 // night has no darkness, or kUsageExitStatus.
 int RunTonightCommand(std::span<const std::string> args, const CommandContext& context);
+
+// The options and help of tonight.
+const CommandSyntax& TonightSyntax();
 
 }  // namespace kestrava

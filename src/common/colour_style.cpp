@@ -60,6 +60,22 @@ Rgb Paper(Rgb c) {
              Channel(grey + (c.blue - white) * kChromaOnPaper)};
 }
 
+// Stars in the colours of their classes on black, each light enough to be seen
+// at a glance: hot stars blue-white, cool ones orange. The codes that are no
+// class keep their palette colour, lightened as labels are.
+std::array<Rgb, kPaletteSize> SpectralStarColours() {
+  std::array<Rgb, kPaletteSize> stars{};
+  for (int i = 0; i < kPaletteSize; ++i) stars[i] = Lightened(PaletteColour(i));
+  stars[kBlue] = {150, 180, 255};       // O and B
+  stars[kLightGrey] = {215, 225, 255};  // A
+  stars[kCyan] = {250, 248, 230};       // F
+  stars[kGreen] = {255, 238, 180};      // G
+  stars[kMagenta] = {255, 205, 140};    // K
+  stars[kRed] = {255, 160, 120};        // M and later
+  stars[kYellow] = {210, 210, 210};     // no B-V
+  return stars;
+}
+
 template <typename F>
 std::array<Rgb, kPaletteSize> Mapped(const std::array<Rgb, kPaletteSize>& table, F f) {
   std::array<Rgb, kPaletteSize> out{};
@@ -77,22 +93,27 @@ double ContrastRatio(Rgb a, Rgb b) {
 
 ColourStyle ClassicColours() {
   ColourStyle style{};
-  for (int i = 0; i < kPaletteSize; ++i) style.shapes[i] = style.texts[i] = PaletteColour(i);
+  for (int i = 0; i < kPaletteSize; ++i) {
+    style.shapes[i] = style.texts[i] = style.stars[i] = PaletteColour(i);
+  }
   return style;
 }
 
 ColourStyle LegibleColours() {
   ColourStyle style = ClassicColours();
   style.texts = Mapped(style.texts, Lightened);
+  style.stars = SpectralStarColours();
   return style;
 }
 
 ColourStyle NightColours(const ColourStyle& day) {
-  return ColourStyle{Mapped(day.shapes, NightShape), Mapped(day.texts, NightText)};
+  return ColourStyle{Mapped(day.shapes, NightShape), Mapped(day.texts, NightText),
+                     Mapped(day.stars, NightShape)};
 }
 
 ColourStyle PaperColours(const ColourStyle& screen) {
-  ColourStyle paper{Mapped(screen.shapes, Paper), Mapped(screen.shapes, Paper)};
+  ColourStyle paper{Mapped(screen.shapes, Paper), Mapped(screen.shapes, Paper),
+                    Mapped(screen.stars, Paper)};
   // Labels on white need the same contrast as on black: darken them until
   // they reach it.
   constexpr Rgb white{255, 255, 255};

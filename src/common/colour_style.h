@@ -13,15 +13,22 @@ namespace kestrava {
 struct ColourStyle {
   std::array<Rgb, kPaletteSize> shapes;
   std::array<Rgb, kPaletteSize> texts;
+  // The star inks, by the catalogue's colour code.
+  std::array<Rgb, kPaletteSize> stars;
 
-  Rgb Shape(int index) const { return shapes[ValidColourIndex(index)]; }
+  Rgb Shape(int index) const {
+    return IsStarInk(index) ? stars[index - kStarInk] : shapes[ValidColourIndex(index)];
+  }
   Rgb Text(int index) const { return texts[ValidColourIndex(index)]; }
 };
 
-// The sixteen colours exactly as the palette holds them, for shapes and text.
+// The sixteen colours exactly as the palette holds them, for shapes, text and
+// star inks.
 ColourStyle ClassicColours();
 // The default: the palette for shapes, with every text colour lightened where
-// needed to reach a contrast of at least 4.5 : 1 against black.
+// needed to reach a contrast of at least 4.5 : 1 against black, and the star
+// inks in the colours of their spectral classes, light enough to stand out on
+// black.
 ColourStyle LegibleColours();
 // A style in reds only on black, for use at the telescope: shapes keep their
 // perceived brightness as red (never below a dim 48), text its strongest

@@ -42,6 +42,11 @@ std::string ClockInstantText(const Instant& at, std::string_view zone) {
   return onClock + " (" + OffsetText(at.ZoneOffsetDays) + ")";
 }
 
+std::string ClockDateText(const Instant& at) {
+  const std::string onClock = MinuteText(at.Mjd + at.ZoneOffsetDays);
+  return onClock.substr(0, onClock.find(' '));
+}
+
 std::string UtcInstantText(const Instant& at) {
   return MinuteText(at.Mjd) + " UTC";
 }

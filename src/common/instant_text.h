@@ -12,6 +12,8 @@ namespace kestrava {
 // the zone as the windows name it beside the boxes, when one is given:
 // "2026-01-15 22:00 CET (UTC+1)".
 std::string ClockInstantText(const Instant& at, std::string_view zone = {});
+// The instant's date on the clock it was read from: "2026-01-15".
+std::string ClockDateText(const Instant& at);
 // The instant in Universal Time, to the minute: "2026-01-15 13:00 UTC".
 std::string UtcInstantText(const Instant& at);
 // A place as observers write it: "13.40° E, 52.52° N".

@@ -35,6 +35,13 @@ enum PaletteIndex : int {
   kWhite = 15,
 };
 
+// A star ink: kStarInk + a catalogue colour code (0..15), drawn in the star
+// colour the style gives that code, so that stars can be lighter than the
+// lines that share their palette index.
+inline constexpr int kStarInk = kPaletteSize;
+inline constexpr int kInkCount = 2 * kPaletteSize;
+inline constexpr bool IsStarInk(int index) { return index >= kStarInk && index < kInkCount; }
+
 // Colour of a palette index in 0..15; any other index gives light grey (7),
 // the colour a star with an unknown class is drawn in.
 Rgb PaletteColour(int index);

@@ -25,8 +25,8 @@ struct RoundDot {
 };
 
 // A drawing surface with its own logical coordinates: origin at the top left,
-// x to the right, y downwards. Colours are palette indices 0..15 (an index
-// outside is drawn as 7). Pen widths are in device pixels; a point drawn with
+// x to the right, y downwards. Colours are palette indices 0..15 or star inks
+// 16..31 (common/palette.h; any other index is drawn as 7). Pen widths are in device pixels; a point drawn with
 // pen width w is a filled round dot w pixels across. The surface keeps its
 // picture until it is drawn over.
 class Surface {

@@ -36,10 +36,12 @@ inline constexpr size_t kMostPlottedStars = 1 << 20;
 
 // How a view draws its stars: a dot `BaseWidth` pixels across at magnitude 0
 // and a pixel less for each magnitude fainter (the magnitude made whole), in
-// the class's palette colour, or light grey when not `Colour`.
+// the class's palette colour, or light grey when not `Colour`. `Legible` stars
+// take the star ink of their class and the legible scale of widths.
 struct StarStyle {
   double BaseWidth = 8;
   bool Colour = true;
+  bool Legible = false;
 };
 
 // A pen width in pixels from a computed value: a dot is never thinner than
@@ -48,6 +50,16 @@ struct StarStyle {
 inline int DotWidth(double pixels) {
   constexpr double kWidest = 200;
   return std::isnan(pixels) ? 1 : static_cast<int>(std::clamp(pixels, 1.0, kWidest));
+}
+
+// The width of a star's dot. The legible scale spreads the magnitudes over
+// half as many pixels again, so that a star of the fifth magnitude is a disc
+// beside the points of the ninth, and half a magnitude less gives the faintest
+// file's stars single pixels.
+inline int StarWidth(const StarStyle& style, double magnitude) {
+  constexpr double kLegiblePixelsPerMagnitude = 1.5;
+  if (!style.Legible) return DotWidth(style.BaseWidth - MakeWhole(magnitude));
+  return DotWidth(kLegiblePixelsPerMagnitude * (style.BaseWidth - 0.5 - magnitude));
 }
 
 // The palette colour of a star's colour code: the code made whole, light grey
@@ -91,8 +103,8 @@ void DrawShownStars(std::span<const Projected> points, StarAt starAt, const Star
                           static_cast<float>(star.Magnitude + star.ColourCode / 1000),
                           static_cast<long>(code)});
     }
-    dots.push_back({x, y, DotWidth(style.BaseWidth - MakeWhole(star.Magnitude)),
-                    style.Colour ? StarColour(code) : kLightGrey});
+    const int colour = style.Legible ? kStarInk + StarColour(code) : StarColour(code);
+    dots.push_back({x, y, StarWidth(style, star.Magnitude), style.Colour ? colour : kLightGrey});
   }
   if (!dots.empty()) surface.DrawDots(dots);
 }

@@ -10,6 +10,7 @@
 #include <cctype>
 #include <string>
 
+#include "common/instant_text.h"
 #include "render/painter_surface.h"
 
 namespace kestrava {
@@ -60,15 +61,56 @@ QSize PageSize(const PicturePage& page) {
 std::optional<PictureFormat> PictureFormatNamed(std::string_view name) {
   const std::string lower = Lower(name);
   if (lower == "png") return PictureFormat::kPng;
+  if (lower == "jpeg" || lower == "jpg") return PictureFormat::kJpeg;
   if (lower == "pdf") return PictureFormat::kPdf;
   if (lower == "svg") return PictureFormat::kSvg;
   return std::nullopt;
 }
 
-PictureFormat PictureFormatOfFile(std::string_view fileName) {
+std::string_view PictureFormatName(PictureFormat format) {
+  switch (format) {
+    case PictureFormat::kPng:
+      return "png";
+    case PictureFormat::kJpeg:
+      return "jpeg";
+    case PictureFormat::kPdf:
+      return "pdf";
+    case PictureFormat::kSvg:
+      return "svg";
+  }
+  return "png";
+}
+
+std::string_view PictureExtension(PictureFormat format) {
+  return format == PictureFormat::kJpeg ? ".jpg" : format == PictureFormat::kPdf ? ".pdf"
+                                                 : format == PictureFormat::kSvg ? ".svg"
+                                                                                 : ".png";
+}
+
+std::string PictureFileName(std::string_view subject, const Instant& at, PictureFormat format) {
+  std::string name(subject);
+  std::replace(name.begin(), name.end(), '/', '-');
+  return name + " " + ClockDateText(at) + std::string(PictureExtension(format));
+}
+
+std::optional<PictureFormat> PictureFormatOfFile(std::string_view fileName) {
+  const size_t slash = fileName.rfind('/');
+  if (slash != std::string_view::npos) fileName.remove_prefix(slash + 1);
   const size_t dot = fileName.rfind('.');
   if (dot == std::string_view::npos) return PictureFormat::kPng;
-  return PictureFormatNamed(fileName.substr(dot + 1)).value_or(PictureFormat::kPng);
+  return PictureFormatNamed(fileName.substr(dot + 1));
+}
+
+std::optional<QByteArray> EncodeImage(const QImage& image, PictureFormat format) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  const char* name = format == PictureFormat::kJpeg ? "JPEG" : "PNG";
+  constexpr int kJpegQuality = 92;
+  if (!IsPixelFormat(format) || !buffer.open(QIODevice::WriteOnly) ||
+      !image.save(&buffer, name, format == PictureFormat::kJpeg ? kJpegQuality : -1)) {
+    return std::nullopt;
+  }
+  return bytes;
 }
 
 QByteArray RenderPicture(const PicturePage& page, PictureFormat format) {
@@ -77,13 +119,13 @@ QByteArray RenderPicture(const PicturePage& page, PictureFormat format) {
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   switch (format) {
-    case PictureFormat::kPng: {
+    case PictureFormat::kPng:
+    case PictureFormat::kJpeg: {
       QImage image(size, QImage::Format_RGB32);
       QPainter painter(&image);
       PaintPicture(page, painter, QRectF(QPointF(0, 0), QSizeF(size)), 1.0);
       painter.end();
-      if (!image.save(&buffer, "PNG")) return {};
-      break;
+      return EncodeImage(image, format).value_or(QByteArray());
     }
     case PictureFormat::kPdf: {
       // One page the picture's shape, at 96 screen pixels to the inch.

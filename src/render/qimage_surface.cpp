@@ -208,8 +208,8 @@ QRgb QImageSurface::InkOf(int colour) const {
 
 const DotStamp& QImageSurface::UntabledStampOf(int width, int colour) {
   const DotStamp& stamp = sprites_.DiscStamp(width, InkOf(colour));
-  if (width >= 0 && width < kTabledDotWidths && colour >= 0 && colour < kPaletteSize) {
-    dotStamps_[static_cast<size_t>(width * kPaletteSize + colour)] = &stamp;
+  if (width >= 0 && width < kTabledDotWidths && colour >= 0 && colour < kInkCount) {
+    dotStamps_[static_cast<size_t>(width * kInkCount + colour)] = &stamp;
   }
   return stamp;
 }

@@ -69,11 +69,11 @@ class QImageSurface : public Surface {
   void PaintDot(const RoundDot& dot);
   // The opaque pixel value of a palette index in the current colours.
   QRgb InkOf(int colour) const;
-  // A dot's stamp, by pen width and palette index in front of the sprite
+  // A dot's stamp, by pen width and ink in front of the sprite
   // cache: a chart's stars come in a handful of each.
   const DotStamp& StampOf(int width, int colour) {
-    if (width >= 0 && width < kTabledDotWidths && colour >= 0 && colour < kPaletteSize) {
-      if (const DotStamp* tabled = dotStamps_[static_cast<size_t>(width * kPaletteSize + colour)]) {
+    if (width >= 0 && width < kTabledDotWidths && colour >= 0 && colour < kInkCount) {
+      if (const DotStamp* tabled = dotStamps_[static_cast<size_t>(width * kInkCount + colour)]) {
         return *tabled;
       }
     }
@@ -101,9 +101,9 @@ class QImageSurface : public Surface {
   int penColour_ = -1;  // the pen the painter holds: colour and width
   int penSetWidth_ = 0;
   KeptLayer kept_;
-  // The dot stamps of the current colours by pen width and palette index.
+  // The dot stamps of the current colours by pen width and ink.
   static constexpr int kTabledDotWidths = 32;
-  std::array<const DotStamp*, kTabledDotWidths * kPaletteSize> dotStamps_{};
+  std::array<const DotStamp*, kTabledDotWidths * kInkCount> dotStamps_{};
   QImage keptImage_;
   std::map<std::string, QStaticText, std::less<>> texts_;
   size_t textsLength_ = 0;

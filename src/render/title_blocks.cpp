@@ -69,7 +69,7 @@ TitleBlock ChartTitleBlock(const ChartView& chart, const ClockZone& clock) {
                             : block.scaleDegrees / chart.FieldHeight * kChartHeight;
   for (double magnitude : {0.0, 2.0, 4.0, 6.0, 8.0, 10.0}) {
     if (magnitude > 6 && chart.FieldHeight >= kFaintField) break;
-    block.legend.push_back({magnitude, StarDotWidth(chart.FieldHeight, magnitude)});
+    block.legend.push_back({magnitude, StarDotWidth(chart.FieldHeight, magnitude, chart.LegibleStars)});
   }
   return block;
 }

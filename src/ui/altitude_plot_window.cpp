@@ -23,14 +23,26 @@ AltitudePlotWindow::AltitudePlotWindow(QWidget* parent) : QWidget(parent, Qt::To
 }
 
 void AltitudePlotWindow::ShowPlot(const AltitudePlot& plot) {
-  QImageSurface surface(
-      kPlotSize, QSize(static_cast<int>(kPlotSize.width), static_cast<int>(kPlotSize.height)));
-  DrawAltitudePlot(plot, surface);
-  picture_ = surface.Image();
-  label_->setPixmap(QPixmap::fromImage(picture_));
+  plot_ = plot;
+  DrawPlot();
   adjustSize();
   show();
   raise();
+}
+
+void AltitudePlotWindow::ApplyStyle(const DisplayStyle& style) {
+  StyleWindow(this, style);
+  colours_ = ViewColours(style);
+  if (!picture_.isNull()) DrawPlot();
+}
+
+void AltitudePlotWindow::DrawPlot() {
+  QImageSurface surface(
+      kPlotSize, QSize(static_cast<int>(kPlotSize.width), static_cast<int>(kPlotSize.height)), 1.0,
+      colours_);
+  DrawAltitudePlot(plot_, surface);
+  picture_ = surface.Image();
+  label_->setPixmap(QPixmap::fromImage(picture_));
 }
 
 }  // namespace kestrava

@@ -3,7 +3,9 @@
 #include <QImage>
 #include <QWidget>
 
+#include "common/colour_style.h"
 #include "observing/altitude_plot.h"
+#include "ui/display_style.h"
 
 class QLabel;
 
@@ -17,10 +19,16 @@ class AltitudePlotWindow : public QWidget {
   explicit AltitudePlotWindow(QWidget* parent = nullptr);
 
   void ShowPlot(const AltitudePlot& plot);
+  // The window and its plot, drawn again, in the style's colours.
+  void ApplyStyle(const DisplayStyle& style);
   const QImage& Picture() const { return picture_; }
 
  private:
+  void DrawPlot();
+
   QLabel* label_ = nullptr;
+  AltitudePlot plot_;
+  ColourStyle colours_ = ViewColours({});
   QImage picture_;
 };
 

@@ -134,15 +134,15 @@ void ChartWindow::Connect() {
           });
 }
 
-void ChartWindow::Open(DrawnPlace centre, const QRect& place) {
+void ChartWindow::Open(DrawnPlace centre, const QRect& place, const ChartOpening& opening) {
   if (place.isEmpty()) {
     move(screen()->geometry().center() - rect().center());
   } else {
     resize(place.size().expandedTo(minimumSize()));
     move(place.topLeft());
   }
-  Run([centre](ChartView& view, const SkySnapshot& sky, Surface& surface) {
-    view.Open(centre, sky, surface);
+  Run([centre, opening](ChartView& view, const SkySnapshot& sky, Surface& surface) {
+    view.Open(centre, sky, surface, opening);
   });
   show();
   activateWindow();

@@ -43,7 +43,7 @@ class ChartWindow : public QWidget {
   // The opening steps: placed at `place` (its client rectangle; centred on
   // the screen when empty), the chart opened on `centre` (in the frame the
   // chart draws) with the state's switches and drawn, then the window shown.
-  void Open(DrawnPlace centre, const QRect& place = {});
+  void Open(DrawnPlace centre, const QRect& place = {}, const ChartOpening& opening = {});
 
   // Draws the chart and the window's controls in the style.
   void ApplyStyle(const DisplayStyle& style);

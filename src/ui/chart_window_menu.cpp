@@ -21,7 +21,9 @@ void ChartWindow::AddPictureActions() {
     addAction(action);
   };
   add(QKeySequence(Qt::CTRL | Qt::Key_E),
-      [this] { ExportPageWithDialog(this, Page(true), messages_); });
+      [this] {
+        ExportPageWithDialog(this, Page(true), {view_.Subject(), state_.Instant.At}, messages_);
+      });
   add(QKeySequence::Print, [this] { PrintPageWithDialog(this, Page(true), messages_); });
   add(QKeySequence(Qt::Key_F11), [this] { isFullScreen() ? showNormal() : showFullScreen(); });
 }
@@ -46,6 +48,7 @@ void ChartWindow::ApplyStyle(const DisplayStyle& style) {
   style_ = style;
   StyleWindow(this, style, dayPalette_);
   picture1_->SetStyle(ViewColours(style));
+  view_.LegibleStars = !style.classicColours;
   // Before the opening there is nothing to draw again.
   if (!isVisible()) return;
   view_.Draw(picture1_->Surface());

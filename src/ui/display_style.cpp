@@ -1,5 +1,7 @@
 #include "ui/display_style.h"
 
+#include <QApplication>
+
 #include "ui/night_mode.h"
 
 namespace kestrava {
@@ -17,6 +19,10 @@ void StyleWindow(QWidget* window, const DisplayStyle& style, const QPalette& day
   }
   window->setStyleSheet(QString());
   window->setPalette(day);
+}
+
+void StyleWindow(QWidget* window, const DisplayStyle& style) {
+  StyleWindow(window, style, QApplication::palette(window));
 }
 
 }  // namespace kestrava

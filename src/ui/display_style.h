@@ -15,8 +15,16 @@ struct DisplayStyle {
 // The colours the views draw in.
 ColourStyle ViewColours(const DisplayStyle& style);
 
+// The grid switch's caption: the first version's under its colours, else one
+// that says what the switch draws.
+inline const char* GridCaption(const DisplayStyle& style) {
+  return style.classicColours ? "Azimuth $ High " : "Alt-az grid";
+}
+
 // Gives a window's own controls the style: reds on black at night, its own
 // day palette `day` otherwise.
 void StyleWindow(QWidget* window, const DisplayStyle& style, const QPalette& day);
+// The same for a window whose day palette is the application's.
+void StyleWindow(QWidget* window, const DisplayStyle& style);
 
 }  // namespace kestrava

@@ -110,7 +110,7 @@ void MainWindow::BuildControls() {
   check3_ =
       PlaceSwitch<QCheckBox>(this, "Check3", " Constellation", TwipRect(7200, 3000, 1815, 270));
   check6_ =
-      PlaceSwitch<QCheckBox>(this, "Check6", "Azimuth $ High ", TwipRect(7200, 3360, 1815, 270));
+      PlaceSwitch<QCheckBox>(this, "Check6", GridCaption(style_), TwipRect(7200, 3360, 1815, 270));
   check4_ = PlaceSwitch<QCheckBox>(this, "Check4", "   Mark file", TwipRect(7200, 3720, 1815, 270));
   command4_ = PlaceButton(this, "Command4", "Various setting", TwipRect(7080, 4200, 2055, 375));
   text3_ = PlaceBox(this, "Text3", kSampleMarkFileName, TwipRect(6960, 4680, 2295, 405));

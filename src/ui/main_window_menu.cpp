@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QMessageBox>
 
 #include "horizon/main_view.h"
@@ -66,7 +67,8 @@ PicturePage MainWindow::Page(bool paper) const {
 }
 
 void MainWindow::ExportPicture() {
-  ExportPageWithDialog(this, Page(menu_.forPaper->isChecked()), messages_);
+  ExportPageWithDialog(this, Page(menu_.forPaper->isChecked()), {"Sky", view_->State().Instant.At},
+                       messages_);
 }
 
 void MainWindow::PrintPicture() {
@@ -83,6 +85,7 @@ void MainWindow::ApplyStyle(const DisplayStyle& style) {
   menu_.nightMode->setChecked(style.night);
   menu_.classicColours->setChecked(style.classicColours);
   StyleWindow(this, style, dayPalette_);
+  check6_->setText(QString::fromUtf8(GridCaption(style)));
   picture1_->SetStyle(ViewColours(style));
   view_->DrawSky(picture1_->Surface());
   picture1_->update();

@@ -39,7 +39,7 @@ ObjectCardWindow::ObjectCardWindow(CardHooks hooks, QWidget* parent)
   buttons->addWidget(slew_);
   layout->addLayout(buttons);
   connect(chart_, &QPushButton::clicked, this, [this] {
-    if (hooks_.centreChart) hooks_.centreChart(centreRa_, centreDec_);
+    if (hooks_.centreChart) hooks_.centreChart(centreRa_, centreDec_, framing_);
   });
   connect(turn_, &QPushButton::clicked, this, [this] {
     if (hooks_.turnView) hooks_.turnView(azimuth_);
@@ -62,6 +62,7 @@ void ObjectCardWindow::ShowCard(const ObjectCard& card, const ObjectNow& now) {
   centreRa_ = card.RaJ2000Deg.value_or(now.RaOfDateDeg);
   centreDec_ = card.DecJ2000Deg.value_or(now.DecOfDateDeg);
   azimuth_ = now.AzimuthDeg;
+  framing_ = FramingOf(card.Name, card.MajorArcmin);
   hasCataloguePlace_ = card.RaJ2000Deg.has_value() && card.DecJ2000Deg.has_value();
   slew_->setEnabled(hasCataloguePlace_ && hooks_.slewTo != nullptr);
   adjustSize();

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "chart/chart_opening.h"
 #include "observing/object_now.h"
 #include "search/object_card.h"
 
@@ -14,7 +15,8 @@ namespace kestrava {
 
 // What the card's buttons ask the other windows to do.
 struct CardHooks {
-  std::function<void(double raDeg, double decDeg)> centreChart;  // catalogue place
+  // The catalogue place, and the chart that frames the object.
+  std::function<void(double raDeg, double decDeg, const ChartOpening& opening)> centreChart;
   std::function<void(double azimuthDeg)> turnView;               // from north
   std::function<void(double raDeg, double decDeg)> slewTo;       // catalogue place, J2000
 };
@@ -45,6 +47,7 @@ class ObjectCardWindow : public QWidget {
   // Only objects of the catalogues have a J2000 place to slew a mount to.
   bool hasCataloguePlace_ = false;
   double centreRa_ = 0, centreDec_ = 0, azimuth_ = 0;
+  ChartOpening framing_;
 };
 
 }  // namespace kestrava

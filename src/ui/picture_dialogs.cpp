@@ -1,10 +1,12 @@
 #include "ui/picture_dialogs.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFileDialog>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
+#include <QStandardPaths>
 #include <memory>
 
 #include "catalog/replace_file.h"
@@ -36,20 +38,62 @@ void PaintOnPaper(const PicturePage& page, QPagedPaintDevice& paper) {
 // Both dialogs open without a loop of their own: the windows stay live and
 // nothing waits on them; the page is drawn when the user has chosen.
 
-void ExportPageWithDialog(QWidget* parent, const PicturePage& page, MessageSink& messages) {
-  auto* dialog = new QFileDialog(parent, QStringLiteral("Export picture"), QString(),
-                                 QStringLiteral("PDF (*.pdf);;SVG (*.svg);;PNG (*.png)"));
+ExportFolders UserExportFolders() {
+  auto folder = [](QStandardPaths::StandardLocation location) {
+    const QString path = QStandardPaths::writableLocation(location);
+    return !path.isEmpty() && QDir(path).exists() ? path : QDir::homePath();
+  };
+  return {folder(QStandardPaths::PicturesLocation), folder(QStandardPaths::DocumentsLocation)};
+}
+
+QString DefaultExportPath(const ExportFolders& folders, const ExportSubject& subject,
+                          PictureFormat format) {
+  const QString& folder = format == PictureFormat::kPdf ? folders.Documents : folders.Pictures;
+  return QDir(folder).filePath(
+      QString::fromStdString(PictureFileName(subject.Name, subject.At, format)));
+}
+
+namespace {
+
+// The dialog's filters, the first offered; the format of each is its first word.
+const QString kExportFilters =
+    QStringLiteral("PNG (*.png);;JPEG (*.jpg *.jpeg);;PDF (*.pdf);;SVG (*.svg)");
+
+PictureFormat FormatOfFilter(const QString& filter) {
+  return PictureFormatNamed(filter.section(' ', 0, 0).toStdString()).value_or(PictureFormat::kPng);
+}
+
+}  // namespace
+
+void ExportPageWithDialog(QWidget* parent, const PicturePage& page, const ExportSubject& subject,
+                          MessageSink& messages) {
+  const ExportFolders folders = UserExportFolders();
+  auto* dialog = new QFileDialog(parent, QStringLiteral("Export picture"), folders.Pictures,
+                                 kExportFilters);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setAcceptMode(QFileDialog::AcceptSave);
-  dialog->selectFile(QStringLiteral("kestrava.pdf"));
+  dialog->selectFile(DefaultExportPath(folders, subject, PictureFormat::kPng));
+  // Another filter offers its own name, in its own folder for a PDF.
+  QObject::connect(dialog, &QFileDialog::filterSelected, dialog,
+                   [dialog, folders, subject](const QString& filter) {
+                     dialog->selectFile(DefaultExportPath(folders, subject, FormatOfFilter(filter)));
+                   });
   QObject::connect(
       dialog, &QFileDialog::fileSelected, parent, [dialog, page, &messages](QString name) {
         // A name without an extension takes the chosen filter's.
         if (QFileInfo(name).suffix().isEmpty()) {
-          name += "." + dialog->selectedNameFilter().left(3).toLower();
+          const std::string_view extension =
+              PictureExtension(FormatOfFilter(dialog->selectedNameFilter()));
+          name += QString::fromUtf8(extension.data(), static_cast<qsizetype>(extension.size()));
         }
         const std::string file = name.toStdString();
-        WritePictureFile(file, RenderPicture(page, PictureFormatOfFile(file)), messages);
+        const std::optional<PictureFormat> format = PictureFormatOfFile(file);
+        if (!format) {
+          messages.Report("Cannot write the picture " + file +
+                          ": its extension is none of .png, .jpg, .pdf and .svg");
+          return;
+        }
+        WritePictureFile(file, RenderPicture(page, *format), messages);
       });
   dialog->open();
 }

@@ -25,7 +25,7 @@ constexpr int kSearchWidth = 240;
 
 PlanningWindows::PlanningWindows(ObservingState& state, MessageSink& messages,
                                  std::filesystem::path workDir, EphemerisFile& ephemeris,
-                                 std::function<void(DrawnPlace centre)> openChart,
+                                 std::function<void(DrawnPlace centre, const ChartOpening& opening)> openChart,
                                  std::function<void(double raDeg, double decDeg)> slewTo)
     : state_(state),
       finder_(std::move(workDir), ephemeris, messages),
@@ -88,11 +88,12 @@ void PlanningWindows::ShowCard(const SkyCatalogue& sky, ObjectRef object) {
     // sky: a catalogue place goes through its catalogue frame (to its place
     // of date under the true method).
     card_ = new ObjectCardWindow(
-        CardHooks{[this](double ra, double dec) {
-                    openChart_(main_->View().Sky.Catalogue.Drawn(J2000Place{ra, dec}));
+        CardHooks{[this](double ra, double dec, const ChartOpening& opening) {
+                    openChart_(main_->View().Sky.Catalogue.Drawn(J2000Place{ra, dec}), opening);
                   },
                   [this](double azimuth) { main_->TurnTowards(azimuth); }, slewTo_},
         main_);
+    StyleWindow(card_, style_);
   }
   card_->ShowCard(MakeObjectCard(sky, object),
                   ComputeObjectNow(sky, object, moment, Place(), *ephemeris));
@@ -107,6 +108,7 @@ void PlanningWindows::ShowTonight() {
           Plot(sky, objects);
         },
         main_);
+    StyleWindow(tonight_, style_);
   }
   tonight_->show();
   tonight_->raise();
@@ -117,8 +119,18 @@ void PlanningWindows::Plot(const SkyCatalogue& sky, const std::vector<ObjectRef>
   const LookMoment moment = Moment();
   const Ephemeris* ephemeris = finder_.TrueEphemeris(moment);
   if (ephemeris == nullptr) return;
-  if (!plot_) plot_ = new AltitudePlotWindow(main_);
+  if (!plot_) {
+    plot_ = new AltitudePlotWindow(main_);
+    plot_->ApplyStyle(style_);
+  }
   plot_->ShowPlot(MakeAltitudePlot(sky, objects, moment, Place(), *ephemeris));
+}
+
+void PlanningWindows::ApplyStyle(const DisplayStyle& style) {
+  style_ = style;
+  if (card_) StyleWindow(card_, style_);
+  if (tonight_) StyleWindow(tonight_, style_);
+  if (plot_) plot_->ApplyStyle(style_);
 }
 
 }  // namespace kestrava

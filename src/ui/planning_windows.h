@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "catalog/observing_state.h"
+#include "chart/chart_opening.h"
 #include "common/messages.h"
 #include "observing/object_now.h"
 #include "search/sky_catalogue.h"
+#include "ui/display_style.h"
 #include "ui/sky_finder.h"
 
 namespace kestrava {
@@ -26,9 +28,9 @@ class TonightWindow;
 class PlanningWindows {
  public:
   // `openChart` opens the chart on a centre in the frame the main view
-  // draws; `slewTo` sends the telescope to a J2000 place (degrees).
+  // draws, framing the object of a card; `slewTo` sends the telescope to a J2000 place (degrees).
   PlanningWindows(ObservingState& state, MessageSink& messages, std::filesystem::path workDir,
-                  EphemerisFile& ephemeris, std::function<void(DrawnPlace centre)> openChart,
+                  EphemerisFile& ephemeris, std::function<void(DrawnPlace centre, const ChartOpening& opening)> openChart,
                   std::function<void(double raDeg, double decDeg)> slewTo = {});
 
   // Puts the search box and the Sky menu's entries into the main window.
@@ -38,6 +40,9 @@ class PlanningWindows {
   void ShowCard(const SkyCatalogue& sky, ObjectRef object);
   void ShowTonight();
   void Plot(const SkyCatalogue& sky, const std::vector<ObjectRef>& objects);
+  // Night mode or the label colours chosen: the open windows take them now,
+  // the others when they open.
+  void ApplyStyle(const DisplayStyle& style);
 
   SearchBox* Search() const { return search_; }
   ObjectCardWindow* Card() const;
@@ -50,13 +55,14 @@ class PlanningWindows {
 
   ObservingState& state_;
   SkyFinder finder_;
-  std::function<void(DrawnPlace centre)> openChart_;
+  std::function<void(DrawnPlace centre, const ChartOpening& opening)> openChart_;
   std::function<void(double raDeg, double decDeg)> slewTo_;
   MainWindow* main_ = nullptr;
   SearchBox* search_ = nullptr;
   QPointer<ObjectCardWindow> card_;
   QPointer<TonightWindow> tonight_;
   QPointer<AltitudePlotWindow> plot_;
+  DisplayStyle style_;
 };
 
 }  // namespace kestrava

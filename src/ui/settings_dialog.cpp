@@ -12,6 +12,7 @@
 
 #include "render/qt_clock_zone.h"
 #include "ui/method_choice.h"
+#include "ui/night_mode.h"
 #include "ui/placed_controls.h"
 #include "ui/program_icon.h"
 #include "ui/twips.h"
@@ -253,6 +254,20 @@ void SettingsDialog::ShowChooser() {
   FillFileList();
 }
 
+void SettingsDialog::ApplyStyle(const DisplayStyle& style) {
+  StyleWindow(this, style, dayPalette_);
+  if (night_ == style.night) return;
+  night_ = style.night;
+  // Before the opening the list is empty, and the opening fills it.
+  if (dir1_->count() > 0) FillDirectoryList();
+}
+
+QIcon SettingsDialog::FolderIcon(QStyle::StandardPixmap which) const {
+  const QIcon day = style()->standardIcon(which);
+  const int side = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, dir1_);
+  return night_ ? NightIcon(day, QSize(side, side)) : day;
+}
+
 void SettingsDialog::FillDirectoryList() {
   const QSignalBlocker quiet(dir1_);
   dir1_->clear();
@@ -264,8 +279,8 @@ void SettingsDialog::FillDirectoryList() {
     chain.prepend(up.absolutePath());
     if (!up.cdUp()) break;
   }
-  const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
-  const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
+  const QIcon open = FolderIcon(QStyle::SP_DirOpenIcon);
+  const QIcon closed = FolderIcon(QStyle::SP_DirClosedIcon);
   for (int depth = 0; depth < chain.size(); ++depth) {
     const QString name = depth == 0 ? NativePath(chain[depth]) : QDir(chain[depth]).dirName();
     auto* item = new QListWidgetItem(open, QString(depth * 2, ' ') + name, dir1_);

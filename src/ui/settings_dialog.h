@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QIcon>
+#include <QStyle>
 #include <QWidget>
 #include <filesystem>
 #include <functional>
@@ -9,6 +11,7 @@
 #include "catalog/settings_form.h"
 #include "common/messages.h"
 #include "places/place_finder.h"
+#include "ui/display_style.h"
 #include "ui/optics_group.h"
 
 class QComboBox;
@@ -46,8 +49,9 @@ class SettingsDialog : public QWidget {
   // shows its clock and sky).
   void SetPlaceChanged(std::function<void()> placeChanged);
 
-  // The dialog's own colours by day, for going back from night mode.
-  const QPalette& DayPalette() const { return dayPalette_; }
+  // Night mode or the label colours chosen: the controls, and the folder
+  // icons, in the style's colours.
+  void ApplyStyle(const DisplayStyle& style);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -63,6 +67,7 @@ class SettingsDialog : public QWidget {
   void ShowRecord();
   void ShowChooser();
   void FillDirectoryList();
+  QIcon FolderIcon(QStyle::StandardPixmap which) const;
   void FillFileList();
   // The place box changed: the best matches of the city list fill the list.
   void SearchPlaces();
@@ -70,7 +75,9 @@ class SettingsDialog : public QWidget {
   MessageSink& messages_;
   PlaceFinder finder_;
   SettingsForm form_;
+  // The dialog's own colours by day, for going back from night mode.
   QPalette dayPalette_;
+  bool night_ = false;
   std::function<void()> endProgram_;
   std::function<void()> placeChanged_;
 

@@ -105,11 +105,12 @@ bool WindowFlow::Start() {
   main_->ApplyStyle(style_);
   planning_ = std::make_unique<PlanningWindows>(
       store_.State(), messages_, workDir_, ephemeris_,
-      [this](DrawnPlace centre) { OpenChart(centre); },
+      [this](DrawnPlace centre, const ChartOpening& opening) { OpenChart(centre, opening); },
       [this](double ra, double dec) {
         telescope_.SlewTo(J2000Place{ra, dec});
       });
   planning_->Attach(*main_);
+  planning_->ApplyStyle(style_);
   main_->show();
   if (firstStart) Greet(firstPlace.Label, zoneId);
   return true;
@@ -147,7 +148,9 @@ void WindowFlow::ChooseStyle(const DisplayStyle& style) {
   style_ = style;
   if (main_) main_->ApplyStyle(style_);
   if (chart_) chart_->ApplyStyle(style_);
-  if (dialog_) StyleWindow(dialog_, style_, dialog_->DayPalette());
+  if (dialog_) dialog_->ApplyStyle(style_);
+  if (planning_) planning_->ApplyStyle(style_);
+  if (telescopeWindow_) StyleWindow(telescopeWindow_, style_);
   // The store writes only the key the menu changed: the other stays as the
   // user wrote it.
   DisplayChoices& display = store_.State().Display;
@@ -170,11 +173,11 @@ void WindowFlow::OpenSettings() {
   dialog_->SetPlaceChanged([this] {
     if (main_) main_->PlaceChanged();
   });
-  StyleWindow(dialog_, style_, dialog_->DayPalette());
+  dialog_->ApplyStyle(style_);
   dialog_->Open();
 }
 
-void WindowFlow::OpenChart(DrawnPlace centre) {
+void WindowFlow::OpenChart(DrawnPlace centre, const ChartOpening& opening) {
   if (chart_) chartGeometry_ = chart_->geometry();
   delete chart_.data();
   chart_ = new ChartWindow(store_.State(), messages_, busy_, workDir_, &ephemeris_);
@@ -195,11 +198,14 @@ void WindowFlow::OpenChart(DrawnPlace centre) {
   }
   connect(chart_.data(), &ChartWindow::Leaving, this,
           [this](QRect geometry) { chartGeometry_ = geometry; });
-  chart_->Open(centre, chartGeometry_);
+  chart_->Open(centre, chartGeometry_, opening);
 }
 
 void WindowFlow::OpenTelescope() {
-  if (!telescopeWindow_) telescopeWindow_ = new TelescopeWindow(telescope_, store_, messages_);
+  if (!telescopeWindow_) {
+    telescopeWindow_ = new TelescopeWindow(telescope_, store_, messages_);
+    StyleWindow(telescopeWindow_, style_);
+  }
   telescopeWindow_->show();
   telescopeWindow_->raise();
   telescopeWindow_->activateWindow();

@@ -48,8 +48,9 @@ class WindowFlow : public QObject {
   // the front as it stands.
   void OpenSettings();
   // A chart opening on a centre in the frame the main view draws: an open
-  // chart is closed and a new one opened with the state's switches.
-  void OpenChart(DrawnPlace centre);
+  // chart is closed and a new one opened with the state's switches, or
+  // framing an object.
+  void OpenChart(DrawnPlace centre, const ChartOpening& opening = {});
 
   // The telescope window: opened, or brought to the front.
   void OpenTelescope();

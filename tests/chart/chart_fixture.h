@@ -61,7 +61,8 @@ inline constexpr double kExactField = 27.5;
 
 // A chart window on a recording surface over a temporary directory, with the
 // switches off, colour mode and the default camera frame, in the classic
-// projection, whose exact edges these tests work from.
+// projection and the classic colours, whose exact edges and star widths these
+// tests work from.
 class ChartTest : public ::testing::Test {
  protected:
   ChartTest() : surface(SurfaceSize{7000, 5500}), view(state, messages, busy, dir.Path()) {
@@ -69,6 +70,7 @@ class ChartTest : public ::testing::Test {
     state.Display.ZoomDownFactor = 0.7;
     state.Optics.FrameWidthDeg = 0.7;
     state.Optics.FrameHeightDeg = 0.5f;
+    state.Display.ClassicColours = true;
   }
 
   void WriteStar2(const std::vector<TestStar>& stars) { dir.Write("STAR2.BIN", Star2Bytes(stars)); }

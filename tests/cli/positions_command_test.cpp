@@ -243,17 +243,27 @@ TEST_F(PositionsCommand, ARangeGivesOneJsonLinePerInstantAsSingleRunsDo) {
     EXPECT_NEAR(std::stod(inRange[i].ra), std::stod(alone[i].ra), 1e-9) << inRange[i].name;
     EXPECT_NEAR(inRange[i].altitude, alone[i].altitude, 1e-9) << inRange[i].name;
   }
-  // The table form prints one block per instant.
+  // The table form prints one header, the method, the place and the columns'
+  // names, and a block for each instant.
   args.pop_back();
   const CliResult table = RunCli(args);
   ASSERT_EQ(table.status, 0) << table.err;
-  size_t blocks = 0;
-  for (size_t at = table.out.find("Method "); at != std::string::npos;
-       at = table.out.find("Method ", at + 1)) {
-    ++blocks;
-  }
-  EXPECT_EQ(blocks, 7u);
-  EXPECT_NE(table.out.find("\u0394T "), std::string::npos);
+  auto count = [&table](const std::string& text) {
+    size_t found = 0;
+    for (size_t at = table.out.find(text); at != std::string::npos;
+         at = table.out.find(text, at + 1)) {
+      ++found;
+    }
+    return found;
+  };
+  EXPECT_EQ(count("Method "), 1u);
+  EXPECT_EQ(count("Place "), 1u);
+  EXPECT_EQ(count("Slot Body"), 1u);
+  EXPECT_EQ(count("Azimuth from north"), 1u);
+  EXPECT_EQ(count("Instant "), 7u);
+  EXPECT_EQ(count("\u0394T "), 7u);
+  EXPECT_EQ(count("Jupiter "), 7u);
+  EXPECT_LT(table.out.find("Slot Body"), table.out.find("Mercury"));
 }
 
 TEST_F(PositionsCommand, ARangeOnTheClassicClockKeepsItsBytesWhateverTheComputersZone) {

@@ -41,6 +41,39 @@ TEST(ColourStyle, LegibleTextReachesTheContrastOnBlackAndShapesStay) {
   EXPECT_EQ(legible.Text(kLightYellow), PaletteColour(kLightYellow));
 }
 
+// Star inks by the catalogue's spectral codes (data/README.md): 1 O-B, 7 A,
+// 3 F, 2 G, 5 K, 4 M, 6 without B-V.
+TEST(ColourStyle, StarInksKeepThePaletteInClassicAndAreLightOnBlackInLegible) {
+  const ColourStyle classic = ClassicColours();
+  for (int i = 0; i < kPaletteSize; ++i) EXPECT_EQ(classic.Shape(kStarInk + i), PaletteColour(i));
+  const ColourStyle legible = LegibleColours();
+  for (int code : {kBlue, kLightGrey, kCyan, kGreen, kMagenta, kRed, kYellow}) {
+    SCOPED_TRACE(code);
+    // Seen on black as well as the brightest labels are read.
+    EXPECT_GE(ContrastRatio(legible.Shape(kStarInk + code), kBlackRgb), 7.0);
+    // The lines that share the index keep the palette's colour.
+    EXPECT_EQ(legible.Shape(code), PaletteColour(code));
+  }
+  // Hot stars blue-white: blue the strongest by far, but every component lit.
+  const Rgb hot = legible.Shape(kStarInk + kBlue);
+  EXPECT_GE(hot.blue - hot.red, 60);
+  EXPECT_GT(hot.blue, hot.green);
+  EXPECT_GE(hot.red, 100);
+  // Cool stars orange: red the strongest, blue the weakest.
+  const Rgb cool = legible.Shape(kStarInk + kRed);
+  EXPECT_GT(cool.red, cool.green);
+  EXPECT_GT(cool.green, cool.blue);
+  // At night they are reds; on paper dark on white.
+  const ColourStyle night = NightColours(legible);
+  const ColourStyle paper = PaperColours(legible);
+  for (int i = 1; i < kPaletteSize; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(night.Shape(kStarInk + i).green, 0);
+    EXPECT_EQ(night.Shape(kStarInk + i).blue, 0);
+    EXPECT_GT(ContrastRatio(paper.Shape(kStarInk + i), kWhiteRgb), 2.0);
+  }
+}
+
 TEST(ColourStyle, NightHasNoGreenOrBlueAndKeepsBrightness) {
   const ColourStyle night = NightColours(LegibleColours());
   for (int i = 0; i < kPaletteSize; ++i) {

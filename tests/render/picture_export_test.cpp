@@ -15,10 +15,27 @@ namespace {
 TEST(PictureExport, FormatsAreNamedOrFollowTheExtension) {
   EXPECT_EQ(PictureFormatNamed("PDF"), PictureFormat::kPdf);
   EXPECT_EQ(PictureFormatNamed("svg"), PictureFormat::kSvg);
-  EXPECT_FALSE(PictureFormatNamed("jpeg"));
+  EXPECT_EQ(PictureFormatNamed("jpeg"), PictureFormat::kJpeg);
+  EXPECT_EQ(PictureFormatNamed("JPG"), PictureFormat::kJpeg);
+  EXPECT_FALSE(PictureFormatNamed("bmp"));
   EXPECT_EQ(PictureFormatOfFile("chart.pdf"), PictureFormat::kPdf);
   EXPECT_EQ(PictureFormatOfFile("dir.v2/chart.SVG"), PictureFormat::kSvg);
   EXPECT_EQ(PictureFormatOfFile("chart"), PictureFormat::kPng);
+  EXPECT_EQ(PictureFormatOfFile("dir.v2/chart"), PictureFormat::kPng);
+  EXPECT_EQ(PictureFormatOfFile("M 31 2027-01-04.jpg"), PictureFormat::kJpeg);
+  EXPECT_FALSE(PictureFormatOfFile("chart.bmp"));
+  EXPECT_FALSE(PictureFormatOfFile("chart."));
+}
+
+// The date is the one on the instant's clock: 23:30 UT is the next day an
+// hour ahead of UT.
+TEST(PictureExport, FileNamesGiveTheSubjectAndTheDateOnTheClock) {
+  const Instant lateEvening{61409.979166666664, 0};
+  const Instant nextDayAhead{61409.979166666664, 1.0 / 24};
+  EXPECT_EQ(PictureFileName("M 31", lateEvening, PictureFormat::kPng), "M 31 2027-01-04.png");
+  EXPECT_EQ(PictureFileName("M 31", nextDayAhead, PictureFormat::kJpeg), "M 31 2027-01-05.jpg");
+  EXPECT_EQ(PictureFileName("Sky", lateEvening, PictureFormat::kSvg), "Sky 2027-01-04.svg");
+  EXPECT_EQ(PictureFileName("IC 1/2", lateEvening, PictureFormat::kPdf), "IC 1-2 2027-01-04.pdf");
 }
 
 TEST(PictureExport, PaperPngIsMostlyWhiteWithDarkStars) {

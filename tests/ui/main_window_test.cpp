@@ -103,7 +103,7 @@ const Placed kLayout[] = {
     {"Check5", "     Planet", 7200, 2280, 1815, 270},
     {"Check2", "    Nebula", 7200, 2640, 1815, 270},
     {"Check3", " Constellation", 7200, 3000, 1815, 270},
-    {"Check6", "Azimuth $ High ", 7200, 3360, 1815, 270},
+    {"Check6", "Alt-az grid", 7200, 3360, 1815, 270},
     {"Check4", "   Mark file", 7200, 3720, 1815, 270},
     {"Command4", "Various setting", 7080, 4200, 2055, 375},
     {"Text3", "markfile.mrk", 6960, 4680, 2295, 405},
@@ -537,6 +537,17 @@ TEST_F(MainWindowTest, NightModeDrawsTheSkyInRedsOnly) {
   }
   window->ApplyStyle(DisplayStyle{});
   EXPECT_EQ(window->palette().color(QPalette::Window), QColor(224, 224, 224));
+}
+
+// The grid switch says what it draws, and keeps the first version's words
+// under the classic colours.
+TEST_F(MainWindowTest, TheGridSwitchIsNamedByTheStyle) {
+  StartAndShow();
+  EXPECT_EQ(Button("Check6")->text(), "Alt-az grid");
+  window->ApplyStyle(DisplayStyle{false, true});
+  EXPECT_EQ(Button("Check6")->text(), "Azimuth $ High ");
+  window->ApplyStyle(DisplayStyle{true, false});
+  EXPECT_EQ(Button("Check6")->text(), "Alt-az grid");
 }
 
 }  // namespace

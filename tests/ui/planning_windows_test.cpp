@@ -126,6 +126,40 @@ TEST_F(PlanningWindowsTest, TheCardTurnsTheViewAndCentresTheChart) {
   EXPECT_TRUE(card->findChild<QPushButton*>("CardSlew")->isEnabled());
 }
 
+// Sizes from DEEPSKY.TBL: M 31 189.1', the Large Magellanic Cloud 645'; Vega
+// has none and gets the narrowest chart.
+TEST_F(PlanningWindowsTest, TheCardsChartFramesTheObjectWithItsNebulaeAndTheCameraFrame) {
+  ASSERT_FALSE(flow.State().Display.ShowNebulae);
+  const struct {
+    const char* typed;
+    double field;
+  } cases[] = {{"M 31", 3 * 189.1 / 60}, {"Large Magellanic Cloud", 3 * 645.0 / 60}, {"Vega", 1.7}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Type(c.typed);
+    QTest::keyClick(&Search(), Qt::Key_Return);
+    ObjectCardWindow* card = Planning().Card();
+    ASSERT_NE(card, nullptr);
+    Click(card, "CardChart");
+    ASSERT_NE(flow.Chart(), nullptr);
+    const ChartView& chart = flow.Chart()->View();
+    EXPECT_NEAR(chart.FieldHeight, c.field, 0.05);
+    EXPECT_TRUE(chart.ShowNebulae);
+    // The shipped settings type a frame of 0.7 by 0.5 degrees.
+    EXPECT_TRUE(chart.ShowCameraFrame);
+    // Its pictures are named by the object.
+    EXPECT_EQ(chart.Subject(), card->Title().toStdString());
+  }
+  // The main window's switch stays as it was.
+  EXPECT_FALSE(flow.State().Display.ShowNebulae);
+  // A chart opened from the view keeps the opening field and the switches.
+  flow.OpenChart(DrawnPlace{10.68, 41.27});
+  EXPECT_EQ(flow.Chart()->View().FieldHeight, 40);
+  EXPECT_FALSE(flow.Chart()->View().ShowNebulae);
+  EXPECT_FALSE(flow.Chart()->View().ShowCameraFrame);
+  EXPECT_EQ(flow.Chart()->View().Subject(), "Chart 00h41m25s +41°08′08″");
+}
+
 TEST_F(PlanningWindowsTest, TonightListsAndPlotsTheChosenObjects) {
   auto* action = flow.Main()->findChild<QAction*>("TonightAction");
   ASSERT_NE(action, nullptr);

@@ -92,6 +92,7 @@ void AppendCardJson(JsonWriter& json, const ObjectCard& card, const ObjectNow& n
     }
   }
   if (now.MoonIlluminated) json.Key("illuminated").Number(*now.MoonIlluminated, kCardDigits);
+  if (now.MoonAgeDays) json.Key("moon_age").Number(*now.MoonAgeDays, kCardDigits);
   if (now.DistanceAu) json.Key("distance_au").Number(*now.DistanceAu, kCardDigits);
   json.EndObject();
 }

@@ -5,6 +5,7 @@
 #include "astro/apparent_frame.h"
 #include "astro/body_sources.h"
 #include "astro/horizontal.h"
+#include "astro/lunation.h"
 #include "astro/refraction.h"
 #include "astro/star_places.h"
 #include "common/angles.h"
@@ -74,7 +75,7 @@ ObjectNow ComputeObjectNow(const SkyCatalogue& sky, ObjectRef object, const Look
       now.AltitudeDeg = places.Altitude;
       if (body->Kind == BodyKind::Moon) {
         now.MoonIlluminated = places.Illuminated;
-        now.MoonAgeDays = body->AgeDays;
+        now.MoonAgeDays = LunationAt(moment.MjdUt, ephemeris).AgeDays(moment.MjdUt);
       }
       if (body->Kind != BodyKind::Sun) {
         now.DistanceAu = places.DistanceAu;

@@ -1,7 +1,8 @@
 // The program's start-up up to its first picture on the screen: the main
 // window built, the settings file and both catalogues read, the first redraw,
 // the window shown and painted, on the offscreen platform from a temporary
-// working directory holding copies of the shipped data.
+// working directory holding copies of the shipped data; then a minute of its
+// running clock (target: under 1% of a core, 600 ms a minute).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -34,7 +35,7 @@ void StartUpToFirstPictureShown(benchmark::State& state) {
   const auto instant = std::chrono::sys_days{std::chrono::year{2024} / std::chrono::January / 15} +
                        std::chrono::hours{12};
   for (auto _ : state) {
-    auto flow = std::make_unique<WindowFlow>(dir.Path(), instant);
+    auto flow = std::make_unique<WindowFlow>(dir.Path(), [instant] { return instant; });
     flow->Messages().SetQuiet(true);
     if (!flow->Start()) {
       state.SkipWithError("start-up failed");
@@ -48,6 +49,36 @@ void StartUpToFirstPictureShown(benchmark::State& state) {
   }
 }
 BENCHMARK(StartUpToFirstPictureShown)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+
+// Sixty ticks of the running clock a second apart on the clock, the last of
+// them a new minute that is drawn and painted, with a chart open beside it.
+void AMinuteOfRunningClock(benchmark::State& state) {
+  const ShippedCopy dir;
+  auto now = std::chrono::sys_days{std::chrono::year{2024} / std::chrono::January / 15} +
+             std::chrono::hours{12} + std::chrono::seconds{30};
+  WindowFlow flow(dir.Path(), [&now] { return now; });
+  flow.Messages().SetQuiet(true);
+  if (!flow.Start()) {
+    state.SkipWithError("start-up failed");
+    return;
+  }
+  flow.OpenChart(DrawnPlace{83.8, -5.4});
+  QCoreApplication::processEvents();
+  for (auto _ : state) {
+    for (int tick = 0; tick < 60; ++tick) {
+      now += std::chrono::seconds{1};
+      flow.Main()->FollowClock();
+    }
+    QCoreApplication::processEvents();
+  }
+  // The time of a minute over 0.6 s, 1% of the minute, is the percentage.
+  state.counters["core_percent"] = benchmark::Counter(
+      0.6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(AMinuteOfRunningClock)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);

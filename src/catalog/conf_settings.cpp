@@ -1,5 +1,6 @@
 #include "catalog/conf_settings.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -23,6 +24,7 @@ struct ConfKey {
   // Reads the value; returns what is wrong with it, or nothing.
   std::optional<std::string> (*Read)(std::string_view value, ConfSettings& settings);
   std::string (*Write)(const ConfSettings& settings);
+  bool OfOpticsSet = false;  // one of the values a saved optics set holds
 };
 
 // The field a key reads and writes: a member of the settings, or one of a
@@ -126,48 +128,52 @@ constexpr ConfKey kKeys[] = {
      "UTC+09:00, or empty for the computer's own zone.",
      kText<&ConfSettings::Zone>, kTextOut<&ConfSettings::Zone>},
     {"method", "How positions are computed: classic or true.", ReadMethod, WriteMethod},
+    {"optics",
+     "The saved optics set the optics below are, by name; empty for none. Each saved set is "
+     "a line optics_set.NAME of the optics keys with their values.",
+     kText<&ConfSettings::OpticsName>, kTextOut<&ConfSettings::OpticsName>},
     {"telescope_focal_mm", "The telescope's focal length in mm, 0 when not known.",
      kNumber<&OpticsSettings::TelescopeFocalMm, 0, 100000, &ConfSettings::Optics>,
-     kNumberOut<&OpticsSettings::TelescopeFocalMm, &ConfSettings::Optics>},
+     kNumberOut<&OpticsSettings::TelescopeFocalMm, &ConfSettings::Optics>, true},
     {"telescope_aperture_mm", "The telescope's aperture in mm.",
      kNumber<&OpticsSettings::TelescopeApertureMm, 0, 10000, &ConfSettings::Optics>,
-     kNumberOut<&OpticsSettings::TelescopeApertureMm, &ConfSettings::Optics>},
+     kNumberOut<&OpticsSettings::TelescopeApertureMm, &ConfSettings::Optics>, true},
     {"focal_factor", "A focal reducer (below 1) or Barlow lens (above 1); 1 for neither.",
      kNumber<&OpticsSettings::FocalFactor, 0, 10, &ConfSettings::Optics>,
-     kNumberOut<&OpticsSettings::FocalFactor, &ConfSettings::Optics>},
+     kNumberOut<&OpticsSettings::FocalFactor, &ConfSettings::Optics>, true},
     {"sensor_width_mm", "The camera sensor's width in mm; 0 to take pixels times pixel size.",
      kNumber<&OpticsSettings::SensorWidthMm, 0, 1000, &ConfSettings::Optics>,
-     kNumberOut<&OpticsSettings::SensorWidthMm, &ConfSettings::Optics>},
+     kNumberOut<&OpticsSettings::SensorWidthMm, &ConfSettings::Optics>, true},
     {"sensor_height_mm", "The camera sensor's height in mm.",
      kNumber<&OpticsSettings::SensorHeightMm, 0, 1000, &ConfSettings::Optics>,
-     kNumberOut<&OpticsSettings::SensorHeightMm, &ConfSettings::Optics>},
+     kNumberOut<&OpticsSettings::SensorHeightMm, &ConfSettings::Optics>, true},
     {"sensor_pixels_wide", "The sensor's width in pixels.",
      kNumber<&OpticsSettings::SensorPixelsWide, 0, 100000, &ConfSettings::Optics>,
-     kNumberOut<&OpticsSettings::SensorPixelsWide, &ConfSettings::Optics>},
+     kNumberOut<&OpticsSettings::SensorPixelsWide, &ConfSettings::Optics>, true},
     {"sensor_pixels_high", "The sensor's height in pixels.",
      kNumber<&OpticsSettings::SensorPixelsHigh, 0, 100000, &ConfSettings::Optics>,
-     kNumberOut<&OpticsSettings::SensorPixelsHigh, &ConfSettings::Optics>},
+     kNumberOut<&OpticsSettings::SensorPixelsHigh, &ConfSettings::Optics>, true},
     {"pixel_size_um", "The size of one pixel in micrometres.",
      kNumber<&OpticsSettings::PixelSizeUm, 0, 100, &ConfSettings::Optics>,
-     kNumberOut<&OpticsSettings::PixelSizeUm, &ConfSettings::Optics>},
+     kNumberOut<&OpticsSettings::PixelSizeUm, &ConfSettings::Optics>, true},
     {"frame_rotation_deg", "The camera frame's position angle, degrees east of north.",
      kNumber<&OpticsSettings::FrameRotationDeg, -360, 360, &ConfSettings::Optics>,
-     kNumberOut<&OpticsSettings::FrameRotationDeg, &ConfSettings::Optics>},
+     kNumberOut<&OpticsSettings::FrameRotationDeg, &ConfSettings::Optics>, true},
     {"eyepiece_focal_mm", "The eyepiece's (or finder's) focal length in mm.",
      kNumber<&OpticsSettings::EyepieceFocalMm, 0, 1000, &ConfSettings::Optics>,
-     kNumberOut<&OpticsSettings::EyepieceFocalMm, &ConfSettings::Optics>},
+     kNumberOut<&OpticsSettings::EyepieceFocalMm, &ConfSettings::Optics>, true},
     {"eyepiece_field_deg", "The eyepiece's apparent field in degrees.",
      kNumber<&OpticsSettings::EyepieceApparentFieldDeg, 0, 180, &ConfSettings::Optics>,
-     kNumberOut<&OpticsSettings::EyepieceApparentFieldDeg, &ConfSettings::Optics>},
+     kNumberOut<&OpticsSettings::EyepieceApparentFieldDeg, &ConfSettings::Optics>, true},
     {"eyepiece_stop_mm", "The eyepiece's field stop in mm; 0 to use the apparent field.",
      kNumber<&OpticsSettings::EyepieceFieldStopMm, 0, 100, &ConfSettings::Optics>,
-     kNumberOut<&OpticsSettings::EyepieceFieldStopMm, &ConfSettings::Optics>},
+     kNumberOut<&OpticsSettings::EyepieceFieldStopMm, &ConfSettings::Optics>, true},
     {"show_camera_frame", "Draw the camera's rectangle on the chart: yes or no.",
      kYesNo<&OpticsSettings::ShowCameraRectangle, &ConfSettings::Optics>,
-     kYesNoOut<&OpticsSettings::ShowCameraRectangle, &ConfSettings::Optics>},
+     kYesNoOut<&OpticsSettings::ShowCameraRectangle, &ConfSettings::Optics>, true},
     {"show_eyepiece_circle", "Draw the eyepiece's circle on the chart: yes or no.",
      kYesNo<&OpticsSettings::ShowEyepieceCircle, &ConfSettings::Optics>,
-     kYesNoOut<&OpticsSettings::ShowEyepieceCircle, &ConfSettings::Optics>},
+     kYesNoOut<&OpticsSettings::ShowEyepieceCircle, &ConfSettings::Optics>, true},
     {"night_mode", "Reds only on black, for use at the telescope: yes or no.",
      kYesNo<&ConfSettings::NightMode>, kYesNoOut<&ConfSettings::NightMode>},
     {"classic_colours", "The first version's label colours instead of legible ones: yes or no.",
@@ -211,6 +217,96 @@ bool ReadWholeFile(const std::filesystem::path& file, std::string& text, std::st
   return true;
 }
 
+// A saved optics set's key is the prefix and its name.
+constexpr std::string_view kOpticsSetPrefix = "optics_set.";
+
+// "telescope_focal_mm 400, telescope_aperture_mm 80, ...": the set's values
+// in the order of the keys.
+std::string OpticsSetText(const OpticsSettings& optics) {
+  ConfSettings holder;
+  holder.Optics = optics;
+  std::string text;
+  for (const ConfKey& key : kKeys) {
+    if (!key.OfOpticsSet) continue;
+    if (!text.empty()) text += ", ";
+    text += std::string(key.Name) + " " + key.Write(holder);
+  }
+  return text;
+}
+
+// The values of a set's line, read by the optics keys' rows; an item of
+// another version is passed over.
+OpticsSettings ReadOpticsSet(std::string_view name, std::string_view text,
+                             std::string_view fileName, MessageSink& messages) {
+  ConfSettings holder;
+  while (!text.empty()) {
+    const size_t comma = text.find(',');
+    const std::string_view item = TrimmedBlanks(text.substr(0, comma));
+    text.remove_prefix(comma == std::string_view::npos ? text.size() : comma + 1);
+    const size_t blank = item.find_first_of(" \t");
+    const std::string_view itemName = item.substr(0, blank);
+    const std::string_view value =
+        blank == std::string_view::npos ? std::string_view() : TrimmedBlanks(item.substr(blank));
+    for (const ConfKey& key : kKeys) {
+      if (!key.OfOpticsSet || key.Name != itemName) continue;
+      if (const auto wrong = key.Read(value, holder)) {
+        messages.Report(std::string(fileName) + ": the optics set \"" + std::string(name) +
+                        "\": the " + std::string(key.Name) + " \"" + std::string(value) + "\" " +
+                        *wrong + "; the default is used");
+      }
+    }
+  }
+  return holder.Optics;
+}
+
+// One line a save may write: a key, its value, and the comment put above it
+// when the save adds it.
+struct ConfEntry {
+  std::string Key;
+  std::string Value;
+  std::string_view Comment;
+};
+
+std::vector<ConfEntry> EntriesOf(const ConfSettings& settings) {
+  std::vector<ConfEntry> entries;
+  for (const ConfKey& key : kKeys) {
+    entries.push_back({std::string(key.Name), key.Write(settings), key.Comment});
+  }
+  for (const NamedOptics& set : settings.OpticsSets) {
+    entries.push_back({std::string(kOpticsSetPrefix) + set.Name, OpticsSetText(set.Optics), {}});
+  }
+  return entries;
+}
+
+const ConfEntry* EntryOf(const std::vector<ConfEntry>& entries, std::string_view key) {
+  const auto found = std::find_if(entries.begin(), entries.end(),
+                                  [key](const ConfEntry& entry) { return entry.Key == key; });
+  return found == entries.end() ? nullptr : &*found;
+}
+
+// Reads the file once and replaces it with the change from `before` (the
+// file's own settings when none is given) to `after`.
+bool SaveOverFile(const std::filesystem::path& file, const ConfSettings* before,
+                  const ConfSettings& after, MessageSink& messages) {
+  std::string existing;
+  std::string reason;
+  if (!ReadWholeFile(file, existing, reason)) {
+    // Saving over a file that cannot be read would lose the keys it holds.
+    messages.Report(file.string() + ": cannot be read, so it is not saved: " + reason);
+    return false;
+  }
+  CollectedMessages toldAtLoad;
+  const std::string text =
+      before ? ConfFileText(existing, *before, after)
+             : ConfFileText(existing, ParseConfText(existing, {}, toldAtLoad), after);
+  if (!ReplaceFileContents(file, text, reason)) {
+    messages.Report(file.string() + ": cannot be saved: " + reason +
+                    ". The previous settings are kept as they were.");
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 ConfSettings ParseConfText(std::string_view text, std::string_view fileName,
@@ -229,6 +325,16 @@ ConfSettings ParseConfText(std::string_view text, std::string_view fileName,
                       std::string(*value) + "\" " + *wrong + "; the default is used");
     }
   }
+  for (const std::string_view key : lines.KeysStartingWith(kOpticsSetPrefix)) {
+    const std::string_view name = key.substr(kOpticsSetPrefix.size());
+    if (!IsOpticsSetName(name)) {
+      messages.Report(std::string(fileName) + ": the optics set \"" + std::string(name) +
+                      "\" has no name that can be kept and is ignored");
+      continue;
+    }
+    settings.OpticsSets.push_back(
+        {std::string(name), ReadOpticsSet(name, *lines.Value(key), fileName, messages)});
+  }
   return settings;
 }
 
@@ -242,44 +348,35 @@ ConfSettings ReadConfFile(const std::filesystem::path& file, MessageSink& messag
   return ParseConfText(text, file.string(), messages);
 }
 
-std::string ConfFileText(std::string_view existing, const ConfSettings& settings) {
+std::string ConfFileText(std::string_view existing, const ConfSettings& before,
+                         const ConfSettings& after) {
   KeyValueText lines = KeyValueText::Parse(existing.empty() ? kHeading : existing);
-  // A key the settings hold as the file reads it keeps the user's text, a
-  // value that could not be read among them: only a change is written.
-  CollectedMessages unused;
-  const ConfSettings asRead = ParseConfText(existing, {}, unused);
-  for (const ConfKey& key : kKeys) {
-    const std::string value = key.Write(settings);
-    if (lines.Value(key.Name) && value == key.Write(asRead)) continue;
-    lines.Set(key.Name, value, key.Comment);
+  const std::vector<ConfEntry> was = EntriesOf(before);
+  const std::vector<ConfEntry> now = EntriesOf(after);
+  for (const ConfEntry& entry : now) {
+    const ConfEntry* old = EntryOf(was, entry.Key);
+    if (lines.Value(entry.Key) && old != nullptr && old->Value == entry.Value) continue;
+    lines.Set(entry.Key, entry.Value, entry.Comment);
+  }
+  for (const ConfEntry& entry : was) {
+    if (EntryOf(now, entry.Key) == nullptr) lines.Remove(entry.Key);
   }
   return lines.Text();
 }
 
-bool WriteConfFile(const std::filesystem::path& file, const ConfSettings& settings,
-                   MessageSink& messages) {
-  std::string existing;
-  std::string reason;
-  if (!ReadWholeFile(file, existing, reason)) {
-    // Saving over a file that cannot be read would lose the keys it holds.
-    messages.Report(file.string() + ": cannot be read, so it is not saved: " + reason);
-    return false;
-  }
-  if (!ReplaceFileContents(file, ConfFileText(existing, settings), reason)) {
-    messages.Report(file.string() + ": cannot be saved: " + reason +
-                    ". The previous settings are kept as they were.");
-    return false;
-  }
-  return true;
+bool WriteConfFile(const std::filesystem::path& file, const ConfSettings& before,
+                   const ConfSettings& after, MessageSink& messages) {
+  return SaveOverFile(file, &before, after, messages);
 }
 
-ConfSettings WithChangedKeys(ConfSettings onDisk, const ConfSettings& before,
-                             const ConfSettings& after) {
-  for (const ConfKey& key : kKeys) {
-    const std::string value = key.Write(after);
-    if (value != key.Write(before)) key.Read(value, onDisk);
-  }
-  return onDisk;
+bool WriteConfFile(const std::filesystem::path& file, const ConfSettings& settings,
+                   MessageSink& messages) {
+  return SaveOverFile(file, nullptr, settings, messages);
+}
+
+bool IsOpticsSetName(std::string_view name) {
+  return !name.empty() && TrimmedBlanks(name) == name &&
+         name.find_first_of("=\r\n") == std::string_view::npos;
 }
 
 }  // namespace kestrava

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "common/messages.h"
 #include "common/sky_snapshot.h"
@@ -40,6 +41,12 @@ struct OpticsSettings {
   bool ShowEyepieceCircle = false;
 };
 
+// Optics the user kept under a name, to choose among.
+struct NamedOptics {
+  std::string Name;  // one IsOpticsSetName takes
+  OpticsSettings Optics;
+};
+
 // The INDI server of the telescope, and the devices chosen on it.
 struct TelescopeServer {
   std::string Host = "localhost";
@@ -54,11 +61,13 @@ struct ConfSettings {
   double ElevationMetres = 0;  // of the place above sea level, kLowestElevation..kHighestElevation
   std::string Zone;            // the clock's zone: IANA id, "UTC+09:00"; empty: the computer's own
   double HorizonDipDeg = 0;    // degrees below the standard horizon, 0..kHighestHorizonDip
-  SkyMethod Method = SkyMethod::True;  // how positions are computed
-  OpticsSettings Optics;
-  bool NightMode = false;       // both views and the windows in reds, for the telescope
-  bool ClassicColours = false;  // the palette's own label colours instead of legible ones
-  std::string ChartWindow;      // the chart window's last place and size, "x y width height"
+  SkyMethod Method = SkyMethod::True;   // how positions are computed
+  OpticsSettings Optics;                // the optics in use
+  std::string OpticsName;               // the saved set they are; empty: none
+  std::vector<NamedOptics> OpticsSets;  // the saved sets, in the file's order
+  bool NightMode = false;               // both views and the windows in reds, for the telescope
+  bool ClassicColours = false;          // the palette's own label colours instead of legible ones
+  std::string ChartWindow;  // the chart window's last place and size, "x y width height"
   TelescopeServer Telescope;
 };
 
@@ -66,27 +75,36 @@ struct ConfSettings {
 // end; keys missing (or the whole file missing, as at a first start) take their
 // defaults. A value that cannot be read, or a line of no such form, gets one
 // message naming the file, its line and what is wrong, and the key keeps
-// its default.
+// its default. A saved optics set is a line "optics_set.NAME = " of the optics
+// keys, each with its value ("telescope_focal_mm 400, sensor_width_mm 23.5,
+// ..."); one it lacks takes its default.
 ConfSettings ReadConfFile(const std::filesystem::path& file, MessageSink& messages);
 
 // The same reading of a whole text; fileName names it in messages.
 ConfSettings ParseConfText(std::string_view text, std::string_view fileName, MessageSink& messages);
 
-// Writes the settings into the file's text as it stands on the disk, keeping
-// its comments and any key this version does not know, and replaces the file
-// safely as KESTRAV.INI is replaced (a temporary file renamed over it).
-// Reports a message naming the file and returns false when the save fails;
-// the old file is then as it was.
+// Saves the change from `before` to `after` over the file as it stands, read
+// once: the text of ConfFileText replaces the file safely as KESTRAV.INI is
+// replaced (a temporary file renamed over it). Reports a message naming the
+// file and returns false when the save fails; the old file is then as it was.
+bool WriteConfFile(const std::filesystem::path& file, const ConfSettings& before,
+                   const ConfSettings& after, MessageSink& messages);
+// The same with `before` as the file reads: every setting that differs from
+// the file is written.
 bool WriteConfFile(const std::filesystem::path& file, const ConfSettings& settings,
                    MessageSink& messages);
 
-// The text that WriteConfFile writes when the file held `existing` before.
-std::string ConfFileText(std::string_view existing, const ConfSettings& settings);
+// The file's text `existing` with each key whose value differs between
+// `before` and `after` written from `after`, each key it lacks added with its
+// comment and each saved optics set that `after` no longer holds dropped.
+// Every other line keeps its text: comments, keys of other versions and
+// values the settings leave as they were, a value the reader refused among
+// them.
+std::string ConfFileText(std::string_view existing, const ConfSettings& before,
+                         const ConfSettings& after);
 
-// `onDisk` with each key whose value differs between `before` and `after`
-// taken from `after`: what a save of the changes from `before` to `after`
-// writes over a file that holds `onDisk`.
-ConfSettings WithChangedKeys(ConfSettings onDisk, const ConfSettings& before,
-                             const ConfSettings& after);
+// A name an optics set can be kept under: not empty, no blank at either end,
+// no "=" and no line end.
+bool IsOpticsSetName(std::string_view name);
 
 }  // namespace kestrava

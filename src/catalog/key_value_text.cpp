@@ -1,18 +1,16 @@
 #include "catalog/key_value_text.h"
 
+#include <algorithm>
+
 #include "catalog/text_input.h"
 
 namespace kestrava {
 
-namespace {
-
-std::string_view Trimmed(std::string_view text) {
+std::string_view TrimmedBlanks(std::string_view text) {
   const size_t first = text.find_first_not_of(" \t");
   if (first == std::string_view::npos) return {};
   return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
-
-}  // namespace
 
 KeyValueText KeyValueText::Parse(std::string_view text) {
   KeyValueText parsed;
@@ -29,14 +27,14 @@ KeyValueText KeyValueText::Parse(std::string_view text) {
     text.remove_prefix(next);
 
     Line line{std::string(raw), {}, {}, false};
-    const std::string_view content = Trimmed(raw);
+    const std::string_view content = TrimmedBlanks(raw);
     const size_t equals = content.find('=');
     if (!content.empty() && content.front() != '#') {
-      if (equals == std::string_view::npos || Trimmed(content.substr(0, equals)).empty()) {
+      if (equals == std::string_view::npos || TrimmedBlanks(content.substr(0, equals)).empty()) {
         line.Malformed = true;
       } else {
-        line.Key = Trimmed(content.substr(0, equals));
-        line.Value = Trimmed(content.substr(equals + 1));
+        line.Key = TrimmedBlanks(content.substr(0, equals));
+        line.Value = TrimmedBlanks(content.substr(equals + 1));
       }
     }
     parsed.lines_.push_back(std::move(line));
@@ -61,6 +59,15 @@ std::optional<std::string_view> KeyValueText::Value(std::string_view key) const 
   return line->Value;
 }
 
+std::vector<std::string_view> KeyValueText::KeysStartingWith(std::string_view prefix) const {
+  std::vector<std::string_view> keys;
+  for (const Line& line : lines_) {
+    if (!line.Key.starts_with(prefix)) continue;
+    if (std::find(keys.begin(), keys.end(), line.Key) == keys.end()) keys.push_back(line.Key);
+  }
+  return keys;
+}
+
 std::vector<size_t> KeyValueText::MalformedLines() const {
   std::vector<size_t> numbers;
   for (size_t i = 0; i < lines_.size(); ++i) {
@@ -78,10 +85,14 @@ void KeyValueText::Set(std::string_view key, std::string_view value, std::string
     return;
   }
   if (!comment.empty()) {
-    if (!lines_.empty() && !Trimmed(lines_.back().Raw).empty()) lines_.push_back({});
+    if (!lines_.empty() && !TrimmedBlanks(lines_.back().Raw).empty()) lines_.push_back({});
     lines_.push_back({"# " + std::string(comment), {}, {}, false});
   }
   lines_.push_back({std::move(raw), std::string(key), std::string(value), false});
+}
+
+void KeyValueText::Remove(std::string_view key) {
+  std::erase_if(lines_, [key](const Line& line) { return line.Key == key; });
 }
 
 std::string KeyValueText::Text() const {

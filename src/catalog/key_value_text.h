@@ -7,6 +7,9 @@
 
 namespace kestrava {
 
+// The text without the blanks (spaces and tabs) at its ends.
+std::string_view TrimmedBlanks(std::string_view text);
+
 // A text of "key = value" lines that a save rewrites without losing anything
 // it did not set: comments ("# ..."), blank lines, keys of other versions of
 // the program and lines of no such form stay as they stand, in their order.
@@ -18,12 +21,17 @@ class KeyValueText {
 
   // The value of the key's last line, or nothing when no line has the key.
   std::optional<std::string_view> Value(std::string_view key) const;
+  // Each key whose lines begin with the prefix, once, in the order of its first line.
+  std::vector<std::string_view> KeysStartingWith(std::string_view prefix) const;
   // Lines (numbered from 1) that are neither a comment, blank, nor "key = value".
   std::vector<size_t> MalformedLines() const;
 
   // Puts the value into the key's last line, or adds "key = value" at the end,
   // after the comment lines given (each written as "# comment").
   void Set(std::string_view key, std::string_view value, std::string_view comment = {});
+
+  // Drops every line of the key.
+  void Remove(std::string_view key);
 
   // The text, each line ended by LF, with the byte-order mark it was read with.
   std::string Text() const;

@@ -20,6 +20,8 @@ void TakeConf(const ConfSettings& conf, ObservingState& state) {
   state.Place.Zone = conf.Zone;
   state.Method = conf.Method;
   state.Optics.Kit = conf.Optics;
+  state.Optics.SetName = conf.OpticsName;
+  state.Optics.Sets = conf.OpticsSets;
   state.Display.NightMode = conf.NightMode;
   state.Display.ClassicColours = conf.ClassicColours;
   state.Display.ChartWindow = conf.ChartWindow;
@@ -39,6 +41,8 @@ ConfSettings ConfOf(const ObservingState& state) {
   conf.Zone = state.Place.Zone;
   conf.Method = state.Method;
   conf.Optics = state.Optics.Kit;
+  conf.OpticsName = state.Optics.SetName;
+  conf.OpticsSets = state.Optics.Sets;
   conf.NightMode = state.Display.NightMode;
   conf.ClassicColours = state.Display.ClassicColours;
   conf.ChartWindow = state.Display.ChartWindow;
@@ -66,12 +70,8 @@ bool ObservingStore::SaveSettingsFile(const std::string& markFileName, MessageSi
 }
 
 bool ObservingStore::SaveConf(MessageSink& messages) {
-  const std::filesystem::path file = folder_ / kConfFileName;
   const ConfSettings now = ConfOf(state_);
-  // The faults of the file as it stands were told when it was loaded.
-  CollectedMessages toldAtLoad;
-  const ConfSettings onDisk = ReadConfFile(file, toldAtLoad);
-  if (!WriteConfFile(file, WithChangedKeys(onDisk, savedConf_, now), messages)) return false;
+  if (!WriteConfFile(folder_ / kConfFileName, savedConf_, now, messages)) return false;
   savedConf_ = now;
   return true;
 }

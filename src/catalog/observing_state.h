@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "astro/clock_zone.h"
 #include "catalog/conf_settings.h"
@@ -30,6 +31,9 @@ struct ObservingInstant {
 // The telescope, camera and eyepiece the chart frames a shot with.
 struct OpticsChoice {
   OpticsSettings Kit;  // as kestrava.conf keeps them
+  // The saved set Kit is, by name (empty: none), and the saved sets.
+  std::string SetName;
+  std::vector<NamedOptics> Sets;
   // The frame typed in degrees (KESTRAV.INI), drawn when the sensor or the
   // telescope is not known; the height in single precision, as stored.
   double FrameWidthDeg = 0;
@@ -96,8 +100,9 @@ class ObservingStore {
   // written: the caller then ends the program.
   bool SaveSettingsFile(const std::string& markFileName, MessageSink& messages);
   // Writes the keys of kestrava.conf that changed since the last load or
-  // save, over the file as it stands, whose other keys and comments keep
-  // their text. False with the message given when the save fails.
+  // save, over the file as it stands (read once), whose other keys and
+  // comments keep their text. False with the message given when the save
+  // fails.
   bool SaveConf(MessageSink& messages);
 
  private:

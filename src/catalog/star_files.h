@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -101,5 +102,14 @@ class StarFileReader {
 // unsorted file too; a record whose right ascension is NaN starts no degree
 // and makes the file count as unsorted.
 ZoneIndex BuildZoneIndex(const std::filesystem::path& file, int recordSize);
+
+// One star file with the zone index the classic chart's passes read it by.
+struct ZonedStarFile {
+  std::filesystem::path File;
+  int RecordSize = 0;
+  // First record of each whole degree 0..360, and the record where reading stops.
+  std::span<const std::int32_t, 361> ZoneStart;
+  std::int32_t EndRecord = 1;
+};
 
 }  // namespace kestrava

@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -67,8 +68,18 @@ ChartView::Plotted ChartView::DrawChart(Surface& surface) const {
   surface.SetFillStyle(FillStyle::kTransparent);
   surface.FillBox(0, 0, kChartWidth, kChartHeight, kChartBackground);
   Plotted plotted = StartPlotted();
-  const SkyScene scene = SceneOf(state_, Sky, workingDirectory_);
-  if (Projection == ChartProjection::True) {
+  const bool isTrue = Projection == ChartProjection::True;
+  const std::array<ZonedStarFile, 2> starFiles = {
+      ZonedStarFile{workingDirectory_ / kStar2FileName, kStar2RecordSize, Star2ZoneStart,
+                    Star2EndRecord},
+      ZonedStarFile{workingDirectory_ / kStar3FileName, kStar3RecordSize, Star3ZoneStart,
+                    Star3EndRecord}};
+  SceneCatalogues catalogues;
+  catalogues.ChartStars = starFiles;
+  catalogues.SkyStarIndexes = starIndexes_;
+  if (isTrue && ShowNebulae) catalogues.DeepSky = &DeepSky();
+  const SkyScene scene = SceneOf(state_, Sky, catalogues, workingDirectory_);
+  if (isTrue) {
     PlotPieces(TrueChartProjector(TrueChart, scene.Sky.Catalogue), scene, surface, plotted);
   } else {
     PlotPieces(ClassicChartProjector(Frame, scene.Sky.Catalogue), scene, surface, plotted);
@@ -136,21 +147,18 @@ void ChartView::PlotStars(const Piece& piece, const SkyScene& scene, Surface& su
   const bool narrow = FieldHeight < kFaintField;
   const StarStyle narrowField{kNarrowFieldBaseWidth, Colour};
   const StarStyle wideField{kWideFieldBaseWidth, Colour};
-  plotted.RecordsRead.Star2 += PlotStarFile(piece, scene.Folder / kStar2FileName, kStar2RecordSize,
-                                            narrow ? narrowField : wideField, surface, plotted);
+  const ZonedStarFile& bright = scene.Catalogues.ChartStars[0];
+  plotted.RecordsRead.Star2 +=
+      PlotStarFile(piece, scene, bright, narrow ? narrowField : wideField, surface, plotted);
   if (narrow) {
-    plotted.RecordsRead.Star3 += PlotStarFile(piece, scene.Folder / kStar3FileName,
-                                              kStar3RecordSize, narrowField, surface, plotted);
+    const ZonedStarFile& faint = scene.Catalogues.ChartStars[1];
+    plotted.RecordsRead.Star3 += PlotStarFile(piece, scene, faint, narrowField, surface, plotted);
   }
 }
 
-std::int64_t ChartView::PlotStarFile(const ClassicChartProjector& pass,
-                                     const std::filesystem::path& path, int recordSize,
-                                     const StarStyle& style, Surface& surface,
-                                     Plotted& plotted) const {
-  const bool faint = recordSize == kStar3RecordSize;
-  const ZonedStarFile file{path, recordSize, faint ? Star3ZoneStart : Star2ZoneStart,
-                           faint ? Star3EndRecord : Star2EndRecord};
+std::int64_t ChartView::PlotStarFile(const ClassicChartProjector& pass, const SkyScene&,
+                                     const ZonedStarFile& file, const StarStyle& style,
+                                     Surface& surface, Plotted& plotted) const {
   const StarPassResult result =
       PlotZoneStars(file, pass, style, surface, plotted.Stars, starScratch_.Batch);
   if (!result.Opened) {
@@ -160,11 +168,12 @@ std::int64_t ChartView::PlotStarFile(const ClassicChartProjector& pass,
   return result.RecordsRead;
 }
 
-std::int64_t ChartView::PlotStarFile(const TrueChartProjector& chart,
-                                     const std::filesystem::path& file, int recordSize,
-                                     const StarStyle& style, Surface& surface,
-                                     Plotted& plotted) const {
-  const std::shared_ptr<const SkyStarIndex> index = starIndexes_->Get(file, recordSize);
+std::int64_t ChartView::PlotStarFile(const TrueChartProjector& chart, const SkyScene& scene,
+                                     const ZonedStarFile& zoned, const StarStyle& style,
+                                     Surface& surface, Plotted& plotted) const {
+  const std::filesystem::path& file = zoned.File;
+  const std::shared_ptr<const SkyStarIndex> index =
+      scene.Catalogues.SkyStarIndexes->Get(file, zoned.RecordSize);
   if (!index->Opened()) {
     ReportUnreadStarFile(file, index->Fault());
   } else if (!index->WholeFile() || index->LeftOut() > 0) {
@@ -178,7 +187,7 @@ std::int64_t ChartView::PlotStarFile(const TrueChartProjector& chart,
 
 void ChartView::PlotNebulae(const ClassicChartProjector& pass, const SkyScene& scene,
                             Surface& surface) const {
-  PlotMarkFile(scene.Folder / kNebulaFileName, pass, ChartMarkStyle(kNebulaColour), surface);
+  PlotMarkFile(scene.NebulaMarkFile(), pass, ChartMarkStyle(kNebulaColour), surface);
 }
 
 void ChartView::PlotNebulae(const TrueChartProjector& chart, const SkyScene& scene,
@@ -187,9 +196,8 @@ void ChartView::PlotNebulae(const TrueChartProjector& chart, const SkyScene& sce
   const SkyPosition& centre = chart.Chart().Plane.Centre();
   const J2000Place around = chart.Catalogue().CatalogueOf(DrawnPlace{centre.Ra, centre.Dec});
   const double faintest = FaintestOutlineShown(FieldHeight);
-  for (const auto objects :
-       DeepSky(scene.Folder)
-           .Near(around.Ra, around.Dec, ChartFieldRadius(chart.Chart()) + kStepSpreadDeg)) {
+  for (const auto objects : scene.Catalogues.DeepSky->Near(
+           around.Ra, around.Dec, ChartFieldRadius(chart.Chart()) + kStepSpreadDeg)) {
     DrawDeepSkyOutlines(chart, objects, faintest, surface);
   }
 }
@@ -199,8 +207,10 @@ void ChartView::PlotMarkFile(const std::filesystem::path& file, const Projector&
   ReportMarkReading(file, DrawMarkFile(piece, file, style, surface));
 }
 
-const DeepSkyIndex& ChartView::DeepSky(const std::filesystem::path& folder) const {
-  if (!deepSky_) deepSky_.emplace(LoadDeepSkyObjects(folder / kDeepSkyFileName, messages_));
+const DeepSkyIndex& ChartView::DeepSky() const {
+  if (!deepSky_) {
+    deepSky_.emplace(LoadDeepSkyObjects(workingDirectory_ / kDeepSkyFileName, messages_));
+  }
   return *deepSky_;
 }
 

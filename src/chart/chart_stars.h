@@ -5,20 +5,12 @@
 #include <span>
 #include <vector>
 
+#include "catalog/star_files.h"
 #include "chart/classic_chart_projector.h"
 #include "common/surface.h"
 #include "layers/star_layer.h"
 
 namespace kestrava {
-
-// One star file as a pass of the classic chart reads it.
-struct ZonedStarFile {
-  std::filesystem::path File;
-  int RecordSize = 0;
-  // First record of each whole degree 0..360, and the record where reading stops.
-  std::span<const std::int32_t, 361> ZoneStart;
-  std::int32_t EndRecord = 1;
-};
 
 // What one star pass did.
 struct StarPassResult {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "catalog/deep_sky_index.h"
 #include "catalog/mark_file.h"
 #include "catalog/name_files.h"
 #include "catalog/observing_state.h"
@@ -16,7 +17,6 @@
 #include "chart/chart_frame.h"
 #include "chart/chart_pointing.h"
 #include "chart/chart_projection.h"
-#include "chart/deep_sky_index.h"
 #include "chart/frame_optics.h"
 #include "chart/gnomonic_chart.h"
 #include "chart/true_chart_stars.h"
@@ -175,11 +175,11 @@ class ChartView {
   template <typename Piece>
   void PlotStars(const Piece& piece, const SkyScene& scene, Surface& surface,
                  Plotted& plotted) const;
-  std::int64_t PlotStarFile(const ClassicChartProjector& pass, const std::filesystem::path& path,
-                            int recordSize, const StarStyle& style, Surface& surface,
+  std::int64_t PlotStarFile(const ClassicChartProjector& pass, const SkyScene& scene,
+                            const ZonedStarFile& file, const StarStyle& style, Surface& surface,
                             Plotted& plotted) const;
-  std::int64_t PlotStarFile(const TrueChartProjector& chart, const std::filesystem::path& file,
-                            int recordSize, const StarStyle& style, Surface& surface,
+  std::int64_t PlotStarFile(const TrueChartProjector& chart, const SkyScene& scene,
+                            const ZonedStarFile& file, const StarStyle& style, Surface& surface,
                             Plotted& plotted) const;
   // The classic chart's nebulae are the marks of NEBULA.MRK, the true chart's
   // the outlines of the deep-sky catalogue.
@@ -188,9 +188,9 @@ class ChartView {
   void PlotNebulae(const TrueChartProjector& chart, const SkyScene& scene, Surface& surface) const;
   void PlotMarkFile(const std::filesystem::path& file, const Projector& piece,
                     const MarkStyle& style, Surface& surface) const;
-  // The deep-sky catalogue of `folder`, read at the first true chart with
+  // The deep-sky catalogue of the folder, read at the first true chart with
   // nebulae shown.
-  const DeepSkyIndex& DeepSky(const std::filesystem::path& folder) const;
+  const DeepSkyIndex& DeepSky() const;
   void LoadZoneIndex();
   // Rebuilds the zone index when a star file has changed since it was built.
   void RefreshZoneIndex();

@@ -1,7 +1,7 @@
 #include "cli/named_target.h"
 
 #include "search/name_index.h"
-#include "search/object_card.h"
+#include "search/sky_object.h"
 
 namespace kestrava {
 
@@ -14,13 +14,12 @@ std::optional<J2000Place> NamedTarget(const std::string& typed, const std::files
     messages.Report(NotFoundText(typed, answer));
     return std::nullopt;
   }
-  const ObjectCard card = MakeObjectCard(sky, answer.Matches[0].Object);
-  if (!card.RaJ2000Deg || !card.DecJ2000Deg) {
-    messages.Report(card.Name + " moves across the sky and has no fixed place to slew to; " +
+  const SkyObject object = SkyObjectOf(sky, answer.Matches[0].Object);
+  if (!object.Catalogue) {
+    messages.Report(object.Name + " moves across the sky and has no fixed place to slew to; " +
                     "give --ra and --dec");
-    return std::nullopt;
   }
-  return J2000Place{*card.RaJ2000Deg, *card.DecJ2000Deg};
+  return object.Catalogue;
 }
 
 }  // namespace kestrava

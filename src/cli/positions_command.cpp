@@ -2,12 +2,10 @@
 
 #include <array>
 #include <chrono>
-#include <cmath>
 #include <optional>
 #include <vector>
 
 #include "astro/compute_sky.h"
-#include "astro/horizontal.h"
 #include "astro/lunation.h"
 #include "astro/time_base.h"
 #include "cli/angle_text.h"
@@ -19,6 +17,7 @@
 #include "common/column_text.h"
 #include "common/json_writer.h"
 #include "common/number_writer.h"
+#include "search/sky_object.h"
 
 namespace kestrava {
 namespace {
@@ -60,12 +59,6 @@ Azimuth counts from the north point through east (90 east, 180 south, 270 west).
 constexpr std::string_view kSharedUsage[] = {kPlaceOptionsUsage};
 constexpr CommandSyntax kSyntax{kCommand, kOptions, kUsage, kSharedUsage};
 
-// The classic azimuth counts from the south through west; the north-based
-// one is half a turn on.
-double AzimuthFromNorth(const HorizontalPosition& p) {
-  return std::fmod(static_cast<double>(p.Azimuth) + 180, 360);
-}
-
 struct BodyRow {
   int Slot = 0;  // the object's place in the list, from 1: a number that stays with it
   std::string_view Name;
@@ -76,25 +69,19 @@ struct BodyRow {
   const TrueBodyPlaces* True = nullptr;  // the true method's other numbers
 };
 
-// The row of the object `index` of the snapshot's list.
+// The row of the object `index` of the snapshot's list: its place as every
+// consumer reads it, the true method's of date geocentric.
 BodyRow RowOf(const SkySnapshot& sky, size_t index) {
   const SolarSystemObject& body = sky.Bodies[index];
+  const SkyObjectPlace place = PlaceAt(sky, body);
   BodyRow row;
   row.Slot = static_cast<int>(index + 1);
   row.Name = body.Name;
-  if (body.True) {
-    row.Ra = body.True->Apparent.Ra;
-    row.Dec = body.True->Apparent.Dec;
-    row.Azimuth = body.True->Azimuth;
-    row.Altitude = body.True->Altitude;
-    row.True = &*body.True;
-  } else {
-    row.Ra = body.Drawn.Ra;
-    row.Dec = body.Drawn.Dec;
-    const HorizontalPosition p = HorizontalOf(sky, body.Drawn);
-    row.Azimuth = AzimuthFromNorth(p);
-    row.Altitude = p.Altitude;
-  }
+  row.Ra = body.True ? body.True->Apparent.Ra : place.Drawn.Ra;
+  row.Dec = body.True ? body.True->Apparent.Dec : place.Drawn.Dec;
+  row.Azimuth = place.AzimuthDeg;
+  row.Altitude = place.AltitudeDeg;
+  row.True = body.True ? &*body.True : nullptr;
   return row;
 }
 

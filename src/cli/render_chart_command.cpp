@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "astro/compute_sky.h"
+#include "catalog/optics_sets.h"
 #include "chart/chart_projection.h"
 #include "chart/chart_sky.h"
 #include "chart/chart_view.h"
@@ -35,13 +36,13 @@ constexpr ViewPicture kChartPicture{kChartSurfaceSize, QSize(467, 367)};
 constexpr auto kChartOptions =
     JoinedOptions(kObservationOptions, kMethodOption, kPictureOptions,
                   OptionsOf(OptionKind::Value, "ra", "dec", "field", "projection", "camera",
-                            "focal", "rotation", "layers"),
+                            "focal", "rotation", "optics", "layers"),
                   OptionsOf(OptionKind::Flag, "ccd", "bw"), kHelpOption);
 
 constexpr std::string_view kChartUsage =
     R"(usage: kestrava-cli render chart -o FILE.png --ra HHhMM.Mm --dec DEG [--field DEG]
-                                 [--projection true|classic] [--ccd] [--camera WxH]
-                                 [--focal MM] [--rotation DEG]
+                                 [--projection true|classic] [--ccd] [--optics NAME]
+                                 [--camera WxH] [--focal MM] [--rotation DEG]
                                  [--bw] [--layers LIST] [--date YYYY-MM-DD]
                                  [--time HH:MM:SS] [--longitude DEG] [--latitude DEG]
                                  [--scale N] [--dir DIR] [--method classic|true]
@@ -60,6 +61,8 @@ the left, the same scale on both axes.
                      against declination
   --ccd              draw the camera frame in the middle: of KESTRAV.INI, or
                      of --camera on --focal (true projection)
+  --optics NAME      the optics set saved under that name in the settings
+                     (default: the optics in use there)
   --camera WxH       the camera's sensor in mm, e.g. 17.3x13 (with --focal)
   --focal MM         the telescope's focal length in mm, 1..100000
   --rotation DEG     the frame's position angle, east of north, -360..360
@@ -85,7 +88,8 @@ struct ChartRequest {
   bool Ccd = false;
   ChartProjection Projection = ChartProjection::True;
   // The sensor and the telescope of --camera and --focal, and the turn of
-  // --rotation, each laid over the state's optics when given.
+  // --rotation, each laid over the state's optics (those of --optics when
+  // given) when given.
   std::optional<Camera> Sensor;
   std::optional<double> FocalMm;
   std::optional<double> RotationDeg;
@@ -137,7 +141,26 @@ bool ReadSensor(const std::string& text, Camera& sensor, std::string& error) {
   return true;
 }
 
+// The saved set of --optics becomes the optics in use of the state read.
+bool ChooseOpticsOption(const ParsedOptions& options, ChartRequest& request, std::string& error) {
+  const auto name = options.Value("optics");
+  if (!name) return true;
+  OpticsChoice& optics = request.Scene.Store.State().Optics;
+  if (ChooseOpticsSet(optics, *name)) return true;
+  error = "--optics: " + Quoted(*name) + " is no optics set saved in " + kConfFileName;
+  if (optics.Sets.empty()) {
+    error += ", which holds none";
+  } else {
+    error += "; it holds";
+    for (size_t i = 0; i < optics.Sets.size(); ++i) {
+      error += (i == 0 ? " " : ", ") + Quoted(optics.Sets[i].Name);
+    }
+  }
+  return false;
+}
+
 bool ReadFrameOptions(const ParsedOptions& options, ChartRequest& request, std::string& error) {
+  if (!ChooseOpticsOption(options, request, error)) return false;
   if (!ReadOneOfTwoWords(options, "projection", {"true", ChartProjection::True},
                          {"classic", ChartProjection::Classic}, request.Projection, error)) {
     return false;

@@ -11,7 +11,7 @@
 #include "observing/clock_text.h"
 #include "observing/tonight_list.h"
 #include "planning/horizon_events.h"
-#include "search/object_card.h"
+#include "search/sky_object.h"
 
 namespace kestrava {
 namespace {
@@ -86,8 +86,8 @@ void PrintText(std::ostream& out, const SkyCatalogue& sky, const NightSpan& span
     return mjd ? ClockTimeText(*mjd, offset) : std::string("—");
   };
   for (const TonightEntry& e : entries) {
-    const ObjectCard card = MakeObjectCard(sky, e.Object);
-    out << LeftAligned(card.Name, 26) << ' ' << LeftAligned(card.Type, 20) << ' '
+    const SkyObject object = SkyObjectOf(sky, e.Object);
+    out << LeftAligned(object.Name, 26) << ' ' << LeftAligned(object.Type, 20) << ' '
         << RightAligned(FixedText(e.Magnitude, 1), 5) << ' '
         << RightAligned(ClockTimeText(e.BestMjd, offset), 5) << ' '
         << RightAligned(FixedText(e.BestAltitudeDeg, 0), 4) << "°  "
@@ -117,10 +117,10 @@ void PrintJson(std::ostream& out, const SkyCatalogue& sky, const NightSpan& span
   json.Key("dark_all_day").Bool(span.SunBelowAllDay);
   json.Key("objects").BeginArray();
   for (const TonightEntry& e : entries) {
-    const ObjectCard card = MakeObjectCard(sky, e.Object);
+    const SkyObject object = SkyObjectOf(sky, e.Object);
     json.BeginObject();
-    json.Key("name").String(card.Name);
-    json.Key("type").String(card.Type);
+    json.Key("name").String(object.Name);
+    json.Key("type").String(object.Type);
     json.Key("magnitude").Number(e.Magnitude, kCardDigits);
     time("best_time", e.BestMjd);
     json.Key("best_altitude").Number(e.BestAltitudeDeg, kCardDigits);

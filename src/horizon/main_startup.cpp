@@ -5,9 +5,8 @@ namespace kestrava {
 bool MainView::StartUp(std::chrono::system_clock::time_point now, Surface& surface) {
   if (!LoadSettings()) return false;
   ResetControls(surface);
-  FillClockBoxes(now);
   LoadTables();
-  RedrawSky(surface);
+  RunClock(now, surface);
   return true;
 }
 

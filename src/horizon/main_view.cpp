@@ -37,11 +37,34 @@ std::unique_ptr<ClockZone> MainView::ZoneOfSettings() {
 }
 
 void MainView::StepForward() {
+  StopClock();
   kestrava::StepForward(Boxes(), Clocks(), messages_);
 }
 
 void MainView::StepBack() {
+  StopClock();
   kestrava::StepBack(Boxes(), Clocks(), messages_);
+}
+
+bool MainView::ClockMovedOn(std::chrono::system_clock::time_point now) const {
+  return ClockRuns() && std::chrono::floor<std::chrono::minutes>(now) != clockMinute_;
+}
+
+void MainView::FollowClock(std::chrono::system_clock::time_point now, Surface& surface) {
+  if (!ClockMovedOn(now)) return;
+  ShowClockMinute(now);
+  RedrawSky(surface);
+}
+
+void MainView::RunClock(std::chrono::system_clock::time_point now, Surface& surface) {
+  state_.Instant.Running = true;
+  ShowClockMinute(now);
+  RedrawSky(surface);
+}
+
+void MainView::ShowClockMinute(std::chrono::system_clock::time_point now) {
+  clockMinute_ = std::chrono::floor<std::chrono::minutes>(now);
+  ShowInstantInBoxes(clockMinute_, Boxes(), Clocks());
 }
 
 void MainView::ClickNebula() {

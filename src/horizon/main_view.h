@@ -39,17 +39,19 @@ class MainView {
            EphemerisFile* ephemeris = nullptr);
 
   // Start-up up to the first picture: settings, controls and view state, the
-  // boxes from `now`, the tables, then RedrawSky. The store has read
-  // kestrava.conf before, once for the run. Returns false, with the message
-  // shown, when the settings file cannot be read: the program ends.
+  // tables, then the running clock from the minute of `now` (RunClock). The
+  // store has read kestrava.conf before, once for the run. Returns false,
+  // with the message shown, when the settings file cannot be read: the
+  // program ends.
   bool StartUp(std::chrono::system_clock::time_point now, Surface& surface);
   // The pieces of StartUp in their order, for callers that change the record
   // between them. LoadSettings reads the settings file into the store and
   // takes the clock of the state's zone.
   bool LoadSettings();
   void ResetControls(Surface& surface);
-  void FillClockBoxes(std::chrono::system_clock::time_point now);
   void LoadTables();
+  // The boxes show `now` to the second, the clock standing: a command's sky.
+  void FillClockBoxes(std::chrono::system_clock::time_point now);
 
   // Makes the clock zone that a setting of kestrava.conf names; nothing for an
   // id it does not know. The window puts in the one of the system's
@@ -65,7 +67,8 @@ class MainView {
 
   // Reads the boxes, makes their instant the state's, computes the sky of it
   // for the state's place and method and paints it, as the check boxes and
-  // options choose.
+  // options choose. Boxes that name another instant than the running clock
+  // put there (a time typed) stop the clock.
   void RedrawSky(Surface& surface);
   // Paints Sky with the view state and switches as they stand, computing
   // nothing: for a window grown to a new size, a print or an export.
@@ -75,9 +78,22 @@ class MainView {
   // reticle, reading no box.
   void MountMoved(Surface& surface) const { DrawSky(surface); }
 
-  // "+30 min" and "-30 min"; the window redraws afterwards.
+  // "+30 min" and "-30 min" stop the clock at the instant they step to; the
+  // window redraws afterwards.
   void StepForward();
   void StepBack();
+
+  // The running clock: the state's instant follows the computer's clock, a
+  // minute at a time, until a step, a typed time or StopClock stops it.
+  // True while it runs and `now` lies in another minute than the one shown.
+  bool ClockMovedOn(std::chrono::system_clock::time_point now) const;
+  // When ClockMovedOn: the boxes show the minute of `now` and RedrawSky.
+  void FollowClock(std::chrono::system_clock::time_point now, Surface& surface);
+  // "Now": the clock runs again from the minute of `now`, and RedrawSky.
+  void RunClock(std::chrono::system_clock::time_point now, Surface& surface);
+  // The instant stands where it is, as when a time is being typed.
+  void StopClock() { state_.Instant.Running = false; }
+  bool ClockRuns() const { return state_.Instant.Running; }
 
   // A press on the view: button kLeftButton, kRightButton or kMiddleButton,
   // modifiers 0 for none (non-zero for Shift, Ctrl or Alt), (x, y) in surface
@@ -150,6 +166,8 @@ class MainView {
   std::unique_ptr<ClockZone> ZoneOfSettings();
   // The zones known without time-zone data: fixed offsets.
   static std::unique_ptr<ClockZone> MakeFixedZone(std::string_view setting);
+  // The running clock's minute into the boxes.
+  void ShowClockMinute(std::chrono::system_clock::time_point now);
   // The mark file box names the current mark file, for the chart and the
   // settings as much as for this view.
   void HandOnMarkFile() { state_.Display.MarkFileName = MarkFileBox; }
@@ -164,6 +182,8 @@ class MainView {
   BusyPointer& busy_;
   std::filesystem::path workDir_;
   EphemerisFile* ephemeris_;
+  // The minute the running clock last put into the boxes.
+  UtcSeconds clockMinute_{};
   // Mark files already reported unreadable; a report is no drawing state.
   mutable std::set<std::string> reportedMarkFiles_;
 };

@@ -1,11 +1,13 @@
 #include "horizon/sky_layers.h"
 
+#include <vector>
+
 #include "common/palette.h"
 #include "layers/line_layer.h"
 
 namespace kestrava {
 
-void DrawConstellationLines(const Projector& sky, const std::vector<ConstellationSegment>& lines,
+void DrawConstellationLines(const Projector& sky, std::span<const ConstellationSegment> lines,
                             Surface& surface) {
   std::vector<SkySegment> segments;
   segments.reserve(lines.size());
@@ -15,7 +17,7 @@ void DrawConstellationLines(const Projector& sky, const std::vector<Constellatio
   DrawSegments(sky, segments, kMagenta, surface);
 }
 
-void DrawStars(const Projector& sky, const std::vector<StarRow>& stars, double magnitudeLimit,
+void DrawStars(const Projector& sky, std::span<const StarRow> stars, double magnitudeLimit,
                bool catalogueColours, Surface& surface) {
   const StarStyle style{magnitudeLimit + 1, catalogueColours};
   StarScratch scratch;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <span>
 
 #include "catalog/star_tables.h"
 #include "common/surface.h"
@@ -25,7 +25,7 @@ inline MarkStyle SkyMarkStyle(int colour) {
 
 // Every constellation segment whose two ends are both above the horizon, in
 // magenta (the line layer).
-void DrawConstellationLines(const Projector& sky, const std::vector<ConstellationSegment>& lines,
+void DrawConstellationLines(const Projector& sky, std::span<const ConstellationSegment> lines,
                             Surface& surface);
 
 // The stars of the table not fainter than magnitudeLimit, above the horizon,
@@ -33,7 +33,7 @@ void DrawConstellationLines(const Projector& sky, const std::vector<Constellatio
 // pixels across, so in the whole-sky view (limit 4) magnitude 4.0 gives 1 and
 // -1.5 gives 6, in the catalogue colour or, when catalogueColours is false,
 // all light grey. The table's first row is never drawn.
-void DrawStars(const Projector& sky, const std::vector<StarRow>& stars, double magnitudeLimit,
+void DrawStars(const Projector& sky, std::span<const StarRow> stars, double magnitudeLimit,
                bool catalogueColours, Surface& surface);
 
 }  // namespace kestrava

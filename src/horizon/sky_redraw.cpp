@@ -28,6 +28,7 @@ constexpr double kZoomedLimit = 5;
 void MainView::RedrawSky(Surface& surface) {
   BusyScope busy(busy_);
   ReadDateTimeBoxes(Boxes(), Clocks(), messages_);
+  if (Shown.Utc != clockMinute_) StopClock();
   const Instant at = InstantOfClockReading(Time, Shown.FromUtc);
   // Every view shows this instant from now on; the classic chart draws the
   // bodies of the last redraw that showed them.
@@ -59,18 +60,20 @@ void MainView::DrawSky(Surface& surface) const {
     if (ShowGrid) DrawAltitudeAzimuthGrid(View, gridColour, layer);
   }));
 
-  const SkyScene scene = SceneOf(state_, Sky, workDir_);
+  SceneCatalogues catalogues;
+  catalogues.BrightStars = StarTable;
+  catalogues.ConstellationLines = ConstellationLines;
+  const SkyScene scene = SceneOf(state_, Sky, catalogues, workDir_);
   const HorizonProjector sky(View, scene.Sky);
   // The labels of every layer are placed together at the end, so that none
   // covers another: bodies before nebulae before marks.
   LabelSurface layers(surface, kLabelOffset);
   if (ShowGrid) DrawCelestialEquator(sky, layers);
-  if (ShowConstellations) DrawConstellationLines(sky, ConstellationLines, layers);
-  if (ShowStars) DrawStars(sky, StarTable, MagnitudeLimit, Colour, layers);
+  if (ShowConstellations) DrawConstellationLines(sky, scene.Catalogues.ConstellationLines, layers);
+  if (ShowStars) DrawStars(sky, scene.Catalogues.BrightStars, MagnitudeLimit, Colour, layers);
   layers.SetRank(LabelRank::kNebula);
   if (ShowNebulae) {
-    PlotMarksFrom(kNebulaFileName, scene.Folder / kNebulaFileName, sky, SkyMarkStyle(kYellow),
-                  layers);
+    PlotMarksFrom(kNebulaFileName, scene.NebulaMarkFile(), sky, SkyMarkStyle(kYellow), layers);
   }
   layers.SetRank(LabelRank::kMark);
   if (ShowMarks)

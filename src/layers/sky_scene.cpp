@@ -7,9 +7,14 @@ std::filesystem::path SkyScene::MarkFile() const {
   return named.is_absolute() ? named : Folder / named;
 }
 
-SkyScene SceneOf(const ObservingState& state, const SkySnapshot& sky,
+std::filesystem::path SkyScene::NebulaMarkFile() const {
+  return Folder / kNebulaFileName;
+}
+
+SkyScene SceneOf(const ObservingState& state, const SkySnapshot& sky, SceneCatalogues catalogues,
                  const std::filesystem::path& folder) {
-  return {sky, folder, state.Display.MarkFileName, state.Mount ? &*state.Mount : nullptr};
+  return {sky, catalogues, folder, state.Display.MarkFileName,
+          state.Mount ? &*state.Mount : nullptr};
 }
 
 }  // namespace kestrava

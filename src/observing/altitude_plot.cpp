@@ -7,7 +7,6 @@
 #include "common/palette.h"
 #include "observing/clock_text.h"
 #include "planning/true_samplers.h"
-#include "search/object_card.h"
 
 namespace kestrava {
 
@@ -74,10 +73,11 @@ AltitudePlot MakeAltitudePlot(const SkyCatalogue& sky, std::span<const ObjectRef
   plot.Moon.Colour = kLightGrey;
   sample(TrueBodySampler(kMoonName, place, ephemeris), plot.Moon.AltitudeDeg, true);
   for (size_t i = 0; i < objects.size(); ++i) {
+    const SkyObject object = SkyObjectOf(sky, objects[i]);
     AltitudeCurve curve;
-    curve.Name = ObjectName(sky, objects[i]);
+    curve.Name = object.Name;
     curve.Colour = kCurveColours[i % std::size(kCurveColours)];
-    sample(ObjectSampler(sky, objects[i], middle, place, ephemeris), curve.AltitudeDeg, true);
+    sample(ObjectSampler(object, middle, place, ephemeris), curve.AltitudeDeg, true);
     plot.Curves.push_back(std::move(curve));
   }
   return plot;

@@ -2,13 +2,8 @@
 
 #include <cmath>
 
-#include "astro/apparent_frame.h"
-#include "astro/body_sources.h"
-#include "astro/horizontal.h"
+#include "astro/compute_sky.h"
 #include "astro/lunation.h"
-#include "astro/refraction.h"
-#include "astro/star_places.h"
-#include "common/angles.h"
 #include "planning/true_samplers.h"
 
 namespace kestrava {
@@ -27,63 +22,36 @@ double LookMoment::DayStartMjd() const {
   return std::floor(MjdUt + ZoneOffsetDays) - ZoneOffsetDays;
 }
 
-std::optional<J2000Place> FixedJ2000Place(const SkyCatalogue& sky, ObjectRef object) {
-  switch (object.Kind) {
-    case ObjectKind::Body:
-      return std::nullopt;
-    case ObjectKind::Constellation:
-      return J2000Place{sky.Constellations[object.Index].RaJ2000,
-                        sky.Constellations[object.Index].DecJ2000};
-    case ObjectKind::Star:
-      return J2000Place{sky.Stars[object.Index].RaJ2000, sky.Stars[object.Index].DecJ2000};
-    case ObjectKind::DeepSky:
-      return J2000Place{sky.DeepSky[object.Index].RaJ2000, sky.DeepSky[object.Index].DecJ2000};
-  }
-  return std::nullopt;
-}
-
-BodySampler ObjectSampler(const SkyCatalogue& sky, ObjectRef object, double mjdUt,
-                          const Observer& place, const Ephemeris& ephemeris) {
-  if (const auto fixed = FixedJ2000Place(sky, object))
-    return TrueStarSampler(*fixed, mjdUt, place, ephemeris);
-  return TrueBodySampler(sky.Bodies[object.Index].Name, place, ephemeris);
+BodySampler ObjectSampler(const SkyObject& object, double mjdUt, const Observer& place,
+                          const Ephemeris& ephemeris) {
+  if (object.Catalogue) return TrueStarSampler(*object.Catalogue, mjdUt, place, ephemeris);
+  return TrueBodySampler(object.Body->Name, place, ephemeris);
 }
 
 ObjectNow ComputeObjectNow(const SkyCatalogue& sky, ObjectRef object, const LookMoment& moment,
                            const Observer& place, const Ephemeris& ephemeris) {
-  const ApparentFrame frame = MakeApparentFrame(moment.MjdUt, ephemeris);
+  const SkySnapshot at =
+      ComputeSkySnapshot(SkyMethod::True, {moment.MjdUt, moment.ZoneOffsetDays}, place, &ephemeris);
+  const SkyObject seen = SkyObjectOf(sky, object, at);
   ObjectNow now;
   now.Moment = moment;
-  if (const auto fixed = FixedJ2000Place(sky, object)) {
-    const ApparentPlace ofDate = J2000ToApparent(frame, *fixed);
-    now.RaOfDateDeg = RadiansToDegrees(ofDate.RaRad);
-    now.DecOfDateDeg = RadiansToDegrees(ofDate.DecRad);
-    const Matrix3 horizon =
-        EquatorToHorizon(frame.ApparentSiderealRad + DegreesToRadians(place.Longitude),
-                         DegreesToRadians(place.Latitude));
-    const HorizonPlace up = HorizonPlaceOf(horizon, DirectionOf(ofDate));
-    now.AzimuthDeg = up.AzimuthDeg;
-    now.AltitudeDeg = RefractedAltitudeDeg(up.AltitudeDeg);
-  } else {
-    std::vector<SolarSystemObject> objects;
-    FillSolarSystem({SkyMethod::True, moment.MjdUt, place, &frame, &ephemeris}, objects);
-    if (const SolarSystemObject* body = FindBody(objects, sky.Bodies[object.Index].Name)) {
-      const TrueBodyPlaces& places = *body->True;
-      now.RaOfDateDeg = places.Topocentric.Ra;
-      now.DecOfDateDeg = places.Topocentric.Dec;
-      now.AzimuthDeg = places.Azimuth;
-      now.AltitudeDeg = places.Altitude;
-      if (body->Kind == BodyKind::Moon) {
-        now.MoonIlluminated = places.Illuminated;
-        now.MoonAgeDays = LunationAt(moment.MjdUt, ephemeris).AgeDays(moment.MjdUt);
-      }
-      if (body->Kind != BodyKind::Sun) {
-        now.DistanceAu = places.DistanceAu;
-        now.BodyMagnitude = places.Magnitude;
-      }
+  if (seen.At) {
+    now.RaOfDateDeg = seen.At->Drawn.Ra;
+    now.DecOfDateDeg = seen.At->Drawn.Dec;
+    now.AzimuthDeg = seen.At->AzimuthDeg;
+    now.AltitudeDeg = seen.At->AltitudeDeg;
+  }
+  if (const SolarSystemObject* body = seen.At ? seen.At->Body : nullptr) {
+    if (body->Kind == BodyKind::Moon) {
+      now.MoonIlluminated = body->True->Illuminated;
+      now.MoonAgeDays = LunationAt(moment.MjdUt, ephemeris).AgeDays(moment.MjdUt);
+    }
+    if (body->Kind != BodyKind::Sun) {
+      now.DistanceAu = body->True->DistanceAu;
+      now.BodyMagnitude = seen.Magnitude;
     }
   }
-  const BodySampler sampler = ObjectSampler(sky, object, moment.MjdUt, place, ephemeris);
+  const BodySampler sampler = ObjectSampler(seen, moment.MjdUt, place, ephemeris);
   now.Passage = FindHorizonPassage(sampler, moment.MjdUt, place.HorizonDipDeg);
   if (object.Kind == ObjectKind::Body && sky.Bodies[object.Index].Kind == BodyKind::Sun) {
     now.SunTwilights = Twilights{NightOfTwilight(sampler, moment.MjdUt, kCivilTwilightDeg),

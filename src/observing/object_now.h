@@ -2,10 +2,9 @@
 
 #include <optional>
 
-#include "common/j2000_place.h"
 #include "planning/fixed_place_sampler.h"
 #include "planning/horizon_events.h"
-#include "search/sky_catalogue.h"
+#include "search/sky_object.h"
 
 namespace kestrava {
 
@@ -45,12 +44,8 @@ struct ObjectNow {
 
 // The sampler of an object for the day about mjdUt: bodies by the true
 // method at each instant, the rest at their apparent place of date.
-BodySampler ObjectSampler(const SkyCatalogue& sky, ObjectRef object, double mjdUt,
-                          const Observer& place, const Ephemeris& ephemeris);
-
-// The J2000 place of an object that stays put on the sky (a star, a deep-sky
-// object, the place of a constellation's name); none for a body.
-std::optional<J2000Place> FixedJ2000Place(const SkyCatalogue& sky, ObjectRef object);
+BodySampler ObjectSampler(const SkyObject& object, double mjdUt, const Observer& place,
+                          const Ephemeris& ephemeris);
 
 ObjectNow ComputeObjectNow(const SkyCatalogue& sky, ObjectRef object, const LookMoment& moment,
                            const Observer& place, const Ephemeris& ephemeris);

@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "astro/apparent_frame.h"
-#include "astro/body_sources.h"
+#include "astro/compute_sky.h"
 #include "astro/horizontal.h"
-#include "astro/star_places.h"
+#include "astro/sky_places.h"
 #include "common/angles.h"
 #include "observing/clock_text.h"
 #include "planning/true_samplers.h"
@@ -79,6 +79,33 @@ bool FromAltitudes(const std::vector<double>& altitudes, double start, double en
   return true;
 }
 
+// The magnitude each type is listed to when the filter names none.
+// "galaxy cluster" before "cluster": a cluster of galaxies is as faint as its galaxies.
+constexpr std::pair<const char*, double> kNewcomerLimits[] = {
+    {"star", 2},     {"galaxy", 8.5}, {"cluster", 6},
+    {"nebula", 8.5}, {"region", 8.5}, {"remnant", 8.5},
+};
+constexpr double kOtherNewcomerLimit = 6;
+
+// The faintest magnitude any type is listed to: what is fainter costs no record.
+double FaintestListed(const TonightFilter& filter) {
+  double faintest = kOtherNewcomerLimit;
+  for (const auto& limit : kNewcomerLimits) faintest = std::max(faintest, limit.second);
+  return filter.MagnitudeLimit.value_or(faintest);
+}
+
+// Whether the filter takes the object. Constellations and the Sun are never
+// listed, nor what has no magnitude; a dark nebula's number is its opacity,
+// not a brightness: listed only when asked for by type.
+bool Listed(const SkyObject& object, const TonightFilter& filter) {
+  if (object.Ref.Kind == ObjectKind::Constellation || !object.Magnitude ||
+      *object.Magnitude > filter.MagnitudeLimit.value_or(NewcomerMagnitudeLimit(object.Type)))
+    return false;
+  if (object.Body && object.Body->Kind == BodyKind::Sun) return false;
+  if (!HasWord(object.Type, filter.TypeWord)) return false;
+  return !filter.TypeWord.empty() || object.Type != DeepSkyTypeName("dn");
+}
+
 struct SkyGrid {
   std::vector<double> Mjd;
   std::vector<Matrix3> EquatorToHorizon;  // by the apparent sidereal time of each instant
@@ -101,14 +128,9 @@ SkyGrid GridOf(const NightSpan& span, const Observer& place, const Ephemeris& ep
 }  // namespace
 
 double NewcomerMagnitudeLimit(const std::string& type) {
-  // "galaxy cluster" before "cluster": a cluster of galaxies is as faint as its galaxies.
-  constexpr std::pair<const char*, double> kLimits[] = {
-      {"star", 2},     {"galaxy", 8.5}, {"cluster", 6},
-      {"nebula", 8.5}, {"region", 8.5}, {"remnant", 8.5},
-  };
-  for (const auto& [word, limit] : kLimits)
+  for (const auto& [word, limit] : kNewcomerLimits)
     if (HasWord(type, word)) return limit;
-  return 6;
+  return kOtherNewcomerLimit;
 }
 
 bool IsWellKnown(const SkyCatalogue& sky, ObjectRef object) {
@@ -156,76 +178,54 @@ std::vector<TonightEntry> ListTonight(const SkyCatalogue& sky, const NightSpan& 
                                       size_t limit) {
   const SkyGrid grid = GridOf(span, place, ephemeris);
   const double middle = 0.5 * (span.StartMjd + span.EndMjd);
-  const ApparentFrame frame = MakeApparentFrame(middle, ephemeris);
-  const double middleSidereal = RadiansToDegrees(frame.ApparentSiderealRad) + place.Longitude;
+  const SkySnapshot atMiddle = ComputeSkySnapshot(SkyMethod::True, {middle, 0}, place, &ephemeris);
   std::vector<TonightEntry> entries;
   std::vector<double> altitudes(grid.Mjd.size());
 
-  // A place at rest on the sky: its apparent place at the middle of the span
-  // serves the whole night.
-  const auto addFixed = [&](ObjectRef object, J2000Place j2000, double magnitude) {
-    const ApparentPlace ofDate = J2000ToApparent(frame, j2000);
-    const double ra = RadiansToDegrees(ofDate.RaRad);
-    // Never that high anywhere in the sky: no need to sample.
-    if (90 - std::fabs(place.Latitude - RadiansToDegrees(ofDate.DecRad)) < filter.MinAltitudeDeg)
-      return;
-    const Vector3 direction = DirectionOf(ofDate);
-    for (size_t i = 0; i < grid.Mjd.size(); ++i)
-      altitudes[i] = AltitudeOf(grid.EquatorToHorizon[i], direction);
+  const auto consider = [&](ObjectRef ref) {
+    const std::optional<double> magnitude = CatalogueMagnitude(sky, ref);
+    if (ref.Kind != ObjectKind::Body && (!magnitude || *magnitude > FaintestListed(filter))) return;
+    // A body's magnitude is that of the instant; the catalogue's is looked at
+    // first, so that the thousands of objects too faint cost no record.
+    const SkyObject object =
+        ref.Kind == ObjectKind::Body ? SkyObjectOf(sky, ref, atMiddle) : SkyObjectOf(sky, ref);
+    if (!Listed(object, filter)) return;
     TonightEntry entry;
-    entry.Object = object;
-    entry.Magnitude = magnitude;
-    if (!FromAltitudes(altitudes, span.StartMjd, span.EndMjd, filter.MinAltitudeDeg, entry)) return;
-    entry.TransitMjd = middle - SignedDegrees(middleSidereal - ra) / kSiderealDegPerDay;
-    entries.push_back(entry);
-  };
-
-  const auto tooFaint = [&filter](double magnitude, const std::string& type) {
-    return magnitude > filter.MagnitudeLimit.value_or(NewcomerMagnitudeLimit(type));
-  };
-  for (uint32_t i = 0; i < sky.Stars.size(); ++i) {
-    const NamedStar& s = sky.Stars[i];
-    if (tooFaint(s.Magnitude, "star") || !HasWord("star", filter.TypeWord)) continue;
-    addFixed({ObjectKind::Star, i}, {s.RaJ2000, s.DecJ2000}, s.Magnitude);
-  }
-  for (uint32_t i = 0; i < sky.DeepSky.size(); ++i) {
-    const DeepSkyObject& d = sky.DeepSky[i];
-    if (!d.Magnitude) continue;
-    // A dark nebula's number is its opacity, not a brightness: listed only
-    // when asked for by type.
-    const std::string type(DeepSkyTypeName(d.Type));
-    if (tooFaint(*d.Magnitude, type) || !HasWord(type, filter.TypeWord) ||
-        (d.Type == "dn" && filter.TypeWord.empty()))
-      continue;
-    addFixed({ObjectKind::DeepSky, i}, {d.RaJ2000, d.DecJ2000}, *d.Magnitude);
-  }
-
-  // The Moon and the planets move: each sampled by the true method.
-  std::vector<SolarSystemObject> atMiddle;
-  FillSolarSystem({SkyMethod::True, middle, place, &frame, &ephemeris}, atMiddle);
-  for (uint32_t b = 0; b < sky.Bodies.size(); ++b) {
-    const SolarSystemObject* now = FindBody(atMiddle, sky.Bodies[b].Name);
-    if (!now || now->Kind == BodyKind::Sun) continue;
-    const ObjectRef object{ObjectKind::Body, b};
-    const std::string type = MakeObjectCard(sky, object).Type;
-    if (tooFaint(now->True->Magnitude, type) || !HasWord(type, filter.TypeWord)) continue;
-    const BodySampler body = TrueBodySampler(now->Name, place, ephemeris);
-    std::vector<BodySample> samples;
-    for (size_t i = 0; i < grid.Mjd.size(); ++i) {
-      samples.push_back(body(grid.Mjd[i]));
-      altitudes[i] = samples.back().AltitudeDeg;
+    entry.Object = ref;
+    entry.Magnitude = *object.Magnitude;
+    if (object.Catalogue) {
+      // A place at rest on the sky: its apparent place at the middle of the
+      // span serves the whole night, stepped as PlaceAt steps it, without the
+      // horizon of one instant.
+      Vector3 direction = DirectionOf(*object.Catalogue);
+      atMiddle.Catalogue.Step(direction);
+      const ApparentPlace ofDate = PlaceOf<ApparentPlace>(direction);
+      // Never that high anywhere in the sky: no need to sample.
+      if (90 - std::fabs(place.Latitude - RadiansToDegrees(ofDate.DecRad)) < filter.MinAltitudeDeg)
+        return;
+      for (size_t i = 0; i < grid.Mjd.size(); ++i)
+        altitudes[i] = AltitudeOf(grid.EquatorToHorizon[i], direction);
+      if (!FromAltitudes(altitudes, span.StartMjd, span.EndMjd, filter.MinAltitudeDeg, entry))
+        return;
+      entry.TransitMjd =
+          middle -
+          SignedDegrees(atMiddle.SiderealDeg - RadiansToDegrees(ofDate.RaRad)) / kSiderealDegPerDay;
+    } else {
+      // A body moves: sampled by the true method at each instant.
+      const BodySampler body = ObjectSampler(object, middle, place, ephemeris);
+      for (size_t i = 0; i < grid.Mjd.size(); ++i) altitudes[i] = body(grid.Mjd[i]).AltitudeDeg;
+      if (!FromAltitudes(altitudes, span.StartMjd, span.EndMjd, filter.MinAltitudeDeg, entry))
+        return;
+      // The hour angle at the middle, once refined where the body has moved.
+      double transit = middle - SignedDegrees(body(middle).HourAngleDeg) / kSiderealDegPerDay;
+      transit -= SignedDegrees(body(transit).HourAngleDeg) / kSiderealDegPerDay;
+      entry.TransitMjd = transit;
     }
-    TonightEntry entry;
-    entry.Object = object;
-    entry.Magnitude = now->True->Magnitude;
-    if (!FromAltitudes(altitudes, span.StartMjd, span.EndMjd, filter.MinAltitudeDeg, entry))
-      continue;
-    // The hour angle at the middle, once refined where the body has moved.
-    double transit = middle - SignedDegrees(body(middle).HourAngleDeg) / kSiderealDegPerDay;
-    transit -= SignedDegrees(body(transit).HourAngleDeg) / kSiderealDegPerDay;
-    entry.TransitMjd = transit;
     entries.push_back(entry);
-  }
+  };
+  for (uint32_t i = 0; i < sky.Stars.size(); ++i) consider({ObjectKind::Star, i});
+  for (uint32_t i = 0; i < sky.DeepSky.size(); ++i) consider({ObjectKind::DeepSky, i});
+  for (uint32_t i = 0; i < sky.Bodies.size(); ++i) consider({ObjectKind::Body, i});
 
   const auto before = [order, &sky](const TonightEntry& a, const TonightEntry& b) {
     switch (order) {
@@ -245,8 +245,9 @@ std::vector<TonightEntry> ListTonight(const SkyCatalogue& sky, const NightSpan& 
   std::partial_sort(entries.begin(), entries.begin() + kept, entries.end(), before);
   entries.resize(kept);
   for (TonightEntry& e : entries) {
-    const HorizonPassage pass = FindHorizonPassage(
-        ObjectSampler(sky, e.Object, e.BestMjd, place, ephemeris), e.BestMjd, place.HorizonDipDeg);
+    const HorizonPassage pass =
+        FindHorizonPassage(ObjectSampler(SkyObjectOf(sky, e.Object), e.BestMjd, place, ephemeris),
+                           e.BestMjd, place.HorizonDipDeg);
     e.RiseMjd = pass.Rise;
     e.SetMjd = pass.Set;
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/number_writer.h"
+#include "search/sky_object.h"
 
 namespace kestrava {
 
@@ -13,29 +14,6 @@ std::string ConstellationNameOf(const SkyCatalogue& sky, std::string_view abbrev
   return c ? c->Name : std::string();
 }
 
-// What the card calls a solar-system object of a kind.
-std::string BodyTypeName(BodyKind kind) {
-  switch (kind) {
-    case BodyKind::Sun:
-      return "star";
-    case BodyKind::Moon:
-      return "moon";
-    case BodyKind::Planet:
-      return "planet";
-    case BodyKind::DwarfPlanet:
-      return "dwarf planet";
-    case BodyKind::Asteroid:
-      return "asteroid";
-    case BodyKind::Comet:
-      return "comet";
-    case BodyKind::PlanetMoon:
-      return "moon";
-    case BodyKind::Satellite:
-      return "satellite";
-  }
-  return {};
-}
-
 // Six significant digits, as sizes are catalogued.
 std::string ArcminText(double arcmin) {
   return SignificantText(arcmin, 6) + "\u2032";
@@ -44,41 +22,31 @@ std::string ArcminText(double arcmin) {
 }  // namespace
 
 ObjectCard MakeObjectCard(const SkyCatalogue& sky, ObjectRef object) {
+  SkyObject record = SkyObjectOf(sky, object);
   ObjectCard card;
-  card.Name = ObjectName(sky, object);
-  card.Designations = ObjectDesignations(sky, object);
+  card.Name = std::move(record.Name);
+  card.Designations = std::move(record.Designations);
   std::erase(card.Designations, card.Name);
+  card.Type = std::move(record.Type);
+  card.Magnitude = record.Magnitude;
+  if (record.Catalogue) {
+    card.RaJ2000Deg = record.Catalogue->Ra;
+    card.DecJ2000Deg = record.Catalogue->Dec;
+  }
   switch (object.Kind) {
-    case ObjectKind::Body:
-      card.Type = BodyTypeName(sky.Bodies[object.Index].Kind);
+    case ObjectKind::Star:
+      card.Constellation = ConstellationNameOf(sky, sky.Stars[object.Index].Constellation);
       break;
-    case ObjectKind::Constellation: {
-      const ConstellationName& c = sky.Constellations[object.Index];
-      card.Type = "constellation";
-      card.RaJ2000Deg = c.RaJ2000;
-      card.DecJ2000Deg = c.DecJ2000;
-      break;
-    }
-    case ObjectKind::Star: {
-      const NamedStar& s = sky.Stars[object.Index];
-      card.Type = "star";
-      card.Constellation = ConstellationNameOf(sky, s.Constellation);
-      card.Magnitude = s.Magnitude;
-      card.RaJ2000Deg = s.RaJ2000;
-      card.DecJ2000Deg = s.DecJ2000;
-      break;
-    }
     case ObjectKind::DeepSky: {
       const DeepSkyObject& d = sky.DeepSky[object.Index];
-      card.Type = DeepSkyTypeName(d.Type);
       card.Constellation = ConstellationNameOf(sky, d.Constellation);
-      card.Magnitude = d.Magnitude;
       card.MajorArcmin = d.MajorArcmin;
       card.MinorArcmin = d.MinorArcmin;
-      card.RaJ2000Deg = d.RaJ2000;
-      card.DecJ2000Deg = d.DecJ2000;
       break;
     }
+    case ObjectKind::Body:
+    case ObjectKind::Constellation:
+      break;
   }
   return card;
 }

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -39,14 +38,6 @@ SkyCatalogue CatalogueOfBodies();
 // CatalogueOfBodies with the three name files of folder; faults go to
 // messages and leave the list concerned empty or cut short.
 SkyCatalogue LoadSkyCatalogue(const std::filesystem::path& folder, MessageSink& messages);
-
-// The name an object is shown by: a proper or common name when it has one
-// ("Vega", "Andromeda Galaxy"), else its first designation ("α Lyr", "M 31").
-std::string ObjectName(const SkyCatalogue& sky, ObjectRef object);
-
-// Every designation of an object, the best known first: "α Lyr", "3 Lyr",
-// "HIP 91262", "HD 172167"; "M 31", "NGC 224"; "Lyr" for a constellation.
-std::vector<std::string> ObjectDesignations(const SkyCatalogue& sky, ObjectRef object);
 
 // The constellation of an abbreviation ("Lyr"), or null when the catalogue
 // has none of that name.

@@ -4,9 +4,11 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "chart/chart_sky.h"
+#include "chart/field_motion.h"
 #include "common/press_codes.h"
 #include "ui/placed_controls.h"
 #include "ui/program_icon.h"
@@ -136,6 +138,14 @@ void ChartWindow::Open(DrawnPlace centre, const QRect& place) {
 void ChartWindow::MountMoved(bool follow) {
   Run([follow](ChartView& view, const SkySnapshot& sky, Surface& surface) {
     view.MountMoved(follow, sky, surface);
+  });
+}
+
+void ChartWindow::FollowInstant() {
+  const double secondsMoved = std::fabs(state_.Instant.At.Mjd - view_.Sky.At.Mjd) * 86400;
+  if (secondsMoved < SecondsPerPixelOfMotion(view_.FieldHeight, picture1_->height())) return;
+  Run([](ChartView& view, const SkySnapshot& sky, Surface& surface) {
+    view.RedrawChart(sky, surface);
   });
 }
 

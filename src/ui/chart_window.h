@@ -56,6 +56,11 @@ class ChartWindow : public QWidget {
   // follows the mount.
   void MountMoved(bool follow);
 
+  // The state's instant has moved (the running clock): the chart is drawn
+  // again for it once its fastest object has moved by a pixel since the
+  // last redraw.
+  void FollowInstant();
+
   // The sky indexes the true chart reads, kept by the program across openings.
   void ShareStarIndexCache(StarIndexCache& cache) { view_.ShareStarIndexCache(cache); }
 

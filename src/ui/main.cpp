@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     if (error) here = ".";
     const std::filesystem::path workDir =
         kestrava::UserDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")).value_or(here);
-    kestrava::WindowFlow flow(workDir, std::chrono::system_clock::now());
+    kestrava::WindowFlow flow(workDir, std::chrono::system_clock::now);
     if (!flow.Start()) return 1;
     QObject::connect(&flow, &kestrava::WindowFlow::Ended, &app, &QApplication::quit);
     return app.exec();

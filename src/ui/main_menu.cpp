@@ -41,6 +41,7 @@ MainMenu BuildMainMenu(QWidget* window) {
   m.fullScreen->setCheckable(true);
 
   m.sky = m.bar->addMenu(QStringLiteral("&Sky"));
+  m.now = Add(m.sky, "&Now", QKeySequence(Qt::CTRL | Qt::Key_T));
   m.settings = Add(m.sky, "&Settings…");
 
   m.help = m.bar->addMenu(QStringLiteral("&Help"));
@@ -49,7 +50,7 @@ MainMenu BuildMainMenu(QWidget* window) {
   m.about = Add(m.help, "&About Kestrava");
   // These keys work in every window of the program; printing, exporting and
   // full screen belong to the window they are pressed in.
-  for (QAction* action : {m.quit, m.nightMode, m.guide}) {
+  for (QAction* action : {m.quit, m.nightMode, m.now, m.guide}) {
     action->setShortcutContext(Qt::ApplicationShortcut);
   }
   return m;

@@ -23,6 +23,7 @@ struct MainMenu {
   QAction* nightMode = nullptr;      // Ctrl+N
   QAction* classicColours = nullptr;
   QAction* fullScreen = nullptr;  // F11
+  QAction* now = nullptr;         // Ctrl+T: the clock runs again from real time
   QAction* settings = nullptr;    // "Various setting"
   QAction* guide = nullptr;       // F1
   QAction* about = nullptr;

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTimer>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -25,7 +26,11 @@ namespace kestrava {
 namespace {
 
 const QColor kFormBackground(224, 224, 224);
-constexpr int kClockStripHeight = 600;
+// Under the buttons: the zone, the place, then "Now" beside whether time runs.
+constexpr int kClockStripHeight = 1080;
+// The running clock asks the computer's clock this often; a tick that finds
+// the same minute costs a comparison.
+constexpr int kClockTickMs = 1000;
 
 // The five lines boxing the check boxes; the "Display" button stands in the
 // gap of the top edge like a group title.
@@ -66,6 +71,7 @@ MainWindow::MainWindow(ObservingStore& store, MessageSink& messages, BusyPointer
   view_->OnOpenChart = hooks_.openChart;
   view_->OnVariousSetting = hooks_.openSettings;
   view_->MakeZone = MakeClockZone;
+  if (!hooks_.clock) hooks_.clock = std::chrono::system_clock::now;
   menu_ = BuildMainMenu(this);
   pressFirst_ = hooks_.pressFirst;
   BuildControls();
@@ -114,13 +120,20 @@ void MainWindow::BuildControls() {
   zoneLabel_->setAlignment(Qt::AlignCenter);
   placeLabel_ = PlaceLabel(this, "PlaceName", "", TwipRect(6960, 5880, 2295, 270));
   placeLabel_->setAlignment(Qt::AlignCenter);
+  now_ = PlaceButton(this, "Now", "Now", TwipRect(6960, 6240, 1095, 375));
+  now_->setToolTip(QStringLiteral("Show the sky of now and follow the clock (Ctrl+T)"));
+  clockLabel_ = PlaceLabel(this, "ClockState", "", TwipRect(8160, 6300, 1095, 270));
+  clockLabel_->setAlignment(Qt::AlignCenter);
+  clockTimer_ = new QTimer(this);
+  clockTimer_->setObjectName(QStringLiteral("RunningClock"));
+  clockTimer_->setInterval(kClockTickMs);
 }
 
 void MainWindow::SetTabOrder() {
   // The keyboard order of the layout table; the labels take no focus.
-  QWidget* const order[] = {picture1_, text1_,   text2_,  command1_, command2_, command3_,
-                            text3_,    check1_,  check2_, check3_,   check4_,   command4_,
-                            option1_,  option2_, check5_, check6_};
+  QWidget* const order[] = {picture1_, text1_,   text2_,   command1_, command2_, command3_,
+                            now_,      text3_,   check1_,  check2_,   check3_,   check4_,
+                            command4_, option1_, option2_, check5_,   check6_};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -128,6 +141,16 @@ void MainWindow::Connect() {
   connect(command1_, &QPushButton::clicked, this, &MainWindow::Display);
   connect(text1_, &QLineEdit::returnPressed, this, &MainWindow::Display);
   connect(text2_, &QLineEdit::returnPressed, this, &MainWindow::Display);
+  // Typing a time stops the clock at once, so that its next minute does not
+  // overwrite what is being typed.
+  for (QLineEdit* box : {text1_, text2_}) {
+    connect(box, &QLineEdit::textEdited, this, [this] {
+      view_->StopClock();
+      ShowClockState();
+    });
+  }
+  connect(now_, &QPushButton::clicked, this, &MainWindow::RunClock);
+  connect(clockTimer_, &QTimer::timeout, this, &MainWindow::FollowClock);
   connect(command2_, &QPushButton::clicked, this, [this] {
     Run([](MainView& view, Surface& sky) {
       view.StepForward();
@@ -164,12 +187,25 @@ void MainWindow::Connect() {
           [this] { Run([](MainView& view, Surface&) { view.ClickBlackAndWhite(); }); });
 }
 
-bool MainWindow::Start(std::chrono::system_clock::time_point now) {
+bool MainWindow::Start() {
   CentreOnScreen();
-  if (!view_->StartUp(now, picture1_->Surface())) return false;
+  if (!view_->StartUp(hooks_.clock(), picture1_->Surface())) return false;
   ShowRecord();
   picture1_->update();
+  clockTimer_->start();
   return true;
+}
+
+void MainWindow::FollowClock() {
+  const std::chrono::system_clock::time_point now = hooks_.clock();
+  if (!view_->ClockMovedOn(now)) return;
+  Run([now](MainView& view, Surface& sky) { view.FollowClock(now, sky); });
+  emit ClockMoved();
+}
+
+void MainWindow::RunClock() {
+  Run([now = hooks_.clock()](MainView& view, Surface& sky) { view.RunClock(now, sky); });
+  emit ClockMoved();
 }
 
 void MainWindow::Display() {
@@ -217,6 +253,12 @@ void MainWindow::ShowRecord() {
   (view.Colour ? option1_ : option2_)->setChecked(true);
   zoneLabel_->setText(QString::fromStdString(view.ZoneText));
   placeLabel_->setText(QString::fromStdString(view.PlaceText));
+  ShowClockState();
+}
+
+void MainWindow::ShowClockState() {
+  clockLabel_->setText(view_->ClockRuns() ? QStringLiteral("time runs")
+                                          : QStringLiteral("time stands"));
 }
 
 void MainWindow::CentreOnScreen() {

@@ -22,6 +22,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QTimer;
 
 namespace kestrava {
 
@@ -38,6 +39,9 @@ struct MainWindowHooks {
   std::function<bool(int button, int modifiers, double x, double y)> pressFirst;
   // Night mode or classic colours chosen in the View menu.
   std::function<void(bool night, bool classicColours)> styleChosen;
+  // The computer's clock: the instant the window starts at and the one its
+  // running clock follows (std::chrono::system_clock's when none is given).
+  std::function<std::chrono::system_clock::time_point()> clock;
 };
 
 // The main window (Form1): the horizon view on the left and the column of
@@ -57,11 +61,19 @@ class MainWindow : public QWidget {
   ~MainWindow() override;
 
   // The start-up: centred on the screen, the settings file, the view state and
-  // check boxes, the date and time of `now` on the clock of the state's zone
-  // (kestrava.conf as the store read it for the run), the catalogues and the
-  // first picture. False when the settings file could not be read (its
-  // message has been shown): the program then ends.
-  bool Start(std::chrono::system_clock::time_point now);
+  // check boxes, the catalogues and the first picture, at the minute the
+  // hooks' clock reads on the clock of the state's zone (kestrava.conf as the
+  // store read it for the run), and the running clock. False when the
+  // settings file could not be read (its message has been shown): the
+  // program then ends.
+  bool Start();
+
+  // The running clock's tick, which its timer gives every second: a new
+  // minute on the hooks' clock is shown and drawn, and told by ClockMoved.
+  void FollowClock();
+  // "Now" (the button and the Sky menu's entry): the clock runs again from
+  // the minute the hooks' clock reads.
+  void RunClock();
 
   // The settings dialog's confirmed mark file goes into the mark-file box.
   void SetMarkFileBox(const std::string& path);
@@ -87,6 +99,8 @@ class MainWindow : public QWidget {
  signals:
   // The window has been closed by the user; the program ends.
   void Closed();
+  // The running clock has moved the state's instant on by a minute.
+  void ClockMoved();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -110,6 +124,8 @@ class MainWindow : public QWidget {
   void Run(const std::function<void(MainView&, Surface&)>& handler);
   void CopyControlsIn();
   void ShowRecord();
+  // Whether time runs, under "Now".
+  void ShowClockState();
   // Each box and check box with the field of the record it shows: the one
   // place where the form's controls meet the logic's fields.
   struct Fields;
@@ -142,6 +158,9 @@ class MainWindow : public QWidget {
   QPushButton* command3_ = nullptr;
   QLabel* placeLabel_ = nullptr;
   QLabel* zoneLabel_ = nullptr;
+  QPushButton* now_ = nullptr;
+  QLabel* clockLabel_ = nullptr;
+  QTimer* clockTimer_ = nullptr;
 };
 
 }  // namespace kestrava

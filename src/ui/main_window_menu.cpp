@@ -15,6 +15,7 @@ namespace kestrava {
 
 void MainWindow::ConnectMenu() {
   connect(menu_.quit, &QAction::triggered, this, &QWidget::close);
+  connect(menu_.now, &QAction::triggered, this, &MainWindow::RunClock);
   connect(menu_.settings, &QAction::triggered, this,
           [this] { Run([](MainView& view, Surface&) { view.VariousSetting(); }); });
   connect(menu_.exportPicture, &QAction::triggered, this, &MainWindow::ExportPicture);
@@ -37,10 +38,13 @@ void MainWindow::ConnectMenu() {
   connect(menu_.guide, &QAction::triggered, this, [show] {
     show(QStringLiteral("Kestrava \u2013 User's guide"),
          QStringLiteral(
-             "Type a date and time and press Enter, or step with \u201c+30 min\u201d and "
-             "\u201c-30 min\u201d.\nClick the sky to zoom into part of the horizon; right-click "
+             "The sky follows the clock; type a date and time and press Enter, or step with "
+             "\u201c+30 min\u201d and \u201c-30 min\u201d, to stop it there, and \u201cNow\u201d "
+             "(Ctrl+T) to follow the clock again.\nClick the sky to zoom into part of the horizon; "
+             "right-click "
              "the zoomed view to open the chart there.\n\nKeys: Ctrl+E export, Ctrl+P print, "
-             "Ctrl+N night mode, F11 full screen, Ctrl+Q quit.\n\nThe whole guide is the README "
+             "Ctrl+N night mode, Ctrl+T now, F11 full screen, Ctrl+Q quit.\n\nThe whole guide is "
+             "the README "
              "that comes with Kestrava (on Debian: /usr/share/doc/kestrava)."));
   });
   connect(menu_.about, &QAction::triggered, this, [show] {

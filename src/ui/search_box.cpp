@@ -4,6 +4,7 @@
 #include <QCompleter>
 #include <QStringListModel>
 
+#include "search/sky_object.h"
 #include "ui/sky_finder.h"
 
 namespace kestrava {
@@ -44,7 +45,7 @@ void SearchBox::Update(const QString& text) {
     names_ = finder_.Names();
     const SearchAnswer answer = names_->Index.Find(text.toStdString(), kShownMatches);
     for (const SearchMatch& match : answer.Matches) {
-      const std::string name = ObjectName(names_->Sky, match.Object);
+      const std::string name = SkyObjectOf(names_->Sky, match.Object).Name;
       const std::string shown = match.Label == name ? name : match.Label + " — " + name;
       labels << QString::fromStdString(shown);
       objects_.push_back(match.Object);

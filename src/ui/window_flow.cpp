@@ -35,10 +35,9 @@ std::string ChartWindowText(const QRect& geometry) {
 
 }  // namespace
 
-WindowFlow::WindowFlow(std::filesystem::path workDir, std::chrono::system_clock::time_point now,
-                       Clock clock)
+WindowFlow::WindowFlow(std::filesystem::path workDir, Clock clock)
     : workDir_(std::move(workDir)),
-      now_(now),
+      clock_(clock),
       store_(workDir_),
       telescope_(
           store_.State(), messages_,
@@ -66,7 +65,8 @@ bool WindowFlow::Start() {
                       },
                       [this](bool night, bool classic) {
                         ChooseStyle({night, classic});
-                      }},
+                      },
+                      clock_},
       &ephemeris_);
   messages_.SetParent(main_.get());
   AddAbortKey(main_.get(), telescope_);
@@ -82,7 +82,10 @@ bool WindowFlow::Start() {
   // Read once for the run, so each of its faults is shown once; a change
   // saved later writes only its own keys.
   store_.LoadConf(messages_);
-  if (!main_->Start(now_)) {
+  connect(main_.get(), &MainWindow::ClockMoved, this, [this] {
+    if (chart_) chart_->FollowInstant();
+  });
+  if (!main_->Start()) {
     main_.reset();
     return false;
   }

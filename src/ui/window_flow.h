@@ -29,12 +29,11 @@ class WindowFlow : public QObject {
   Q_OBJECT
 
  public:
-  // `workDir` holds the fixed-name files; `now` is the instant the date and
-  // time boxes start from; `clock` tells the real instant a mount is
-  // pointed for.
+  // `workDir` holds the fixed-name files; `clock` tells the real instant:
+  // the one the main window starts at and its running clock follows, and the
+  // one a mount is pointed for.
   using Clock = std::function<std::chrono::system_clock::time_point()>;
-  WindowFlow(std::filesystem::path workDir, std::chrono::system_clock::time_point now,
-             Clock clock = std::chrono::system_clock::now);
+  WindowFlow(std::filesystem::path workDir, Clock clock);
   ~WindowFlow() override;
 
   // Builds the main window, runs its start-up with the first picture and only
@@ -80,7 +79,7 @@ class WindowFlow : public QObject {
   void PressOnChart(int button, int modifiers, double x, double y);
 
   std::filesystem::path workDir_;
-  std::chrono::system_clock::time_point now_;
+  Clock clock_;
   ObservingStore store_;
   // Read at the first true redraw, kept for the run.
   EphemerisFile ephemeris_;

@@ -179,6 +179,35 @@ TEST_F(RenderChartCommand, MissingDataIsToldAndTheSettingsFileIsNeeded) {
   EXPECT_EQ(PngSize(ReadBytes(dir_ / "a.png")), std::make_pair(467u, 367u));
 }
 
+// --optics draws the frame of a set saved in the settings, as if its sensor
+// and telescope were typed; a name of no set is a usage error that names the
+// sets there are.
+TEST_F(RenderChartCommand, OpticsTakesASavedSetByItsName) {
+  const std::string data = ShippedDataBut(
+      "kestrava.conf",
+      "optics_set.Long = telescope_focal_mm 800, sensor_width_mm 19.1, sensor_height_mm 13\n"
+      "optics_set.Wide = telescope_focal_mm 135, sensor_width_mm 36, sensor_height_mm 24\n");
+  const auto picture = [&](const std::vector<std::string>& more, const char* name) {
+    std::vector<std::string> args = {"--dir",   data,   "--date", "2026-01-15", "--time",
+                                     "21:00",   "--ra", "05h35m", "--dec",      "-5",
+                                     "--field", "5",    "--ccd",  "-o",         name};
+    args.insert(args.end(), more.begin(), more.end());
+    EXPECT_EQ(Run(args), 0) << err_;
+    return ReadBytes(dir_ / name);
+  };
+  const std::string typed = picture({"--camera", "19.1x13", "--focal", "800"}, "typed.png");
+  EXPECT_EQ(picture({"--optics", "Long"}, "long.png"), typed);
+  EXPECT_NE(picture({"--optics", "Wide"}, "wide.png"), typed);
+  EXPECT_NE(picture({}, "in-use.png"), typed);
+
+  EXPECT_EQ(
+      Run({"--dir", data, "--ra", "05h35m", "--dec", "-5", "--optics", "long", "-o", "a.png"}), 2);
+  EXPECT_EQ(err_,
+            "kestrava-cli render chart: --optics: 'long' is no optics set saved in "
+            "kestrava.conf; it holds 'Long', 'Wide'\n");
+  EXPECT_FALSE(fs::exists(dir_ / "a.png"));
+}
+
 // The text of a PDF as poppler's pdftotext reads it; nothing when it cannot.
 std::optional<std::string> PdfText(const fs::path& pdf) {
   const fs::path text = fs::path(pdf).replace_extension(".txt");

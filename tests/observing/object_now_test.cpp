@@ -46,7 +46,7 @@ TEST(ObjectNow, FixedPlacesAgreeWithErfa) {
   const ObjectRef objects[] = {
       {ObjectKind::Star, 0}, {ObjectKind::Star, 1}, {ObjectKind::DeepSky, 0}};
   for (const ObjectRef object : objects) {
-    const auto j2000 = FixedJ2000Place(sky, object);
+    const auto j2000 = SkyObjectOf(sky, object).Catalogue;
     ASSERT_TRUE(j2000);
     SCOPED_TRACE(j2000->Ra);
     const ObjectNow now = ComputeObjectNow(sky, object, kEvening, kTokyo, ShippedEphemeris());
@@ -89,7 +89,7 @@ TEST(ObjectNow, HowTheDayGoesForEachKindOfObject) {
       {BodyRef(sky, "Moon"), kTokyo, DayKind::RisesOrSets},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(ObjectName(sky, c.object));
+    SCOPED_TRACE(SkyObjectOf(sky, c.object).Name);
     const ObjectNow now = ComputeObjectNow(sky, c.object, c.moment, c.place, ShippedEphemeris());
     EXPECT_EQ(now.Passage.Kind, c.kind);
     EXPECT_TRUE(now.Passage.Transit);

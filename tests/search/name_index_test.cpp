@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "search/sky_catalogue.h"
+#include "search/sky_object.h"
 
 namespace kestrava {
 namespace {
@@ -25,7 +26,7 @@ class NameIndexTest : public testing::Test {
 
   static std::string BestName(std::string_view typed) {
     const SearchAnswer answer = index_->Find(typed);
-    return answer.Matches.empty() ? "" : ObjectName(*sky_, answer.Matches.front().Object);
+    return answer.Matches.empty() ? "" : SkyObjectOf(*sky_, answer.Matches.front().Object).Name;
   }
 
   static SkyCatalogue* sky_;
@@ -94,7 +95,7 @@ TEST_F(NameIndexTest, EveryUsualFormFindsItsObjectFirst) {
     SCOPED_TRACE(c.typed);
     const SearchAnswer answer = index_->Find(c.typed);
     ASSERT_FALSE(answer.Matches.empty());
-    EXPECT_EQ(ObjectName(*sky_, answer.Matches.front().Object), c.name);
+    EXPECT_EQ(SkyObjectOf(*sky_, answer.Matches.front().Object).Name, c.name);
     EXPECT_EQ(answer.Matches.front().Kind, c.kind);
     EXPECT_TRUE(answer.Suggestions.empty());
   }
@@ -127,25 +128,25 @@ TEST_F(NameIndexTest, TypingShowsTheBestMatchesOnceEach) {
   // "ve": bodies, then constellations, then the brightest star.
   const SearchAnswer ve = index_->Find("ve", 3);
   ASSERT_EQ(ve.Matches.size(), 3u);
-  EXPECT_EQ(ObjectName(*sky_, ve.Matches[0].Object), "Venus");
-  EXPECT_EQ(ObjectName(*sky_, ve.Matches[1].Object), "Vela");
-  EXPECT_EQ(ObjectName(*sky_, ve.Matches[2].Object), "Vega");
+  EXPECT_EQ(SkyObjectOf(*sky_, ve.Matches[0].Object).Name, "Venus");
+  EXPECT_EQ(SkyObjectOf(*sky_, ve.Matches[1].Object).Name, "Vela");
+  EXPECT_EQ(SkyObjectOf(*sky_, ve.Matches[2].Object).Name, "Vega");
   // A name that is also the start of other names: Andromeda itself first.
   const SearchAnswer andromeda = index_->Find("Andromeda", 5);
   ASSERT_GE(andromeda.Matches.size(), 2u);
   EXPECT_EQ(andromeda.Matches[0].Object.Kind, ObjectKind::Constellation);
-  EXPECT_EQ(ObjectName(*sky_, andromeda.Matches[1].Object), "Andromeda Galaxy");
+  EXPECT_EQ(SkyObjectOf(*sky_, andromeda.Matches[1].Object).Name, "Andromeda Galaxy");
   EXPECT_TRUE(index_->Find("m31", 0).Matches.empty());
 }
 
 TEST_F(NameIndexTest, CardNamesListEveryDesignation) {
   const SearchAnswer vega = index_->Find("Vega");
   ASSERT_FALSE(vega.Matches.empty());
-  EXPECT_EQ(ObjectDesignations(*sky_, vega.Matches.front().Object),
+  EXPECT_EQ(SkyObjectOf(*sky_, vega.Matches.front().Object).Designations,
             (std::vector<std::string>{"α Lyr", "3 Lyr", "HIP 91262", "HD 172167"}));
   const SearchAnswer m31 = index_->Find("NGC 224");
   ASSERT_FALSE(m31.Matches.empty());
-  EXPECT_EQ(ObjectDesignations(*sky_, m31.Matches.front().Object),
+  EXPECT_EQ(SkyObjectOf(*sky_, m31.Matches.front().Object).Designations,
             (std::vector<std::string>{"M 31", "NGC 224"}));
 }
 
@@ -162,8 +163,8 @@ TEST(NameIndex, FindsEveryBodyOfItsCatalogueByName) {
   const SearchAnswer ceres = index.Find("ceres");
   ASSERT_EQ(ceres.Matches.size(), 1u);
   EXPECT_EQ(ceres.Matches[0].Object, (ObjectRef{ObjectKind::Body, 1}));
-  EXPECT_EQ(ObjectName(sky, ceres.Matches[0].Object), "Ceres");
-  EXPECT_EQ(ObjectDesignations(sky, ceres.Matches[0].Object),
+  EXPECT_EQ(SkyObjectOf(sky, ceres.Matches[0].Object).Name, "Ceres");
+  EXPECT_EQ(SkyObjectOf(sky, ceres.Matches[0].Object).Designations,
             (std::vector<std::string>{"1 Ceres"}));
   const SearchAnswer numbered = index.Find("1 ceres");
   ASSERT_EQ(numbered.Matches.size(), 1u);
@@ -177,7 +178,7 @@ TEST(NameIndex, FindsEveryBodyOfItsCatalogueByName) {
     const SearchAnswer answer = index.Find(c.typed);
     ASSERT_EQ(answer.Matches.size(), c.names.size()) << c.typed;
     for (size_t i = 0; i < c.names.size(); ++i)
-      EXPECT_EQ(ObjectName(sky, answer.Matches[i].Object), c.names[i]) << c.typed;
+      EXPECT_EQ(SkyObjectOf(sky, answer.Matches[i].Object).Name, c.names[i]) << c.typed;
   }
 }
 

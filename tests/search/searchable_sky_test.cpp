@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "catalog/temp_dir.h"
+#include "search/sky_object.h"
 
 namespace kestrava {
 namespace {
 
 std::string BestName(const SearchableSky& names, std::string_view typed) {
   const SearchAnswer answer = names.Index.Find(typed, 1);
-  return answer.Matches.empty() ? "" : ObjectName(names.Sky, answer.Matches.front().Object);
+  return answer.Matches.empty() ? "" : SkyObjectOf(names.Sky, answer.Matches.front().Object).Name;
 }
 
 // A window asks at every keystroke: a file is read, and its fault reported,

@@ -196,7 +196,7 @@ TEST_P(FaultTable, EndsWithTheSettingsMessageOrDrawsAllElseAndNamesTheFileOnce) 
     if (std::ifstream(file).is_open()) GTEST_SKIP() << "this user reads past permission bits";
   }
 
-  WindowFlow flow(dir.Path(), FixedInstant());
+  WindowFlow flow(dir.Path(), FixedClock());
   flow.Messages().SetQuiet(true);
   const std::vector<std::string>& messages = flow.Messages().Shown();
   const bool started = flow.Start();

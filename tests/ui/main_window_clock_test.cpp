@@ -3,12 +3,14 @@
 // place shown under the boxes.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,11 +32,12 @@ double MjdOf(sys_seconds utc) {
 class MainWindowClockTest : public ::testing::Test {
  protected:
   // Started in Berlin's zone with no zone in kestrava.conf, so the computer's
-  // zone is the clock.
-  void Start(system_clock::time_point now = FixedInstant()) {
-    window = std::make_unique<MainWindow>(store, messages, busy, MainWindowHooks{});
+  // zone is the clock; the computer's clock reads `now`, which a test moves.
+  void Start() {
+    window = std::make_unique<MainWindow>(store, messages, busy,
+                                          MainWindowHooks{{}, {}, {}, {}, [this] { return now; }});
     store.LoadConf(messages);
-    ASSERT_TRUE(window->Start(now));
+    ASSERT_TRUE(window->Start());
   }
   QLineEdit* Box(const char* name) { return FindControl<QLineEdit>(window.get(), name); }
   std::string Text(const char* name) { return Box(name)->text().toStdString(); }
@@ -57,6 +60,7 @@ class MainWindowClockTest : public ::testing::Test {
   ObservingStore store{dir.Path()};
   CollectedMessages messages;
   BusyPointer busy;
+  system_clock::time_point now = FixedInstant();
   std::unique_ptr<MainWindow> window;
 };
 
@@ -165,6 +169,60 @@ TEST_F(MainWindowClockTest, AKestravaConfThatIsALoopOfLinksIsNamedAndTheWindowSt
   for (const std::string& message : messages.All()) {
     EXPECT_TRUE(message.starts_with(named)) << message;
   }
+}
+
+// The clock runs from the start: each minute of the computer's clock shows
+// and draws itself, the seconds cut; a typed time, a step or typing into a
+// box stops it, and "Now" (button or Sky menu) runs it again from the minute
+// the computer's clock reads.
+TEST_F(MainWindowClockTest, TheClockRunsUntilATimeIsTypedOrSteppedAndNowRunsItAgain) {
+  now += 42s;  // 17:30:42 in Berlin
+  Start();
+  const auto runs = [this] { return Label("ClockState") == "time runs"; };
+  EXPECT_EQ(Shown(), "2024-01-15 17:30:00 CET (UTC+1)");
+  EXPECT_TRUE(runs());
+  now += 17s;
+  window->FollowClock();
+  EXPECT_EQ(Text("Text2"), "17:30:00") << "the same minute";
+  now += 1s;
+  window->FollowClock();
+  EXPECT_EQ(Text("Text2"), "17:31:00");
+  EXPECT_NEAR(DrawnMjd(), MjdOf(sys_days{2024y / January / 15} + 16h + 31min), 1e-9);
+  now += 2h + 5min;  // a clock woken from sleep shows the minute it reads
+  window->FollowClock();
+  EXPECT_EQ(Shown(), "2024-01-15 19:36:00 CET (UTC+1)");
+
+  const struct {
+    const char* stop;
+    std::function<void()> make;
+    const char* shown;  // as the boxes stand after it
+  } stops[] = {
+      {"a typed time", [this] { Enter("2026-07-15", "22:00"); }, "2026-07-15 22:00:00"},
+      {"+30 min", [this] { Click("Command2"); }, "2024-01-15 20:06:00"},
+      {"-30 min", [this] { Click("Command3"); }, "2024-01-15 19:06:00"},
+      {"typing", [this] { QTest::keyClick(Box("Text2"), Qt::Key_Backspace); },
+       "2024-01-15 19:36:0"},
+  };
+  for (const auto& s : stops) {
+    SCOPED_TRACE(s.stop);
+    Click("Now");
+    EXPECT_TRUE(runs());
+    EXPECT_EQ(Text("Text1") + " " + Text("Text2"), "2024-01-15 19:36:00");
+    s.make();
+    EXPECT_EQ(Text("Text1") + " " + Text("Text2"), s.shown);
+    EXPECT_FALSE(runs());
+    now += 1min;
+    window->FollowClock();
+    EXPECT_EQ(Text("Text1") + " " + Text("Text2"), s.shown) << "the clock stands";
+    now -= 1min;
+  }
+  // The Sky menu's entry, at 19:36:59, shows 19:36.
+  now += 59s;
+  window->Menu().now->trigger();
+  EXPECT_EQ(Shown(), "2024-01-15 19:36:00 CET (UTC+1)");
+  EXPECT_TRUE(runs());
+  EXPECT_NEAR(DrawnMjd(), MjdOf(sys_days{2024y / January / 15} + 18h + 36min), 1e-9);
+  EXPECT_TRUE(messages.All().empty());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 
 #include "catalog/temp_dir.h"
 #include "ui/form_controls.h"
@@ -32,6 +33,12 @@ class ShippedWorkDir : public TempDir {
 inline std::chrono::system_clock::time_point FixedInstant() {
   using namespace std::chrono;
   return sys_days{year{2024} / January / 15} + hours{16} + minutes{30};
+}
+
+// A computer's clock that stands at the fixed instant, so that no test reads
+// the real one.
+inline std::function<std::chrono::system_clock::time_point()> FixedClock() {
+  return [] { return FixedInstant(); };
 }
 
 // A drawn horizon view: the light blue backdrop in its corner and more than a

@@ -36,15 +36,17 @@ class CountingBusy : public BusyPointer {
 class MainWindowTest : public ::testing::Test {
  protected:
   void Build() {
-    window = std::make_unique<MainWindow>(
-        store, messages, busy,
-        MainWindowHooks{
-            [this] { ++settingsOpened; }, [this](DrawnPlace) { ++chartsOpened; }, {}, {}});
+    window = std::make_unique<MainWindow>(store, messages, busy,
+                                          MainWindowHooks{[this] { ++settingsOpened; },
+                                                          [this](DrawnPlace) { ++chartsOpened; },
+                                                          {},
+                                                          {},
+                                                          FixedClock()});
   }
   // The start with the work directory's kestrava.conf, as the window flow reads it.
   bool Start() {
     store.LoadConf(messages);
-    return window->Start(FixedInstant());
+    return window->Start();
   }
   void StartAndShow() {
     Build();
@@ -107,6 +109,7 @@ const Placed kLayout[] = {
     {"Text3", "markfile.mrk", 6960, 4680, 2295, 405},
     {"Command2", "+30 min", 6960, 5160, 1095, 375},
     {"Command3", "-30 min", 8160, 5160, 1095, 375},
+    {"Now", "Now", 6960, 6240, 1095, 375},
 };
 
 QString CaptionOf(const QWidget* control) {
@@ -129,8 +132,9 @@ TEST_F(MainWindowTest, PlacesEveryControlOfTheTableWithItsCaption) {
   const int bar = MenuBarHeight(*window);
   EXPECT_GT(bar, 10);
   EXPECT_EQ(window->windowTitle(), "Kestrava");
-  // The form's 5610 twips and a strip under them for the zone and the place.
-  EXPECT_EQ(window->size(), TwipSize(9435, 5610 + 600) + QSize(0, bar));
+  // The form's 5610 twips and a strip under them for the zone, the place and
+  // "Now" beside whether time runs.
+  EXPECT_EQ(window->size(), TwipSize(9435, 5610 + 1080) + QSize(0, bar));
   EXPECT_EQ(window->minimumSize(), window->size());
   EXPECT_EQ(window->palette().color(QPalette::Window), QColor(224, 224, 224));
   EXPECT_FALSE(window->windowIcon().isNull());
@@ -199,7 +203,7 @@ TEST_F(MainWindowTest, TheSkyGrowsWithTheWindowAndTheControlsKeepToTheRightEdge)
   const QRect picture = window->Picture().geometry();
   EXPECT_EQ(picture.topLeft(), QPoint(0, bar));
   EXPECT_EQ(picture.height(),
-            900 - bar - (TwipSize(9435, 5610 + 600).height() - TwipSize(6855, 5535).height()));
+            900 - bar - (TwipSize(9435, 5610 + 1080).height() - TwipSize(6855, 5535).height()));
   const QSize pixels = window->Picture().Surface().PixelSize();
   EXPECT_GT(pixels.width(), 900);
   EXPECT_NEAR(pixels.width() * 367.0 / pixels.height(), 455, 2);
@@ -231,8 +235,9 @@ TEST_F(MainWindowTest, TabOrderFollowsTheTableAndFocusStartsOnTheSurface) {
   EXPECT_EQ(QApplication::focusWidget(), &window->Picture());
 
   const std::vector<std::string> expected = {
-      "Picture1", "Text1",  "Text2",  "Command1", "Command2", "Command3", "Text3",  "Check1",
-      "Check2",   "Check3", "Check4", "Command4", "Option1",  "Option2",  "Check5", "Check6"};
+      "Picture1", "Text1",   "Text2",   "Command1", "Command2", "Command3",
+      "Now",      "Text3",   "Check1",  "Check2",   "Check3",   "Check4",
+      "Command4", "Option1", "Option2", "Check5",   "Check6"};
   std::vector<std::string> order;
   for (const QString& name : TabStops(&window->Picture())) order.push_back(name.toStdString());
   EXPECT_EQ(order, expected);

@@ -5,13 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTest>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "catalog/temp_dir.h"
@@ -84,12 +87,15 @@ class ObservingStateTest : public ::testing::Test {
   }
 
   ShippedWorkDir dir{ShippedWorkDir::ClassicClock, "kestrava"};
-  WindowFlow flow{dir.Path(), FixedInstant()};
+  // The computer's clock, which a test moves.
+  std::chrono::system_clock::time_point now = FixedInstant();
+  WindowFlow flow{dir.Path(), [this] { return now; }};
 };
 
-// 2 atan(size / 2f) of the example's sensor, degrees.
-const double kFrameWidthDeg = 2 * std::atan(19.1 / 800) * 180 / std::acos(-1.0);
-const double kFrameHeightDeg = 2 * std::atan(13.0 / 800) * 180 / std::acos(-1.0);
+// 2 atan(size / 2f): the angle a side of the sensor spans, degrees.
+double FrameDeg(double sensorMm, double focalMm) {
+  return 2 * std::atan(sensorMm / (2 * focalMm)) * 180 / std::acos(-1.0);
+}
 
 TEST_F(ObservingStateTest, OpticsSavedInTheDialogReachTheOpenChartAtItsNextRedraw) {
   Start();
@@ -99,15 +105,84 @@ TEST_F(ObservingStateTest, OpticsSavedInTheDialogReachTheOpenChartAtItsNextRedra
   DisplayChart();
   const auto field = [chart] { return FindControl<QLabel>(chart, "Label3")->text().toStdString(); };
   EXPECT_EQ(field(), " 50.9 x 40deg");
-  SaveOptics();
-  // The open chart keeps its picture until it is drawn again...
-  EXPECT_EQ(field(), " 50.9 x 40deg");
-  DisplayChart();
-  // ...and then frames with the saved optics, turned as they say.
-  EXPECT_EQ(field(), " 50.9 x 40deg PA 30");
-  const CameraField frame = ChartCameraField(chart->View().Optics);
-  EXPECT_NEAR(frame.WidthDeg, kFrameWidthDeg, 1e-9);
-  EXPECT_NEAR(frame.HeightDeg, kFrameHeightDeg, 1e-9);
+  const auto type = [this](const char* box, const char* text) {
+    Box(flow.Dialog(), box)->setText(text);
+  };
+  const auto click = [this](const char* button) { Button(flow.Dialog(), button)->click(); };
+  const auto choose = [this](const char* set) {
+    auto* sets = FindControl<QComboBox>(flow.Dialog(), "Optics17");
+    const int row = sets->findText(set);
+    sets->setCurrentIndex(row);
+    emit sets->activated(row);
+  };
+  // Each way the dialog changes the optics in use, one after the other.
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    const char* field;
+    double focalMm;  // of the 19.1 x 13 mm sensor
+  } changes[] = {
+      {"saved", [this] { SaveOptics(); }, " 50.9 x 40deg PA 30", 400},
+      {"saved as a set",
+       [&] {
+         type("Optics1", "800");
+         type("Optics18", "Long");
+         click("Optics19");
+       },
+       " 50.9 x 40deg PA 30", 800},
+      {"saved as another set",
+       [&] {
+         type("Optics1", "400");
+         type("Optics4", "0");
+         type("Optics18", "Short");
+         click("Optics19");
+       },
+       " 50.9 x 40deg", 400},
+      {"a set chosen", [&] { choose("Long"); }, " 50.9 x 40deg PA 30", 800},
+      {"the set in use changed",
+       [&] {
+         type("Optics1", "1600");
+         click("Optics16");
+       },
+       " 50.9 x 40deg PA 30", 1600},
+  };
+  for (const auto& c : changes) {
+    SCOPED_TRACE(c.change);
+    const std::string before = field();
+    const double widthBefore = ChartCameraField(chart->View().Optics).WidthDeg;
+    c.make();
+    // The open chart keeps its picture until it is drawn again...
+    EXPECT_EQ(field(), before);
+    EXPECT_EQ(ChartCameraField(chart->View().Optics).WidthDeg, widthBefore);
+    DisplayChart();
+    // ...and then frames with the optics in use, turned as they say.
+    EXPECT_EQ(field(), c.field);
+    const CameraField frame = ChartCameraField(chart->View().Optics);
+    EXPECT_NEAR(frame.WidthDeg, FrameDeg(19.1, c.focalMm), 1e-9);
+    EXPECT_NEAR(frame.HeightDeg, FrameDeg(13.0, c.focalMm), 1e-9);
+  }
+}
+
+// The running clock moves the main view on every minute; the open chart
+// follows once the fastest thing it draws, the Moon at up to 16 degrees a
+// day, has moved by one of its pixels.
+TEST_F(ObservingStateTest, AnOpenChartFollowsTheRunningClockOnceItsFieldHasMovedByAPixel) {
+  Start();
+  ChartWindow* chart = OpenChart();
+  ASSERT_NE(chart, nullptr);
+  const double opened = chart->View().Sky.At.Mjd;
+  const double pixelArcsec = chart->View().FieldHeight * 3600 / chart->Picture().height();
+  const int minutesPerPixel = static_cast<int>(std::ceil(pixelArcsec / (16.0 * 3600 / 1440)));
+  ASSERT_GT(minutesPerPixel, 2) << "a field of " << chart->View().FieldHeight << " degrees";
+  for (int minute = 1; minute < minutesPerPixel; ++minute) {
+    now += std::chrono::minutes(1);
+    flow.Main()->FollowClock();
+    EXPECT_NEAR(flow.State().Instant.At.Mjd, opened + minute / 1440.0, 1e-9);
+    EXPECT_EQ(chart->View().Sky.At.Mjd, opened) << minute << " minutes on";
+  }
+  now += std::chrono::minutes(1);
+  flow.Main()->FollowClock();
+  EXPECT_NEAR(chart->View().Sky.At.Mjd, opened + minutesPerPixel / 1440.0, 1e-9);
 }
 
 // The export and the print of either window take their title block from the

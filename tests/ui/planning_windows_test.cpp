@@ -59,7 +59,7 @@ class PlanningWindowsTest : public ::testing::Test {
   }
 
   ShippedWorkDir dir;
-  WindowFlow flow{dir.Path(), FixedInstant()};
+  WindowFlow flow{dir.Path(), FixedClock()};
 };
 
 TEST_F(PlanningWindowsTest, TypingShowsTheBestMatchesAndEnterShowsTheCard) {

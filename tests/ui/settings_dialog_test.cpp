@@ -138,8 +138,9 @@ TEST_F(SettingsDialogTest, LaidOutAsTheFormWithFocusOnTheUpperOk) {
       stops.join(' ').toStdString(),
       "Command1 Drive1 Dir1 File1 Text1 Command2 Text2 Text3 Command3 Command4 Command5 "
       "Command6 Text4 Text5 Command7 PlaceBox PlaceMatches ElevationBox ZoneBox HorizonDipBox "
-      "MethodChoice Optics1 Optics2 Optics3 Optics4 Optics5 Optics6 Optics7 Optics8 Optics9 "
-      "Optics10 Optics11 Optics12 Optics13 Optics14 Optics16");
+      "MethodChoice Optics17 Optics20 Optics1 Optics2 Optics3 Optics4 Optics5 Optics6 Optics7 "
+      "Optics8 Optics9 Optics10 Optics11 Optics12 Optics13 Optics14 Optics16 Optics18 "
+      "Optics19");
   EXPECT_EQ(Find<QComboBox>("MethodChoice")->geometry(), QRect(168, 296, 153, 26));
 }
 
@@ -166,6 +167,60 @@ TEST_F(SettingsDialogTest, OpticsAreSavedToTheConfFileAndGiveTheFrame) {
   EXPECT_EQ(conf.Optics.FrameRotationDeg, 30);
   EXPECT_TRUE(conf.Optics.ShowCameraRectangle);
   EXPECT_TRUE(messages_.All().empty());
+}
+
+// The saved sets: "Save as" keeps the boxes under a name and uses them, the
+// list chooses one, "Save optics" changes the one in use and "Remove" drops
+// it, each kept in kestrava.conf at once.
+TEST_F(SettingsDialogTest, OpticsSetsAreSavedAsChosenChangedAndRemoved) {
+  {
+    std::ofstream conf(WorkDir() / kConfFileName);
+    conf << "telescope_focal_mm = 400\noptics_set.Wide = telescope_focal_mm 200\n";
+  }
+  store_.LoadConf(messages_);
+  Open();
+  QComboBox* sets = Find<QComboBox>("Optics17");
+  const auto listed = [sets] {
+    std::string all;
+    for (int i = 0; i < sets->count(); ++i) {
+      all += (i == sets->currentIndex() ? "*" : "") + sets->itemText(i).toStdString() + " ";
+    }
+    return all;
+  };
+  const auto saved = [this] { return ReadConfFile(WorkDir() / kConfFileName, messages_); };
+  EXPECT_EQ(listed(), "Wide ") << "the optics in use are of no set";
+  EXPECT_FALSE(Find<QPushButton>("Optics20")->isEnabled());
+
+  Type("Optics1", "530");
+  Type("Optics18", " Narrow ");
+  Click("Optics19");
+  EXPECT_EQ(listed(), "Wide *Narrow ");
+  EXPECT_EQ(Box("Optics18"), "");
+  EXPECT_EQ(saved().OpticsName, "Narrow");
+  ASSERT_EQ(saved().OpticsSets.size(), 2u);
+  EXPECT_EQ(saved().OpticsSets[1].Optics.TelescopeFocalMm, 530);
+
+  sets->setCurrentIndex(0);
+  emit sets->activated(0);
+  EXPECT_EQ(Box("Optics1"), "200");
+  EXPECT_EQ(state_.Optics.Kit.TelescopeFocalMm, 200);
+  EXPECT_EQ(saved().Optics.TelescopeFocalMm, 200);
+
+  Type("Optics1", "250");
+  Click("Optics16");
+  EXPECT_EQ(saved().OpticsSets[0].Optics.TelescopeFocalMm, 250) << "the set in use follows";
+
+  Click("Optics20");
+  EXPECT_EQ(listed(), "Narrow ");
+  EXPECT_EQ(saved().OpticsName, "");
+  EXPECT_EQ(saved().Optics.TelescopeFocalMm, 250) << "the optics stay in use";
+  EXPECT_TRUE(messages_.All().empty());
+
+  Type("Optics18", "f=400");
+  Click("Optics19");
+  EXPECT_EQ(listed(), "Narrow ");
+  ASSERT_EQ(messages_.All().size(), 1u);
+  EXPECT_NE(messages_.All()[0].find("\"f=400\" cannot name a set"), std::string::npos);
 }
 
 TEST_F(SettingsDialogTest, OpeningShowsTheObservingState) {

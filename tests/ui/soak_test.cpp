@@ -121,7 +121,7 @@ const char* const kEdgeTexts[] = {"0",
 // random event at a time.
 class Soak {
  public:
-  explicit Soak(unsigned seed) : random_(seed), flow_(dir_.Path(), FixedInstant()) {
+  explicit Soak(unsigned seed) : random_(seed), flow_(dir_.Path(), FixedClock()) {
     // Qt's pixmap cache keeps a button picture for every palette, and each
     // chart window brings its own; a small limit makes it full from the start.
     QPixmapCache::setCacheLimit(kPixmapCacheKilobytes);

@@ -117,7 +117,7 @@ class TelescopeWindowTest : public ::testing::Test {
   double ArcsecFrom(J2000Place place) { return SeparationDeg(Mount().J2000, place) * 3600; }
 
   ShippedWorkDir dir;
-  WindowFlow flow{dir.Path(), FixedInstant(), MountClock};
+  WindowFlow flow{dir.Path(), MountClock};
 };
 
 TEST_F(TelescopeWindowTest, SlewHereFromTheChartMovesTheMountAndItsReticleThenEscAborts) {

@@ -68,7 +68,7 @@ class WindowFlowTest : public ::testing::Test {
   }
 
   ShippedWorkDir dir;
-  WindowFlow flow{dir.Path(), FixedInstant()};
+  WindowFlow flow{dir.Path(), FixedClock()};
 };
 
 TEST_F(WindowFlowTest, MainWindowShowsItsFirstPictureAndNoOtherWindowIsOpen) {

@@ -1,5 +1,5 @@
 // The deep-sky index against a look at every object.
-#include "chart/deep_sky_index.h"
+#include "catalog/deep_sky_index.h"
 
 #include <gtest/gtest.h>
 

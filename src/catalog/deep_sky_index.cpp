@@ -1,4 +1,4 @@
-#include "chart/deep_sky_index.h"
+#include "catalog/deep_sky_index.h"
 
 #include <algorithm>
 #include <cmath>

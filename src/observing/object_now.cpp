@@ -4,6 +4,7 @@
 
 #include "astro/compute_sky.h"
 #include "astro/lunation.h"
+#include "observing/clock_text.h"
 #include "planning/true_samplers.h"
 
 namespace kestrava {
@@ -20,6 +21,10 @@ AltitudeStay NightOfTwilight(const BodySampler& sun, double mjdUt, double sunAlt
 
 double LookMoment::DayStartMjd() const {
   return std::floor(MjdUt + ZoneOffsetDays) - ZoneOffsetDays;
+}
+
+std::string LookMoment::EventText(const std::optional<double>& mjdUt) const {
+  return mjdUt ? ClockTextFromToday(*mjdUt, ZoneOffsetDays, MjdUt) : "—";
 }
 
 BodySampler ObjectSampler(const SkyObject& object, double mjdUt, const Observer& place,

@@ -34,19 +34,20 @@ void BM_ReadCityListAndPrepareSearch(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadCityListAndPrepareSearch)->Unit(benchmark::kMillisecond);
 
-// The keystrokes of "sao paulo" typed into the search, one answer each, and
-// a text that matches nothing.
+// The keystrokes of "sao paulo" typed into the search, one answer each, a
+// text that matches nothing, and names in other languages and scripts.
 void BM_SearchKeystroke(benchmark::State& state) {
   CollectedMessages messages;
   static const std::optional<CityList> list = CityList::Read(kCityList, messages);
   static const PlaceSearch search(*list);
   static constexpr const char* kTyped[] = {"s",     "sa",        "sao",   "sao ",
-                                           "sao p", "sao paulo", "qqqxq", "new york, us"};
+                                           "sao p", "sao paulo", "qqqxq", "new york, us",
+                                           "e",     "münchen",   "москва"};
   const char* typed = kTyped[state.range(0)];
   for (auto _ : state) benchmark::DoNotOptimize(search.Find(typed, 20));
   state.SetLabel(typed);
 }
-BENCHMARK(BM_SearchKeystroke)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SearchKeystroke)->DenseRange(0, 10)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace kestrava

@@ -20,14 +20,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const City& city : list->Cities()) {
     Require(city.Latitude >= -90 && city.Latitude <= 90, "latitude in -90..90");
     Require(city.Longitude >= -180 && city.Longitude <= 180, "longitude in -180..180");
-    for (const size_t found : search.Find(city.AsciiName.substr(0, 3), 5)) {
-      Require(found < list->Cities().size(), "a found city is one of the list");
+    for (const PlaceMatch& found : search.Find(city.AsciiName.substr(0, 3), 5)) {
+      Require(found.City < list->Cities().size(), "a found city is one of the list");
+      Require(!found.Name.empty(), "a city is found by a name");
     }
+    Require(list->RegionName(city).find('\n') == std::string_view::npos,
+            "a region name is one line of the list");
     Require(!list->ZoneId(city).empty(), "every city has a zone");
   }
   // The search text itself may be anything too.
-  for (const size_t found : search.Find(text.substr(0, 40), 5)) {
-    Require(found < list->Cities().size(), "a found city is one of the list");
+  for (const PlaceMatch& found : search.Find(text.substr(0, 40), 5)) {
+    Require(found.City < list->Cities().size(), "a found city is one of the list");
   }
   return 0;
 }

@@ -57,8 +57,15 @@ void ObservingStore::LoadConf(MessageSink& messages) {
   TakeConf(savedConf_, state_);
 }
 
+void ObservingStore::StartFirst(const Settings& settings, const ConfSettings& conf) {
+  firstSettings_ = settings;
+  TakeSettings(settings, state_);
+  TakeConf(conf, state_);
+}
+
 bool ObservingStore::LoadSettingsFile(MessageSink& messages) {
-  const std::optional<Settings> settings = ReadSettingsFile(folder_ / kSettingsFileName, messages);
+  const std::optional<Settings> settings =
+      firstSettings_ ? firstSettings_ : ReadSettingsFile(folder_ / kSettingsFileName, messages);
   if (settings) TakeSettings(*settings, state_);
   return settings.has_value();
 }
@@ -66,7 +73,9 @@ bool ObservingStore::LoadSettingsFile(MessageSink& messages) {
 bool ObservingStore::SaveSettingsFile(const std::string& markFileName, MessageSink& messages) {
   Settings settings = SettingsOf(state_);
   settings.MarkFileName = markFileName;
-  return WriteSettingsFile(folder_ / kSettingsFileName, settings, messages);
+  if (!WriteSettingsFile(folder_ / kSettingsFileName, settings, messages)) return false;
+  firstSettings_.reset();
+  return true;
 }
 
 bool ObservingStore::SaveConf(MessageSink& messages) {

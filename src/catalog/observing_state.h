@@ -93,6 +93,10 @@ class ObservingStore {
   // Reads KESTRAV.INI into the state. False, with its message given, when
   // the file cannot be read: the program then ends.
   bool LoadSettingsFile(MessageSink& messages);
+  // A first start, whose folder holds no settings yet: the state takes these
+  // after LoadConf, and LoadSettingsFile gives them until KESTRAV.INI is
+  // saved; the first SaveConf writes the place.
+  void StartFirst(const Settings& settings, const ConfSettings& conf);
 
   // Writes the six items of KESTRAV.INI with `markFileName` as the mark file
   // (the settings dialog's path box: the views take it when the main window
@@ -110,6 +114,8 @@ class ObservingStore {
   ObservingState state_;
   // kestrava.conf as the last load or save left it.
   ConfSettings savedConf_;
+  // A first start's settings, while KESTRAV.INI is not yet saved.
+  std::optional<Settings> firstSettings_;
 };
 
 }  // namespace kestrava

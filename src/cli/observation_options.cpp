@@ -6,6 +6,7 @@
 #include "astro/zone_names.h"
 #include "catalog/conf_settings.h"
 #include "places/city_list.h"
+#include "places/first_place.h"
 #include "places/place_search.h"
 #include "render/qt_clock_zone.h"
 
@@ -27,12 +28,12 @@ bool ReadPlaceOption(const std::string& text, ObservationOptions& observation,
         "--place: " + (messages.All().empty() ? std::string("no city list") : messages.All()[0]);
     return false;
   }
-  const std::vector<size_t> found = PlaceSearch(*list).Find(text, 1);
+  const std::vector<PlaceMatch> found = PlaceSearch(*list).Find(text, 1);
   if (found.empty()) {
     error = "--place: no city of the list matches " + Quoted(text);
     return false;
   }
-  const City& city = list->Cities()[found[0]];
+  const City& city = list->Cities()[found[0].City];
   if (!observation.Longitude) observation.Longitude = city.Longitude;
   if (!observation.Latitude) observation.Latitude = city.Latitude;
   if (!observation.Elevation) observation.Elevation = city.ElevationMetres.value_or(0);
@@ -97,6 +98,15 @@ bool ReadObservationOptions(const ParsedOptions& options, const CommandContext& 
   // kestrava.conf gives what the options leave out.
   observation.Store = ObservingStore(observation.Dir);
   observation.Store.LoadConf(messages);
+  // With no settings yet and no place given, the place is the one the
+  // window's first start shows; without a city list, the shipped one.
+  const bool placeGiven = options.Has("place") || (observation.Longitude && observation.Latitude);
+  if (!placeGiven && IsFirstStart(observation.Dir)) {
+    CollectedMessages noCityList;
+    const FirstStartPlace first =
+        PlaceOfFirstStart(observation.Dir, MakeClockZone("")->Id(), noCityList);
+    observation.Store.StartFirst(first.Settings, first.Conf);
+  }
   const Observer& conf = observation.Store.State().Place;
   std::string zoneSetting = conf.Zone;
   std::string zoneFrom = kConfFileName;

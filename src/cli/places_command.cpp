@@ -10,6 +10,7 @@
 #include "common/json_writer.h"
 #include "common/number_writer.h"
 #include "places/city_list.h"
+#include "places/place_choice.h"
 #include "places/place_search.h"
 
 namespace kestrava {
@@ -26,10 +27,14 @@ constexpr std::string_view kUsage =
     R"(usage: kestrava-cli places TEXT [--limit N] [--json] [--dir DIR]
 
 The cities of the world city list whose names best match TEXT, in any case and
-with or without accents ("sao paulo" finds São Paulo): names equal to TEXT
-first, then names that start with it, then names that hold it; larger cities
-first within each. "NAME, COUNTRY" or "NAME, REGION" narrows the search
-("paris, us", "springfield, il").
+with or without accents ("sao paulo" finds São Paulo), by their own names and
+their names in other languages and scripts ("München", "Москва"): names equal
+to TEXT first, then names that start with it, then names that hold it; larger
+cities first within each, a city's own names before its other ones. A city
+found by another name is listed by that name, its own in brackets: München
+(Munich).
+"NAME, COUNTRY" or "NAME, REGION" narrows the search ("paris, us",
+"springfield, il", "springfield, illinois").
 
   --limit N  at most N cities, 1..100 (default: 10)
   --dir DIR  where places.txt is (default: the window's folder,
@@ -47,33 +52,35 @@ constexpr int kDegreeDecimals = 5;
 // coordinates right-aligned, the zone last.
 std::string TableRow(std::string_view name, std::string_view country, std::string_view region,
                      std::string_view latitude, std::string_view longitude, std::string_view zone) {
-  return LeftAligned(name, 28) + "  " + LeftAligned(country, 24) + "  " + LeftAligned(region, 8) +
+  return LeftAligned(name, 28) + "  " + LeftAligned(country, 24) + "  " + LeftAligned(region, 24) +
          RightAligned(latitude, 9) + "  " + RightAligned(longitude, 10) + "  " + std::string(zone) +
          "\n";
 }
 
-void PrintTable(std::ostream& out, const CityList& list, const std::vector<size_t>& found) {
+void PrintTable(std::ostream& out, const CityList& list, const std::vector<PlaceMatch>& found) {
   out << TableRow("name", "country", "region", "latitude", "longitude", "zone");
-  for (const size_t index : found) {
-    const City& city = list.Cities()[index];
-    out << TableRow(city.Name, list.CountryName(city), city.Region,
+  for (const PlaceMatch& match : found) {
+    const City& city = list.Cities()[match.City];
+    out << TableRow(MatchedName(city, match.Name), list.CountryName(city), list.RegionName(city),
                     FixedText(city.Latitude, kDegreeDecimals),
                     FixedText(city.Longitude, kDegreeDecimals), list.ZoneId(city));
   }
 }
 
-void PrintJson(std::ostream& out, const CityList& list, const std::vector<size_t>& found) {
+void PrintJson(std::ostream& out, const CityList& list, const std::vector<PlaceMatch>& found) {
   std::string text;
   JsonWriter json(text);
   json.BeginArray();
-  for (const size_t index : found) {
-    const City& city = list.Cities()[index];
+  for (const PlaceMatch& match : found) {
+    const City& city = list.Cities()[match.City];
     json.BeginObject();
     json.Key("name").String(city.Name);
     json.Key("ascii_name").String(city.AsciiName);
+    json.Key("matched_name").String(match.Name);
     json.Key("country").String(list.CountryName(city));
     json.Key("country_code").String(city.CountryCode);
-    json.Key("region").String(city.Region);
+    json.Key("region").String(list.RegionName(city));
+    json.Key("region_code").String(city.Region);
     json.Key("latitude").Fixed(city.Latitude, kDegreeDecimals);
     json.Key("longitude").Fixed(city.Longitude, kDegreeDecimals);
     if (city.ElevationMetres) {
@@ -112,7 +119,7 @@ int FindPlaces(const CommandLine& line, const CommandContext& context) {
   const std::optional<CityList> list = CityList::Read(dir / kCityListFileName, messages);
   if (!list) return 1;
   const PlaceSearch search(*list);
-  const std::vector<size_t> found = search.Find(text, most);
+  const std::vector<PlaceMatch> found = search.Find(text, most);
   if (options.Has("json")) {
     PrintJson(context.Out, *list, found);
   } else if (!found.empty()) {

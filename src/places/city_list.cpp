@@ -9,8 +9,8 @@ namespace kestrava {
 
 namespace {
 
-constexpr std::string_view kFormatLine = "kestrava places 1";
-constexpr size_t kCityFields = 9;
+constexpr std::string_view kFormatLine = "kestrava places 2";
+constexpr size_t kCityFields = 10;
 
 // Cuts the text into lines as the list is written (LF ends).
 class Lines {
@@ -75,6 +75,7 @@ bool ReadCity(std::string_view line, size_t zoneCount, City& city) {
   city.AsciiName = f[1].empty() ? f[0] : f[1];
   city.CountryCode = f[2];
   city.Region = f[3];
+  city.AlternateNames = f[9];
   int elevation = 0;
   if (!f[6].empty()) {
     if (!ReadWhole(f[6], elevation)) return false;
@@ -132,6 +133,16 @@ std::optional<CityList> CityList::Parse(std::string text, std::string_view fileN
   }
   std::sort(list.countries_.begin(), list.countries_.end());
 
+  const auto regions = SectionCount(lines.Next(), "regions");
+  if (!regions) return fail("the region count is missing");
+  for (size_t i = 0; i < *regions; ++i) {
+    const auto line = lines.Next();
+    const size_t tab = line ? line->find('\t') : std::string_view::npos;
+    if (tab == std::string_view::npos) return fail("a region needs a key and a name");
+    list.regions_.emplace_back(line->substr(0, tab), line->substr(tab + 1));
+  }
+  std::sort(list.regions_.begin(), list.regions_.end());
+
   const auto zones = SectionCount(lines.Next(), "zones");
   if (!zones) return fail("the zone count is missing");
   for (size_t i = 0; i < *zones; ++i) {
@@ -142,7 +153,7 @@ std::optional<CityList> CityList::Parse(std::string text, std::string_view fileN
 
   const auto cities = SectionCount(lines.Next(), "cities");
   if (!cities) return fail("the city count is missing");
-  // A city line holds nine fields and eight tabs, so a count beyond a tenth
+  // A city line holds ten fields and nine tabs, so a count beyond a tenth
   // of the text cannot be true; it must not size the list either.
   if (*cities > list.text_->size() / 10) return fail("more cities than the file has room for");
   list.cities_.resize(*cities);
@@ -161,6 +172,16 @@ std::string_view CityList::CountryName(const City& city) const {
                        [](const auto& entry, std::string_view code) { return entry.first < code; });
   return found != countries_.end() && found->first == city.CountryCode ? found->second
                                                                        : city.CountryCode;
+}
+
+std::string_view CityList::RegionName(const City& city) const {
+  if (city.Region.empty()) return {};
+  // Short enough to stay in the string's own buffer.
+  const std::string key = std::string(city.CountryCode) + '.' + std::string(city.Region);
+  const auto found =
+      std::lower_bound(regions_.begin(), regions_.end(), std::string_view(key),
+                       [](const auto& entry, std::string_view k) { return entry.first < k; });
+  return found != regions_.end() && found->first == key ? found->second : std::string_view{};
 }
 
 }  // namespace kestrava

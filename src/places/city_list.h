@@ -20,6 +20,7 @@ struct City {
   std::string_view AsciiName;          // the same in plain Latin letters: "Sao Paulo"
   std::string_view CountryCode;        // ISO 3166-1 alpha-2: "BR"
   std::string_view Region;             // GeoNames code of the first-level region: "27"
+  std::string_view AlternateNames;     // GeoNames' other names, comma-separated: "Cologne,Кёльн"
   double Latitude = 0;                 // degrees, north positive
   double Longitude = 0;                // degrees, east positive
   std::optional<int> ElevationMetres;  // above sea level, where GeoNames knows it
@@ -42,10 +43,14 @@ class CityList {
   std::string_view ZoneId(const City& city) const { return zones_[city.Zone]; }
   // The country's English name, or its code when the list has none.
   std::string_view CountryName(const City& city) const;
+  // The first-level region's English name ("North Rhine-Westphalia"), or
+  // nothing when the city lies in none the list names.
+  std::string_view RegionName(const City& city) const;
 
  private:
   std::unique_ptr<const std::string> text_;  // owns every view; its address stays put on a move
   std::vector<std::pair<std::string_view, std::string_view>> countries_;  // code, name; by code
+  std::vector<std::pair<std::string_view, std::string_view>> regions_;    // "DE.07", name; by key
   std::vector<std::string_view> zones_;
   std::vector<City> cities_;
 };

@@ -46,6 +46,22 @@ std::string_view BaseLetters(uint32_t codePoint) {
   return entry.back() == ' ' ? entry.substr(0, 1) : entry;
 }
 
+// The small letter of a Greek or Cyrillic capital, with ё as е as Russian
+// is commonly typed; other code points stay as they are.
+uint32_t GreekOrCyrillicSmall(uint32_t codePoint) {
+  if (codePoint == 0x401 || codePoint == 0x451) return 0x435;
+  if (codePoint >= 0x400 && codePoint < 0x410) return codePoint + 0x50;
+  if (codePoint >= 0x410 && codePoint < 0x430) return codePoint + 0x20;
+  if (codePoint >= 0x391 && codePoint <= 0x3A9 && codePoint != 0x3A2) return codePoint + 0x20;
+  return codePoint;
+}
+
+// Appends a code point below U+0800 as its two UTF-8 bytes.
+void AppendTwoByte(uint32_t codePoint, std::string& into) {
+  into += static_cast<char>(0xC0 | (codePoint >> 6));
+  into += static_cast<char>(0x80 | (codePoint & 0x3F));
+}
+
 // Decodes the two- or three-byte UTF-8 sequence at the start of text; returns
 // its length, or 0 when it is not one.
 size_t DecodeLatin(std::string_view text, uint32_t& codePoint) {
@@ -91,7 +107,10 @@ void AppendFoldedForSearch(std::string_view utf8, std::string& folded) {
     const size_t length = DecodeLatin(utf8, codePoint);
     const std::string_view base = length != 0 ? BaseLetters(codePoint) : std::string_view{};
     const size_t used = length != 0 ? length : 1;
-    if (base.empty()) {
+    const uint32_t small = length == 2 ? GreekOrCyrillicSmall(codePoint) : codePoint;
+    if (small != codePoint) {
+      AppendTwoByte(small, folded);
+    } else if (base.empty()) {
       folded.append(utf8.substr(0, used));
     } else {
       folded.append(base);

@@ -2,9 +2,19 @@
 
 namespace kestrava {
 
-std::string PlaceLabel(const CityList& list, const City& city) {
-  std::string label(city.Name);
-  if (!city.Region.empty()) label += ", " + std::string(city.Region);
+std::string MatchedName(const City& city, std::string_view matched) {
+  // The ASCII name is the own name in other letters, not a name to show.
+  if (matched.empty() || matched == city.Name || matched.data() == city.AsciiName.data()) {
+    return std::string(city.Name);
+  }
+  return std::string(matched) + " (" + std::string(city.Name) + ")";
+}
+
+std::string PlaceLabel(const CityList& list, const City& city, std::string_view matched) {
+  std::string label = MatchedName(city, matched);
+  if (const std::string_view region = list.RegionName(city); !region.empty()) {
+    label += ", " + std::string(region);
+  }
   return label + ", " + std::string(list.CountryName(city));
 }
 

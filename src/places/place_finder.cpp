@@ -10,17 +10,28 @@ std::vector<std::string> PlaceFinder::Find(std::string_view text, MessageSink& m
     list_ = CityList::Read(file_, messages);
     if (list_) search_.emplace(*list_);
   }
-  matches_ = search_ ? search_->Find(text, kShownMatches) : std::vector<size_t>{};
+  matches_ = search_ ? search_->Find(text, kShownMatches) : std::vector<PlaceMatch>{};
   std::vector<std::string> labels;
-  for (const size_t index : matches_) labels.push_back(PlaceLabel(*list_, list_->Cities()[index]));
+  for (const PlaceMatch& match : matches_) {
+    labels.push_back(PlaceLabel(*list_, list_->Cities()[match.City], match.Name));
+  }
   return labels;
 }
 
-bool PlaceFinder::Pick(size_t index, SettingsForm& form) const {
+bool PlaceFinder::Choose(size_t index, Settings& settings, ConfSettings& conf,
+                         std::string& label) const {
   if (index >= matches_.size()) return false;
+  const City& city = list_->Cities()[matches_[index].City];
+  ChoosePlace(*list_, city, settings, conf);
+  label = PlaceLabel(*list_, city);
+  return true;
+}
+
+bool PlaceFinder::Pick(size_t index, SettingsForm& form) const {
   Settings settings;
   ConfSettings conf;
-  ChoosePlace(*list_, list_->Cities()[matches_[index]], settings, conf);
+  std::string label;
+  if (!Choose(index, settings, conf, label)) return false;
   form.FillPlace(conf.PlaceName, settings.Longitude, settings.Latitude, conf.ElevationMetres,
                  conf.Zone);
   return true;

@@ -24,21 +24,24 @@ class PlaceFinder {
   PlaceFinder(const PlaceFinder&) = delete;
   PlaceFinder& operator=(const PlaceFinder&) = delete;
 
-  // The labels of the best matches of the text, best first ("São Paulo, 27,
-  // Brazil"); none for a text without letters, or when the list cannot be
+  // The labels of the best matches of the text, best first ("München
+  // (Munich), Bavaria, Germany"); none for a text without letters, or when the list cannot be
   // read (said once, in a message).
   std::vector<std::string> Find(std::string_view text, MessageSink& messages);
 
   // Fills the form's place, coordinate, elevation and zone boxes from the
   // match at `index` of the last Find; false when there is none.
   bool Pick(size_t index, SettingsForm& form) const;
+  // Chooses the match at `index` of the last Find as the place of both
+  // settings (ChoosePlace); its label in `label`. False when there is none.
+  bool Choose(size_t index, Settings& settings, ConfSettings& conf, std::string& label) const;
 
  private:
   std::filesystem::path file_;
   bool read_ = false;
   std::optional<CityList> list_;
   std::optional<PlaceSearch> search_;  // over *list_, which stays where it is
-  std::vector<size_t> matches_;
+  std::vector<PlaceMatch> matches_;
 };
 
 }  // namespace kestrava

@@ -12,6 +12,8 @@
 #include "common/press_codes.h"
 #include "horizon/main_view.h"
 #include "horizon/view_press.h"
+#include "places/first_place.h"
+#include "render/qt_clock_zone.h"
 #include "ui/surface_widget.h"
 #include "ui/telescope_menu.h"
 #include "ui/window_placement.h"
@@ -79,12 +81,21 @@ bool WindowFlow::Start() {
     CloseOthers();
     emit Ended();
   });
+  // Told before the run saves anything: a folder with no settings yet.
+  const bool firstStart = IsFirstStart(workDir_);
   // Read once for the run, so each of its faults is shown once; a change
   // saved later writes only its own keys.
   store_.LoadConf(messages_);
   connect(main_.get(), &MainWindow::ClockMoved, this, [this] {
     if (chart_) chart_->FollowInstant();
   });
+  FirstStartPlace firstPlace;
+  std::string zoneId;
+  if (firstStart) {
+    zoneId = MakeClockZone("")->Id();
+    firstPlace = PlaceOfFirstStart(workDir_, zoneId, messages_);
+    store_.StartFirst(firstPlace.Settings, firstPlace.Conf);
+  }
   if (!main_->Start()) {
     main_.reset();
     return false;
@@ -100,7 +111,25 @@ bool WindowFlow::Start() {
       });
   planning_->Attach(*main_);
   main_->show();
+  if (firstStart) Greet(firstPlace.Label, zoneId);
   return true;
+}
+
+void WindowFlow::Greet(const std::string& guess, const std::string& zoneId) {
+  welcome_ = new WelcomeDialog(
+      store_, messages_, guess, zoneId,
+      [this] {
+        if (main_) main_->PlaceChanged();
+      },
+      main_.get());
+  welcome_->setAttribute(Qt::WA_DeleteOnClose);
+  StyleWindow(welcome_, style_, welcome_->palette());
+  connect(welcome_.data(), &QDialog::finished, this, [this] {
+    const ObservingState& state = store_.State();
+    store_.SaveSettingsFile(state.Display.MarkFileName, messages_);
+    store_.SaveConf(messages_);
+  });
+  welcome_->open();
 }
 
 void WindowFlow::KeepChartPlace() {
@@ -201,6 +230,7 @@ void WindowFlow::PressOnChart(int button, int modifiers, double x, double y) {
 }
 
 void WindowFlow::CloseOthers() {
+  delete welcome_.data();
   delete dialog_.data();
   delete chart_.data();
   delete telescopeWindow_.data();

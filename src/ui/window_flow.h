@@ -18,6 +18,7 @@
 #include "ui/settings_dialog.h"
 #include "ui/telescope_control.h"
 #include "ui/telescope_window.h"
+#include "ui/welcome_dialog.h"
 
 namespace kestrava {
 
@@ -38,7 +39,9 @@ class WindowFlow : public QObject {
 
   // Builds the main window, runs its start-up with the first picture and only
   // then shows it. False, with no window shown, when the settings file could
-  // not be read; its message has been shown and the program ends.
+  // not be read; its message has been shown and the program ends. A first
+  // start (a folder with no settings yet) shows the sky from the city of the
+  // computer's zone and opens the welcome over the main window.
   bool Start();
 
   // "Various setting": builds and opens the dialog, or brings the open one to
@@ -59,6 +62,7 @@ class WindowFlow : public QObject {
   MainWindow* Main() const { return main_.get(); }
   SettingsDialog* Dialog() const { return dialog_.data(); }
   ChartWindow* Chart() const { return chart_.data(); }
+  WelcomeDialog* Welcome() const { return welcome_.data(); }
   PlanningWindows* Planning() const { return planning_.get(); }
   const StarIndexCache& StarIndexes() const { return starIndexes_; }
 
@@ -73,6 +77,9 @@ class WindowFlow : public QObject {
   void ChooseStyle(const DisplayStyle& style);
   // The chart window's last place into kestrava.conf for the next start.
   void KeepChartPlace();
+  // The first start's welcome, over the main window; its answer, whichever,
+  // writes both settings files, so that it is never shown again.
+  void Greet(const std::string& guess, const std::string& zoneId);
   // Wires the telescope to the views: its menus, Esc and the live reticle.
   void ConnectTelescope();
   bool PressOnMainView(int button, int modifiers, double x, double y);
@@ -90,6 +97,7 @@ class WindowFlow : public QObject {
   std::unique_ptr<MainWindow> main_;
   QPointer<SettingsDialog> dialog_;
   QPointer<ChartWindow> chart_;
+  QPointer<WelcomeDialog> welcome_;
   // The chart's sky indexes, built at the first opening and kept for the next.
   StarIndexCache starIndexes_;
   DisplayStyle style_;

@@ -89,8 +89,8 @@ TEST_F(CommandOutput, ControlCharactersOfArgumentsAndFilesAreWrittenOut) {
   {
     // A city list whose country and city names carry controls.
     std::ofstream list(dir_ / "places.txt", std::ios::binary);
-    list << "kestrava places 1\ncountries 1\nXX\tEvil\x7fland\nzones 1\nUTC\ncities 1\n"
-            "Bad\x1b]0;owned\x07\xc2\x9btown\t\tXX\t01\t100000\t200000\t5\t1000\t0\n";
+    list << "kestrava places 2\ncountries 1\nXX\tEvil\x7fland\nregions 0\nzones 1\nUTC\ncities 1\n"
+            "Bad\x1b]0;owned\x07\xc2\x9btown\t\tXX\t01\t100000\t200000\t5\t1000\t0\t\n";
   }
   const struct {
     std::vector<std::string> args;

@@ -48,12 +48,12 @@ TEST_F(DataFolder, ThePreparedFolderLinksTheCataloguesKeepsTheUsersSettingsAndIs
       ASSERT_TRUE(fs::is_symlink(dir_ / name));
       EXPECT_TRUE(fs::equivalent(dir_ / name, shipped));
       ++linked;
+    } else if (use == "first") {
+      EXPECT_EQ(name, "KESTRAV.INI") << "written by the first start, not here";
     } else {
       EXPECT_EQ(use, "copy");
       EXPECT_FALSE(fs::is_symlink(dir_ / name));
-      if (name != "KESTRAV.INI") {
-        EXPECT_EQ(ReadBytes(dir_ / name), ReadBytes(shipped));
-      }
+      EXPECT_EQ(ReadBytes(dir_ / name), ReadBytes(shipped));
     }
   }
   EXPECT_EQ(linked, 10);
@@ -62,6 +62,19 @@ TEST_F(DataFolder, ThePreparedFolderLinksTheCataloguesKeepsTheUsersSettingsAndIs
   ASSERT_EQ(Run({"--date", "2026-01-15", "--time", "21:00:00"}), 0) << err_;
   EXPECT_NE(out_.find("longitude 13.4000, latitude 52.5200"), std::string::npos) << out_;
   EXPECT_NE(out_.find("Method     true"), std::string::npos) << "the linked ephemeris is read";
+}
+
+TEST_F(DataFolder, ANewFolderGetsNoSettingsAndCommandsObserveFromTheZonesCity) {
+  zone_ = "Europe/Berlin";
+  ASSERT_EQ(Prepare(), 0);
+  EXPECT_FALSE(fs::exists(dir_ / "KESTRAV.INI")) << "left to the window's first start";
+  ASSERT_EQ(Run({"--date", "2026-01-15", "--time", "21:00:00"}), 0) << err_;
+  EXPECT_NE(out_.find("Place      Berlin, longitude 13.4105, latitude 52.5244, 74 m"),
+            std::string::npos)
+      << out_;
+  EXPECT_NE(out_.find("2026-01-15 21:00:00 CET (UTC+1)"), std::string::npos) << out_;
+  EXPECT_FALSE(fs::exists(dir_ / "KESTRAV.INI")) << "a command answers no welcome";
+  EXPECT_FALSE(fs::exists(dir_ / "kestrava.conf"));
 }
 
 }  // namespace

@@ -116,6 +116,8 @@ TEST_F(PositionsCommand, PlaceDefaultsToTheSettingsFile) {
 }
 
 TEST_F(PositionsCommand, MissingSettingsFileIsReported) {
+  // Beside kestrava.conf: a folder with neither is a first start's.
+  temp_.Write("kestrava.conf", "");
   const CliResult r = RunCli({"--date", "2000-01-01", "--time", "12:00:00"});
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("KESTRAV.INI"), std::string::npos) << r.err;

@@ -166,6 +166,8 @@ TEST_F(RenderChartCommand, BadArgumentsGetOneLineAndStatusTwo) {
 }
 
 TEST_F(RenderChartCommand, MissingDataIsToldAndTheSettingsFileIsNeeded) {
+  // Beside kestrava.conf: a folder with neither is a first start's.
+  temp_.Write("kestrava.conf", "");
   EXPECT_EQ(Run({"--ra", "5h35m", "--dec", "-5", "-o", "a.png"}), 1);
   EXPECT_NE(err_.find("KESTRAV.INI"), std::string::npos) << err_;
   EXPECT_FALSE(fs::exists(dir_ / "a.png"));

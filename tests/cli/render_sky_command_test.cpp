@@ -59,6 +59,8 @@ TEST_F(RenderSkyCommand, BadArgumentsGetOneLineAndStatusTwo) {
 }
 
 TEST_F(RenderSkyCommand, MissingSettingsFileEndsWithItsMessage) {
+  // Beside kestrava.conf: a folder with neither is a first start's.
+  temp_.Write("kestrava.conf", "");
   EXPECT_EQ(Run({"-o", "a.png"}), 1);
   EXPECT_NE(err_.find("KESTRAV.INI"), std::string::npos) << err_;
   EXPECT_FALSE(fs::exists(dir_ / "a.png"));

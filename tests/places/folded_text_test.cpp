@@ -23,8 +23,11 @@ TEST(FoldForSearch, LatinLettersLoseCaseAndAccents) {
       {"Hà Nội", "ha noi"},
       {"İstanbul", "istanbul"},
       {"  New   York  ", "new york"},
-      {"Москва", "Москва"},  // other scripts stay as they are
-      {"東京", "東京"},
+      {"Москва", "москва"},  // Greek and Cyrillic lose case too
+      {"ЁЛКИ Орёл", "елки орел"},
+      {"ЄВПАТОРІЯ", "євпаторія"},
+      {"Αθήνα", "αθήνα"},
+      {"東京", "東京"},  // other scripts stay as they are
       {"\xC3", "\xC3"},  // a broken sequence is kept byte for byte
       {"", ""},
   };

@@ -6,14 +6,16 @@ namespace kestrava {
 namespace {
 
 constexpr const char* kTwoCities =
-    "kestrava places 1\n"
+    "kestrava places 2\n"
     "countries 1\n"
     "IS\tIceland\n"
+    "regions 1\n"
+    "IS.39\tCapital Region\n"
     "zones 1\n"
     "Atlantic/Reykjavik\n"
     "cities 2\n"
-    "Reykjavík\tReykjavik\tIS\t39\t6413548\t-2189541\t37\t118918\t0\n"
-    "Grímsey\tGrimsey\tIS\t\t6654000\t-1800000\t\t1000\t0\n";
+    "Reykjavík\tReykjavik\tIS\t39\t6413548\t-2189541\t37\t118918\t0\tRejkjavik,Рейкьявик\n"
+    "Grímsey\tGrimsey\tIS\t\t6654000\t-1800000\t\t1000\t0\t\n";
 
 TEST(PlaceChoice, FillsThePlaceOfBothSettingsFiles) {
   CollectedMessages messages;
@@ -34,7 +36,13 @@ TEST(PlaceChoice, FillsThePlaceOfBothSettingsFiles) {
   ChoosePlace(*list, list->Cities()[1], settings, conf);
   EXPECT_EQ(conf.ElevationMetres, 0) << "no elevation known";
 
-  EXPECT_EQ(PlaceLabel(*list, list->Cities()[0]), "Reykjavík, 39, Iceland");
+  // The region by its name; the name found by, when not the city's own, before it.
+  const City& reykjavik = list->Cities()[0];
+  EXPECT_EQ(PlaceLabel(*list, reykjavik), "Reykjavík, Capital Region, Iceland");
+  EXPECT_EQ(PlaceLabel(*list, reykjavik, reykjavik.AsciiName),
+            "Reykjavík, Capital Region, Iceland");
+  EXPECT_EQ(PlaceLabel(*list, reykjavik, reykjavik.AlternateNames.substr(10)),
+            "Рейкьявик (Reykjavík), Capital Region, Iceland");
   EXPECT_EQ(PlaceLabel(*list, list->Cities()[1]), "Grímsey, Iceland");
 }
 

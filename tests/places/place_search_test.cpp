@@ -4,6 +4,9 @@
 
 #include <memory>
 
+#include "places/folded_text.h"
+#include "places/place_choice.h"
+
 namespace kestrava {
 namespace {
 
@@ -23,10 +26,10 @@ class ShippedCityList : public ::testing::Test {
     list_.reset();
   }
   static const City& Best(std::string_view text) {
-    const std::vector<size_t> found = search_->Find(text, 10);
+    const std::vector<PlaceMatch> found = search_->Find(text, 10);
     EXPECT_FALSE(found.empty()) << text;
     static const City none;
-    return found.empty() ? none : list_->Cities()[found.front()];
+    return found.empty() ? none : list_->Cities()[found.front().City];
   }
 
   static std::unique_ptr<CityList> list_;
@@ -87,17 +90,53 @@ TEST_F(ShippedCityList, EqualNamesComeBeforeLongerOnesAndLargerCitiesFirst) {
   // names that only hold it.
   EXPECT_EQ(Best("york").CountryCode, "GB");
   EXPECT_EQ(Best("paris").CountryCode, "FR");
-  const std::vector<size_t> found = search_->Find("paris", 27);
+  const std::vector<PlaceMatch> found = search_->Find("paris", 27);
   ASSERT_EQ(found.size(), 27u);
-  EXPECT_FALSE(list_->Cities()[found.back()].AsciiName.starts_with("Paris"));
+  EXPECT_FALSE(FoldForSearch(found.back().Name).starts_with("paris"));
   std::vector<bool> startsWithParis;
-  for (const size_t i : found) {
-    const std::string_view name = list_->Cities()[i].AsciiName;
-    startsWithParis.push_back(name.starts_with("Paris"));
+  for (const PlaceMatch& match : found) {
+    startsWithParis.push_back(FoldForSearch(match.Name).starts_with("paris"));
   }
   EXPECT_TRUE(std::is_sorted(startsWithParis.rbegin(), startsWithParis.rend()))
       << "no name that merely holds \"paris\" before one that starts with it";
-  EXPECT_EQ(list_->Cities()[search_->Find("springfield, il", 1).at(0)].Region, "IL");
+  EXPECT_EQ(list_->Cities()[search_->Find("springfield, il", 1).at(0).City].Region, "IL");
+  EXPECT_EQ(list_->Cities()[search_->Find("springfield, illinois", 1).at(0).City].Region, "IL");
+}
+
+TEST_F(ShippedCityList, FindsCitiesByTheirNamesInOtherLanguagesAndScripts) {
+  // Each typed name finds the city, shown by the name typed and its own, in
+  // its region; the city's own names come before those it is known by
+  // elsewhere (Cologne in Lombardy is smaller than Köln but is so named).
+  struct Case {
+    const char* typed;
+    const char* label;
+  } cases[] = {
+      {"Köln", "Köln, North Rhine-Westphalia, Germany"},
+      {"koeln", "Köln, North Rhine-Westphalia, Germany"},
+      {"Cologne", "Cologne (Köln), North Rhine-Westphalia, Germany"},
+      {"München", "München (Munich), Bavaria, Germany"},
+      {"muenchen", "Muenchen (Munich), Bavaria, Germany"},
+      {"Wien", "Wien (Vienna), Vienna, Austria"},
+      {"lisboa", "Lisboa (Lisbon), Lisbon, Portugal"},
+      {"Ulaanbaatar", "Ulaanbaatar (Ulan Bator), Ulaanbaatar, Mongolia"},
+      {"Bombay", "Bombay (Mumbai), Maharashtra, India"},
+      {"saigon", "Saigon (Ho Chi Minh City), Ho Chi Minh City (HCMC), Vietnam"},
+      // Of spellings that fold alike, the one typed: not "Róma", "Köbenhavn".
+      {"roma", "Roma (Rome), Lazio, Italy"},
+      {"københavn", "København (Copenhagen), Capital Region, Denmark"},
+      {"Köbenhavn", "Köbenhavn (Copenhagen), Capital Region, Denmark"},
+      {"Peking", "Peking (Beijing), Beijing, People's Republic of China"},
+      {"東京", "東京 (Tokyo), Tokyo, Japan"},
+      {"москва", "Москва (Moscow), Moscow, Russian Federation"},
+      {"Berlin", "Berlin, State of Berlin, Germany"},
+      {"paris", "Paris, Île-de-France, France"},
+  };
+  for (const Case& c : cases) {
+    const std::vector<PlaceMatch> found = search_->Find(c.typed, 3);
+    ASSERT_FALSE(found.empty()) << c.typed;
+    EXPECT_EQ(PlaceLabel(*list_, list_->Cities()[found[0].City], found[0].Name), c.label)
+        << c.typed;
+  }
 }
 
 TEST_F(ShippedCityList, FindsNothingForNoLettersOrAnUnknownName) {

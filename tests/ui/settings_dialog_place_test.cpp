@@ -71,7 +71,7 @@ TEST_F(SettingsDialogPlaceTest, TypedLettersListTheBestMatchesAndAPickFillsThePl
   Type("PlaceBox", "sao paulo");
   const QStringList found = Matches();
   ASSERT_FALSE(found.isEmpty());
-  EXPECT_EQ(found[0].toStdString(), "São Paulo, 27, Brazil");
+  EXPECT_EQ(found[0].toStdString(), "São Paulo, São Paulo, Brazil");
   EXPECT_LE(found.size(), static_cast<qsizetype>(PlaceFinder::kShownMatches));
   Pick(0);
   EXPECT_EQ(Box("PlaceBox"), "São Paulo");

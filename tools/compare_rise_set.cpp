@@ -32,16 +32,17 @@ double MjdOfDate(const std::string& day) {
 }
 
 struct Solved {
-  HorizonEvents Horizon;
-  TwilightEvents Twilights[3];
+  HorizonDay Horizon;
+  TwilightDay Twilights[3];
 };
 
 std::optional<double> EventOf(const Solved& s, const std::string& event) {
-  if (event == "rise") return s.Horizon.Rise;
-  if (event == "set") return s.Horizon.Set;
-  if (event == "transit") return s.Horizon.Transit;
+  // The reference gives the first of each in the day.
+  if (event == "rise") return FirstEvent(s.Horizon.Rises);
+  if (event == "set") return FirstEvent(s.Horizon.Sets);
+  if (event == "transit") return FirstEvent(s.Horizon.Transits);
   const int depth = event.starts_with("civil") ? 0 : event.starts_with("nautical") ? 1 : 2;
-  return event.ends_with("dawn") ? s.Twilights[depth].Dawn : s.Twilights[depth].Dusk;
+  return FirstEvent(event.ends_with("dawn") ? s.Twilights[depth].Dawns : s.Twilights[depth].Dusks);
 }
 
 void Report(const char* body, std::vector<double> seconds, int mismatches) {
@@ -87,10 +88,10 @@ int main(int argc, char** argv) {
           TrueBodySampler(body == "sun" ? kSunName : kMoonName, place, *ephemeris);
       const double start = MjdOfDate(day);
       Solved s;
-      s.Horizon = FindHorizonEvents(sampler, start, place.HorizonDipDeg);
+      s.Horizon = FindHorizonDay(sampler, start, place.HorizonDipDeg);
       if (body == "sun") {
         const double depths[] = {kCivilTwilightDeg, kNauticalTwilightDeg, kAstronomicalTwilightDeg};
-        for (int i = 0; i < 3; ++i) s.Twilights[i] = FindTwilight(sampler, start, depths[i]);
+        for (int i = 0; i < 3; ++i) s.Twilights[i] = FindTwilightDay(sampler, start, depths[i]);
       }
       found = solved.emplace(key, s).first;
     }

@@ -23,6 +23,11 @@ rising, and the transit and setting after it), for the Sun, the Moon,
 Jupiter, Sirius, Vega and Canopus at Berlin, Tromsø in summer and in winter,
 La Serena and Denver, each at one instant.
 
+--whole-day LATITUDE LONGITUDE YYYY-MM-DD HOURS gives instead every dawn and
+dusk of the Sun's three twilights within that date of a clock HOURS ahead of
+UT, midnight to midnight, in time order (a day can hold two dusks), one line
+each: twilight,event,time_utc.
+
 PyEphem is an independent implementation (VSOP87 and ELP 2000 with the IAU
 frames) and needs no ephemeris file. The events follow the usual almanac
 conventions, which are also Kestrava's: 34' of refraction at the horizon
@@ -224,6 +229,26 @@ def passage_rows():
             yield (place, latitude, longitude, now, body_name) + passage(o, make(), use_center)
 
 
+def whole_day_rows(latitude, longitude, date, hours):
+    """Every twilight crossing in the clock's day, stepping past each found."""
+    start = ephem.Date(datetime.datetime.fromisoformat(date) - datetime.timedelta(hours=hours))
+    end = ephem.Date(start + 1)
+    rows = []
+    for twilight, depth in TWILIGHTS:
+        for method, event in (("next_rising", "dawn"), ("next_setting", "dusk")):
+            o = observer(latitude, longitude, 0, depth, start)
+            while True:
+                try:
+                    t = getattr(o, method)(ephem.Sun(), use_center=True)
+                except (ephem.AlwaysUpError, ephem.NeverUpError):
+                    break
+                if t >= end:
+                    break
+                rows.append((t, twilight, event))
+                o.date = ephem.Date(t + ephem.minute)
+    return [(twilight, event, iso(t)) for t, twilight, event in sorted(rows)]
+
+
 def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--year", type=int, default=2026)
@@ -231,9 +256,18 @@ def main(argv=None):
                         help="Denver and La Paz on two days, with and without a dip")
     parser.add_argument("--passages", action="store_true",
                         help="the passage in progress or the next at five places")
+    parser.add_argument("--whole-day", nargs=4,
+                        metavar=("LATITUDE", "LONGITUDE", "DATE", "HOURS"),
+                        help="every twilight of one clock day")
     args = parser.parse_args(argv)
     signal.signal(signal.SIGALRM, on_alarm)
     out = sys.stdout
+    if args.whole_day:
+        latitude, longitude, date, hours = args.whole_day
+        out.write("twilight,event,time_utc\n")
+        for row in whole_day_rows(latitude, longitude, date, float(hours)):
+            out.write(",".join(row) + "\n")
+        return 0
     if args.passages:
         out.write("place,latitude,longitude,instant_utc,body,now,rise,transit,set\n")
         for row in passage_rows():

@@ -13,7 +13,6 @@
 namespace kestrava {
 namespace {
 
-constexpr double kSynodicMonthDays = 29.530588853;
 constexpr double kLightDaysPerAu = ERFA_AULT / ERFA_DAYSEC;
 constexpr double kMetresPerAu = ERFA_DAU;
 constexpr double kDeflectionLimit = 1e-6;
@@ -85,7 +84,7 @@ double EclipticLongitudeOfDate(const ApparentFrame& frame, const Vector3& ofDate
   return std::atan2(c * ofDate[1] + s * ofDate[2], ofDate[0]);
 }
 
-// The whole chain for one body; fills everything but the Moon's age.
+// The whole chain for one body.
 TrueBody OneBody(const ApparentFrame& frame, const ObserverMotion& where, const Matrix3& horizon,
                  const Ephemeris& eph, BodyNumber slot, EphemerisBody body, const Vector3& earth,
                  Vector3& ofDateAu) {
@@ -133,40 +132,6 @@ TrueBody OneBody(const ApparentFrame& frame, const ObserverMotion& where, const 
   return b;
 }
 
-// The Moon's apparent ecliptic longitude east of the Sun's, both from the
-// Earth's centre, degrees in (-180, 180] at utcMjd.
-double SignedElongationAt(double utcMjd, const Ephemeris& ephemeris) {
-  const ApparentFrame frame = MakeApparentFrame(utcMjd, ephemeris);
-  const ObserverMotion centre{};
-  const Matrix3 anyHorizon = EquatorToHorizon(0, 0);
-  Vector3 sun, moon;
-  OneBody(frame, centre, anyHorizon, ephemeris, kSun, EphemerisBody::Earth,
-          frame.EarthHeliocentricAu, sun);
-  OneBody(frame, centre, anyHorizon, ephemeris, kMoon, EphemerisBody::Moon,
-          frame.EarthHeliocentricAu, moon);
-  return RadiansToDegrees(
-      eraAnpm(EclipticLongitudeOfDate(frame, moon) - EclipticLongitudeOfDate(frame, sun)));
-}
-
-// The days since the last new moon, the instant the elongation passes zero:
-// from the mean month back, then by the secant, to a second.
-double DaysSinceNewMoon(double utcMjd, double elongationDeg, const Ephemeris& ephemeris) {
-  constexpr double kSecondDays = 1.0 / 86400;
-  double t0 = utcMjd - elongationDeg / 360 * kSynodicMonthDays;
-  double e0 = SignedElongationAt(t0, ephemeris);
-  double t1 = t0 - e0 / 360 * kSynodicMonthDays;
-  for (int i = 0; i < 8 && std::fabs(t1 - t0) > kSecondDays; ++i) {
-    const double e1 = SignedElongationAt(t1, ephemeris);
-    if (e1 == e0) break;
-    const double t2 = t1 - e1 * (t1 - t0) / (e1 - e0);
-    t0 = t1;
-    e0 = e1;
-    t1 = t2;
-  }
-  // Within a second of a new moon the one found may lie just after the instant.
-  return std::fmax(0.0, utcMjd - t1);
-}
-
 }  // namespace
 
 TrueBodies ComputeTrueBodies(const ApparentFrame& frame, const Observer& observer,
@@ -176,7 +141,7 @@ TrueBodies ComputeTrueBodies(const ApparentFrame& frame, const Observer& observe
       EquatorToHorizon(frame.ApparentSiderealRad + DegreesToRadians(observer.Longitude),
                        DegreesToRadians(observer.Latitude));
   const Vector3& earth = frame.EarthHeliocentricAu;
-  // The Moon's age takes the Sun's place as well.
+  // The Moon's elongation takes the Sun's place as well.
   const auto wanted = [only](BodyNumber n) {
     return !only || *only == n || (*only == kMoon && n == kSun);
   };
@@ -197,7 +162,6 @@ TrueBodies ComputeTrueBodies(const ApparentFrame& frame, const Observer& observe
 
   all.MoonElongationDeg = RadiansToDegrees(eraAnp(EclipticLongitudeOfDate(frame, moonOfDate) -
                                                   EclipticLongitudeOfDate(frame, sunOfDate)));
-  all.MoonAgeDays = DaysSinceNewMoon(frame.UtcMjd, all.MoonElongationDeg, ephemeris);
   return all;
 }
 

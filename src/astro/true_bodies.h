@@ -27,15 +27,13 @@ struct TrueBody {
 struct TrueBodies {
   // Indexed by BodyNumber (1..10); index 0 is unused.
   std::array<TrueBody, kLastBodyNumber + 1> Bodies{};
-  // The Moon's apparent ecliptic longitude east of the Sun's, degrees in
-  // [0, 360), and its age: the days since the last new moon, the instant the
-  // two longitudes (from the Earth's centre) were the same.
+  // The Moon's apparent ecliptic longitude east of the Sun's, both from the
+  // Earth's centre, degrees in [0, 360) (its age: astro/lunation.h).
   double MoonElongationDeg = 0;
-  double MoonAgeDays = 0;
 };
 
 // Sun, Moon, Mercury..Neptune and Pluto at the frame's instant for the
-// observer, or only the body `only` (the Moon with the Sun and its age), the
+// observer, or only the body `only` (the Moon with the Sun and its elongation), the
 // others left zero: each the same as among all ten. The ephemeris must cover
 // the instant (ChebyshevEphemeris: 1900-2100).
 TrueBodies ComputeTrueBodies(const ApparentFrame& frame, const Observer& observer,

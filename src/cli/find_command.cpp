@@ -9,6 +9,7 @@
 #include "common/json_writer.h"
 #include "observing/card_rows.h"
 #include "observing/clock_text.h"
+#include "observing/object_day.h"
 #include "search/name_index.h"
 #include "search/object_card.h"
 
@@ -38,7 +39,9 @@ finds the names close to it.
   --limit N          at most N matches, 1..100 (default: 5)
   --json             an array of the matches instead of the cards; rise,
                      transit and set as ISO times with the clock's offset,
-                     circumpolar and never_rises true or false
+                     circumpolar and never_rises true or false, and "day":
+                     every rise, transit and set of the clock's day (for the
+                     Sun every dawn and dusk of its twilights)
   --date, --time     the instant on the clock of --zone, else of kestrava.conf's
                      zone, else of the computer's (default: now)
 )";
@@ -46,7 +49,36 @@ finds the names close to it.
 // The text is every argument that is not an option or an option's value.
 constexpr CommandSyntax kSyntax{kCommand, kOptions, kUsage, kPlanningSceneUsage, kAnyNumberOfWords};
 
-void AppendCardJson(JsonWriter& json, const ObjectCard& card, const ObjectNow& now) {
+// Every event of the clock's day: "day": {"date", "rise", "transit", "set"
+// (arrays of ISO times), and for the Sun "twilights" [{"twilight", "event",
+// "time"}]} in time order.
+void AppendDayJson(JsonWriter& json, const ObjectDay& day, double offsetDays) {
+  const auto times = [&json, offsetDays](std::string_view key, const std::vector<double>& mjds) {
+    json.Key(key).BeginArray();
+    for (double mjd : mjds) json.String(IsoClockText(mjd, offsetDays));
+    json.EndArray();
+  };
+  json.Key("day").BeginObject();
+  json.Key("date").String(IsoClockText(day.StartMjd, offsetDays).substr(0, 10));
+  times("rise", day.Horizon.Rises);
+  times("transit", day.Horizon.Transits);
+  times("set", day.Horizon.Sets);
+  if (!day.Twilights.empty()) {
+    json.Key("twilights").BeginArray();
+    for (const TwilightEvent& event : day.Twilights) {
+      json.BeginObject();
+      json.Key("twilight").String(event.Twilight);
+      json.Key("event").String(event.Dawn ? "dawn" : "dusk");
+      json.Key("time").String(IsoClockText(event.MjdUt, offsetDays));
+      json.EndObject();
+    }
+    json.EndArray();
+  }
+  json.EndObject();
+}
+
+void AppendCardJson(JsonWriter& json, const ObjectCard& card, const ObjectNow& now,
+                    const ObjectDay& day) {
   const auto optionalText = [&json](std::string_view key, const std::string& text) {
     if (text.empty()) {
       json.Key(key).Null();
@@ -92,7 +124,9 @@ void AppendCardJson(JsonWriter& json, const ObjectCard& card, const ObjectNow& n
     }
   }
   if (now.MoonIlluminated) json.Key("illuminated").Number(*now.MoonIlluminated, kCardDigits);
+  if (now.MoonAgeDays) json.Key("moon_age").Number(*now.MoonAgeDays, kCardDigits);
   if (now.DistanceAu) json.Key("distance_au").Number(*now.DistanceAu, kCardDigits);
+  AppendDayJson(json, day, now.Moment.ZoneOffsetDays);
   json.EndObject();
 }
 
@@ -135,7 +169,9 @@ int FindNames(const CommandLine& line, const CommandContext& context) {
     const ObjectNow now =
         ComputeObjectNow(scene->Sky, object, scene->Moment, scene->Place, *scene->Ephemeris);
     if (options.Has("json")) {
-      AppendCardJson(json, card, now);
+      AppendCardJson(json, card, now,
+                     ComputeObjectDay(scene->Sky, object, scene->Moment, scene->Place,
+                                      *scene->Ephemeris));
     } else {
       if (i > 0) context.Out << '\n';
       PrintCardText(context.Out, card, now);

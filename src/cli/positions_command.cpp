@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "astro/compute_sky.h"
+#include "astro/lunation.h"
 #include "astro/time_base.h"
 #include "cli/angle_text.h"
 #include "cli/command_line.h"
@@ -89,7 +90,14 @@ const SolarSystemObject* MoonOf(const SkySnapshot& sky) {
   return FindBody(sky.Bodies, kMoonName);
 }
 
-double MoonAgeOf(const SkySnapshot& sky) {
+// The classic series' own age, or by the true method the days since the new
+// moon, the lunation kept for the instants after it that it holds.
+double MoonAgeOf(const SkySnapshot& sky, const Ephemeris* ephemeris,
+                 std::optional<Lunation>& lunation) {
+  if (sky.Method == SkyMethod::True && ephemeris) {
+    if (!lunation || !lunation->Holds(sky.At.Mjd)) lunation = LunationAt(sky.At.Mjd, *ephemeris);
+    return lunation->AgeDays(sky.At.Mjd);
+  }
   const SolarSystemObject* moon = MoonOf(sky);
   return moon ? moon->AgeDays : 0;
 }
@@ -111,8 +119,8 @@ const char* MethodName(SkyMethod method) {
 // 13.4105, latitude 52.5244, 43 m". The method, the place and the columns'
 // names stand only in the first instant's block when `first`: they are the
 // same for every instant of a table.
-void PrintTable(std::ostream& out, const SkySnapshot& sky, const ClockReading& reading,
-                const ObservationOptions& observation, bool first) {
+void PrintTable(std::ostream& out, const SkySnapshot& sky, double moonAge,
+                const ClockReading& reading, const ObservationOptions& observation, bool first) {
   const bool isTrue = sky.Method == SkyMethod::True;
   const std::string name = observation.PlaceName.empty() ? "" : observation.PlaceName + ", ";
   if (first) {
@@ -131,7 +139,7 @@ void PrintTable(std::ostream& out, const SkySnapshot& sky, const ClockReading& r
   out << "MJD        " << FixedText(sky.At.Mjd, 6) << '\n';
   if (isTrue) out << "\u0394T         " << FixedText(sky.DeltaTSeconds, 1) << " s (TT - UT)\n";
   out << "Sidereal   " << FixedText(sky.SiderealDeg, 4) << "\u00b0 ("
-      << RightAscensionText(sky.SiderealDeg) << ")\nMoon's age " << FixedText(MoonAgeOf(sky), 4)
+      << RightAscensionText(sky.SiderealDeg) << ")\nMoon's age " << FixedText(moonAge, 4)
       << " days";
   if (const SolarSystemObject* moon = MoonOf(sky); moon && moon->True)
     out << ", " << FixedText(moon->True->Illuminated * 100, 1) << "% lit";
@@ -166,12 +174,12 @@ void PrintTable(std::ostream& out, const SkySnapshot& sky, const ClockReading& r
 }
 
 // One line of JSON for the snapshot, appended to line.
-void AppendJson(std::string& line, const SkySnapshot& sky) {
+void AppendJson(std::string& line, const SkySnapshot& sky, double moonAge) {
   JsonWriter json(line);
   json.BeginObject();
   json.Key("mjd").Number(sky.At.Mjd);
   json.Key("sidereal_deg").Number(sky.SiderealDeg);
-  json.Key("moon_age").Number(MoonAgeOf(sky));
+  json.Key("moon_age").Number(moonAge);
   json.Key("method").String(MethodName(sky.Method));
   json.Key("utc").String(UtcText(sky.At.Mjd));
   if (sky.Method == SkyMethod::True) {
@@ -241,15 +249,17 @@ int PrintPositions(const CommandLine& commandLine, const CommandContext& context
     }
   }
   std::string line;
+  std::optional<Lunation> lunation;
   for (size_t i = 0; i < instants.size(); ++i) {
     const SkySnapshot sky = ComputeSkySnapshot(observation.Method, instants[i], where, ephemeris);
+    const double moonAge = MoonAgeOf(sky, ephemeris, lunation);
     if (options.Has("json")) {
       line.clear();
-      AppendJson(line, sky);
+      AppendJson(line, sky, moonAge);
       context.Out.write(line.data(), static_cast<std::streamsize>(line.size()));
     } else {
       if (i > 0) context.Out << '\n';
-      PrintTable(context.Out, sky,
+      PrintTable(context.Out, sky, moonAge,
                  range ? ReadClock(*observation.Zone, UtcSecondsOf(instants[i].Mjd))
                        : ReadingAsked(observation, context.Now),
                  observation, i == 0);

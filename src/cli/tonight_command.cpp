@@ -76,15 +76,16 @@ std::optional<NightSpan> GivenSpan(const ParsedOptions& options, const LookMomen
   return span;
 }
 
-void PrintText(std::ostream& out, const SkyCatalogue& sky, const NightSpan& span, double offset,
-               const std::vector<TonightEntry>& entries) {
+// The rise and set dated when not on the evening's date, as the card's.
+void PrintText(std::ostream& out, const SkyCatalogue& sky, const NightSpan& span,
+               const LookMoment& moment, const std::vector<TonightEntry>& entries) {
+  const double offset = moment.ZoneOffsetDays;
+  // Wide enough for "2027-01-04 03:12".
+  constexpr int kEventWidth = 16;
   out << "From " << NightSpanText(span, offset, kAstronomicalTwilightDeg) << "\n\n"
       << LeftAligned("name", 26) << ' ' << LeftAligned("type", 20) << "   mag  best   alt  "
       << LeftAligned("above", 11) << "  " << LeftAligned("transit", 7) << "  "
-      << LeftAligned("rise", 5) << "  set\n";
-  const auto event = [offset](const std::optional<double>& mjd) {
-    return mjd ? ClockTimeText(*mjd, offset) : std::string("—");
-  };
+      << LeftAligned("rise", kEventWidth) << "  set\n";
   for (const TonightEntry& e : entries) {
     const SkyObject object = SkyObjectOf(sky, e.Object);
     out << LeftAligned(object.Name, 26) << ' ' << LeftAligned(object.Type, 20) << ' '
@@ -93,7 +94,8 @@ void PrintText(std::ostream& out, const SkyCatalogue& sky, const NightSpan& span
         << RightAligned(FixedText(e.BestAltitudeDeg, 0), 4) << "°  "
         << ClockTimeText(e.UpFromMjd, offset) << "–" << ClockTimeText(e.UpToMjd, offset) << "  "
         << LeftAligned(ClockTimeText(e.TransitMjd, offset), 7) << "  "
-        << LeftAligned(event(e.RiseMjd), 5) << "  " << event(e.SetMjd) << '\n';
+        << LeftAligned(moment.EventText(e.RiseMjd), kEventWidth) << "  "
+        << moment.EventText(e.SetMjd) << '\n';
   }
 }
 
@@ -177,11 +179,10 @@ int PrintTonight(const CommandLine& line, const CommandContext& context) {
   }
   const std::vector<TonightEntry> entries =
       ListTonight(scene->Sky, *span, scene->Place, *scene->Ephemeris, filter, order, limit);
-  const double offset = scene->Moment.ZoneOffsetDays;
   if (options.Has("json")) {
-    PrintJson(context.Out, scene->Sky, *span, offset, entries);
+    PrintJson(context.Out, scene->Sky, *span, scene->Moment.ZoneOffsetDays, entries);
   } else {
-    PrintText(context.Out, scene->Sky, *span, offset, entries);
+    PrintText(context.Out, scene->Sky, *span, scene->Moment, entries);
   }
   return 0;
 }

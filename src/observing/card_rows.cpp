@@ -6,20 +6,15 @@
 
 #include "common/angles.h"
 #include "common/number_writer.h"
-#include "observing/clock_text.h"
 
 namespace kestrava {
 
 namespace {
 
-std::string EventText(const std::optional<double>& mjd, const LookMoment& moment) {
-  return mjd ? ClockTextFromToday(*mjd, moment.ZoneOffsetDays, moment.MjdUt) : "—";
-}
-
 // A twilight's night: its dusk and dawn, or that it has none.
 std::string NightText(const AltitudeStay& night, const LookMoment& moment) {
   if (!night.Start && !night.End) return night.Now ? "dark all day" : "none tonight";
-  return "dusk " + EventText(night.Start, moment) + ", dawn " + EventText(night.End, moment);
+  return "dusk " + moment.EventText(night.Start) + ", dawn " + moment.EventText(night.End);
 }
 
 // The Moon's phase in words from its age in days.
@@ -78,9 +73,9 @@ std::vector<CardRow> CardRows(const ObjectCard& card, const ObjectNow& now) {
   const bool risesOrSets = passage.Kind == DayKind::RisesOrSets;
   if (passage.Kind == DayKind::AlwaysUp) add("Rise, set", "circumpolar (up all day)");
   if (passage.Kind == DayKind::AlwaysDown) add("Rise, set", "never rises today");
-  if (risesOrSets) add("Rise", EventText(passage.Rise, now.Moment));
-  if (passage.Transit) add("Transit", EventText(passage.Transit, now.Moment));
-  if (risesOrSets) add("Set", EventText(passage.Set, now.Moment));
+  if (risesOrSets) add("Rise", now.Moment.EventText(passage.Rise));
+  if (passage.Transit) add("Transit", now.Moment.EventText(passage.Transit));
+  if (risesOrSets) add("Set", now.Moment.EventText(passage.Set));
   if (now.SunTwilights) {
     add("Civil twilight", NightText(now.SunTwilights->Civil, now.Moment));
     add("Nautical twilight", NightText(now.SunTwilights->Nautical, now.Moment));

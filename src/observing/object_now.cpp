@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "astro/compute_sky.h"
+#include "astro/lunation.h"
+#include "observing/clock_text.h"
 #include "planning/true_samplers.h"
 
 namespace kestrava {
@@ -19,6 +21,10 @@ AltitudeStay NightOfTwilight(const BodySampler& sun, double mjdUt, double sunAlt
 
 double LookMoment::DayStartMjd() const {
   return std::floor(MjdUt + ZoneOffsetDays) - ZoneOffsetDays;
+}
+
+std::string LookMoment::EventText(const std::optional<double>& mjdUt) const {
+  return mjdUt ? ClockTextFromToday(*mjdUt, ZoneOffsetDays, MjdUt) : "—";
 }
 
 BodySampler ObjectSampler(const SkyObject& object, double mjdUt, const Observer& place,
@@ -43,7 +49,7 @@ ObjectNow ComputeObjectNow(const SkyCatalogue& sky, ObjectRef object, const Look
   if (const SolarSystemObject* body = seen.At ? seen.At->Body : nullptr) {
     if (body->Kind == BodyKind::Moon) {
       now.MoonIlluminated = body->True->Illuminated;
-      now.MoonAgeDays = body->AgeDays;
+      now.MoonAgeDays = LunationAt(moment.MjdUt, ephemeris).AgeDays(moment.MjdUt);
     }
     now.BodyJ2000 = at.Catalogue.CatalogueOf(seen.At->Drawn);
     if (body->Kind != BodyKind::Sun) {

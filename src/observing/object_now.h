@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "planning/fixed_place_sampler.h"
 #include "planning/horizon_events.h"
@@ -17,6 +18,9 @@ struct LookMoment {
   double ZoneOffsetDays = 0;
   // The UT instant of the midnight that begins the clock's day of MjdUt.
   double DayStartMjd() const;
+  // An event on the clock: "19:52" on the moment's date, else "2027-01-04
+  // 03:12"; "—" for none. The card's events and tonight's rises and sets.
+  std::string EventText(const std::optional<double>& mjdUt) const;
 };
 
 // The Sun's three twilights of the night in progress or to come: each the

@@ -50,23 +50,24 @@ double GoldenMinimum(const std::function<double(double)>& f, double a, double b)
   return 0.5 * (a + b);
 }
 
-// The instant of the upper culmination in [start, start + days): the hour
+// Every upper culmination in [start, start + days), in time order: the hour
 // angle passing zero from east to west.
-std::optional<double> FindTransit(const BodySampler& body, double start, double days) {
+std::vector<double> FindTransits(const BodySampler& body, double start, double days) {
   // Folded about the meridian, so the transit is the hour angle's zero.
   const auto hourAngle = [&body](double t) { return SignedDegrees(body(t).HourAngleDeg); };
   const int steps = static_cast<int>(std::ceil(days / kSampleStepDays));
+  std::vector<double> transits;
   double t0 = start;
   double h0 = hourAngle(t0);
   for (int i = 1; i <= steps; ++i) {
     const double t1 = std::min(start + i * kSampleStepDays, start + days);
     const double h1 = hourAngle(t1);
     // A change from minus to plus near zero, not the jump at 180 degrees.
-    if (h0 < 0 && h1 >= 0 && h1 - h0 < 180) return Bisect(hourAngle, t0, t1, h0);
+    if (h0 < 0 && h1 >= 0 && h1 - h0 < 180) transits.push_back(Bisect(hourAngle, t0, t1, h0));
     t0 = t1;
     h0 = h1;
   }
-  return std::nullopt;
+  return transits;
 }
 
 }  // namespace
@@ -110,21 +111,24 @@ std::vector<AltitudeCrossing> FindAltitudeCrossings(
   return crossings;
 }
 
-HorizonEvents FindHorizonEvents(const BodySampler& body, double startMjd, double horizonDipDeg) {
+HorizonDay FindHorizonDay(const BodySampler& body, double startMjd, double horizonDipDeg) {
   const auto horizon = [horizonDipDeg](const BodySample& s) {
     return RiseSetAltitudeDeg(s, horizonDipDeg);
   };
-  HorizonEvents events;
-  for (const AltitudeCrossing& c : FindAltitudeCrossings(body, horizon, startMjd, 1.0)) {
-    std::optional<double>& slot = c.Rising ? events.Rise : events.Set;
-    if (!slot) slot = c.MjdUt;
-  }
-  events.Transit = FindTransit(body, startMjd, 1.0);
-  if (!events.Rise && !events.Set) {
+  HorizonDay day;
+  for (const AltitudeCrossing& c : FindAltitudeCrossings(body, horizon, startMjd, 1.0))
+    (c.Rising ? day.Rises : day.Sets).push_back(c.MjdUt);
+  day.Transits = FindTransits(body, startMjd, 1.0);
+  if (day.Rises.empty() && day.Sets.empty()) {
     const BodySample s = body(startMjd);
-    events.Kind = s.AltitudeDeg > horizon(s) ? DayKind::AlwaysUp : DayKind::AlwaysDown;
+    day.Kind = s.AltitudeDeg > horizon(s) ? DayKind::AlwaysUp : DayKind::AlwaysDown;
   }
-  return events;
+  return day;
+}
+
+std::optional<double> FirstEvent(const std::vector<double>& times) {
+  if (times.empty()) return std::nullopt;
+  return times.front();
 }
 
 AltitudeStay FindAltitudeStay(const BodySampler& body,
@@ -172,23 +176,21 @@ HorizonPassage FindHorizonPassage(const BodySampler& body, double mjdUt, double 
   passage.Set = stay.End;
   if (!passage.Rise && !passage.Set) {
     passage.Kind = stay.Now ? DayKind::AlwaysUp : DayKind::AlwaysDown;
-    passage.Transit = FindTransit(body, mjdUt, kTransitLookDays);
+    passage.Transit = FirstEvent(FindTransits(body, mjdUt, kTransitLookDays));
     return passage;
   }
   const double from = passage.Rise.value_or(mjdUt);
   const double to = passage.Set.value_or(from + kTransitLookDays);
-  passage.Transit = FindTransit(body, from, to - from);
+  passage.Transit = FirstEvent(FindTransits(body, from, to - from));
   return passage;
 }
 
-TwilightEvents FindTwilight(const BodySampler& sun, double startMjd, double sunAltitudeDeg) {
+TwilightDay FindTwilightDay(const BodySampler& sun, double startMjd, double sunAltitudeDeg) {
   const auto altitude = [sunAltitudeDeg](const BodySample&) { return sunAltitudeDeg; };
-  TwilightEvents twilight;
-  for (const AltitudeCrossing& c : FindAltitudeCrossings(sun, altitude, startMjd, 1.0)) {
-    std::optional<double>& slot = c.Rising ? twilight.Dawn : twilight.Dusk;
-    if (!slot) slot = c.MjdUt;
-  }
-  return twilight;
+  TwilightDay day;
+  for (const AltitudeCrossing& c : FindAltitudeCrossings(sun, altitude, startMjd, 1.0))
+    (c.Rising ? day.Dawns : day.Dusks).push_back(c.MjdUt);
+  return day;
 }
 
 }  // namespace kestrava

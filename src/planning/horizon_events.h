@@ -47,24 +47,29 @@ std::vector<AltitudeCrossing> FindAltitudeCrossings(
     const BodySampler& body, const std::function<double(const BodySample&)>& altitudeAt,
     double startMjd, double days);
 
-// Rise, transit and set within one day, and how the day is when there is no
-// rise and no set.
+// How a day or a passage is when the body neither rises nor sets.
 enum class DayKind {
   RisesOrSets,  // at least one of the two happens
   AlwaysUp,     // circumpolar for the day (or the midnight Sun)
   AlwaysDown,   // never rises that day (or the polar night)
 };
 
-struct HorizonEvents {
+// Every rise, transit and set of one day, each list in time order: a star
+// can culminate twice in a day, and near the polar circles the Sun can set,
+// rise and set again.
+struct HorizonDay {
   DayKind Kind = DayKind::RisesOrSets;
-  std::optional<double> Rise;     // MJD, UT; the first of the day
-  std::optional<double> Transit;  // upper culmination, also when it stays up or down
-  std::optional<double> Set;
+  std::vector<double> Rises;     // MJD, UT
+  std::vector<double> Transits;  // upper culminations, also when it stays up or down
+  std::vector<double> Sets;
 };
 
 // The events of the day [startMjd, startMjd + 1) (the user's local day, its
 // midnight in UT) over a horizon dipped by horizonDipDeg.
-HorizonEvents FindHorizonEvents(const BodySampler& body, double startMjd, double horizonDipDeg);
+HorizonDay FindHorizonDay(const BodySampler& body, double startMjd, double horizonDipDeg);
+
+// The first of a list of events in time order, as the almanacs give a day's.
+std::optional<double> FirstEvent(const std::vector<double>& times);
 
 // A stay of the body on one side of an altitude: the crossing that began it
 // and the one that ends it, each looked for within kStayLookDays; one is
@@ -100,13 +105,16 @@ inline constexpr double kCivilTwilightDeg = -6;
 inline constexpr double kNauticalTwilightDeg = -12;
 inline constexpr double kAstronomicalTwilightDeg = -18;
 
-// Dawn and dusk of one twilight within the day: the Sun's centre crossing the
-// altitude upwards and downwards. Neither when the Sun stays above or below.
-struct TwilightEvents {
-  std::optional<double> Dawn;  // MJD, UT
-  std::optional<double> Dusk;
+// Every dawn and dusk of one twilight within the day [startMjd, startMjd + 1),
+// in time order: the Sun's centre crossing the altitude upwards and
+// downwards. None when the Sun stays above or below; two dusks when the
+// night of the twilight ends just after one midnight and begins again just
+// before the next.
+struct TwilightDay {
+  std::vector<double> Dawns;  // MJD, UT
+  std::vector<double> Dusks;
 };
 
-TwilightEvents FindTwilight(const BodySampler& sun, double startMjd, double sunAltitudeDeg);
+TwilightDay FindTwilightDay(const BodySampler& sun, double startMjd, double sunAltitudeDeg);
 
 }  // namespace kestrava

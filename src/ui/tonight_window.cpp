@@ -141,8 +141,9 @@ void TonightWindow::List() {
   names_ = finder_.Names();
   entries_ = ListTonight(names_->Sky, *span, place, *ephemeris, filter, order, kListed);
   table_->setRowCount(static_cast<int>(entries_.size()));
-  const auto event = [offset](const std::optional<double>& mjd) {
-    return mjd ? QString::fromStdString(ClockTimeText(*mjd, offset)) : QStringLiteral("—");
+  // Dated when not on the evening's date, as the card's.
+  const auto event = [&moment](const std::optional<double>& mjd) {
+    return QString::fromStdString(moment.EventText(mjd));
   };
   for (int row = 0; row < table_->rowCount(); ++row) {
     const TonightEntry& e = entries_[row];

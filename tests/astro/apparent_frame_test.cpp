@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "astro/chebyshev_ephemeris.h"
+#include "astro/lunation.h"
 #include "astro/star_places.h"
 #include "astro/true_bodies.h"
 #include "common/sky_snapshot.h"
@@ -234,8 +235,15 @@ TEST(TrueBodies, MoonPhasesAtPublishedInstants) {
     EXPECT_NEAR(eraAnpm((all.MoonElongationDeg - c.elongationDeg) * ERFA_DD2R) * ERFA_DR2D, 0, 0.02)
         << c.mjd;
     // The age counts from that new Moon, the first instant to the minute.
+    const Lunation lunation = LunationAt(c.mjd, ShippedEphemeris());
     const double sinceNewMoon = c.mjd - cases[0].mjd;
-    EXPECT_NEAR(std::remainder(all.MoonAgeDays - sinceNewMoon, 29.530589), 0, 0.01) << c.mjd;
+    EXPECT_NEAR(std::remainder(lunation.AgeDays(c.mjd) - sinceNewMoon, 29.530589), 0, 0.01)
+        << c.mjd;
+    // After it, the lunation runs to the next, Feb 5 13:03 UT.
+    if (c.mjd > cases[0].mjd + 1) {
+      EXPECT_NEAR(lunation.NewMoonMjd, cases[0].mjd, 0.01) << c.mjd;
+      EXPECT_NEAR(lunation.NextNewMoonMjd, Mjd(2000, 2, 5, 13 + 3 / 60.0), 0.01) << c.mjd;
+    }
     // The lit fraction follows the Sun-Moon-Earth angle, within the Moon's
     // latitude of the ecliptic (5 deg) of the elongation's.
     EXPECT_NEAR(all.Bodies[kMoon].Illuminated, c.illuminated, 0.01) << c.mjd;

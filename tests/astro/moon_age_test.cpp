@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "astro/true_bodies.h"
+#include "astro/lunation.h"
 #include "shipped_ephemeris.h"
 
 namespace kestrava {
@@ -91,10 +91,11 @@ constexpr ReferenceAge kReference[] = {
 TEST(MoonAge, IsTheTimeSinceTheLastNewMoon) {
   double worst = 0;
   for (const ReferenceAge& r : kReference) {
-    const TrueBodies bodies = ComputeTrueBodies(MakeApparentFrame(r.mjdUt, ShippedEphemeris()), {},
-                                                ShippedEphemeris(), kMoon);
-    EXPECT_NEAR(bodies.MoonAgeDays, r.ageDays, 0.05) << r.mjdUt;
-    worst = std::fmax(worst, std::fabs(bodies.MoonAgeDays - r.ageDays));
+    const Lunation lunation = LunationAt(r.mjdUt, ShippedEphemeris());
+    EXPECT_TRUE(lunation.Holds(r.mjdUt)) << r.mjdUt;
+    const double age = lunation.AgeDays(r.mjdUt);
+    EXPECT_NEAR(age, r.ageDays, 0.05) << r.mjdUt;
+    worst = std::fmax(worst, std::fabs(age - r.ageDays));
   }
   std::printf("worst difference from the reference: %.4f days\n", worst);
 }

@@ -61,9 +61,20 @@ TEST_F(FindCommand, JsonListsTheMatchesBestFirst) {
     EXPECT_NE(out_.find(field), std::string::npos) << field << "\n" << out_;
   }
   EXPECT_EQ(out_.find("civil_dusk"), std::string::npos);
+  // The clock's day has one rise, transit and set of Vega, and no twilights.
+  EXPECT_NE(out_.find("\"day\":{\"date\":\"2026-01-15\", \"rise\":[\"2026-01-15T"),
+            std::string::npos)
+      << out_;
+  EXPECT_EQ(out_.find("twilights"), std::string::npos);
   ASSERT_EQ(Find({"m3", "--json", "--limit", "3"}), 0) << err_;
   EXPECT_TRUE(out_.starts_with("[{\"name\":\"M 3\"")) << out_;
-  EXPECT_EQ(std::count(out_.begin(), out_.end(), '{'), 3);
+  // Three matches, each with its day's object and nothing else inside.
+  size_t matches = 0;
+  for (size_t at = out_.find("{\"name\":"); at != std::string::npos;
+       at = out_.find("{\"name\":", at + 1))
+    ++matches;
+  EXPECT_EQ(matches, 3u);
+  EXPECT_EQ(std::count(out_.begin(), out_.end(), '{'), 6);
 }
 
 TEST_F(FindCommand, AnUnknownNameExitsWithOneAndCloseNames) {
@@ -201,6 +212,12 @@ TEST_F(FindCommand, ABodyBelowTheHorizonSaysWhenItRises) {
   EXPECT_NE(out_.find("  Rise                  2026-01-16 "), std::string::npos) << out_;
   EXPECT_NE(out_.find("% lit"), std::string::npos) << out_;
   EXPECT_NE(out_.find(" km\n"), std::string::npos) << out_;
+  // Its age is the time since the new moon of 2025-12-20 01:43:17 UT
+  // (PyEphem's previous_new_moon): 26.428 days at 12:00 UT.
+  ASSERT_EQ(Find({"Moon", "--limit", "1", "--json"}), 0) << err_;
+  const size_t age = out_.find("\"moon_age\":");
+  ASSERT_NE(age, std::string::npos) << out_;
+  EXPECT_NEAR(std::stod(out_.substr(age + 11)), 26.428, 0.01) << out_;
 }
 
 // Berlin on the evening of 2027-01-03: Jupiter is up, so its card gives the
@@ -244,6 +261,50 @@ TEST_F(FindCommand, TheTwilightsAreThoseOfTheNightInProgressOrToCome) {
     ASSERT_EQ(Run(args), 0) << err_;
     EXPECT_NE(out_.find(c.dawn), std::string::npos) << out_;
   }
+}
+
+// Every twilight of that day at Berlin, in time order, both astronomical dusks
+// among them: /usr/bin/python3 tools/reference_rise_set.py --whole-day 52.52
+// 13.405 2027-08-02 2 (PyEphem), on the clock two hours ahead of UT.
+TEST_F(FindCommand, TheDaysJsonListsEveryTwilightOfTheDayTwoDusksIncluded) {
+  ASSERT_EQ(Run({"Sun", "--json", "--limit", "1", "--longitude", "13.405", "--latitude", "52.52",
+                 "--zone", "Europe/Berlin", "--date", "2027-08-02", "--time", "12:00", "--dir",
+                 KESTRAVA_DATA_DIR}),
+            0)
+      << err_;
+  const struct {
+    const char* twilight;
+    const char* event;
+    int seconds;  // after the clock's midnight
+  } expected[] = {
+      {"astronomical", "dusk", 3 * 60 + 22},
+      {"astronomical", "dawn", (2 * 60 + 22) * 60 + 36},
+      {"nautical", "dawn", (3 * 60 + 48) * 60 + 5},
+      {"civil", "dawn", (4 * 60 + 45) * 60 + 12},
+      {"civil", "dusk", (21 * 60 + 38) * 60 + 49},
+      {"nautical", "dusk", (22 * 60 + 35) * 60 + 18},
+      {"astronomical", "dusk", (23 * 60 + 57) * 60 + 58},
+  };
+  ASSERT_NE(out_.find("\"day\":{\"date\":\"2027-08-02\""), std::string::npos) << out_;
+  size_t at = out_.find("\"twilights\":[");
+  ASSERT_NE(at, std::string::npos) << out_;
+  for (const auto& e : expected) {
+    SCOPED_TRACE(std::string(e.twilight) + " " + e.event);
+    at = out_.find("{\"twilight\":", at + 1);
+    ASSERT_NE(at, std::string::npos) << out_;
+    char twilight[16], event[8];
+    int h, m, s;
+    ASSERT_EQ(std::sscanf(out_.c_str() + at,
+                          "{\"twilight\":\"%15[a-z]\", \"event\":\"%7[a-z]\", "
+                          "\"time\":\"2027-08-02T%d:%d:%d+02:00\"}",
+                          twilight, event, &h, &m, &s),
+              5)
+        << out_.substr(at, 80);
+    EXPECT_STREQ(twilight, e.twilight);
+    EXPECT_STREQ(event, e.event);
+    EXPECT_LT(std::abs((h * 60 + m) * 60 + s - e.seconds), 60);
+  }
+  EXPECT_EQ(out_.find("{\"twilight\":", at + 1), std::string::npos) << "no more that day";
 }
 
 }  // namespace

@@ -266,6 +266,22 @@ TEST_F(PositionsCommand, ARangeGivesOneJsonLinePerInstantAsSingleRunsDo) {
   EXPECT_LT(table.out.find("Slot Body"), table.out.find("Mercury"));
 }
 
+TEST_F(PositionsCommand, ARangeOverANewMoonCountsEachInstantsAgeFromItsOwnNewMoon) {
+  // USNO's new moons: 1999-12-07 22:32 and 2000-01-06 18:14 UT (to the minute).
+  const double december = 51519 + (22 + 32 / 60.0) / 24, january = 51549 + (18 + 14 / 60.0) / 24;
+  const CliResult r = RunCli({"--from", "2000-01-06", "12:00:00", "--to", "2000-01-07", "00:00:00",
+                              "--step", "2h", "--zone", "UTC", "--longitude", "13.4",
+                              "--latitude", "52.5", "--dir", KESTRAVA_DATA_DIR, "--json"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::vector<std::string> lines = LinesOf(r.out);
+  ASSERT_EQ(lines.size(), 7u);
+  for (const std::string& line : lines) {
+    const double mjd = std::stod(ValueOf(line, "mjd"));
+    const double age = mjd - (mjd < january ? december : january);
+    EXPECT_NEAR(std::stod(ValueOf(line, "moon_age")), age, 0.002) << line.substr(0, 40);
+  }
+}
+
 TEST_F(PositionsCommand, ARangeOnTheClassicClockKeepsItsBytesWhateverTheComputersZone) {
   // The MJDs the table of the classic clock has always printed: the first
   // instant's, then 10 minutes of days added step by step.

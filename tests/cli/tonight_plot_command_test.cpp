@@ -47,6 +47,26 @@ TEST_F(TonightCommand, JsonAndTheOrders) {
   EXPECT_TRUE(out_.starts_with("From 2026-01-15 20:00 to 2026-01-15 22:00\n")) << out_;
 }
 
+// Berlin on the evening of 2027-01-03: Jupiter rises that evening and sets the
+// next morning, 18:51:07 and 09:24:27 UT (PyEphem, tools/reference_rise_set.py
+// --passages), so its set carries its date, as on the card.
+TEST_F(TonightCommand, ARiseOrSetOffTheEveningsDateCarriesItsDate) {
+  const std::vector<std::string> berlin = {
+      "--type",      "planet", "--date",   "2027-01-03",    "--time", "21:00",
+      "--longitude", "13.405", "--zone",   "Europe/Berlin", "--dir",  KESTRAVA_DATA_DIR,
+      "--latitude",  "52.52"};
+  ASSERT_EQ(Run(berlin), 0) << err_;
+  const size_t row = out_.find("\nJupiter ");
+  ASSERT_NE(row, std::string::npos) << out_;
+  const std::string line = out_.substr(row + 1, out_.find('\n', row + 1) - row - 1);
+  EXPECT_NE(line.find("  19:51             2027-01-04 10:24"), std::string::npos) << line;
+  std::vector<std::string> json = berlin;
+  json.push_back("--json");
+  ASSERT_EQ(Run(json), 0) << err_;
+  EXPECT_NE(out_.find("\"rise\":\"2027-01-03T19:51:"), std::string::npos) << out_;
+  EXPECT_NE(out_.find("\"set\":\"2027-01-04T10:24:"), std::string::npos) << out_;
+}
+
 TEST_F(TonightCommand, ArgumentsThatCannotBeUsed) {
   const struct {
     std::vector<std::string> args;

@@ -201,19 +201,20 @@ double DayMjd(const std::string& day) {
 
 // The events of one UT day and the Sun's twilights of it.
 struct DayEvents {
-  HorizonEvents Horizon;
-  std::optional<TwilightEvents> Twilights[3];  // civil, nautical, astronomical
+  HorizonDay Horizon;
+  std::optional<TwilightDay> Twilights[3];  // civil, nautical, astronomical
 };
 
 std::optional<double> EventOf(const DayEvents& day, const std::string& event) {
-  if (event == "rise") return day.Horizon.Rise;
-  if (event == "set") return day.Horizon.Set;
-  if (event == "transit") return day.Horizon.Transit;
+  // The reference gives the first of each in the day.
+  if (event == "rise") return FirstEvent(day.Horizon.Rises);
+  if (event == "set") return FirstEvent(day.Horizon.Sets);
+  if (event == "transit") return FirstEvent(day.Horizon.Transits);
   const auto& t = day.Twilights[event.starts_with("civil")      ? 0
                                 : event.starts_with("nautical") ? 1
                                                                 : 2];
   if (!t) return std::nullopt;
-  return event.ends_with("dawn") ? t->Dawn : t->Dusk;
+  return FirstEvent(event.ends_with("dawn") ? t->Dawns : t->Dusks);
 }
 
 class HighPlaces : public ::testing::Test {
@@ -240,10 +241,10 @@ class HighPlaces : public ::testing::Test {
     const double start = DayMjd(day);
     const BodySampler sampler =
         ObjectSampler(SkyObjectOf(sky_, ObjectOf(body)), start + 0.5, where, ShippedEphemeris());
-    DayEvents events{FindHorizonEvents(sampler, start, dip), {}};
+    DayEvents events{FindHorizonDay(sampler, start, dip), {}};
     if (body == "sun") {
       const double depths[] = {kCivilTwilightDeg, kNauticalTwilightDeg, kAstronomicalTwilightDeg};
-      for (int i = 0; i < 3; ++i) events.Twilights[i] = FindTwilight(sampler, start, depths[i]);
+      for (int i = 0; i < 3; ++i) events.Twilights[i] = FindTwilightDay(sampler, start, depths[i]);
     }
     return cards_.emplace(key, events).first->second;
   }

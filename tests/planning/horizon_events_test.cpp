@@ -73,23 +73,25 @@ TEST(HorizonEvents, FixedStarsMatchTheClosedForm) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const Observer place{c.longitude, c.latitude, 0, c.dip};
-    const HorizonEvents events =
-        FindHorizonEvents(FixedPlaceSampler(c.ra, c.dec, place, MeeusClock(kDay)), kDay, c.dip);
-    EXPECT_EQ(events.Kind, c.kind);
+    const HorizonDay day =
+        FindHorizonDay(FixedPlaceSampler(c.ra, c.dec, place, MeeusClock(kDay)), kDay, c.dip);
+    EXPECT_EQ(day.Kind, c.kind);
     const double h0 = -kHorizonRefractionDeg - c.dip;
-    ASSERT_TRUE(events.Transit.has_value());
+    ASSERT_FALSE(day.Transits.empty());
     const ClosedForm reference =
-        StarReference(c.ra, c.dec, c.longitude, c.latitude, h0, *events.Transit);
-    EXPECT_NEAR(*events.Transit, reference.transit, 2 * kSecond);
-    EXPECT_GE(*events.Transit, kDay);
-    EXPECT_LT(*events.Transit, kDay + 1);
+        StarReference(c.ra, c.dec, c.longitude, c.latitude, h0, day.Transits.front());
+    EXPECT_NEAR(day.Transits.front(), reference.transit, 2 * kSecond);
+    for (const double transit : day.Transits) {
+      EXPECT_GE(transit, kDay);
+      EXPECT_LT(transit, kDay + 1);
+    }
     if (c.kind != DayKind::RisesOrSets) {
       EXPECT_TRUE(std::isnan(reference.semiArcDays));
-      EXPECT_FALSE(events.Rise || events.Set);
+      EXPECT_TRUE(day.Rises.empty() && day.Sets.empty());
       continue;
     }
-    ASSERT_TRUE(events.Rise && events.Set);
-    // The day's rise and set belong to the day's transit or to the one a
+    ASSERT_FALSE(day.Rises.empty() || day.Sets.empty());
+    // The day's rises and sets belong to the day's transit or to the one a
     // sidereal day before or after it.
     const auto nearest = [&](double event, double sign) {
       double best = 1e9;
@@ -100,9 +102,25 @@ TEST(HorizonEvents, FixedStarsMatchTheClosedForm) {
       }
       return best;
     };
-    EXPECT_NEAR(*events.Rise, nearest(*events.Rise, -1), 2 * kSecond);
-    EXPECT_NEAR(*events.Set, nearest(*events.Set, +1), 2 * kSecond);
+    for (const double rise : day.Rises) EXPECT_NEAR(rise, nearest(rise, -1), 2 * kSecond);
+    for (const double set : day.Sets) EXPECT_NEAR(set, nearest(set, +1), 2 * kSecond);
   }
+}
+
+TEST(HorizonEvents, ADayHoldsEverySetOfAStarThatSetsTwice) {
+  // A star on the equator seen from the equator sets 3 minutes after the
+  // day's midnight and again a sidereal day later, 4 minutes before the next.
+  const double h0 = -kHorizonRefractionDeg;
+  const double semiArc = std::acos(std::sin(h0 * kRad)) / kRad / kSiderealRate;
+  const double firstSet = kDay + 3.0 / 1440;
+  const double ra = MeeusGmstDeg(firstSet - semiArc);
+  const HorizonDay day =
+      FindHorizonDay(FixedPlaceSampler(ra, 0, {0, 0, 0}, MeeusClock(kDay)), kDay, 0);
+  ASSERT_EQ(day.Sets.size(), 2u);
+  EXPECT_NEAR(day.Sets[0], firstSet, 2 * kSecond);
+  EXPECT_NEAR(day.Sets[1], firstSet + 360 / kSiderealRate, 2 * kSecond);
+  EXPECT_EQ(day.Rises.size(), 1u);
+  EXPECT_EQ(day.Transits.size(), 1u);
 }
 
 // The passage above the horizon at a moment: a star's rise, transit and set
@@ -171,22 +189,23 @@ TEST(HorizonEvents, TwilightAndThePolarDay) {
   const BodySampler winterSun = FixedPlaceSampler(296.0, -21.1, london, MeeusClock(kDay));
   for (const double depth : {kCivilTwilightDeg, kNauticalTwilightDeg, kAstronomicalTwilightDeg}) {
     SCOPED_TRACE(depth);
-    const TwilightEvents twilight = FindTwilight(winterSun, kDay, depth);
-    ASSERT_TRUE(twilight.Dawn && twilight.Dusk);
+    const TwilightDay twilight = FindTwilightDay(winterSun, kDay, depth);
+    ASSERT_EQ(twilight.Dawns.size(), 1u);
+    ASSERT_EQ(twilight.Dusks.size(), 1u);
     const ClosedForm reference = StarReference(296.0, -21.1, -0.1, 52, depth, kDay + 0.5);
-    EXPECT_NEAR(*twilight.Dawn, reference.transit - reference.semiArcDays, 2 * kSecond);
-    EXPECT_NEAR(*twilight.Dusk, reference.transit + reference.semiArcDays, 2 * kSecond);
+    EXPECT_NEAR(twilight.Dawns[0], reference.transit - reference.semiArcDays, 2 * kSecond);
+    EXPECT_NEAR(twilight.Dusks[0], reference.transit + reference.semiArcDays, 2 * kSecond);
   }
   // At 69 N in June the Sun neither sets nor reaches the twilights.
   const double june21 = 61212;
   const BodySampler midsummerSun =
       FixedPlaceSampler(90.0, 23.44, {18.9, 69, 0}, MeeusClock(june21));
-  const HorizonEvents events = FindHorizonEvents(midsummerSun, june21, 0);
-  EXPECT_EQ(events.Kind, DayKind::AlwaysUp);
-  EXPECT_FALSE(events.Rise || events.Set);
-  EXPECT_TRUE(events.Transit);
-  const TwilightEvents civil = FindTwilight(midsummerSun, june21, kCivilTwilightDeg);
-  EXPECT_FALSE(civil.Dawn || civil.Dusk);
+  const HorizonDay day = FindHorizonDay(midsummerSun, june21, 0);
+  EXPECT_EQ(day.Kind, DayKind::AlwaysUp);
+  EXPECT_TRUE(day.Rises.empty() && day.Sets.empty());
+  EXPECT_EQ(day.Transits.size(), 1u);
+  const TwilightDay civil = FindTwilightDay(midsummerSun, june21, kCivilTwilightDeg);
+  EXPECT_TRUE(civil.Dawns.empty() && civil.Dusks.empty());
 }
 
 TEST(FindAltitudeCrossings, FindsEveryCrossingInTimeOrder) {

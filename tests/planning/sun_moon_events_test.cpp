@@ -154,8 +154,8 @@ double DayMjd(const std::string& day) {
 // The solver's days, each solved once: horizon events and twilights by
 // latitude, day and body.
 struct SolvedDay {
-  HorizonEvents horizon;
-  TwilightEvents twilights[3];  // civil, nautical, astronomical
+  HorizonDay horizon;
+  TwilightDay twilights[3];  // civil, nautical, astronomical
 };
 
 using SolvedDays = std::map<std::tuple<double, std::string, std::string>, SolvedDay>;
@@ -168,10 +168,10 @@ const SolvedDay& Solve(const ReferenceEvent& r, SolvedDays& solved) {
   const BodySampler sampler = TrueBodySampler(std::string(r.body) == "sun" ? kSunName : kMoonName,
                                               place, ShippedEphemeris());
   SolvedDay d;
-  d.horizon = FindHorizonEvents(sampler, day, 0);
+  d.horizon = FindHorizonDay(sampler, day, 0);
   if (std::string(r.body) == "sun") {
     const double depths[] = {kCivilTwilightDeg, kNauticalTwilightDeg, kAstronomicalTwilightDeg};
-    for (int i = 0; i < 3; ++i) d.twilights[i] = FindTwilight(sampler, day, depths[i]);
+    for (int i = 0; i < 3; ++i) d.twilights[i] = FindTwilightDay(sampler, day, depths[i]);
   }
   return solved.emplace(key, d).first->second;
 }
@@ -182,12 +182,13 @@ double SolverEvent(const ReferenceEvent& r, SolvedDays& solved, DayKind& kind) {
   const SolvedDay& d = Solve(r, solved);
   const std::string event = r.event;
   kind = d.horizon.Kind;
-  const auto value = [](const std::optional<double>& t) { return t ? *t : NAN; };
-  if (event == "rise") return value(d.horizon.Rise);
-  if (event == "set") return value(d.horizon.Set);
-  if (event == "transit") return value(d.horizon.Transit);
+  // The reference gives the first of each in the day.
+  const auto value = [](const std::vector<double>& t) { return t.empty() ? NAN : t.front(); };
+  if (event == "rise") return value(d.horizon.Rises);
+  if (event == "set") return value(d.horizon.Sets);
+  if (event == "transit") return value(d.horizon.Transits);
   const int depth = event.starts_with("civil") ? 0 : event.starts_with("nautical") ? 1 : 2;
-  return value(event.ends_with("dawn") ? d.twilights[depth].Dawn : d.twilights[depth].Dusk);
+  return value(event.ends_with("dawn") ? d.twilights[depth].Dawns : d.twilights[depth].Dusks);
 }
 
 TEST(SunAndMoonEvents, AgreeWithTheReferenceWithinAMinute) {

@@ -179,6 +179,17 @@ TEST_F(PlanningWindowsTest, TonightListsAndPlotsTheChosenObjects) {
   ASSERT_TRUE(IsWellKnown(sky, entries.front().Object));
   for (size_t i = 1; i < entries.size() && IsWellKnown(sky, entries[i].Object); ++i)
     EXPECT_LE(entries[i - 1].BestMjd, entries[i].BestMjd);
+  // A rise or set off the evening's date carries its date, as on the card:
+  // the night's objects that set after midnight, at least.
+  int dated = 0;
+  for (int row = 0; row < table.rowCount(); ++row) {
+    for (const int column : {7, 8}) {
+      const QString text = table.item(row, column)->text();
+      EXPECT_TRUE(text.size() == 5 || text.size() == 16 || text == QStringLiteral("—")) << row;
+      if (text.size() == 16) ++dated;
+    }
+  }
+  EXPECT_GT(dated, 0);
 
   table.selectRow(0);
   Click(tonight, "TonightPlot");

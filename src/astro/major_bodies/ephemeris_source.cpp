@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "astro/lunation.h"
 #include "astro/true_bodies.h"
 #include "common/angles.h"
 
@@ -34,7 +35,9 @@ void Fill(SolarSystemObject& object, int number, const TrueBodies& bodies) {
   SetIdentity(object, number);
   const TrueBodyPlaces& places = object.True.emplace(PlacesOf(bodies.Bodies[number]));
   object.Drawn = {places.Topocentric.Ra, places.Topocentric.Dec};
-  if (number == kMoon) object.AgeDays = bodies.MoonAgeDays;
+  // The phase the figure is drawn in; the age since the new moon costs a
+  // search that only the card and the tables showing it pay.
+  if (number == kMoon) object.AgeDays = bodies.MoonElongationDeg / 360 * kSynodicMonthDays;
 }
 
 }  // namespace

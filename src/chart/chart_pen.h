@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 #include "layers/star_layer.h"
@@ -11,6 +12,14 @@ namespace kestrava {
 inline constexpr double kFaintField = 10;
 inline constexpr int kWideFieldBaseWidth = 8;
 inline constexpr int kNarrowFieldBaseWidth = 11;
+
+// The faintest magnitude the true chart draws from STAR4.BIN: the classic
+// bright file's 6.5 on wide fields, 10 at 10 degrees and one magnitude more
+// each time the field halves, to 12 at 2.5 degrees and below.
+inline double FaintestTrueChartStar(double fieldHeight) {
+  if (fieldHeight >= kFaintField) return 6.5;
+  return std::min(12.0, 10 + std::log2(kFaintField / fieldHeight));
+}
 
 // The dot width of a star of `magnitude` on a chart `fieldHeight` degrees high.
 inline int StarDotWidth(double fieldHeight, double magnitude) {

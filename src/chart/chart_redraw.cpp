@@ -1,4 +1,6 @@
 #include <cmath>
+#include <limits>
+#include <type_traits>
 #include <utility>
 
 #include "catalog/mark_file.h"
@@ -136,6 +138,9 @@ void ChartView::PlotStars(const Piece& piece, const SkyScene& scene, Surface& su
   const bool narrow = FieldHeight < kFaintField;
   const StarStyle narrowField{kNarrowFieldBaseWidth, Colour};
   const StarStyle wideField{kWideFieldBaseWidth, Colour};
+  if constexpr (std::is_same_v<Piece, TrueChartProjector>) {
+    if (PlotDeepStars(piece, scene, narrow ? narrowField : wideField, surface, plotted)) return;
+  }
   plotted.RecordsRead.Star2 += PlotStarFile(piece, scene.Folder / kStar2FileName, kStar2RecordSize,
                                             narrow ? narrowField : wideField, surface, plotted);
   if (narrow) {
@@ -173,7 +178,25 @@ std::int64_t ChartView::PlotStarFile(const TrueChartProjector& chart,
     ReportOnce(file.string(), "The star file \"" + file.string() + "\" " + fault +
                                   ": the chart may miss some of its stars.");
   }
-  return PlotTrueChartStars(*index, chart, style, surface, plotted.Stars, starScratch_).RecordsRead;
+  return PlotTrueChartStars(*index, chart, std::numeric_limits<double>::infinity(), style, surface,
+                            plotted.Stars, starScratch_)
+      .RecordsRead;
+}
+
+bool ChartView::PlotDeepStars(const TrueChartProjector& chart, const SkyScene& scene,
+                              const StarStyle& style, Surface& surface, Plotted& plotted) const {
+  const std::filesystem::path file = scene.Folder / kDeepStarFileName;
+  const std::shared_ptr<const SkyStarIndex> index = starIndexes_->Get(file, kDeepStarRecordSize);
+  if (!index->Opened()) {
+    // A folder made before the file was shipped has none: its chart draws the classic files.
+    std::error_code error;
+    if (std::filesystem::exists(file, error)) ReportUnreadStarFile(file, index->Fault());
+    return false;
+  }
+  plotted.RecordsRead.Deep += PlotTrueChartStars(*index, chart, FaintestTrueChartStar(FieldHeight),
+                                                 style, surface, plotted.Stars, starScratch_)
+                                  .RecordsRead;
+  return true;
 }
 
 void ChartView::PlotNebulae(const ClassicChartProjector& pass, const SkyScene& scene,

@@ -188,7 +188,7 @@ TEST(SkyStarIndex, SelectsEveryStarOfARectangleOfTheSkyAndLittleElse) {
       SCOPED_TRACE(file.filename().string() + " " + r.where);
       const SkyCone cone{r.ra, r.dec, std::atan(std::hypot(r.halfXi, r.halfEta)) / ERFA_DD2R};
       std::vector<std::int32_t> records;
-      const SkySelection result = index.SelectRecords(cone, CornersOf(r), records);
+      const SkySelection result = index.SelectRecords(cone, CornersOf(r), std::numeric_limits<double>::infinity(), records);
       EXPECT_EQ(result.StarsKept, static_cast<std::int64_t>(records.size()));
       // Each record comes with its unit vector, as exact as single precision.
       std::vector<ChartStar> selected;

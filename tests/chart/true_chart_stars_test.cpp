@@ -6,6 +6,8 @@
 #include <erfam.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -27,6 +29,8 @@
 
 namespace kestrava {
 namespace {
+
+constexpr double kAllStars = std::numeric_limits<double>::infinity();
 
 using StarKey = std::tuple<double, double, double, double>;
 
@@ -104,7 +108,7 @@ TEST(TrueChartStars, APolarChartDrawsItsStarsAroundThePoleAtTheirPlacesInOnePass
   std::vector<PlottedStar> plotted;
   TrueStarScratch scratch;
   const StarPassResult result = PlotTrueChartStars(
-      index, TrueChartProjector(chart, CatalogueFrame()), {11, true}, surface, plotted, scratch);
+      index, TrueChartProjector(chart, CatalogueFrame()), kAllStars, {11, true}, surface, plotted, scratch);
   EXPECT_TRUE(result.Opened);
   ASSERT_EQ(plotted.size(), 5u);
   const std::vector<DrawOp> dots = surface.OpsOf(DrawOp::Kind::kPoint);
@@ -216,7 +220,7 @@ TEST(TrueChartStars, TheTrueSkyDrawsEveryStarWhosePlaceOfDateFallsInTheField) {
     RecordingSurface surface(SurfaceSize{7000, 5500});
     std::vector<PlottedStar> plotted;
     TrueStarScratch scratch;
-    PlotTrueChartStars(index, TrueChartProjector(chart, sky.Catalogue), {11, true}, surface,
+    PlotTrueChartStars(index, TrueChartProjector(chart, sky.Catalogue), kAllStars, {11, true}, surface,
                        plotted, scratch);
     const std::vector<DrawOp> dots = surface.OpsOf(DrawOp::Kind::kPoint);
     ASSERT_EQ(dots.size(), plotted.size());

@@ -31,6 +31,8 @@ StarMotion StarMotionOf(const Vector3& p, double pmRaCosDecMas, double pmDecMas,
                         double parallaxMas, double radialKms) {
   StarMotion m;
   m.ParallaxRad = parallaxMas * ERFA_DMAS2R;
+  // Most stars of the faint catalogue have no motion: spared the arithmetic.
+  if (pmRaCosDecMas == 0 && pmDecMas == 0 && radialKms == 0) return m;
   const double across = std::hypot(p[0], p[1]);
   if (across < 1e-12) return m;
   const double east = pmRaCosDecMas * ERFA_DMAS2R / across;

@@ -368,8 +368,7 @@ SkySelection SkyStarIndex::SelectRecords(const SkyCone& cone, const SkyQuadrilat
     if (brightestFirst_) {
       std::int32_t n = first;
       for (; n < end; ++n) {
-        const DeepStarRecord r = DecodeDeepStarRecord(Bytes(n));
-        if (r.MilliMagnitude > limit) break;
+        if (DeepStarMilliMagnitude(Bytes(n)) > limit) break;
         records.push_back(n);
       }
       end = n;

@@ -41,6 +41,10 @@ struct DeepStarRecord {
 inline constexpr std::int16_t kNoColour = -32768;
 inline constexpr double kDeepAxisUnit = 1.0 / (1 << 30);
 DeepStarRecord DecodeDeepStarRecord(const unsigned char* record);
+// The V of a record in thousandths, alone, for choosing stars by it.
+inline int DeepStarMilliMagnitude(const unsigned char* record) {
+  return static_cast<std::int16_t>(record[24] | record[25] << 8);
+}
 // The record as a chart star, at its J2000 place.
 ChartStar DeepChartStar(const DeepStarRecord& record);
 // The chart's colour code of a B-V in thousandths (6 for kNoColour).

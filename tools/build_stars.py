@@ -138,15 +138,37 @@ def star_axes(stars):
     return np.array([axis_of(float(s.ra), float(s.dec)) for s in stars])
 
 
-def unmatched(axes, mags, against_axes, against_mags):
-    """The entries with no star of `against` within MATCH_ARCSEC and MATCH_MAG."""
+def matches(axes, mags, against_axes, against_mags):
+    """For each entry the nearest star of `against` within MATCH_ARCSEC and
+    MATCH_MAG (the lower index of two as near), or -1."""
     tree = cKDTree(against_axes)
     chord = 2 * math.sin(math.radians(MATCH_ARCSEC / 3600) / 2)
-    keep = np.ones(len(axes), dtype=bool)
+    found = np.full(len(axes), -1)
     for i, near in enumerate(tree.query_ball_point(axes, chord)):
-        if any(abs(mags[i] - against_mags[j]) < MATCH_MAG for j in near):
-            keep[i] = False
-    return keep
+        close = [j for j in near if abs(mags[i] - against_mags[j]) < MATCH_MAG]
+        if close:
+            found[i] = min(close, key=lambda j: (float(np.sum((axes[i] - against_axes[j]) ** 2)), j))
+    return found
+
+
+def mas_text(micro):
+    """Microarcseconds as the decimal text of milliarcseconds."""
+    text = f"{Decimal(micro) / 1000:f}"
+    return text.rstrip("0").rstrip(".") if "." in text else text
+
+
+def write_motions(path, d3, kstar_of, kstars):
+    """STARMOVE.TBL: the motions of the Hipparcos stars by number."""
+    rows = []
+    for s, k in zip(d3, kstar_of):
+        source = kstars[k] if k >= 0 else s
+        if source.pm_ra or source.pm_dec or source.parallax:
+            rows.append((s.key[1], source))
+    rows.sort(key=lambda r: r[0])
+    lines = [f"{hip}\t{mas_text(m.pm_ra)}\t{mas_text(m.pm_dec)}\t{mas_text(m.parallax * 100)}\t0\n"
+             for hip, m in rows]
+    path.write_text("".join(lines), encoding="ascii", newline="\n")
+    print(f"STARMOVE.TBL: {len(rows)} stars")
 
 
 def cell_of(x, y, z):
@@ -164,7 +186,8 @@ def build(args):
     k_axes = star_axes(kstars)
     k_mags = np.array([s.mag / 1000 for s in kstars])
     d3_axes = star_axes(d3)
-    keep = unmatched(d3_axes, np.array([s.mag / 1000 for s in d3]), k_axes, k_mags)
+    kstar_of = matches(d3_axes, np.array([s.mag / 1000 for s in d3]), k_axes, k_mags)
+    keep = kstar_of < 0
     fainter_hip = [s for s, k in zip(d3, keep) if k]
     hip_stars = kstars + fainter_hip
     hip_axes = np.vstack([k_axes, d3_axes[keep]])
@@ -173,7 +196,7 @@ def build(args):
     t_axes, vt = read_tycho_index(args.tycho)
     bright = vt <= float(FAINTEST)
     t_axes, vt = t_axes[bright], vt[bright]
-    keep_t = unmatched(t_axes, vt, hip_axes, hip_mags)
+    keep_t = matches(t_axes, vt, hip_axes, hip_mags) < 0
     print(f"stars.dat {len(kstars)}, fainter Hipparcos stars {len(fainter_hip)} "
           f"(with motions {sum(1 for s in fainter_hip if s.pm_ra or s.pm_dec)}), "
           f"Tycho-2 to VT 12 {len(vt)}, of them also Hipparcos {int((~keep_t).sum())}")
@@ -208,6 +231,7 @@ def build(args):
     args.out.write_bytes(bytes(out))
     print(f"STAR4.BIN: {len(records)} stars, fastest {fastest / 1000:.1f} mas/yr, {len(out)} bytes")
     check(args.out, kstars)
+    write_motions(args.motions, d3, kstar_of, kstars)
 
 
 def check(path, kstars):
@@ -245,6 +269,7 @@ def main():
     parser.add_argument("--tycho", type=Path, required=True,
                         help="index-tycho2-07.littleendian.fits")
     parser.add_argument("--out", type=Path, required=True, help="the STAR4.BIN to write")
+    parser.add_argument("--motions", type=Path, required=True, help="the STARMOVE.TBL to write")
     build(parser.parse_args())
 
 

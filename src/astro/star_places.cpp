@@ -64,6 +64,12 @@ ApparentPlace J2000ToApparent(const ApparentFrame& frame, const J2000Place& plac
   return PlaceOf<ApparentPlace>(J2000ToApparentDirection(frame, DirectionOf(place)));
 }
 
+ApparentPlace J2000ToApparent(const ApparentFrame& frame, const J2000Place& place,
+                              const StarMotion& motion) {
+  const StarStep step = StarStepOf(frame);
+  return PlaceOf<ApparentPlace>(Apply(step, MovedDirection(step, DirectionOf(place), motion)));
+}
+
 J2000Place ApparentToJ2000(const ApparentFrame& frame, const ApparentPlace& place) {
   return PlaceOf<J2000Place>(ApparentToJ2000Direction(frame, DirectionOf(place)));
 }

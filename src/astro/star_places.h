@@ -21,6 +21,9 @@ Vector3 J2000ToApparentDirection(const ApparentFrame& frame, const Vector3& j200
 Vector3 ApparentToJ2000Direction(const ApparentFrame& frame, const Vector3& ofDate);
 
 ApparentPlace J2000ToApparent(const ApparentFrame& frame, const J2000Place& place);
+// The same for a star that moves: its place moved to the frame's instant first.
+ApparentPlace J2000ToApparent(const ApparentFrame& frame, const J2000Place& place,
+                              const StarMotion& motion);
 J2000Place ApparentToJ2000(const ApparentFrame& frame, const ApparentPlace& place);
 
 // The space motion of a star at unit vector `axis` (J2000) from its catalogue

@@ -1,9 +1,12 @@
 #include "catalog/name_files.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <functional>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "catalog/text_input.h"
 
@@ -202,6 +205,42 @@ std::vector<ConstellationName> ReadConstellationNames(std::istream& in, std::str
 
 std::vector<NamedStar> LoadNamedStars(const std::filesystem::path& file, MessageSink& messages) {
   return LoadList(file, messages, &ReadNamedStars);
+}
+
+void ReadStarMotions(std::istream& in, std::string_view fileName, std::vector<NamedStar>& stars,
+                     MessageSink& messages) {
+  // The stars by Hipparcos number, for finding each line's.
+  std::vector<std::pair<int, size_t>> byHip;
+  for (size_t i = 0; i < stars.size(); ++i) byHip.emplace_back(stars[i].Hip, i);
+  std::sort(byHip.begin(), byHip.end());
+  ReadTabLines(in, fileName, {5, 5}, messages, [&](const Fields& f) -> std::string {
+    const std::optional<int> hip = Whole(f[0]);
+    const std::optional<double> pmRa = Number(f[1]), pmDec = Number(f[2]);
+    const std::optional<double> parallax = Number(f[3]), radial = Number(f[4]);
+    if (!hip || !pmRa || !pmDec || !parallax || !radial) return "a number is malformed";
+    auto at = std::lower_bound(byHip.begin(), byHip.end(), std::pair<int, size_t>(*hip, 0));
+    for (; at != byHip.end() && at->first == *hip; ++at) {
+      NamedStar& star = stars[at->second];
+      star.PmRaMas = *pmRa;
+      star.PmDecMas = *pmDec;
+      star.ParallaxMas = *parallax;
+      star.RadialKms = *radial;
+    }
+    return {};
+  });
+}
+
+void LoadStarMotions(const std::filesystem::path& file, std::vector<NamedStar>& stars,
+                     MessageSink& messages) {
+  std::error_code error;
+  if (!std::filesystem::exists(file, error)) return;
+  InputFile in;
+  std::string reason;
+  if (!OpenForReading(file, in, reason)) {
+    messages.Report(file.string() + ": cannot be read: " + reason + "; the stars stand still");
+    return;
+  }
+  ReadStarMotions(in, file.string(), stars, messages);
 }
 
 std::vector<DeepSkyObject> LoadDeepSkyObjects(const std::filesystem::path& file,

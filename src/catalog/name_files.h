@@ -24,6 +24,13 @@ struct NamedStar {
   std::string Flamsteed;      // number as text ("3")
   std::string Variable;       // variable-star name ("R", "V428")
   int Hd = 0;                 // Henry Draper number, 0 when none
+  // Its space motion from STARMOVE.TBL, 0 where it has none: proper motions
+  // in mas a year (the one in right ascension times cos Dec), parallax in
+  // mas, radial velocity in km/s.
+  double PmRaMas = 0;
+  double PmDecMas = 0;
+  double ParallaxMas = 0;
+  double RadialKms = 0;
 };
 
 // A galaxy, cluster or nebula.
@@ -73,6 +80,16 @@ std::vector<DeepSkyObject> LoadDeepSkyObjects(const std::filesystem::path& file,
                                               MessageSink& messages);
 std::vector<ConstellationName> LoadConstellationNames(const std::filesystem::path& file,
                                                       MessageSink& messages);
+
+// STARMOVE.TBL, the space motions of the Hipparcos stars: one a line, five
+// tab-separated fields (Hipparcos number, the two proper motions, parallax,
+// radial velocity). Sets the motion of each of `stars` it lists; a malformed
+// line ends the reading as in the name files. A missing file leaves the stars
+// at rest without a message: a folder made before it was shipped has none.
+void ReadStarMotions(std::istream& in, std::string_view fileName, std::vector<NamedStar>& stars,
+                     MessageSink& messages);
+void LoadStarMotions(const std::filesystem::path& file, std::vector<NamedStar>& stars,
+                     MessageSink& messages);
 
 // Words for a deep-sky type code ("s" -> "spiral galaxy"); the code itself
 // when it is not known.

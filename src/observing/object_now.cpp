@@ -46,10 +46,17 @@ std::optional<J2000Place> FixedJ2000Place(const SkyCatalogue& sky, ObjectRef obj
   return std::nullopt;
 }
 
+StarMotion FixedMotion(const SkyCatalogue& sky, ObjectRef object) {
+  if (object.Kind != ObjectKind::Star) return {};
+  const NamedStar& s = sky.Stars[object.Index];
+  return StarMotionOf(DirectionOf(J2000Place{s.RaJ2000, s.DecJ2000}), s.PmRaMas, s.PmDecMas,
+                      s.ParallaxMas, s.RadialKms);
+}
+
 BodySampler ObjectSampler(const SkyCatalogue& sky, ObjectRef object, double mjdUt,
                           const Observer& place, const Ephemeris& ephemeris) {
   if (const auto fixed = FixedJ2000Place(sky, object))
-    return TrueStarSampler(*fixed, mjdUt, place, ephemeris);
+    return TrueStarSampler(*fixed, mjdUt, place, ephemeris, FixedMotion(sky, object));
   return TrueBodySampler(sky.Bodies[object.Index].Name, place, ephemeris);
 }
 
@@ -58,7 +65,7 @@ ObjectNow ComputeObjectNow(const SkyCatalogue& sky, ObjectRef object, const Look
   const ApparentFrame frame = MakeApparentFrame(moment.MjdUt, ephemeris);
   ObjectNow now;
   if (const auto fixed = FixedJ2000Place(sky, object)) {
-    const ApparentPlace ofDate = J2000ToApparent(frame, *fixed);
+    const ApparentPlace ofDate = J2000ToApparent(frame, *fixed, FixedMotion(sky, object));
     now.RaOfDateDeg = RadiansToDegrees(ofDate.RaRad);
     now.DecOfDateDeg = RadiansToDegrees(ofDate.DecRad);
     const Matrix3 horizon =

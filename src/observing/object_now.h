@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "common/j2000_place.h"
+#include "common/star_step.h"
 #include "planning/fixed_place_sampler.h"
 #include "planning/horizon_events.h"
 #include "search/sky_catalogue.h"
@@ -51,6 +52,8 @@ BodySampler ObjectSampler(const SkyCatalogue& sky, ObjectRef object, double mjdU
 // The J2000 place of an object that stays put on the sky (a star, a deep-sky
 // object, the place of a constellation's name); none for a body.
 std::optional<J2000Place> FixedJ2000Place(const SkyCatalogue& sky, ObjectRef object);
+// Its space motion from that place: a star's of STARMOVE.TBL, none for the others.
+StarMotion FixedMotion(const SkyCatalogue& sky, ObjectRef object);
 
 ObjectNow ComputeObjectNow(const SkyCatalogue& sky, ObjectRef object, const LookMoment& moment,
                            const Observer& place, const Ephemeris& ephemeris);

@@ -132,10 +132,10 @@ std::vector<TonightEntry> ListTonight(const SkyCatalogue& sky, const NightSpan& 
   std::vector<TonightEntry> entries;
   std::vector<double> altitudes(grid.Mjd.size());
 
-  // A place at rest on the sky: its apparent place at the middle of the span
-  // serves the whole night.
+  // A place at rest on the sky, or a star moved to the middle of the span:
+  // its apparent place there serves the whole night.
   const auto addFixed = [&](ObjectRef object, J2000Place j2000, double magnitude) {
-    const ApparentPlace ofDate = J2000ToApparent(frame, j2000);
+    const ApparentPlace ofDate = J2000ToApparent(frame, j2000, FixedMotion(sky, object));
     const double ra = RadiansToDegrees(ofDate.RaRad);
     // Never that high anywhere in the sky: no need to sample.
     if (90 - std::fabs(place.Latitude - RadiansToDegrees(ofDate.DecRad)) < filter.MinAltitudeDeg)

@@ -41,6 +41,7 @@ COLUMNS, BANDS = 720, 360
 AXIS_SCALE = 1 << 30          # unit vector components in 2^-30
 FAINTEST = Decimal("12.0")    # no star fainter than V (or VT) 12.0
 NO_COLOUR = -32768
+MOTIONS_LISTED = 6500        # STARMOVE.TBL: every star to V 6.5, and the named ones
 # Two catalogues' entries closer than this, within MATCH_MAG in magnitude,
 # are one star: the Hipparcos one is kept.
 MATCH_ARCSEC = 5.0
@@ -157,16 +158,24 @@ def mas_text(micro):
     return text.rstrip("0").rstrip(".") if "." in text else text
 
 
-def write_motions(path, d3, kstar_of, kstars):
-    """STARMOVE.TBL: the motions of the Hipparcos stars by number."""
+def write_motions(path, d3, kstar_of, kstars, named):
+    """STARMOVE.TBL: the motions of the stars the program lists apart from
+    STAR4.BIN, the horizon view's to V 5 (of V 6.5 or brighter here) and the
+    named ones, by Hipparcos number, with d3-celestial's places, which
+    STAR1.TBL and STARNAME.TBL hold too."""
     rows = []
     for s, k in zip(d3, kstar_of):
+        if s.mag > MOTIONS_LISTED and s.key[1] not in named:
+            continue
         source = kstars[k] if k >= 0 else s
         if source.pm_ra or source.pm_dec or source.parallax:
-            rows.append((s.key[1], source))
+            rows.append((s.key[1], s, source))
     rows.sort(key=lambda r: r[0])
-    lines = [f"{hip}\t{mas_text(m.pm_ra)}\t{mas_text(m.pm_dec)}\t{mas_text(m.parallax * 100)}\t0\n"
-             for hip, m in rows]
+    def place(value):
+        return format(value.normalize(), "f")
+
+    lines = [f"{hip}\t{place(d.ra)}\t{place(d.dec)}\t{mas_text(m.pm_ra)}\t{mas_text(m.pm_dec)}"
+             f"\t{mas_text(m.parallax * 100)}\t0\n" for hip, d, m in rows]
     path.write_text("".join(lines), encoding="ascii", newline="\n")
     print(f"STARMOVE.TBL: {len(rows)} stars")
 
@@ -231,7 +240,9 @@ def build(args):
     args.out.write_bytes(bytes(out))
     print(f"STAR4.BIN: {len(records)} stars, fastest {fastest / 1000:.1f} mas/yr, {len(out)} bytes")
     check(args.out, kstars)
-    write_motions(args.motions, d3, kstar_of, kstars)
+    with open(args.names, encoding="utf-8") as fp:
+        named = {int(hip) for hip in json.load(fp)}
+    write_motions(args.motions, d3, kstar_of, kstars, named)
 
 
 def check(path, kstars):
@@ -266,6 +277,8 @@ def main():
     parser.add_argument("--hip-pm", type=Path, required=True, help="stellarium's hip_pm.dat")
     parser.add_argument("--hipparcos", type=Path, required=True,
                         help="d3-celestial's data/stars.14.json")
+    parser.add_argument("--names", type=Path, required=True,
+                        help="d3-celestial's data/starnames.json")
     parser.add_argument("--tycho", type=Path, required=True,
                         help="index-tycho2-07.littleendian.fits")
     parser.add_argument("--out", type=Path, required=True, help="the STAR4.BIN to write")

@@ -32,6 +32,9 @@ J2000Place ApparentToJ2000(const ApparentFrame& frame, const ApparentPlace& plac
 // A star at a pole has no directions east and north and is given none.
 StarMotion StarMotionOf(const Vector3& axis, double pmRaCosDecMas, double pmDecMas,
                         double parallaxMas, double radialKms);
+inline StarMotion StarMotionOf(const J2000Place& place, const CatalogueMotion& m) {
+  return StarMotionOf(DirectionOf(place), m.PmRaMas, m.PmDecMas, m.ParallaxMas, m.RadialKms);
+}
 
 // A catalogue place moved to the step's instant (MoveStar), as a unit vector.
 Vector3 MovedDirection(const StarStep& step, const Vector3& j2000, const StarMotion& motion);

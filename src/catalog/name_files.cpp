@@ -207,40 +207,41 @@ std::vector<NamedStar> LoadNamedStars(const std::filesystem::path& file, Message
   return LoadList(file, messages, &ReadNamedStars);
 }
 
-void ReadStarMotions(std::istream& in, std::string_view fileName, std::vector<NamedStar>& stars,
-                     MessageSink& messages) {
-  // The stars by Hipparcos number, for finding each line's.
-  std::vector<std::pair<int, size_t>> byHip;
-  for (size_t i = 0; i < stars.size(); ++i) byHip.emplace_back(stars[i].Hip, i);
-  std::sort(byHip.begin(), byHip.end());
-  ReadTabLines(in, fileName, {5, 5}, messages, [&](const Fields& f) -> std::string {
+std::vector<StarMotionRow> ReadStarMotions(std::istream& in, std::string_view fileName,
+                                           MessageSink& messages) {
+  std::vector<StarMotionRow> rows;
+  ReadTabLines(in, fileName, {7, 7}, messages, [&rows](const Fields& f) -> std::string {
+    StarMotionRow row;
     const std::optional<int> hip = Whole(f[0]);
-    const std::optional<double> pmRa = Number(f[1]), pmDec = Number(f[2]);
-    const std::optional<double> parallax = Number(f[3]), radial = Number(f[4]);
+    const std::optional<double> pmRa = Number(f[3]), pmDec = Number(f[4]);
+    const std::optional<double> parallax = Number(f[5]), radial = Number(f[6]);
     if (!hip || !pmRa || !pmDec || !parallax || !radial) return "a number is malformed";
-    auto at = std::lower_bound(byHip.begin(), byHip.end(), std::pair<int, size_t>(*hip, 0));
-    for (; at != byHip.end() && at->first == *hip; ++at) {
-      NamedStar& star = stars[at->second];
-      star.PmRaMas = *pmRa;
-      star.PmDecMas = *pmDec;
-      star.ParallaxMas = *parallax;
-      star.RadialKms = *radial;
+    if (std::string fault = ReadPlace(f[1], f[2], row.RaJ2000, row.DecJ2000); !fault.empty()) {
+      return fault;
     }
+    row.Hip = *hip;
+    row.Motion = {*pmRa, *pmDec, *parallax, *radial};
+    rows.push_back(row);
     return {};
   });
+  return rows;
 }
 
-void LoadStarMotions(const std::filesystem::path& file, std::vector<NamedStar>& stars,
-                     MessageSink& messages) {
+std::vector<StarMotionRow> LoadStarMotions(const std::filesystem::path& file,
+                                           MessageSink& messages) {
   std::error_code error;
-  if (!std::filesystem::exists(file, error)) return;
-  InputFile in;
-  std::string reason;
-  if (!OpenForReading(file, in, reason)) {
-    messages.Report(file.string() + ": cannot be read: " + reason + "; the stars stand still");
-    return;
+  if (!std::filesystem::exists(file, error)) return {};
+  return LoadList(file, messages, &ReadStarMotions);
+}
+
+void AttachMotions(const std::vector<StarMotionRow>& rows, std::vector<NamedStar>& stars) {
+  std::vector<std::pair<int, size_t>> byHip;
+  for (size_t i = 0; i < rows.size(); ++i) byHip.emplace_back(rows[i].Hip, i);
+  std::sort(byHip.begin(), byHip.end());
+  for (NamedStar& star : stars) {
+    const auto at = std::lower_bound(byHip.begin(), byHip.end(), std::pair<int, size_t>(star.Hip, 0));
+    if (at != byHip.end() && at->first == star.Hip) star.Motion = rows[at->second].Motion;
   }
-  ReadStarMotions(in, file.string(), stars, messages);
 }
 
 std::vector<DeepSkyObject> LoadDeepSkyObjects(const std::filesystem::path& file,

@@ -22,6 +22,17 @@ struct StarStep {
   std::array<double, 3> EarthFromSunAu{};
 };
 
+// A star's space motion as a catalogue gives it: proper motions in mas a
+// year (the one in right ascension times cos Dec), parallax in mas, radial
+// velocity in km/s (positive receding); all 0 for a star at rest.
+struct CatalogueMotion {
+  double PmRaMas = 0;
+  double PmDecMas = 0;
+  double ParallaxMas = 0;
+  double RadialKms = 0;
+  bool operator==(const CatalogueMotion&) const = default;
+};
+
 // A star's space motion in the catalogue frame, as ERFA's eraPmpx takes it:
 // its proper motion as a vector at right angles to its direction plus its
 // radial rate along it, radians a Julian year, and its parallax in radians.

@@ -66,7 +66,7 @@ void MainView::DrawSky(Surface& surface) const {
   LabelSurface layers(surface, kLabelOffset);
   if (ShowGrid) DrawCelestialEquator(sky, layers);
   if (ShowConstellations) DrawConstellationLines(sky, ConstellationLines, layers);
-  if (ShowStars) DrawStars(sky, StarTable, MagnitudeLimit, Colour, layers);
+  if (ShowStars) DrawStars(sky, StarTable, StarMotions, MagnitudeLimit, Colour, layers);
   layers.SetRank(LabelRank::kNebula);
   if (ShowNebulae) {
     PlotMarksFrom(kNebulaFileName, scene.Folder / kNebulaFileName, sky, SkyMarkStyle(kYellow),

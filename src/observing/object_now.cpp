@@ -49,8 +49,7 @@ std::optional<J2000Place> FixedJ2000Place(const SkyCatalogue& sky, ObjectRef obj
 StarMotion FixedMotion(const SkyCatalogue& sky, ObjectRef object) {
   if (object.Kind != ObjectKind::Star) return {};
   const NamedStar& s = sky.Stars[object.Index];
-  return StarMotionOf(DirectionOf(J2000Place{s.RaJ2000, s.DecJ2000}), s.PmRaMas, s.PmDecMas,
-                      s.ParallaxMas, s.RadialKms);
+  return StarMotionOf(J2000Place{s.RaJ2000, s.DecJ2000}, s.Motion);
 }
 
 BodySampler ObjectSampler(const SkyCatalogue& sky, ObjectRef object, double mjdUt,

@@ -17,7 +17,7 @@ std::shared_ptr<const SearchableSky> SearchableSkyCache::Current(MessageSink& me
   if (changed(0)) sky.Constellations = LoadConstellationNames(constellations, messages);
   if (changed(1) || changed(3)) {
     sky.Stars = LoadNamedStars(stars, messages);
-    LoadStarMotions(motions, sky.Stars, messages);
+    AttachMotions(LoadStarMotions(motions, messages), sky.Stars);
   }
   if (changed(2)) sky.DeepSky = LoadDeepSkyObjects(deepSky, messages);
   stamps_ = stamps;

@@ -80,18 +80,10 @@ class SkyStarIndex {
   SkySelection SelectRecords(const SkyCone& cone, const SkyQuadrilateral& within,
                              double faintest, std::vector<std::int32_t>& records) const;
 
-  // A record's star at its catalogue place and its unit vector in the
-  // catalogue's frame.
+  // A record's star at its catalogue place.
   ChartStar Star(std::int32_t record) const { return DecodeRecord(Bytes(record), recordSize_); }
-  StarAxis Axis(std::int32_t record) const {
-    if (recordSize_ != kDeepStarRecordSize) return axes_[record];
-    const DeepStarRecord r = DecodeDeepStarRecord(Bytes(record));
-    return {static_cast<float>(r.Axis[0] * kDeepAxisUnit),
-            static_cast<float>(r.Axis[1] * kDeepAxisUnit),
-            static_cast<float>(r.Axis[2] * kDeepAxisUnit)};
-  }
-  // A record's unit vector in double precision and its space motion (none
-  // for the files without motions).
+  // A record's unit vector in the catalogue's frame and its space motion
+  // (none for the files without motions).
   void AxisAndMotion(std::int32_t record, std::array<double, 3>& axis, StarMotion& motion) const;
   // Whether the records hold space motions (STAR4.BIN).
   bool HoldsMotions() const { return recordSize_ == kDeepStarRecordSize; }

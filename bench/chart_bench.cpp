@@ -57,8 +57,8 @@ void RedrawChartAt(benchmark::State& state, const char* ra, const char* dec, dou
     benchmark::DoNotOptimize(view.PlottedStars.data());
   }
   if (!messages.All().empty()) state.SkipWithError(messages.All().front().c_str());
-  state.counters["records"] =
-      static_cast<double>(view.LastRedrawRecordsRead.Star2 + view.LastRedrawRecordsRead.Star3);
+  const StarRecordsRead& read = view.LastRedrawRecordsRead;
+  state.counters["records"] = static_cast<double>(read.Star2 + read.Star3 + read.Deep);
   state.counters["stars"] = view.PlottedStarCount();
 }
 
@@ -186,6 +186,35 @@ void OpenTrueChartWithTheKeptIndexes(benchmark::State& state) {
   if (cache.Builds() != 2) state.SkipWithError("an index was built again");
 }
 BENCHMARK(OpenTrueChartWithTheKeptIndexes)->Unit(benchmark::kMillisecond);
+
+// The same with the shipped files, whose true chart reads STAR4.BIN alone,
+// on the sky of a January evening: `first` builds the index anew each time,
+// as the first opening after the program starts does.
+void OpenShippedTrueChart(benchmark::State& state) {
+  const bool first = state.range(0) == 1;
+  ObservingState observing;
+  observing.Display.ZoomDownFactor = 0.7;
+  CollectedMessages messages;
+  EphemerisFile ephemeris;
+  const SkySnapshot sky = ComputeSkySnapshot(SkyMethod::True, {61066.5, kZoneOffsetDays},
+                                             {135, 35, 0}, ephemeris.In(KESTRAVA_DATA_DIR, messages));
+  BusyPointer busy;
+  QImageSurface surface(SurfaceSize{7000, 5500}, kChartPixels);
+  StarIndexCache kept;
+  kept.Get(std::filesystem::path(KESTRAVA_DATA_DIR) / kDeepStarFileName, kDeepStarRecordSize);
+  for (auto _ : state) {
+    StarIndexCache fresh;
+    ChartView view(observing, messages, busy, KESTRAVA_DATA_DIR);
+    view.ShareStarIndexCache(first ? fresh : kept);
+    view.Open({305, 40}, sky, surface);
+    view.FieldHeight = 9.6;
+    view.RedrawChart(sky, surface);
+    benchmark::DoNotOptimize(view.PlottedStars.data());
+  }
+  if (!messages.All().empty()) state.SkipWithError(messages.All().front().c_str());
+  if (kept.Builds() != 1) state.SkipWithError("the kept index was built again");
+}
+BENCHMARK(OpenShippedTrueChart)->ArgName("first")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kestrava

@@ -1,9 +1,12 @@
 #include "catalog/name_files.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <functional>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "catalog/text_input.h"
 
@@ -202,6 +205,43 @@ std::vector<ConstellationName> ReadConstellationNames(std::istream& in, std::str
 
 std::vector<NamedStar> LoadNamedStars(const std::filesystem::path& file, MessageSink& messages) {
   return LoadList(file, messages, &ReadNamedStars);
+}
+
+std::vector<StarMotionRow> ReadStarMotions(std::istream& in, std::string_view fileName,
+                                           MessageSink& messages) {
+  std::vector<StarMotionRow> rows;
+  ReadTabLines(in, fileName, {7, 7}, messages, [&rows](const Fields& f) -> std::string {
+    StarMotionRow row;
+    const std::optional<int> hip = Whole(f[0]);
+    const std::optional<double> pmRa = Number(f[3]), pmDec = Number(f[4]);
+    const std::optional<double> parallax = Number(f[5]), radial = Number(f[6]);
+    if (!hip || !pmRa || !pmDec || !parallax || !radial) return "a number is malformed";
+    if (std::string fault = ReadPlace(f[1], f[2], row.RaJ2000, row.DecJ2000); !fault.empty()) {
+      return fault;
+    }
+    row.Hip = *hip;
+    row.Motion = {*pmRa, *pmDec, *parallax, *radial};
+    rows.push_back(row);
+    return {};
+  });
+  return rows;
+}
+
+std::vector<StarMotionRow> LoadStarMotions(const std::filesystem::path& file,
+                                           MessageSink& messages) {
+  std::error_code error;
+  if (!std::filesystem::exists(file, error)) return {};
+  return LoadList(file, messages, &ReadStarMotions);
+}
+
+void AttachMotions(const std::vector<StarMotionRow>& rows, std::vector<NamedStar>& stars) {
+  std::vector<std::pair<int, size_t>> byHip;
+  for (size_t i = 0; i < rows.size(); ++i) byHip.emplace_back(rows[i].Hip, i);
+  std::sort(byHip.begin(), byHip.end());
+  for (NamedStar& star : stars) {
+    const auto at = std::lower_bound(byHip.begin(), byHip.end(), std::pair<int, size_t>(star.Hip, 0));
+    if (at != byHip.end() && at->first == star.Hip) star.Motion = rows[at->second].Motion;
+  }
 }
 
 std::vector<DeepSkyObject> LoadDeepSkyObjects(const std::filesystem::path& file,

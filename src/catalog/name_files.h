@@ -9,6 +9,7 @@
 
 #include "common/data_files.h"
 #include "common/messages.h"
+#include "common/star_step.h"
 
 namespace kestrava {
 
@@ -24,6 +25,7 @@ struct NamedStar {
   std::string Flamsteed;      // number as text ("3")
   std::string Variable;       // variable-star name ("R", "V428")
   int Hd = 0;                 // Henry Draper number, 0 when none
+  CatalogueMotion Motion;     // from STARMOVE.TBL; at rest when it has none
 };
 
 // A galaxy, cluster or nebula.
@@ -73,6 +75,24 @@ std::vector<DeepSkyObject> LoadDeepSkyObjects(const std::filesystem::path& file,
                                               MessageSink& messages);
 std::vector<ConstellationName> LoadConstellationNames(const std::filesystem::path& file,
                                                       MessageSink& messages);
+
+// One line of STARMOVE.TBL, the space motions of the Hipparcos stars.
+struct StarMotionRow {
+  int Hip = 0;
+  double RaJ2000 = 0, DecJ2000 = 0;  // degrees, as STAR1.TBL and STARNAME.TBL give it
+  CatalogueMotion Motion;
+};
+
+// STARMOVE.TBL: one star a line, seven tab-separated fields (Hipparcos
+// number, RA, Dec, the two proper motions, parallax, radial velocity); a
+// malformed line ends the list as in the name files. A missing file gives an
+// empty list without a message: a folder made before it was shipped has none.
+std::vector<StarMotionRow> ReadStarMotions(std::istream& in, std::string_view fileName,
+                                           MessageSink& messages);
+std::vector<StarMotionRow> LoadStarMotions(const std::filesystem::path& file,
+                                           MessageSink& messages);
+// Gives each star the motion of the row of its Hipparcos number, if any.
+void AttachMotions(const std::vector<StarMotionRow>& rows, std::vector<NamedStar>& stars);
 
 // Words for a deep-sky type code ("s" -> "spiral galaxy"); the code itself
 // when it is not known.

@@ -10,6 +10,7 @@
 #include "astro/sky_circle.h"
 #include "astro/sky_places.h"
 #include "astro/sky_vector.h"
+#include "astro/star_places.h"
 #include "common/angles.h"
 
 namespace kestrava {
@@ -196,8 +197,49 @@ RaReach QuadrilateralReachOver(const SkyQuadrilateral& q, double centreRa, doubl
 
 }  // namespace
 
+SkyStarIndex SkyStarIndex::BuildDeep(const std::filesystem::path& file) {
+  // Two hundred million bytes, four times the shipped file.
+  constexpr std::int64_t kLargestDeepFile = 200'000'000;
+  SkyStarIndex index;
+  index.recordSize_ = kDeepStarRecordSize;
+  FileBytes bytes;
+  if (!ReadRegularFile(file, kLargestDeepFile, bytes, index.fault_)) return index;
+  index.opened_ = true;
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.Data.get());
+  DeepStarLayout layout;
+  if (!ReadDeepStarLayout(data, bytes.Size, layout, index.fault_) ||
+      layout.Columns != kColumns || layout.Bands != kBands) {
+    if (index.fault_.empty()) index.fault_ = "its cells are not the index's";
+    index.opened_ = false;
+    return index;
+  }
+  index.storage_.reset(reinterpret_cast<unsigned char*>(bytes.Data.release()));
+  index.records_ = index.storage_.get() + layout.RecordsOffset;
+  index.recordCount_ = layout.Records;
+  index.cellStart_ = std::move(layout.CellStart);
+  index.brightestFirst_ = true;
+  index.fastestDegPerYear_ = layout.FastestMasPerYear / 3.6e6;
+  return index;
+}
+
+void SkyStarIndex::AxisAndMotion(std::int32_t record, std::array<double, 3>& axis,
+                                 StarMotion& motion) const {
+  if (recordSize_ != kDeepStarRecordSize) {
+    const StarAxis& a = axes_[record];
+    axis = {a[0], a[1], a[2]};
+    motion = {};
+    return;
+  }
+  const DeepStarRecord r = DecodeDeepStarRecord(Bytes(record));
+  for (int k = 0; k < 3; ++k) axis[k] = r.Axis[k] * kDeepAxisUnit;
+  motion = StarMotionOf(axis, r.PmRaMicroArcsec * 1e-3, r.PmDecMicroArcsec * 1e-3,
+                        r.ParallaxTenthMas * 0.1, r.RadialTenthKms * 0.1);
+}
+
 SkyStarIndex SkyStarIndex::Build(const std::filesystem::path& file, int recordSize) {
-  assert(recordSize == kStar2RecordSize || recordSize == kStar3RecordSize);
+  assert(recordSize == kStar2RecordSize || recordSize == kStar3RecordSize ||
+         recordSize == kDeepStarRecordSize);
+  if (recordSize == kDeepStarRecordSize) return BuildDeep(file);
   SkyStarIndex index;
   index.recordSize_ = recordSize;
   FileBytes bytes;
@@ -222,13 +264,14 @@ SkyStarIndex SkyStarIndex::Build(const std::filesystem::path& file, int recordSi
   for (int cell = 0; cell < kCells; ++cell) next[cell + 1] += next[cell];
   index.cellStart_ = next;
   index.recordCount_ = next[kCells];
-  index.records_ = std::make_unique_for_overwrite<unsigned char[]>(
+  index.storage_ = std::make_unique_for_overwrite<unsigned char[]>(
       static_cast<size_t>(index.recordCount_) * recordSize);
+  index.records_ = index.storage_.get();
   // Record sizes as constants, so that each copy is one move of 8 or 16 bytes.
   auto place = [&](auto size) {
     for (std::int64_t n = 0; n < records; ++n) {
       if (cells[n] < 0) continue;
-      std::memcpy(index.records_.get() + static_cast<size_t>(next[cells[n]]++) * size,
+      std::memcpy(index.storage_.get() + static_cast<size_t>(next[cells[n]]++) * size,
                   data + n * size, size);
     }
   };
@@ -317,10 +360,21 @@ SkySelection SkyStarIndex::Select(const SkyCone& cone, std::vector<ChartStar>& s
 }
 
 SkySelection SkyStarIndex::SelectRecords(const SkyCone& cone, const SkyQuadrilateral& within,
-                                         std::vector<std::int32_t>& records) const {
+                                         double faintest, std::vector<std::int32_t>& records) const {
   SkySelection selection;
+  // Thousandths, as the records hold them.
+  const double limit = std::min(faintest * 1000, 1e9);
   VisitCells(cone, &within, [&](std::int32_t first, std::int32_t end, const CellSpan&) {
-    for (std::int32_t n = first; n < end; ++n) records.push_back(n);
+    if (brightestFirst_) {
+      std::int32_t n = first;
+      for (; n < end; ++n) {
+        if (DeepStarMilliMagnitude(Bytes(n)) > limit) break;
+        records.push_back(n);
+      }
+      end = n;
+    } else {
+      for (std::int32_t n = first; n < end; ++n) records.push_back(n);
+    }
     selection.RecordsRead += end - first;
   });
   selection.StarsKept = selection.RecordsRead;

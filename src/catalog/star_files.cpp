@@ -8,7 +8,10 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 #include <utility>
+
+#include "common/angles.h"
 
 #include "common/number_text.h"
 
@@ -52,6 +55,92 @@ ChartStar DecodeStar2Record(const unsigned char* record) {
   star.Magnitude = LittleEndianFloat(record + 8);
   star.ColourCode = LittleEndianFloat(record + 12);
   return star;
+}
+
+namespace {
+
+template <typename T>
+T LittleEndian(const unsigned char* bytes) {
+  std::uint64_t bits = 0;
+  for (size_t k = 0; k < sizeof(T); ++k) bits |= static_cast<std::uint64_t>(bytes[k]) << (8 * k);
+  T value;
+  const auto narrow = static_cast<std::make_unsigned_t<T>>(bits);
+  std::memcpy(&value, &narrow, sizeof value);
+  return value;
+}
+
+}  // namespace
+
+DeepStarRecord DecodeDeepStarRecord(const unsigned char* r) {
+  DeepStarRecord record;
+  for (int k = 0; k < 3; ++k) record.Axis[k] = LittleEndian<std::int32_t>(r + 4 * k);
+  record.PmRaMicroArcsec = LittleEndian<std::int32_t>(r + 12);
+  record.PmDecMicroArcsec = LittleEndian<std::int32_t>(r + 16);
+  record.ParallaxTenthMas = LittleEndian<std::int16_t>(r + 20);
+  record.RadialTenthKms = LittleEndian<std::int16_t>(r + 22);
+  record.MilliMagnitude = LittleEndian<std::int16_t>(r + 24);
+  record.MilliBMinusV = LittleEndian<std::int16_t>(r + 26);
+  return record;
+}
+
+int ColourCodeOfBMinusV(std::int16_t milli) {
+  if (milli == kNoColour) return 6;
+  if (milli < 0) return 1;
+  if (milli < 300) return 7;
+  if (milli < 580) return 3;
+  if (milli < 810) return 2;
+  if (milli < 1400) return 5;
+  return 4;
+}
+
+ChartStar DeepChartStar(const DeepStarRecord& record) {
+  const double x = record.Axis[0], y = record.Axis[1], z = record.Axis[2];
+  ChartStar star;
+  star.Ra = RadiansToDegrees(std::atan2(y, x));
+  if (star.Ra < 0) star.Ra += 360;
+  star.Dec = RadiansToDegrees(std::atan2(z, std::hypot(x, y)));
+  star.Magnitude = record.MilliMagnitude / 1000.0;
+  star.ColourCode = ColourCodeOfBMinusV(record.MilliBMinusV);
+  if (record.MilliBMinusV != kNoColour) star.BMinusV = record.MilliBMinusV / 1000.0;
+  return star;
+}
+
+bool ReadDeepStarLayout(const unsigned char* bytes, size_t size, DeepStarLayout& layout,
+                        std::string& fault) {
+  constexpr size_t kHeader = 32;
+  constexpr char kMagic[] = "KVSTARS1";
+  if (size < kHeader || std::memcmp(bytes, kMagic, 8) != 0) {
+    fault = "it is no star file of this kind";
+    return false;
+  }
+  auto header = [bytes](int k) { return LittleEndian<std::uint32_t>(bytes + 8 + 4 * k); };
+  layout.Records = header(0);
+  layout.Columns = static_cast<int>(header(1));
+  layout.Bands = static_cast<int>(header(2));
+  layout.FastestMasPerYear = header(4) / 1000.0;
+  const std::uint64_t cells = static_cast<std::uint64_t>(layout.Columns) * layout.Bands;
+  layout.RecordsOffset = kHeader + 4 * (cells + 1);
+  if (header(3) != kDeepStarRecordSize || cells == 0 || cells > (1u << 22) ||
+      layout.RecordsOffset + static_cast<std::uint64_t>(layout.Records) * kDeepStarRecordSize !=
+          size) {
+    fault = "its header does not match its length";
+    return false;
+  }
+  layout.CellStart.resize(cells + 1);
+  std::uint32_t previous = 0;
+  for (size_t k = 0; k <= cells; ++k) {
+    const std::uint32_t start = LittleEndian<std::uint32_t>(bytes + kHeader + 4 * k);
+    if (start < previous || start > layout.Records) {
+      fault = "its cell table is damaged";
+      return false;
+    }
+    layout.CellStart[k] = static_cast<std::int32_t>(previous = start);
+  }
+  if (layout.CellStart.front() != 0 || layout.CellStart.back() != layout.Records) {
+    fault = "its cell table is damaged";
+    return false;
+  }
+  return true;
 }
 
 ChartStar UnpackStar3(float raPacked, float decPacked) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <span>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@ namespace kestrava {
 
 inline constexpr int kStar2RecordSize = 16;
 inline constexpr int kStar3RecordSize = 8;
+// STAR4.BIN's records: the true method's stars with their space motions.
+inline constexpr int kDeepStarRecordSize = 28;
 // Eight million faint stars, far beyond any catalogue the chart is meant for:
 // a larger star file is taken for a damaged one and not read at all.
 inline constexpr std::int64_t kLargestStarFile = 64 << 20;
@@ -24,7 +27,43 @@ struct ChartStar {
   double Dec = 0;         // degrees
   double Magnitude = 0;   // visual
   double ColourCode = 0;  // spectral colour code (1 O-B, 2 G, 3 F, 4 M, 5 K, 7 A, 6 unknown)
+  double BMinusV = std::numeric_limits<double>::quiet_NaN();  // colour index; NaN when unknown
 };
+
+// One record of STAR4.BIN as stored (data/README.md): the J2000 unit vector
+// in 2^-30, proper motions in microarcseconds a year (the one in right
+// ascension times cos Dec), parallax in 0.1 mas, radial velocity in 0.1 km/s,
+// V and B-V in thousandths (kNoColour when unknown).
+struct DeepStarRecord {
+  std::int32_t Axis[3];
+  std::int32_t PmRaMicroArcsec, PmDecMicroArcsec;
+  std::int16_t ParallaxTenthMas, RadialTenthKms, MilliMagnitude, MilliBMinusV;
+};
+inline constexpr std::int16_t kNoColour = -32768;
+inline constexpr double kDeepAxisUnit = 1.0 / (1 << 30);
+DeepStarRecord DecodeDeepStarRecord(const unsigned char* record);
+// The V of a record in thousandths, alone, for choosing stars by it.
+inline int DeepStarMilliMagnitude(const unsigned char* record) {
+  return static_cast<std::int16_t>(record[24] | record[25] << 8);
+}
+// The record as a chart star, at its J2000 place.
+ChartStar DeepChartStar(const DeepStarRecord& record);
+// The chart's colour code of a B-V in thousandths (6 for kNoColour).
+int ColourCodeOfBMinusV(std::int16_t milliBMinusV);
+
+// STAR4.BIN's header and cell table: the file is the sky index built.
+struct DeepStarLayout {
+  std::int64_t Records = 0;
+  int Columns = 0, Bands = 0;
+  double FastestMasPerYear = 0;
+  std::vector<std::int32_t> CellStart;  // Columns * Bands + 1 entries, from 0
+  size_t RecordsOffset = 0;             // where the records start, bytes
+};
+// The layout of a file's bytes, or false with `fault` saying what is wrong:
+// a header of another kind, a cell table that runs backwards or past the
+// records, or a length that is not the header's.
+bool ReadDeepStarLayout(const unsigned char* bytes, size_t size, DeepStarLayout& layout,
+                        std::string& fault);
 
 // A 16-byte record of four little-endian floats: Ra, Dec, Magnitude, ColourCode.
 ChartStar DecodeStar2Record(const unsigned char* record);

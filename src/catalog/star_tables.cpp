@@ -1,9 +1,12 @@
 #include "catalog/star_tables.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "catalog/single_precision.h"
 #include "catalog/text_input.h"
@@ -108,6 +111,28 @@ std::vector<ConstellationSegment> LoadConstellationLines(const std::filesystem::
   InputFile in;
   if (!OpenTable(file, in, messages)) return {};
   return ReadConstellationLines(in, file.string(), messages);
+}
+
+std::vector<CatalogueMotion> MotionsAtPlaces(const std::vector<StarMotionRow>& rows,
+                                             const std::vector<StarRow>& stars) {
+  // Places in whole ten-thousandths of a degree, as both files write them.
+  auto key = [](double ra, double dec) {
+    return std::pair<long, long>(std::lround(ra * 1e4), std::lround(dec * 1e4));
+  };
+  std::vector<std::pair<std::pair<long, long>, size_t>> byPlace;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    byPlace.emplace_back(key(rows[i].RaJ2000, rows[i].DecJ2000), i);
+  }
+  std::sort(byPlace.begin(), byPlace.end());
+  std::vector<CatalogueMotion> motions(stars.size());
+  for (size_t i = 0; i < stars.size(); ++i) {
+    if (!std::isfinite(stars[i].Ra) || !std::isfinite(stars[i].Dec)) continue;
+    const auto wanted = key(stars[i].Ra, stars[i].Dec);
+    const auto at =
+        std::lower_bound(byPlace.begin(), byPlace.end(), std::make_pair(wanted, size_t{0}));
+    if (at != byPlace.end() && at->first == wanted) motions[i] = rows[at->second].Motion;
+  }
+  return motions;
 }
 
 }  // namespace kestrava

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "catalog/name_files.h"
 #include "common/data_files.h"
 #include "common/messages.h"
 
@@ -35,6 +36,12 @@ struct ConstellationSegment {
 std::vector<StarRow> LoadStarTable(const std::filesystem::path& file, MessageSink& messages);
 std::vector<ConstellationSegment> LoadConstellationLines(const std::filesystem::path& file,
                                                          MessageSink& messages);
+
+// The motion of each star of a table, in its order: that of the row at its
+// place (both files hold the same source's places to 0.0001 degrees), else
+// at rest.
+std::vector<CatalogueMotion> MotionsAtPlaces(const std::vector<StarMotionRow>& rows,
+                                             const std::vector<StarRow>& stars);
 
 // The same readings from an open text; fileName names the file in messages.
 std::vector<StarRow> ReadStarTable(std::istream& in, std::string_view fileName,

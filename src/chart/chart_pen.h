@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 
 #include "layers/star_layer.h"
 
@@ -15,6 +17,14 @@ inline constexpr int kNarrowFieldBaseWidth = 11;
 inline StarStyle ChartStarStyle(double fieldHeight, bool colour, bool legible) {
   const double base = fieldHeight < kFaintField ? kNarrowFieldBaseWidth : kWideFieldBaseWidth;
   return {base, colour, legible};
+}
+
+// The faintest magnitude the true chart draws from STAR4.BIN: the classic
+// bright file's 6.5 on wide fields, 10 at 10 degrees and one magnitude more
+// each time the field halves, to 12 at 2.5 degrees and below.
+inline double FaintestTrueChartStar(double fieldHeight) {
+  if (fieldHeight >= kFaintField) return 6.5;
+  return std::min(12.0, 10 + std::log2(kFaintField / fieldHeight));
 }
 
 // The dot width of a star of `magnitude` on a chart `fieldHeight` degrees high.

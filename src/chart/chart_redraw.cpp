@@ -1,5 +1,7 @@
 #include <array>
 #include <cmath>
+#include <limits>
+#include <type_traits>
 #include <utility>
 
 #include "catalog/mark_file.h"
@@ -149,6 +151,9 @@ void ChartView::PlotStars(const Piece& piece, const SkyScene& scene, Surface& su
                           Plotted& plotted) const {
   surface.SetPenWidth(1);
   const StarStyle style = ChartStarStyle(FieldHeight, Colour, LegibleStars);
+  if constexpr (std::is_same_v<Piece, TrueChartProjector>) {
+    if (PlotDeepStars(piece, scene, style, surface, plotted)) return;
+  }
   plotted.RecordsRead.Star2 +=
       PlotStarFile(piece, scene, scene.Catalogues.ChartStars[0], style, surface, plotted);
   if (FieldHeight < kFaintField) {
@@ -183,7 +188,26 @@ std::int64_t ChartView::PlotStarFile(const TrueChartProjector& chart, const SkyS
     ReportOnce(file.string(), "The star file \"" + file.string() + "\" " + fault +
                                   ": the chart may miss some of its stars.");
   }
-  return PlotTrueChartStars(*index, chart, style, surface, plotted.Stars, starScratch_).RecordsRead;
+  return PlotTrueChartStars(*index, chart, std::numeric_limits<double>::infinity(), style, surface,
+                            plotted.Stars, starScratch_)
+      .RecordsRead;
+}
+
+bool ChartView::PlotDeepStars(const TrueChartProjector& chart, const SkyScene& scene,
+                              const StarStyle& style, Surface& surface, Plotted& plotted) const {
+  const std::filesystem::path file = scene.Folder / kDeepStarFileName;
+  const std::shared_ptr<const SkyStarIndex> index =
+      scene.Catalogues.SkyStarIndexes->Get(file, kDeepStarRecordSize);
+  if (!index->Opened()) {
+    // A folder made before the file was shipped has none: its chart draws the classic files.
+    std::error_code error;
+    if (std::filesystem::exists(file, error)) ReportUnreadStarFile(file, index->Fault());
+    return false;
+  }
+  plotted.RecordsRead.Deep += PlotTrueChartStars(*index, chart, FaintestTrueChartStar(FieldHeight),
+                                                 style, surface, plotted.Stars, starScratch_)
+                                  .RecordsRead;
+  return true;
 }
 
 void ChartView::PlotNebulae(const ClassicChartProjector& pass, const SkyScene& scene,

@@ -41,6 +41,7 @@ class TrueChartProjector;
 struct StarRecordsRead {
   std::int64_t Star2 = 0;
   std::int64_t Star3 = 0;
+  std::int64_t Deep = 0;  // STAR4.BIN, the true chart's
 };
 
 // The chart window's record and handlers. The window copies its widgets'
@@ -213,6 +214,11 @@ class ChartView {
   std::int64_t PlotStarFile(const TrueChartProjector& chart, const SkyScene& scene,
                             const ZonedStarFile& file, const StarStyle& style, Surface& surface,
                             Plotted& plotted) const;
+  // The true chart's stars of STAR4.BIN to the faintest magnitude its field
+  // shows, with their space motions; false when the file is not read, and
+  // the chart draws the two classic files.
+  bool PlotDeepStars(const TrueChartProjector& chart, const SkyScene& scene,
+                     const StarStyle& style, Surface& surface, Plotted& plotted) const;
   // The classic chart's nebulae are the marks of NEBULA.MRK, the true chart's
   // the outlines of the deep-sky catalogue.
   void PlotNebulae(const ClassicChartProjector& pass, const SkyScene& scene,

@@ -38,7 +38,7 @@ SkyQuadrilateral CatalogueCorners(const TrueChartProjector& projector, double ma
 }  // namespace
 
 StarPassResult PlotTrueChartStars(const SkyStarIndex& index, const TrueChartProjector& chart,
-                                  const StarStyle& style, Surface& surface,
+                                  double faintest, const StarStyle& style, Surface& surface,
                                   std::vector<PlottedStar>& plotted, TrueStarScratch& scratch) {
   StarPassResult result;
   result.Opened = index.Opened();
@@ -48,30 +48,49 @@ StarPassResult PlotTrueChartStars(const SkyStarIndex& index, const TrueChartProj
   // the index holds catalogue places, so the stars are chosen around the
   // catalogue place under the centre, in the rectangle of the surface's
   // corners taken to the catalogue. Across one field the step of date moves
-  // stars against each other by far less than the margin.
+  // stars against each other by far less than the margin; their own motions
+  // move them at most by the fastest star's since the catalogue's epoch, and
+  // their parallax by under a thousandth of a degree.
   constexpr double kStepMarginDeg = 0.01;
+  const CatalogueFrame& catalogue = chart.Catalogue();
+  const double marginDeg = kStepMarginDeg + 0.001 +
+                           std::fabs(catalogue.YearsFromJ2000()) * index.FastestMotionDeg();
   const SkyPosition& centre = chart.Chart().Plane.Centre();
-  const J2000Place around = chart.Catalogue().CatalogueOf(DrawnPlace{centre.Ra, centre.Dec});
+  const J2000Place around = catalogue.CatalogueOf(DrawnPlace{centre.Ra, centre.Dec});
   result.RecordsRead =
       index
-          .SelectRecords({around.Ra, around.Dec, ChartFieldRadius(chart.Chart()) + kStepMarginDeg},
-                         CatalogueCorners(chart, kStepMarginDeg), records)
+          .SelectRecords({around.Ra, around.Dec, ChartFieldRadius(chart.Chart()) + marginDeg},
+                         CatalogueCorners(chart, marginDeg), faintest, records)
           .RecordsRead;
-  // The index's unit vectors go to the projector a batch at a time; a star
-  // is decoded only when it shows.
+  // The index's unit vectors, moved to the instant, go to the projector a
+  // batch at a time; a star is decoded only when it shows, at its place of
+  // the instant in the catalogue's frame.
   StarScratch& batch = scratch.Batch;
+  auto moved = [&](std::int32_t record) {
+    Vector3 axis;
+    StarMotion motion;
+    index.AxisAndMotion(record, axis, motion);
+    catalogue.Move(motion, axis);
+    return axis;
+  };
   for (size_t first = 0; first < records.size(); first += kStarBatch) {
     const size_t count = std::min(kStarBatch, records.size() - first);
     batch.Axes.clear();
-    for (size_t i = first; i < first + count; ++i) {
-      const StarAxis& axis = index.Axis(records[i]);
-      batch.Axes.push_back({axis[0], axis[1], axis[2]});
-    }
+    for (size_t i = first; i < first + count; ++i) batch.Axes.push_back(moved(records[i]));
     batch.Points.resize(count);
     chart.ForwardAxes(batch.Axes, batch.Points);
     DrawShownStars(
-        batch.Points, [&](size_t i) { return index.Star(records[first + i]); }, style, surface,
-        &plotted, batch.Dots);
+        batch.Points,
+        [&](size_t i) {
+          ChartStar star = index.Star(records[first + i]);
+          if (index.HoldsMotions()) {
+            const J2000Place place = PlaceOf<J2000Place>(moved(records[first + i]));
+            star.Ra = place.Ra;
+            star.Dec = place.Dec;
+          }
+          return star;
+        },
+        style, surface, &plotted, batch.Dots);
   }
   return result;
 }

@@ -22,9 +22,11 @@ struct TrueStarScratch {
 // the index's stars of the chart's circle that show on it, edges included,
 // drawn at their projected places in one pass (the projection has no seam at
 // 0 h or at a pole), each at the place the chart's catalogue frame takes it
-// to, and appended to `plotted`.
+// to after its space motion to the chart's instant, and appended to
+// `plotted` at that place; of a file kept brightest first, only the stars of
+// magnitude `faintest` or brighter.
 StarPassResult PlotTrueChartStars(const SkyStarIndex& index, const TrueChartProjector& chart,
-                                  const StarStyle& style, Surface& surface,
+                                  double faintest, const StarStyle& style, Surface& surface,
                                   std::vector<PlottedStar>& plotted, TrueStarScratch& scratch);
 
 }  // namespace kestrava

@@ -46,6 +46,14 @@ class CatalogueFrame {
   // instruction; `out` has `in`'s size, and may be `in`.
   void StepAll(std::span<const std::array<double, 3>> in,
                std::span<std::array<double, 3>> out) const;
+  // Moves a catalogue unit vector by its star's space motion to the instant
+  // (MoveStar) when places are of date; the classic method draws catalogue
+  // places as they stand.
+  void Move(const StarMotion& motion, std::array<double, 3>& v) const {
+    if (ofDate_) MoveStar(step_, motion, v[0], v[1], v[2]);
+  }
+  // Julian years from the catalogue epoch to the instant; 0 for the classic method.
+  double YearsFromJ2000() const { return ofDate_ ? step_.YearsFromJ2000 : 0; }
   // Whether drawn places are of date (else they are the catalogue's J2000).
   bool OfDate() const { return ofDate_; }
 

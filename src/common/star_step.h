@@ -16,7 +16,43 @@ struct StarStep {
   double InverseLorentz = 1;           // sqrt(1 - v^2)
   double OverOnePlusInverseLorentz = 0.5;
   std::array<std::array<double, 3>, 3> IcrsToOfDate{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+  // For the stars' space motion: Julian years of TT from the catalogue epoch
+  // J2000.0, and the Earth's place from the Sun (au, ICRS) for their parallax.
+  double YearsFromJ2000 = 0;
+  std::array<double, 3> EarthFromSunAu{};
 };
+
+// A star's space motion as a catalogue gives it: proper motions in mas a
+// year (the one in right ascension times cos Dec), parallax in mas, radial
+// velocity in km/s (positive receding); all 0 for a star at rest.
+struct CatalogueMotion {
+  double PmRaMas = 0;
+  double PmDecMas = 0;
+  double ParallaxMas = 0;
+  double RadialKms = 0;
+  bool operator==(const CatalogueMotion&) const = default;
+};
+
+// A star's space motion in the catalogue frame, as ERFA's eraPmpx takes it:
+// its proper motion as a vector at right angles to its direction plus its
+// radial rate along it, radians a Julian year, and its parallax in radians.
+struct StarMotion {
+  std::array<double, 3> PerYear{};
+  double ParallaxRad = 0;
+};
+
+// Moves a catalogue direction (J2000) to where the star is seen from the
+// Earth at the step's instant, in the catalogue frame: linear in time, as
+// eraPmpx (it leaves out the light time across the Earth's orbit, under
+// 0.2 mas for the fastest star). The result is a unit vector to a part in
+// 1e4; ApplyStarStep makes it one.
+template <typename T>
+[[gnu::always_inline]] inline void MoveStar(const StarStep& s, const StarMotion& m, T& x, T& y,
+                                            T& z) {
+  x += s.YearsFromJ2000 * m.PerYear[0] - m.ParallaxRad * s.EarthFromSunAu[0];
+  y += s.YearsFromJ2000 * m.PerYear[1] - m.ParallaxRad * s.EarthFromSunAu[1];
+  z += s.YearsFromJ2000 * m.PerYear[2] - m.ParallaxRad * s.EarthFromSunAu[2];
+}
 
 // Deflection is held at its value this close (1 - cos) to the Sun's centre
 // (ERFA's limit), where the star is behind the Sun anyway.

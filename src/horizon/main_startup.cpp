@@ -40,6 +40,8 @@ void MainView::FillClockBoxes(std::chrono::system_clock::time_point now) {
 
 void MainView::LoadTables() {
   StarTable = LoadStarTable(workDir_ / kStarTableFileName, messages_);
+  StarMotions =
+      MotionsAtPlaces(LoadStarMotions(workDir_ / kStarMotionFileName, messages_), StarTable);
   ConstellationLines = LoadConstellationLines(workDir_ / kConstellationFileName, messages_);
 }
 

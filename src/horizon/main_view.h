@@ -135,6 +135,7 @@ class MainView {
   double ClickY = 0;
 
   std::vector<StarRow> StarTable;
+  std::vector<CatalogueMotion> StarMotions;  // StarTable's, row by row (STARMOVE.TBL)
   std::vector<ConstellationSegment> ConstellationLines;
   // The displayed instant's clock fields as the last redraw read them, and
   // the sky computed for it and the state's place.

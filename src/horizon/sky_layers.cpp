@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "astro/star_places.h"
 #include "common/palette.h"
 #include "layers/line_layer.h"
 
@@ -17,7 +18,8 @@ void DrawConstellationLines(const Projector& sky, std::span<const ConstellationS
   DrawSegments(sky, segments, kMagenta, surface);
 }
 
-void DrawStars(const Projector& sky, std::span<const StarRow> stars, double magnitudeLimit,
+void DrawStars(const Projector& sky, std::span<const StarRow> stars,
+               std::span<const CatalogueMotion> motions, double magnitudeLimit,
                bool catalogueColours, Surface& surface) {
   const StarStyle style{magnitudeLimit + 1, catalogueColours};
   StarScratch scratch;
@@ -30,7 +32,14 @@ void DrawStars(const Projector& sky, std::span<const StarRow> stars, double magn
     const StarRow& star = stars[i];
     // Written so that a magnitude that is no number is skipped too.
     if (!(star.Magnitude <= magnitudeLimit)) continue;
-    batch.push_back({star.Ra, star.Dec, star.Magnitude, star.Colour});
+    // A moving star at its place of the instant under the true method.
+    J2000Place place{star.Ra, star.Dec};
+    if (sky.Catalogue().OfDate() && i < motions.size() && motions[i] != CatalogueMotion{}) {
+      Vector3 v = DirectionOf(place);
+      sky.Catalogue().Move(StarMotionOf(place, motions[i]), v);
+      place = PlaceOf<J2000Place>(v);
+    }
+    batch.push_back({place.Ra, place.Dec, star.Magnitude, star.Colour});
     if (batch.size() == kStarBatch) draw();
   }
   draw();

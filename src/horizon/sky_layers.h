@@ -32,8 +32,11 @@ void DrawConstellationLines(const Projector& sky, std::span<const ConstellationS
 // through the star layer: a dot magnitudeLimit + 1 - floor(magnitude + 0.5)
 // pixels across, so in the whole-sky view (limit 4) magnitude 4.0 gives 1 and
 // -1.5 gives 6, in the catalogue colour or, when catalogueColours is false,
-// all light grey. The table's first row is never drawn.
-void DrawStars(const Projector& sky, std::span<const StarRow> stars, double magnitudeLimit,
+// all light grey. The table's first row is never drawn. Under the true method
+// a star with a motion (`motions`, by row, may be shorter) is drawn at its
+// place of the instant.
+void DrawStars(const Projector& sky, std::span<const StarRow> stars,
+               std::span<const CatalogueMotion> motions, double magnitudeLimit,
                bool catalogueColours, Surface& surface);
 
 }  // namespace kestrava

@@ -70,7 +70,8 @@ void MainView::DrawSky(Surface& surface) const {
   LabelSurface layers(surface, kLabelOffset);
   if (ShowGrid) DrawCelestialEquator(sky, layers);
   if (ShowConstellations) DrawConstellationLines(sky, scene.Catalogues.ConstellationLines, layers);
-  if (ShowStars) DrawStars(sky, scene.Catalogues.BrightStars, MagnitudeLimit, Colour, layers);
+  if (ShowStars)
+    DrawStars(sky, scene.Catalogues.BrightStars, StarMotions, MagnitudeLimit, Colour, layers);
   layers.SetRank(LabelRank::kNebula);
   if (ShowNebulae) {
     PlotMarksFrom(kNebulaFileName, scene.NebulaMarkFile(), sky, SkyMarkStyle(kYellow), layers);

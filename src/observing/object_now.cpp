@@ -29,7 +29,7 @@ std::string LookMoment::EventText(const std::optional<double>& mjdUt) const {
 
 BodySampler ObjectSampler(const SkyObject& object, double mjdUt, const Observer& place,
                           const Ephemeris& ephemeris) {
-  if (object.Catalogue) return TrueStarSampler(*object.Catalogue, mjdUt, place, ephemeris);
+  if (object.Catalogue) return TrueStarSampler(*object.Catalogue, mjdUt, place, ephemeris, object.Motion);
   return TrueBodySampler(object.Body->Name, place, ephemeris);
 }
 

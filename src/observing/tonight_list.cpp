@@ -194,10 +194,11 @@ std::vector<TonightEntry> ListTonight(const SkyCatalogue& sky, const NightSpan& 
     entry.Object = ref;
     entry.Magnitude = *object.Magnitude;
     if (object.Catalogue) {
-      // A place at rest on the sky: its apparent place at the middle of the
-      // span serves the whole night, stepped as PlaceAt steps it, without the
-      // horizon of one instant.
+      // A place at rest on the sky, or a star moved to the middle of the
+      // span: its apparent place there serves the whole night, moved and
+      // stepped as PlaceAt does it, without the horizon of one instant.
       Vector3 direction = DirectionOf(*object.Catalogue);
+      atMiddle.Catalogue.Move(object.Motion, direction);
       atMiddle.Catalogue.Step(direction);
       const ApparentPlace ofDate = PlaceOf<ApparentPlace>(direction);
       // Never that high anywhere in the sky: no need to sample.

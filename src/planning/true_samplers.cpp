@@ -32,9 +32,9 @@ BodySampler TrueBodySampler(std::string_view name, const Observer& place,
 }
 
 BodySampler TrueStarSampler(const J2000Place& j2000, double mjdUt, const Observer& place,
-                            const Ephemeris& ephemeris) {
+                            const Ephemeris& ephemeris, const StarMotion& motion) {
   const ApparentFrame frame = MakeApparentFrame(mjdUt, ephemeris);
-  const ApparentPlace ofDate = J2000ToApparent(frame, j2000);
+  const ApparentPlace ofDate = J2000ToApparent(frame, j2000, motion);
   return FixedPlaceSampler(RadiansToDegrees(ofDate.RaRad), RadiansToDegrees(ofDate.DecRad), place,
                            SiderealClockOf(frame));
 }

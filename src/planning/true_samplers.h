@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "common/j2000_place.h"
+#include "common/star_step.h"
 #include "planning/fixed_place_sampler.h"
 
 namespace kestrava {
@@ -20,9 +21,10 @@ BodySampler TrueBodySampler(std::string_view name, const Observer& place,
                             const Ephemeris& ephemeris);
 
 // A star at rest at its apparent place of date for the day about mjdUt (its
-// place moves by well under an arc second in a day), under the sidereal time
-// of the true method's frame of mjdUt.
+// place moves by well under an arc second in a day; its own motion, when it
+// has one, is taken to mjdUt), under the sidereal time of the true method's
+// frame of mjdUt.
 BodySampler TrueStarSampler(const J2000Place& j2000, double mjdUt, const Observer& place,
-                            const Ephemeris& ephemeris);
+                            const Ephemeris& ephemeris, const StarMotion& motion = {});
 
 }  // namespace kestrava

@@ -14,6 +14,7 @@ SkyCatalogue LoadSkyCatalogue(const std::filesystem::path& folder, MessageSink& 
   SkyCatalogue sky = CatalogueOfBodies();
   sky.Constellations = LoadConstellationNames(folder / kConstellationNameFileName, messages);
   sky.Stars = LoadNamedStars(folder / kStarNameFileName, messages);
+  AttachMotions(LoadStarMotions(folder / kStarMotionFileName, messages), sky.Stars);
   sky.DeepSky = LoadDeepSkyObjects(folder / kDeepSkyFileName, messages);
   return sky;
 }

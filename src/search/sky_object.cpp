@@ -5,6 +5,7 @@
 #include "astro/compute_sky.h"
 #include "astro/refraction.h"
 #include "astro/sky_places.h"
+#include "astro/star_places.h"
 #include "common/angles.h"
 
 namespace kestrava {
@@ -71,6 +72,7 @@ void AddStar(const NamedStar& s, SkyObject& record) {
   record.Name = s.ProperName.empty() ? record.Designations.front() : s.ProperName;
   record.Type = "star";
   record.Catalogue = J2000Place{s.RaJ2000, s.DecJ2000};
+  record.Motion = StarMotionOf(*record.Catalogue, s.Motion);
 }
 
 void AddDeepSky(const DeepSkyObject& d, SkyObject& record) {
@@ -116,7 +118,7 @@ SkyObject SkyObjectOf(const SkyCatalogue& catalogue, ObjectRef object) {
 SkyObject SkyObjectOf(const SkyCatalogue& catalogue, ObjectRef object, const SkySnapshot& sky) {
   SkyObject record = SkyObjectOf(catalogue, object);
   if (record.Catalogue) {
-    record.At = PlaceAt(sky, *record.Catalogue);
+    record.At = PlaceAt(sky, *record.Catalogue, record.Motion);
   } else if (const SolarSystemObject* body = FindBody(sky.Bodies, record.Body->Name)) {
     record.At = PlaceAt(sky, *body);
     if (body->True) record.Magnitude = body->True->Magnitude;
@@ -137,9 +139,10 @@ std::optional<double> CatalogueMagnitude(const SkyCatalogue& catalogue, ObjectRe
   return std::nullopt;
 }
 
-SkyObjectPlace PlaceAt(const SkySnapshot& sky, J2000Place place) {
+SkyObjectPlace PlaceAt(const SkySnapshot& sky, J2000Place place, const StarMotion& motion) {
   if (sky.Method != SkyMethod::True) return ClassicPlace(sky, sky.Catalogue.Drawn(place));
   Vector3 v = DirectionOf(place);
+  sky.Catalogue.Move(motion, v);
   sky.Catalogue.Step(v);
   const ApparentPlace ofDate = PlaceOf<ApparentPlace>(v);
   const HorizonPlace up = HorizonPlaceOf(sky.EquatorToHorizon, v, sky.DiurnalAberration);

@@ -6,6 +6,7 @@
 
 #include "common/j2000_place.h"
 #include "common/sky_snapshot.h"
+#include "common/star_step.h"
 #include "search/sky_catalogue.h"
 
 namespace kestrava {
@@ -37,6 +38,8 @@ struct SkyObject {
   std::optional<double> Magnitude;
   // Its J2000 place; none for a body, which moves.
   std::optional<J2000Place> Catalogue;
+  // A star's space motion from that place (STARMOVE.TBL); none for the rest.
+  StarMotion Motion;
   // The name and kind of a solar-system object; none for the rest.
   std::optional<BodyIdentity> Body;
   // Its place at the snapshot's instant; none when no snapshot was given or
@@ -55,9 +58,9 @@ SkyObject SkyObjectOf(const SkyCatalogue& catalogue, ObjectRef object, const Sky
 // record.
 std::optional<double> CatalogueMagnitude(const SkyCatalogue& catalogue, ObjectRef object);
 
-// The place at the snapshot's instant of a catalogue place, and of a body of
-// the snapshot's list.
-SkyObjectPlace PlaceAt(const SkySnapshot& sky, J2000Place place);
+// The place at the snapshot's instant of a catalogue place, moved by its
+// star's motion, and of a body of the snapshot's list.
+SkyObjectPlace PlaceAt(const SkySnapshot& sky, J2000Place place, const StarMotion& motion = {});
 SkyObjectPlace PlaceAt(const SkySnapshot& sky, const SolarSystemObject& body);
 
 }  // namespace kestrava

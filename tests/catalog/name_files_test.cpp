@@ -130,6 +130,35 @@ TEST(NameFiles, ThePositionAngleIsReadWhenGivenAndUnknownWhenMissingOrUnreadable
   }
 }
 
+TEST(NameFiles, StarMotionsAreReadUntilAFaultyLineAndGivenByHipparcosNumber) {
+  std::istringstream motions(
+      "10\t269.4521\t4.6934\t-798.8\t10277.3\t0\t0\n"
+      "15\t1\t2\t1\t2\t3\t4\n"  // no such star
+      "30\t316.7248\t38.7494\t4155.1\t3258.9\t287.1\t-64.3\n"
+      "40\t1\t2\t1\tx\t3\t4\n"
+      "20\t1\t2\t1\t2\t3\t4\n");
+  CollectedMessages messages;
+  const std::vector<StarMotionRow> rows = ReadStarMotions(motions, "M", messages);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_DOUBLE_EQ(rows[2].DecJ2000, 38.7494);
+  ASSERT_EQ(messages.All().size(), 1u);
+  EXPECT_NE(messages.All()[0].find("M, line 4"), std::string::npos) << messages.All()[0];
+  std::vector<NamedStar> stars(4);
+  for (int i = 0; i < 4; ++i) stars[i].Hip = 40 - 10 * i;  // 40, 30, 20, 10
+  AttachMotions(rows, stars);
+  EXPECT_DOUBLE_EQ(stars[3].Motion.PmRaMas, -798.8);
+  EXPECT_DOUBLE_EQ(stars[3].Motion.PmDecMas, 10277.3);
+  EXPECT_DOUBLE_EQ(stars[1].Motion.ParallaxMas, 287.1);
+  EXPECT_DOUBLE_EQ(stars[1].Motion.RadialKms, -64.3);
+  // The faulty line and all after it give nothing.
+  EXPECT_EQ(stars[0].Motion, CatalogueMotion{});
+  EXPECT_EQ(stars[2].Motion, CatalogueMotion{});
+  // A missing file gives none, without a message.
+  TempDir dir;
+  EXPECT_TRUE(LoadStarMotions(dir.Path() / "STARMOVE.TBL", messages).empty());
+  EXPECT_EQ(messages.All().size(), 1u);
+}
+
 TEST(NameFiles, AMissingFileGivesAnEmptyListAndAMessage) {
   TempDir dir;
   CollectedMessages messages;

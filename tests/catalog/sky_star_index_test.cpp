@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -188,7 +189,7 @@ TEST(SkyStarIndex, SelectsEveryStarOfARectangleOfTheSkyAndLittleElse) {
       SCOPED_TRACE(file.filename().string() + " " + r.where);
       const SkyCone cone{r.ra, r.dec, std::atan(std::hypot(r.halfXi, r.halfEta)) / ERFA_DD2R};
       std::vector<std::int32_t> records;
-      const SkySelection result = index.SelectRecords(cone, CornersOf(r), records);
+      const SkySelection result = index.SelectRecords(cone, CornersOf(r), std::numeric_limits<double>::infinity(), records);
       EXPECT_EQ(result.StarsKept, static_cast<std::int64_t>(records.size()));
       // Each record comes with its unit vector, as exact as single precision.
       std::vector<ChartStar> selected;
@@ -196,7 +197,11 @@ TEST(SkyStarIndex, SelectsEveryStarOfARectangleOfTheSkyAndLittleElse) {
         const ChartStar star = index.Star(n);
         double v[3];
         eraS2c(star.Ra * ERFA_DD2R, star.Dec * ERFA_DD2R, v);
-        for (int k = 0; k < 3; ++k) ASSERT_NEAR(index.Axis(n)[k], v[k], 6e-8) << star.Ra;
+        std::array<double, 3> axis;
+        StarMotion motion;
+        index.AxisAndMotion(n, axis, motion);
+        for (int k = 0; k < 3; ++k) ASSERT_NEAR(axis[k], v[k], 6e-8) << star.Ra;
+        EXPECT_EQ(motion.ParallaxRad, 0);
         selected.push_back(star);
       }
       std::vector<StarKey> kept;

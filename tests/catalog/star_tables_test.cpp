@@ -4,6 +4,7 @@
 
 #include <cfloat>
 #include <sstream>
+#include <vector>
 
 #include "catalog/temp_dir.h"
 
@@ -91,6 +92,33 @@ TEST(LoadTables, MissingFileGivesAnEmptyTableAndOneMessage) {
   EXPECT_NE(messages.All()[1].find("CONSTLL.TBL: cannot be read: Is a directory"),
             std::string::npos)
       << messages.All()[1];
+}
+
+// A bright star takes the motion of the row at its place, to the ten
+// thousandth of a degree both files write; the shipped table's stars all
+// find theirs (Sirius's is stars.dat's) but the two binaries ξ UMa and ξ Sco
+// (HIP 55203, 78727), which no source gives a motion.
+TEST(MotionsAtPlaces, EachStarTakesTheMotionOfTheRowAtItsPlace) {
+  const std::vector<StarMotionRow> rows = {{1, 101.2872, -16.7161, {-546, -1223.1, 379.2, 0}},
+                                           {2, 0.0009, 1.089, {-4.58, -1.61, 0, 0}}};
+  const std::vector<StarRow> stars = {
+      {0, 90, 99, 0}, {101.2872, -16.7161, -1.44, 15}, {101.2873, -16.7161, 2, 15}, {0.0009, 1.089, 3, 9}};
+  const std::vector<CatalogueMotion> motions = MotionsAtPlaces(rows, stars);
+  ASSERT_EQ(motions.size(), 4u);
+  EXPECT_EQ(motions[0], CatalogueMotion{});
+  EXPECT_EQ(motions[1], rows[0].Motion);
+  EXPECT_EQ(motions[2], CatalogueMotion{});
+  EXPECT_EQ(motions[3], rows[1].Motion);
+
+  CollectedMessages messages;
+  const std::vector<StarRow> shipped = LoadStarTable(KESTRAVA_DATA_DIR "/STAR1.TBL", messages);
+  const std::vector<CatalogueMotion> moving =
+      MotionsAtPlaces(LoadStarMotions(KESTRAVA_DATA_DIR "/STARMOVE.TBL", messages), shipped);
+  EXPECT_TRUE(messages.All().empty());
+  size_t still = 0;
+  for (size_t i = 1; i < shipped.size(); ++i) still += moving[i] == CatalogueMotion{};
+  EXPECT_EQ(still, 2u);
+  EXPECT_DOUBLE_EQ(moving[1].PmDecMas, -1223.1);  // the brightest, Sirius
 }
 
 TEST(LoadConstellationLines, NarrowsToSinglePrecision) {

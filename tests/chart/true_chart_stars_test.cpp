@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -18,6 +19,7 @@
 #include "astro/compute_sky.h"
 #include "astro/ephemeris_file.h"
 #include "catalog/sky_star_index.h"
+#include "catalog/star_file_bytes.h"
 #include "catalog/star_files.h"
 #include "chart/chart_frame.h"
 #include "chart/gnomonic_chart.h"
@@ -27,6 +29,8 @@
 
 namespace kestrava {
 namespace {
+
+constexpr double kAllStars = std::numeric_limits<double>::infinity();
 
 using StarKey = std::tuple<double, double, double, double>;
 
@@ -104,7 +108,7 @@ TEST(TrueChartStars, APolarChartDrawsItsStarsAroundThePoleAtTheirPlacesInOnePass
   std::vector<PlottedStar> plotted;
   TrueStarScratch scratch;
   const StarPassResult result = PlotTrueChartStars(
-      index, TrueChartProjector(chart, CatalogueFrame()), {11, true}, surface, plotted, scratch);
+      index, TrueChartProjector(chart, CatalogueFrame()), kAllStars, {11, true}, surface, plotted, scratch);
   EXPECT_TRUE(result.Opened);
   ASSERT_EQ(plotted.size(), 5u);
   const std::vector<DrawOp> dots = surface.OpsOf(DrawOp::Kind::kPoint);
@@ -216,7 +220,7 @@ TEST(TrueChartStars, TheTrueSkyDrawsEveryStarWhosePlaceOfDateFallsInTheField) {
     RecordingSurface surface(SurfaceSize{7000, 5500});
     std::vector<PlottedStar> plotted;
     TrueStarScratch scratch;
-    PlotTrueChartStars(index, TrueChartProjector(chart, sky.Catalogue), {11, true}, surface,
+    PlotTrueChartStars(index, TrueChartProjector(chart, sky.Catalogue), kAllStars, {11, true}, surface,
                        plotted, scratch);
     const std::vector<DrawOp> dots = surface.OpsOf(DrawOp::Kind::kPoint);
     ASSERT_EQ(dots.size(), plotted.size());
@@ -231,6 +235,39 @@ TEST(TrueChartStars, TheTrueSkyDrawsEveryStarWhosePlaceOfDateFallsInTheField) {
     EXPECT_EQ(drawn, expected);
   }
   EXPECT_TRUE(messages.All().empty());
+}
+
+// A star of Barnard's speed (10"/yr north) drawn on a 0.2 degree chart
+// of 2100 centred on ERFA's place of date for it: its J2000 place lies 0.28
+// degrees south, off the chart and in a band of cells the chart's own reach
+// misses, and it is drawn at the centre, listed at its place of the instant; a star at rest at its J2000 place is not drawn, and
+// one fainter than the magnitude asked for neither.
+TEST(TrueChartStars, AFastStarIsDrawnWhereItsMotionTakesItAtTheChartsInstant) {
+  constexpr double kMjd = 88433;  // 2100 December 31
+  EphemerisFile ephemeris;
+  CollectedMessages messages;
+  const SkySnapshot sky = ComputeSkySnapshot(SkyMethod::True, {kMjd, 0}, {135, 35, 0},
+                                             ephemeris.In(KESTRAVA_DATA_DIR, messages));
+  double ri = 0, di = 0, eo = 0;
+  eraAtci13(100 * ERFA_DD2R, 29.9 * ERFA_DD2R, 0, 10 * ERFA_DAS2R, 0, 0, ERFA_DJM0,
+            kMjd + sky.DeltaTSeconds / 86400, &ri, &di, &eo);
+  TempDir dir;
+  const SkyStarIndex index = SkyStarIndex::Build(
+      dir.Write("STAR4.BIN", DeepStarFileBytes({{100, 29.9, 0, 10000, 0, 0, 9.5},
+                                                {100, 29.9, 0, 0, 0, 0, 8},
+                                                {100, 30.18, 0, 0, 0, 0, 11}})),
+      kDeepStarRecordSize);
+  const GnomonicChart chart =
+      MakeGnomonicChart({eraAnp(ri - eo) * ERFA_DR2D, di * ERFA_DR2D}, 0.2);
+  RecordingSurface surface(SurfaceSize{7000, 5500});
+  std::vector<PlottedStar> plotted;
+  TrueStarScratch scratch;
+  PlotTrueChartStars(index, TrueChartProjector(chart, sky.Catalogue), 10, {11, true}, surface,
+                     plotted, scratch);
+  ASSERT_EQ(plotted.size(), 1u);
+  EXPECT_NEAR(plotted[0].X, kChartCentreX, 1);
+  EXPECT_NEAR(plotted[0].Y, kChartCentreY, 1);
+  EXPECT_NEAR(plotted[0].Dec, 29.9 + 1010.0 / 3600, 0.01);
 }
 
 }  // namespace

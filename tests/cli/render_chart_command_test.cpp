@@ -191,7 +191,10 @@ TEST_F(RenderChartCommand, ATypedCentreIsJ2000UnlessOfDateIsAsked) {
   ASSERT_TRUE(apparent);
   EXPECT_LT(std::hypot(apparent->first, apparent->second), 1)
       << apparent->first << " " << apparent->second;
-  EXPECT_FALSE(centreOffset({"--ra", ra, "--dec", dec})) << "Vega is 75 pixels off the centre";
+  // Vega 75 pixels off: at most a faint star lies near the centre.
+  const auto missed = centreOffset({"--ra", ra, "--dec", dec});
+  EXPECT_TRUE(!missed || std::hypot(missed->first, missed->second) > 3)
+      << missed->first << " " << missed->second;
 }
 
 TEST_F(RenderChartCommand, BadArgumentsGetOneLineAndStatusTwo) {

@@ -3,11 +3,15 @@
 // the meridian 45 degrees up in the south.
 #include "horizon/sky_layers.h"
 
+#include <erfa.h>
+#include <erfam.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <sstream>
 
+#include "astro/compute_sky.h"
+#include "astro/ephemeris_file.h"
 #include "common/angles.h"
 #include "common/moon_phase_figure.h"
 #include "common/number_text.h"
@@ -47,7 +51,7 @@ TEST_F(LayerTest, StarDotsBySizeAndMagnitudeLimit) {
   for (const Case& c : cases) {
     surface.Clear();
     const std::vector<StarRow> stars = {{0, 35, -5, 15}, {0, -10, c.magnitude, 12}};
-    DrawStars(Sky(), stars, c.limit, true, surface);
+    DrawStars(Sky(), stars, {}, c.limit, true, surface);
     const std::vector<DrawOp> dots = surface.OpsOf(DrawOp::Kind::kPoint);
     if (c.diameter == 0) {
       EXPECT_TRUE(dots.empty()) << c.magnitude << " limit " << c.limit;
@@ -58,6 +62,44 @@ TEST_F(LayerTest, StarDotsBySizeAndMagnitudeLimit) {
     EXPECT_EQ(dots[0].penWidth, c.diameter) << c.magnitude << " limit " << c.limit;
     EXPECT_EQ(dots[0].x1, 600);
     EXPECT_EQ(dots[0].y1, 700);
+  }
+}
+
+// Under the true method a star with a motion is drawn at its place of the
+// instant: a star of 100"/yr north, in 1900, where one at rest at ERFA's
+// eraPmsafe place of 1900 is drawn, 2.8 degrees (several pixels) from its
+// J2000 place; the classic method draws it at its J2000 place.
+TEST_F(LayerTest, AMovingStarIsDrawnAtItsPlaceOfTheInstantUnderTheTrueMethod) {
+  EphemerisFile file;
+  CollectedMessages messages;
+  const Ephemeris* ephemeris = file.In(KESTRAVA_DATA_DIR, messages);
+  ASSERT_NE(ephemeris, nullptr);
+  constexpr double kMjd = 15020.5;  // 1900 January 1, noon
+  const SkySnapshot sky = ComputeSkySnapshot(SkyMethod::True, {kMjd, 0}, {0, 35, 0}, ephemeris);
+  double ra = 0, dec = 0, pmRa = 0, pmDec = 0, parallax = 0, radial = 0;
+  // Status 1: without a parallax ERFA takes the star as very far, as wanted.
+  ASSERT_EQ(eraPmsafe(280 * ERFA_DD2R, 30 * ERFA_DD2R, 0, 100 * ERFA_DAS2R, 0, 0, ERFA_DJ00, 0,
+                      ERFA_DJM0, kMjd + sky.DeltaTSeconds / 86400, &ra, &dec, &pmRa, &pmDec,
+                      &parallax, &radial),
+            1);
+  const std::vector<StarRow> stars = {{0, 90, 99, 0}, {280, 30, 1, 15}};
+  const std::vector<CatalogueMotion> motions = {{}, {0, 100000, 0, 0}};
+  const SkySnapshot classic = ComputeSkySnapshot(SkyMethod::Classic, {kMjd, 0}, {0, 35, 0});
+  for (const SkySnapshot& snapshot : {sky, classic}) {
+    const HorizonProjector projector(view, snapshot);
+    surface.Clear();
+    DrawStars(projector, stars, motions, 4, true, surface);
+    const std::vector<DrawOp> dots = surface.OpsOf(DrawOp::Kind::kPoint);
+    ASSERT_EQ(dots.size(), 1u);
+    const bool moves = snapshot.Method == SkyMethod::True;
+    const Projected expected = projector.Forward(
+        moves ? J2000Place{ra * ERFA_DR2D, dec * ERFA_DR2D} : J2000Place{280, 30});
+    const Projected still = projector.Forward(J2000Place{280, 30});
+    EXPECT_EQ(dots[0].x1, std::lround(expected.Point.X));
+    EXPECT_EQ(dots[0].y1, std::lround(expected.Point.Y));
+    if (moves) {
+      EXPECT_GT(std::hypot(expected.Point.X - still.Point.X, expected.Point.Y - still.Point.Y), 3);
+    }
   }
 }
 
@@ -73,7 +115,7 @@ TEST_F(LayerTest, StarColoursInColourAndBlackAndWhite) {
   for (const Case& c : cases) {
     surface.Clear();
     const std::vector<StarRow> stars = {{}, {0, 35, 1, c.catalogueColour}};
-    DrawStars(Sky(), stars, 4, c.colourMode, surface);
+    DrawStars(Sky(), stars, {}, 4, c.colourMode, surface);
     const std::vector<DrawOp> dots = surface.OpsOf(DrawOp::Kind::kPoint);
     ASSERT_EQ(dots.size(), 1u);
     EXPECT_EQ(dots[0].colour, c.drawn) << c.catalogueColour << " colour mode " << c.colourMode;
@@ -83,7 +125,7 @@ TEST_F(LayerTest, StarColoursInColourAndBlackAndWhite) {
 TEST_F(LayerTest, StarsBelowTheHorizonOrFaintAreSkipped) {
   const std::vector<StarRow> stars = {
       {}, {0, -70, 1, 15}, {180, -20, 1, 15}, {0, -10, 4.5, 15}, {0, -10, 1, 15}};
-  DrawStars(Sky(), stars, 4, true, surface);
+  DrawStars(Sky(), stars, {}, 4, true, surface);
   EXPECT_EQ(surface.OpsOf(DrawOp::Kind::kPoint).size(), 1u);
 }
 

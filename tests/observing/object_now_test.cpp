@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "astro/apparent_frame.h"
 #include "astro/refraction.h"
 #include "astro/shipped_ephemeris.h"
 #include "common/decimal_comma_locale.h"
@@ -68,6 +69,37 @@ TEST(ObjectNow, FixedPlacesAgreeWithErfa) {
       const ErfaPlace then =
           ErfaStarPlace(j2000->Ra, j2000->Dec, t, kTokyo.Longitude, kTokyo.Latitude);
       EXPECT_NEAR(then.AirlessAltitudeDeg, -kHorizonRefractionDeg, 0.02);
+    }
+  }
+}
+
+// The shipped named stars move with the motions of STARMOVE.TBL: the card's
+// place of date of Barnard's Star and 61 Cyg A in 1900 and 2100 is ERFA's
+// with those motions (Barnard's Star without a parallax, as the file has it).
+TEST(ObjectNow, NamedStarsMoveAsErfaMovesThem) {
+  CollectedMessages messages;
+  const SkyCatalogue sky = LoadSkyCatalogue(KESTRAVA_DATA_DIR, messages);
+  ASSERT_TRUE(messages.All().empty());
+  const struct {
+    int hip;
+    double pmRa, pmDec, parallaxMas;
+  } stars[] = {{87937, -798.8, 10277.3, 0}, {104214, 4155.1, 3258.9, 287.1}};
+  for (const auto& star : stars) {
+    const auto found = std::find_if(sky.Stars.begin(), sky.Stars.end(),
+                                    [&](const NamedStar& s) { return s.Hip == star.hip; });
+    ASSERT_NE(found, sky.Stars.end()) << star.hip;
+    const ObjectRef object{ObjectKind::Star, static_cast<uint32_t>(found - sky.Stars.begin())};
+    const double ra = found->RaJ2000 * ERFA_DD2R, dec = found->DecJ2000 * ERFA_DD2R;
+    for (const LookMoment moment : {LookMoment{15020.5, 0}, LookMoment{88068.5, 0}}) {
+      const ObjectNow now = ComputeObjectNow(sky, object, moment, kTokyo, ShippedEphemeris());
+      const double tt = MakeApparentFrame(moment.MjdUt, ShippedEphemeris()).TtJd;
+      double ri = 0, di = 0, eo = 0;
+      eraAtci13(ra, dec, star.pmRa * ERFA_DMAS2R / std::cos(dec), star.pmDec * ERFA_DMAS2R,
+                star.parallaxMas / 1000, 0, ERFA_DJM0, tt - ERFA_DJM0, &ri, &di, &eo);
+      EXPECT_LT(eraSeps(now.RaOfDateDeg * ERFA_DD2R, now.DecOfDateDeg * ERFA_DD2R, eraAnp(ri - eo),
+                        di) * ERFA_DR2AS,
+                0.1)
+          << star.hip << " at MJD " << moment.MjdUt;
     }
   }
 }

@@ -71,7 +71,9 @@ struct DataFile {
 // bytes is named, its lines giving no place on the sky. A star file cut
 // inside a record, or holding records that are no place on the sky, is named.
 // The chart, in its true projection, draws the deep-sky catalogue instead of
-// the nebula marks; a line of it that cannot be read is named.
+// the nebula marks; a line of it that cannot be read is named. It draws its
+// stars from STAR4.BIN; without that file, silently from the classic two, and
+// with a broken one from them after naming it.
 constexpr DataFile kFiles[] = {
     {"KESTRAV.INI", 0, true, false, {E, E, E, E, E, E}},
     {"STAR1.TBL", 0, true, false, {N, S, N, N, N, N}},
@@ -79,8 +81,9 @@ constexpr DataFile kFiles[] = {
     {"NEBULA.MRK", 0, true, false, {N, S, S, N, N, N}},
     {"DEEPSKY.TBL", 0, false, true, {N, S, N, N, N, N}},
     {"markfile.mrk", 0, true, true, {N, S, S, N, N, N}},
-    {"STAR2.BIN", 16, false, true, {N, S, N, N, N, N}},
-    {"STAR3.BIN", 8, false, true, {N, S, N, N, N, N}},
+    {"STAR2.BIN", 16, false, false, {N, S, N, N, N, N}},
+    {"STAR3.BIN", 8, false, false, {N, S, N, N, N, N}},
+    {"STAR4.BIN", 28, false, true, {S, N, N, N, N, N}},
 };
 
 // A length that cuts the file inside a record: half a binary record past the
@@ -238,9 +241,8 @@ TEST_P(FaultTable, EndsWithTheSettingsMessageOrDrawsAllElseAndNamesTheFileOnce) 
   EXPECT_EQ(chart->View().ShowNebulae, true);
   EXPECT_EQ(chart->View().ShowMarks, true);
   EXPECT_TRUE(ShowsChart(chart->findChild<SurfaceWidget*>("Picture1")->Picture()));
-  if (std::string(data.name) != kStar3FileName) {
-    EXPECT_GT(chart->View().LastRedrawRecordsRead.Star3, 0);
-  }
+  const StarRecordsRead& read = chart->View().LastRedrawRecordsRead;
+  EXPECT_GT(read.Deep + read.Star3, 0);
   const int chartNamed = data.readByChart ? named : 0;
   EXPECT_EQ(messages.size() - mainMessages, static_cast<size_t>(chartNamed));
   EXPECT_EQ(MessagesNaming(messages, mainMessages, data.name), chartNamed);

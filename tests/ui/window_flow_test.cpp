@@ -209,8 +209,9 @@ TEST_F(WindowFlowTest, ChartOpeningsShareTheSkyIndexesAndTakeTheOptics) {
   ASSERT_NE(flow.Chart(), nullptr);
   EXPECT_EQ(flow.Chart()->View().Optics.Scope.FocalLengthMm, 530);
   ZoomChartBelowTenDegrees();
+  // One index: the true chart's stars are all in STAR4.BIN.
   const int builds = flow.StarIndexes().Builds();
-  EXPECT_EQ(builds, 2);
+  EXPECT_EQ(builds, 1);
   OpenChartFromTheView();
   RunDeferredDeletes();
   ZoomChartBelowTenDegrees();

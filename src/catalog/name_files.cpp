@@ -234,6 +234,7 @@ std::string_view DeepSkyTypeName(std::string_view code) {
       {"pn", "planetary nebula"},
       {"snr", "supernova remnant"},
       {"pos", "double star"},
+      {"ast", "asterism"},
   };
   for (const auto& [key, words] : kTypes) {
     if (key == code) return words;

@@ -10,8 +10,9 @@ namespace kestrava {
 inline constexpr double kLabelOffset = 5;
 
 // What a label is for; the more important kind keeps its place when two
-// labels would overlap.
-enum class LabelRank { kBody = 0, kNebula = 1, kMark = 2 };
+// labels would overlap: a body over a star's name, both over a nebula, a
+// mark, and the name of a constellation, which spreads over the most room.
+enum class LabelRank { kBody = 0, kStar = 1, kNebula = 2, kMark = 3, kConstellation = 4 };
 
 // A label that a layer wants drawn beside its object at (anchorX, anchorY),
 // with the text's extent in surface units.
@@ -35,8 +36,8 @@ struct PlacedLabel {
   int colour = 0;
 };
 
-// Places labels so that no two overlap: the more important first (bodies,
-// then nebulae, then marks, each kind in the order asked), each at the first
+// Places labels so that no two overlap: the more important first (in the
+// order of LabelRank, each kind in the order asked), each at the first
 // of its candidate places beside the object that is still free (below right,
 // as the views always put it, then above right, below left, above left); a
 // label with no free place is left out.

@@ -42,6 +42,15 @@ void MainView::FillClockBoxes(std::chrono::system_clock::time_point now) {
 void MainView::LoadTables() {
   StarTable = LoadStarTable(workDir_ / kStarTableFileName, messages_);
   ConstellationLines = LoadConstellationLines(workDir_ / kConstellationFileName, messages_);
+  // The search reads the name files too and tells their faults: told here as
+  // well, each would be told twice. A fault leaves out only names.
+  CollectedMessages toldBySearch;
+  // The Milky Way's edge is kept as segments, as the constellation figures are.
+  NameTables = ChooseSkyNames(
+      LoadNamedStars(workDir_ / kStarNameFileName, toldBySearch),
+      LoadDeepSkyObjects(workDir_ / kDeepSkyFileName, toldBySearch),
+      LoadConstellationNames(workDir_ / kConstellationNameFileName, toldBySearch),
+      LoadConstellationLines(workDir_ / kMilkyWayFileName, messages_));
 }
 
 }  // namespace kestrava

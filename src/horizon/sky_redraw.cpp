@@ -13,6 +13,7 @@
 #include "layers/body_layer.h"
 #include "layers/mark_layer.h"
 #include "layers/mount_layer.h"
+#include "layers/name_layer.h"
 #include "layers/sky_scene.h"
 
 namespace kestrava {
@@ -64,10 +65,21 @@ void MainView::DrawSky(Surface& surface) const {
   // The labels of every layer are placed together at the end, so that none
   // covers another: bodies before nebulae before marks.
   LabelSurface layers(surface, kLabelOffset);
+  const SkyNameChoices& names = state_.Display.Names;
+  if (names.MilkyWay) DrawMilkyWay(sky, NameTables, layers);
   if (ShowGrid) DrawCelestialEquator(sky, layers);
   if (ShowConstellations) DrawConstellationLines(sky, ConstellationLines, layers);
   if (ShowStars) DrawStars(sky, StarTable, MagnitudeLimit, Colour, layers);
+  // Names down to a magnitude the disc has room for: more zoomed or on a
+  // larger window.
+  const double faintestNamed = FaintestNamedStar(View.ViewRadius / surface.TextExtent("M").height);
+  layers.SetRank(LabelRank::kStar);
+  if (names.StarNames) DrawStarNames(sky, NameTables.Stars, faintestNamed, layers);
+  layers.SetRank(LabelRank::kConstellation);
+  if (names.ConstellationNames) DrawConstellationNames(sky, NameTables.Constellations, layers);
   layers.SetRank(LabelRank::kNebula);
+  if (names.DeepSkyNames)
+    DrawDeepSkyNames(sky, NameTables.DeepSky, faintestNamed + kDeepSkyNameReach, layers);
   if (ShowNebulae) {
     PlotMarksFrom(kNebulaFileName, scene.Folder / kNebulaFileName, sky, SkyMarkStyle(kYellow),
                   layers);

@@ -1,0 +1,130 @@
+#include "layers/name_layer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/label_layout.h"
+#include "common/number_text.h"
+#include "common/palette.h"
+#include "layers/sky_outline.h"
+
+namespace kestrava {
+
+namespace {
+
+// A galaxy this many arc minutes across covers degrees of the sky: drawn at
+// its size, as the eye sees the Magellanic Clouds.
+constexpr double kWideGalaxyArcmin = 180;
+constexpr double kWholeSkyLines = 10;
+constexpr double kBrightestLimit = 1.5, kFaintestLimit = 4.5, kMagnitudesPerDoubling = 1.5;
+
+bool IsGalaxy(std::string_view type) {
+  return type == "s" || type == "s0" || type == "e" || type == "i" || type == "g" ||
+         type == "sd";
+}
+
+// Dark nebulae carry an opacity class where the magnitude goes; asterisms
+// and double stars are no cloud of light to name.
+bool IsNamedCloud(const DeepSkyObject& object) {
+  return object.Magnitude && !object.CommonName.empty() && object.Type != "dn" &&
+         object.Type != "ast" && object.Type != "pos";
+}
+
+template <typename Row>
+void SortBrightestFirst(std::vector<Row>& rows, auto magnitude) {
+  std::stable_sort(rows.begin(), rows.end(),
+                   [&](const Row& a, const Row& b) { return magnitude(a) < magnitude(b); });
+}
+
+// Where the label of a place goes when it shows: its whole point.
+std::optional<ViewPoint> LabelPoint(const Projector& projector, J2000Place place) {
+  const Projected point = projector.Forward(place);
+  if (!point.Shown) return std::nullopt;
+  return ViewPoint{MakeWhole(point.Point.X), MakeWhole(point.Point.Y)};
+}
+
+}  // namespace
+
+SkyNameTables ChooseSkyNames(std::span<const NamedStar> stars,
+                             std::span<const DeepSkyObject> deepSky,
+                             std::vector<ConstellationName> constellations,
+                             std::span<const ConstellationSegment> milkyWayEdge) {
+  SkyNameTables names;
+  for (const NamedStar& star : stars) {
+    if (!star.ProperName.empty() && star.Magnitude <= kFaintestLimit) names.Stars.push_back(star);
+  }
+  SortBrightestFirst(names.Stars, [](const NamedStar& s) { return s.Magnitude; });
+  for (const DeepSkyObject& object : deepSky) {
+    if (!IsNamedCloud(object)) continue;
+    if (*object.Magnitude <= kFaintestLimit + kDeepSkyNameReach) names.DeepSky.push_back(object);
+    if (IsGalaxy(object.Type) && object.MajorArcmin && *object.MajorArcmin >= kWideGalaxyArcmin)
+      names.WideGalaxies.push_back(object);
+  }
+  SortBrightestFirst(names.DeepSky, [](const DeepSkyObject& d) { return *d.Magnitude; });
+  names.Constellations = std::move(constellations);
+  names.MilkyWay.reserve(milkyWayEdge.size());
+  for (const ConstellationSegment& s : milkyWayEdge)
+    names.MilkyWay.push_back({{s.Ra1, s.Dec1}, {s.Ra2, s.Dec2}});
+  return names;
+}
+
+double FaintestNamedStar(double lines) {
+  if (!(lines > kWholeSkyLines)) return kBrightestLimit;
+  return std::min(kFaintestLimit,
+                  kBrightestLimit + kMagnitudesPerDoubling * std::log2(lines / kWholeSkyLines));
+}
+
+void DrawMilkyWay(const Projector& projector, const SkyNameTables& names, Surface& surface) {
+  DrawSegments(projector, names.MilkyWay, kGrey, surface);
+  std::vector<J2000Place> ring;
+  std::vector<Projected> points;
+  for (const DeepSkyObject& galaxy : names.WideGalaxies) {
+    const double major = *galaxy.MajorArcmin / 60;
+    const J2000Place centre{galaxy.RaJ2000, galaxy.DecJ2000};
+    if (!projector.MayShow(centre, major / 2)) continue;
+    const SkyPosition sky{galaxy.RaJ2000, galaxy.DecJ2000};
+    const std::vector<SkyPosition> outline =
+        galaxy.MinorArcmin ? SkyEllipse(sky, major, *galaxy.MinorArcmin / 60,
+                                        galaxy.PositionAngle.value_or(0))
+                           : SkyCircle(sky, major);
+    ring.clear();
+    for (const SkyPosition& p : outline) ring.push_back({p.Ra, p.Dec});
+    ProjectRing(projector, ring, points);
+    DrawRing(points, kGrey, surface);
+  }
+}
+
+void DrawStarNames(const Projector& projector, std::span<const NamedStar> stars, double faintest,
+                   Surface& surface) {
+  surface.SetPenWidth(1);
+  for (const NamedStar& star : stars) {
+    if (star.Magnitude > faintest) break;
+    if (const auto at = LabelPoint(projector, {star.RaJ2000, star.DecJ2000}))
+      surface.DrawText(at->X + kLabelOffset, at->Y + kLabelOffset, star.ProperName, kLightGrey);
+  }
+}
+
+void DrawDeepSkyNames(const Projector& projector, std::span<const DeepSkyObject> objects,
+                      double faintest, Surface& surface) {
+  surface.SetPenWidth(1);
+  for (const DeepSkyObject& object : objects) {
+    if (*object.Magnitude > faintest) break;
+    if (const auto at = LabelPoint(projector, {object.RaJ2000, object.DecJ2000}))
+      surface.DrawText(at->X + kLabelOffset, at->Y + kLabelOffset, object.CommonName, kYellow);
+  }
+}
+
+void DrawConstellationNames(const Projector& projector,
+                            std::span<const ConstellationName> constellations, Surface& surface) {
+  surface.SetPenWidth(1);
+  for (const ConstellationName& c : constellations) {
+    const auto at = LabelPoint(projector, {c.RaJ2000, c.DecJ2000});
+    if (!at) continue;
+    const SurfaceSize extent = surface.TextExtent(c.Name);
+    // Asked for with its centre on the place: the layout's first choice.
+    surface.DrawText(at->X - extent.width / 2 + kLabelOffset,
+                     at->Y - extent.height / 2 + kLabelOffset, c.Name, kMagenta);
+  }
+}
+
+}  // namespace kestrava

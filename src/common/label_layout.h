@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ struct LabelRequest {
   std::string text;
   int colour = 0;
   LabelRank rank = LabelRank::kMark;
+  // Placed only within the layout's bounds, with four more places tried:
+  // right of the object, left, above and below it, each centred on it.
+  bool withinBounds = false;
 };
 
 // A label placed: the top left corner of its text.
@@ -40,8 +44,11 @@ struct PlacedLabel {
 // order of LabelRank, each kind in the order asked), each at the first
 // of its candidate places beside the object that is still free (below right,
 // as the views always put it, then above right, below left, above left); a
-// label with no free place is left out.
-std::vector<PlacedLabel> PlaceLabels(std::vector<LabelRequest> requests, double offset);
+// label with no free place is left out. A label asked for within bounds is
+// put only where `bounds` allows it (on the sky a view pictures).
+using LabelBounds = std::function<bool(const PlacedLabel&)>;
+std::vector<PlacedLabel> PlaceLabels(std::vector<LabelRequest> requests, double offset,
+                                     const LabelBounds& bounds = {});
 
 // Whether two placed labels share any area.
 bool Overlap(const PlacedLabel& a, const PlacedLabel& b);

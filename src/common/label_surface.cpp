@@ -7,12 +7,13 @@ void LabelSurface::DrawText(double x, double y, std::string_view text, int colou
   // The object stands an offset up and left of where its label was asked
   // for, so that the first place tried is the one asked for.
   held_.push_back(
-      {x - offset_, y - offset_, extent.width, extent.height, std::string(text), colour, rank_});
+      {x - offset_, y - offset_, extent.width, extent.height, std::string(text), colour, rank_,
+       withinBounds_});
 }
 
 void LabelSurface::Flush() {
   target_.SetPenWidth(1);
-  for (const PlacedLabel& label : PlaceLabels(std::move(held_), offset_)) {
+  for (const PlacedLabel& label : PlaceLabels(std::move(held_), offset_, bounds_)) {
     target_.DrawText(label.x, label.y, label.text, label.colour);
   }
   held_.clear();

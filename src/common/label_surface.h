@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "common/label_layout.h"
@@ -13,11 +14,17 @@ namespace kestrava {
 // more important kept, the others moved beside their object or left out).
 class LabelSurface : public Surface {
  public:
-  // `offset` is how far the views put a label right of and below its object.
-  LabelSurface(Surface& target, double offset) : target_(target), offset_(offset) {}
+  // `offset` is how far the views put a label right of and below its object;
+  // `bounds` where the labels asked for within them may go.
+  LabelSurface(Surface& target, double offset, LabelBounds bounds = {})
+      : target_(target), offset_(offset), bounds_(std::move(bounds)) {}
 
-  // The rank of the labels drawn from now on.
-  void SetRank(LabelRank rank) { rank_ = rank; }
+  // The rank of the labels drawn from now on, and whether they are kept
+  // within the bounds.
+  void SetRank(LabelRank rank, bool withinBounds = false) {
+    rank_ = rank;
+    withinBounds_ = withinBounds;
+  }
   // Draws the held labels on the target, at their pen width of 1.
   void Flush();
 
@@ -49,7 +56,9 @@ class LabelSurface : public Surface {
  private:
   Surface& target_;
   double offset_;
+  LabelBounds bounds_;
   LabelRank rank_ = LabelRank::kMark;
+  bool withinBounds_ = false;
   std::vector<LabelRequest> held_;
 };
 

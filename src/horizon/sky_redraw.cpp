@@ -63,8 +63,9 @@ void MainView::DrawSky(Surface& surface) const {
   const SkyScene scene = SceneOf(state_, Sky, workDir_);
   const HorizonProjector sky(View, scene.Sky);
   // The labels of every layer are placed together at the end, so that none
-  // covers another: bodies before nebulae before marks.
-  LabelSurface layers(surface, kLabelOffset);
+  // covers another: bodies first, then the names of stars, nebulae, marks and
+  // constellations, the names kept on the sky disc.
+  LabelSurface layers(surface, kLabelOffset, OnTheSky(sky));
   const SkyNameChoices& names = state_.Display.Names;
   if (names.MilkyWay) DrawMilkyWay(sky, NameTables, layers);
   if (ShowGrid) DrawCelestialEquator(sky, layers);
@@ -73,13 +74,14 @@ void MainView::DrawSky(Surface& surface) const {
   // Names down to a magnitude the disc has room for: more zoomed or on a
   // larger window.
   const double faintestNamed = FaintestNamedStar(View.ViewRadius / surface.TextExtent("M").height);
-  layers.SetRank(LabelRank::kStar);
+  layers.SetRank(LabelRank::kStar, true);
   if (names.StarNames) DrawStarNames(sky, NameTables.Stars, faintestNamed, layers);
-  layers.SetRank(LabelRank::kConstellation);
+  layers.SetRank(LabelRank::kConstellation, true);
   if (names.ConstellationNames) DrawConstellationNames(sky, NameTables.Constellations, layers);
-  layers.SetRank(LabelRank::kNebula);
+  layers.SetRank(LabelRank::kNebula, true);
   if (names.DeepSkyNames)
     DrawDeepSkyNames(sky, NameTables.DeepSky, faintestNamed + kDeepSkyNameReach, layers);
+  layers.SetRank(LabelRank::kNebula);
   if (ShowNebulae) {
     PlotMarksFrom(kNebulaFileName, scene.Folder / kNebulaFileName, sky, SkyMarkStyle(kYellow),
                   layers);

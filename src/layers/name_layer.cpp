@@ -45,6 +45,17 @@ std::optional<ViewPoint> LabelPoint(const Projector& projector, J2000Place place
 
 }  // namespace
 
+LabelBounds OnTheSky(const Projector& projector) {
+  return [&projector](const PlacedLabel& label) {
+    const double right = label.x + label.width, bottom = label.y + label.height;
+    for (const ViewPoint corner :
+         {ViewPoint{label.x, label.y}, {right, label.y}, {label.x, bottom}, {right, bottom}}) {
+      if (!projector.Inverse(corner)) return false;
+    }
+    return true;
+  };
+}
+
 SkyNameTables ChooseSkyNames(std::span<const NamedStar> stars,
                              std::span<const DeepSkyObject> deepSky,
                              std::vector<ConstellationName> constellations,

@@ -5,6 +5,7 @@
 
 #include "catalog/name_files.h"
 #include "catalog/star_tables.h"
+#include "common/label_layout.h"
 #include "common/surface.h"
 #include "layers/line_layer.h"
 #include "layers/projector.h"
@@ -37,10 +38,18 @@ SkyNameTables ChooseSkyNames(std::span<const NamedStar> stars,
 double FaintestNamedStar(double lines);
 inline constexpr double kDeepSkyNameReach = 4;
 
+// Where a view's names may be written: wholly on the sky it pictures, so
+// that no name runs off the horizon's disc over the compass. The projector
+// must outlive the bounds.
+LabelBounds OnTheSky(const Projector& projector);
+
 // The Milky Way's edge and the wide galaxies' outlines in grey, the band's
 // rings never clipped at the horizon (a segment shows when both ends do).
 void DrawMilkyWay(const Projector& projector, const SkyNameTables& names, Surface& surface);
 
+// The name layers write their names beside their objects, for a label
+// surface to place within OnTheSky.
+//
 // The proper names of the stars not fainter than `faintest` that show, beside
 // each star, in grey.
 void DrawStarNames(const Projector& projector, std::span<const NamedStar> stars, double faintest,

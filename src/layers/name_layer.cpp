@@ -50,7 +50,7 @@ LabelBounds OnTheSky(const Projector& projector) {
     const double right = label.x + label.width, bottom = label.y + label.height;
     for (const ViewPoint corner :
          {ViewPoint{label.x, label.y}, {right, label.y}, {label.x, bottom}, {right, bottom}}) {
-      if (!projector.Inverse(corner)) return false;
+      if (!projector.Pictures(corner)) return false;
     }
     return true;
   };

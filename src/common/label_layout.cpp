@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace kestrava {
 
@@ -17,7 +18,7 @@ std::vector<PlacedLabel> PlaceLabels(std::vector<LabelRequest> requests, double 
   placed.reserve(requests.size());
   for (LabelRequest& r : requests) {
     const double middleX = r.anchorX - r.width / 2, middleY = r.anchorY - r.height / 2;
-    const std::array<PlacedLabel, 8> candidates{{
+    const std::array<PlacedLabel, 8> beside{{
         {r.anchorX + offset, r.anchorY + offset, r.width, r.height, {}, r.colour},
         {r.anchorX + offset, r.anchorY - offset - r.height, r.width, r.height, {}, r.colour},
         {r.anchorX - offset - r.width, r.anchorY + offset, r.width, r.height, {}, r.colour},
@@ -32,10 +33,19 @@ std::vector<PlacedLabel> PlaceLabels(std::vector<LabelRequest> requests, double 
         {middleX, r.anchorY - offset - r.height, r.width, r.height, {}, r.colour},
         {middleX, r.anchorY + offset, r.width, r.height, {}, r.colour},
     }};
-    const size_t tried = r.withinBounds ? candidates.size() : 4;
-    for (size_t i = 0; i < tried; ++i) {
-      const PlacedLabel& candidate = candidates[i];
-      if (r.withinBounds && bounds && !bounds(candidate)) continue;
+    const std::array<PlacedLabel, 5> centred{{
+        {middleX, middleY, r.width, r.height, {}, r.colour},
+        {middleX, middleY - r.height, r.width, r.height, {}, r.colour},
+        {middleX, middleY + r.height, r.width, r.height, {}, r.colour},
+        {middleX - r.width / 2, middleY, r.width, r.height, {}, r.colour},
+        {middleX + r.width / 2, middleY, r.width, r.height, {}, r.colour},
+    }};
+    const std::span<const PlacedLabel> candidates =
+        r.places == LabelPlaces::kCentred  ? std::span<const PlacedLabel>(centred)
+        : r.places == LabelPlaces::kAround ? std::span<const PlacedLabel>(beside)
+                                           : std::span<const PlacedLabel>(beside).first(4);
+    for (const PlacedLabel& candidate : candidates) {
+      if (r.places != LabelPlaces::kBeside && bounds && !bounds(candidate)) continue;
       const bool free = std::none_of(placed.begin(), placed.end(), [&](const PlacedLabel& other) {
         return Overlap(candidate, other);
       });

@@ -15,15 +15,14 @@ namespace kestrava {
 class LabelSurface : public Surface {
  public:
   // `offset` is how far the views put a label right of and below its object;
-  // `bounds` where the labels asked for within them may go.
+  // `bounds` where the labels kept within them may go.
   LabelSurface(Surface& target, double offset, LabelBounds bounds = {})
       : target_(target), offset_(offset), bounds_(std::move(bounds)) {}
 
-  // The rank of the labels drawn from now on, and whether they are kept
-  // within the bounds.
-  void SetRank(LabelRank rank, bool withinBounds = false) {
+  // The rank of the labels drawn from now on, and where they may go.
+  void SetRank(LabelRank rank, LabelPlaces places = LabelPlaces::kBeside) {
     rank_ = rank;
-    withinBounds_ = withinBounds;
+    places_ = places;
   }
   // Draws the held labels on the target, at their pen width of 1.
   void Flush();
@@ -58,7 +57,7 @@ class LabelSurface : public Surface {
   double offset_;
   LabelBounds bounds_;
   LabelRank rank_ = LabelRank::kMark;
-  bool withinBounds_ = false;
+  LabelPlaces places_ = LabelPlaces::kBeside;
   std::vector<LabelRequest> held_;
 };
 

@@ -63,8 +63,8 @@ void MainView::DrawSky(Surface& surface) const {
   const SkyScene scene = SceneOf(state_, Sky, workDir_);
   const HorizonProjector sky(View, scene.Sky);
   // The labels of every layer are placed together at the end, so that none
-  // covers another: bodies first, then the names of stars, nebulae, marks and
-  // constellations, the names kept on the sky disc.
+  // covers another, the more important first (LabelRank), the names kept on
+  // the sky disc.
   LabelSurface layers(surface, kLabelOffset, OnTheSky(sky));
   const SkyNameChoices& names = state_.Display.Names;
   if (names.MilkyWay) DrawMilkyWay(sky, NameTables, layers);
@@ -74,11 +74,16 @@ void MainView::DrawSky(Surface& surface) const {
   // Names down to a magnitude the disc has room for: more zoomed or on a
   // larger window.
   const double faintestNamed = FaintestNamedStar(View.ViewRadius / surface.TextExtent("M").height);
-  layers.SetRank(LabelRank::kStar, true);
-  if (names.StarNames) DrawStarNames(sky, NameTables.Stars, faintestNamed, layers);
-  layers.SetRank(LabelRank::kConstellation, true);
+  const auto [firstMagnitude, fainter] = SplitAtFirstMagnitude(NameTables.Stars);
+  layers.SetRank(LabelRank::kBrightStar, LabelPlaces::kAround);
+  if (names.StarNames) DrawStarNames(sky, firstMagnitude, faintestNamed, layers);
+  layers.SetRank(LabelRank::kGalaxy, LabelPlaces::kCentred);
+  if (names.MilkyWay) DrawWideGalaxyNames(sky, NameTables, layers);
+  layers.SetRank(LabelRank::kConstellation, LabelPlaces::kCentred);
   if (names.ConstellationNames) DrawConstellationNames(sky, NameTables.Constellations, layers);
-  layers.SetRank(LabelRank::kNebula, true);
+  layers.SetRank(LabelRank::kStar, LabelPlaces::kAround);
+  if (names.StarNames) DrawStarNames(sky, fainter, faintestNamed, layers);
+  layers.SetRank(LabelRank::kNebula, LabelPlaces::kAround);
   if (names.DeepSkyNames)
     DrawDeepSkyNames(sky, NameTables.DeepSky, faintestNamed + kDeepSkyNameReach, layers);
   layers.SetRank(LabelRank::kNebula);

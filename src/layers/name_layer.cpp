@@ -43,6 +43,13 @@ std::optional<ViewPoint> LabelPoint(const Projector& projector, J2000Place place
   return ViewPoint{MakeWhole(point.Point.X), MakeWhole(point.Point.Y)};
 }
 
+// A name over a figure rather than beside a point (a constellation, a cloud
+// of light): asked for with its centre on the place.
+void WriteCentred(const ViewPoint& at, const std::string& name, int colour, Surface& surface) {
+  const SurfaceSize extent = surface.TextExtent(name);
+  surface.DrawText(at.X - extent.width / 2, at.Y - extent.height / 2, name, colour);
+}
+
 }  // namespace
 
 LabelBounds OnTheSky(const Projector& projector) {
@@ -67,11 +74,13 @@ SkyNameTables ChooseSkyNames(std::span<const NamedStar> stars,
   SortBrightestFirst(names.Stars, [](const NamedStar& s) { return s.Magnitude; });
   for (const DeepSkyObject& object : deepSky) {
     if (!IsNamedCloud(object)) continue;
-    if (*object.Magnitude <= kFaintestLimit + kDeepSkyNameReach) names.DeepSky.push_back(object);
     if (IsGalaxy(object.Type) && object.MajorArcmin && *object.MajorArcmin >= kWideGalaxyArcmin)
       names.WideGalaxies.push_back(object);
+    else if (*object.Magnitude <= kFaintestLimit + kDeepSkyNameReach)
+      names.DeepSky.push_back(object);
   }
   SortBrightestFirst(names.DeepSky, [](const DeepSkyObject& d) { return *d.Magnitude; });
+  SortBrightestFirst(names.WideGalaxies, [](const DeepSkyObject& d) { return *d.Magnitude; });
   names.Constellations = std::move(constellations);
   names.MilkyWay.reserve(milkyWayEdge.size());
   for (const ConstellationSegment& s : milkyWayEdge)
@@ -105,6 +114,15 @@ void DrawMilkyWay(const Projector& projector, const SkyNameTables& names, Surfac
   }
 }
 
+void DrawWideGalaxyNames(const Projector& projector, const SkyNameTables& names,
+                         Surface& surface) {
+  surface.SetPenWidth(1);
+  for (const DeepSkyObject& galaxy : names.WideGalaxies) {
+    if (const auto at = LabelPoint(projector, {galaxy.RaJ2000, galaxy.DecJ2000}))
+      WriteCentred(*at, galaxy.CommonName, kLightGrey, surface);
+  }
+}
+
 void DrawStarNames(const Projector& projector, std::span<const NamedStar> stars, double faintest,
                    Surface& surface) {
   surface.SetPenWidth(1);
@@ -113,6 +131,15 @@ void DrawStarNames(const Projector& projector, std::span<const NamedStar> stars,
     if (const auto at = LabelPoint(projector, {star.RaJ2000, star.DecJ2000}))
       surface.DrawText(at->X + kLabelOffset, at->Y + kLabelOffset, star.ProperName, kLightGrey);
   }
+}
+
+std::pair<std::span<const NamedStar>, std::span<const NamedStar>> SplitAtFirstMagnitude(
+    std::span<const NamedStar> stars) {
+  const auto fainter = std::find_if(stars.begin(), stars.end(), [](const NamedStar& s) {
+    return s.Magnitude >= kFirstMagnitude;
+  });
+  const size_t bright = static_cast<size_t>(fainter - stars.begin());
+  return {stars.first(bright), stars.subspan(bright)};
 }
 
 void DrawDeepSkyNames(const Projector& projector, std::span<const DeepSkyObject> objects,
@@ -129,12 +156,8 @@ void DrawConstellationNames(const Projector& projector,
                             std::span<const ConstellationName> constellations, Surface& surface) {
   surface.SetPenWidth(1);
   for (const ConstellationName& c : constellations) {
-    const auto at = LabelPoint(projector, {c.RaJ2000, c.DecJ2000});
-    if (!at) continue;
-    const SurfaceSize extent = surface.TextExtent(c.Name);
-    // Asked for with its centre on the place: the layout's first choice.
-    surface.DrawText(at->X - extent.width / 2 + kLabelOffset,
-                     at->Y - extent.height / 2 + kLabelOffset, c.Name, kMagenta);
+    if (const auto at = LabelPoint(projector, {c.RaJ2000, c.DecJ2000}))
+      WriteCentred(*at, c.Name, kMagenta, surface);
   }
 }
 

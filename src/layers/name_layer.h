@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "catalog/name_files.h"
@@ -15,8 +16,9 @@ namespace kestrava {
 // What the names of a view are drawn from, chosen once from the name files
 // when they are read: the stars with a proper name, the clusters, nebulae and
 // galaxies with a common name and a magnitude, each list brightest first so
-// that the layout keeps the brighter of two that would overlap; the galaxies
-// wide enough to be drawn at their size (the Magellanic Clouds, Andromeda);
+// that the layout keeps the brighter of two that would overlap, but for the
+// galaxies wide enough to be drawn at their size (the Magellanic Clouds,
+// Andromeda), which are listed on their own;
 // the constellations where their names are written; the Milky Way's edge.
 struct SkyNameTables {
   std::vector<NamedStar> Stars;
@@ -50,10 +52,19 @@ void DrawMilkyWay(const Projector& projector, const SkyNameTables& names, Surfac
 // The name layers write their names beside their objects, for a label
 // surface to place within OnTheSky.
 //
+// The wide galaxies' names over their centres, in grey as their outlines.
+void DrawWideGalaxyNames(const Projector& projector, const SkyNameTables& names,
+                         Surface& surface);
+
 // The proper names of the stars not fainter than `faintest` that show, beside
 // each star, in grey.
 void DrawStarNames(const Projector& projector, std::span<const NamedStar> stars, double faintest,
                    Surface& surface);
+// The named stars brighter than magnitude 1 and the others, of a list
+// brightest first: the first magnitude's names go before the constellations'.
+inline constexpr double kFirstMagnitude = 1;
+std::pair<std::span<const NamedStar>, std::span<const NamedStar>> SplitAtFirstMagnitude(
+    std::span<const NamedStar> stars);
 
 // The common names of the deep-sky objects not fainter than `faintest` that
 // show, beside each, in yellow as the nebula marks.

@@ -281,8 +281,24 @@ def angle_of(angles, ident, other):
     return angles.get(designation(ident)) or angles.get(designation(other), "")
 
 
+def messier_types(source):
+    """The type messier.json gives each Messier object by its number ("M 45"),
+    but for its "pos" (a group of stars: M 24, M 40, M 73), which dsos.20
+    types better or not at all."""
+    types = {}
+    for f in load_json(source, "messier.json")["features"]:
+        number = re.fullmatch(r"M(\d+)", clean(f["id"]))
+        kind = clean(f["properties"].get("type", ""))
+        if number and kind and kind != "pos":
+            types[f"M {number.group(1)}"] = kind
+    return types
+
+
 def deep_sky_lines(source, angles, types):
     names = common_names(source)
+    # The Messier list types its objects as catalogues do (the Pleiades an
+    # open cluster, M 81 a spiral), where dsos.20 has faults.
+    messier = messier_types(source)
     bounds = ConstellationBounds(source)
     lines = []
     seen_messier = set()
@@ -301,8 +317,9 @@ def deep_sky_lines(source, angles, types):
             continue  # two supernova remnants have their size where the declination goes
         major, minor = size_fields(props.get("dim", ""))
         name = names.get(ident) or names.get(other, "")
-        code = galaxy_type(clean(props.get("type", "")), props.get("morph", ""),
-                           types.get(designation(ident)) or types.get(designation(other)))
+        code = messier.get(ident) or galaxy_type(
+            clean(props.get("type", "")), props.get("morph", ""),
+            types.get(designation(ident)) or types.get(designation(other)))
         lines.append("\t".join([ident, other, code,
                                 magnitude_text(props.get("mag", "")), major, minor,
                                 ra_text(lon), number_text(lat), bounds.find(lon, lat), name,

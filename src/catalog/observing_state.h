@@ -41,7 +41,7 @@ struct OpticsChoice {
 struct SkyNameChoices {
   bool StarNames = true;
   bool ConstellationNames = true;
-  bool MilkyWay = true;  // the band's edge and the Magellanic Clouds
+  bool MilkyWay = true;      // the band's edge and the Magellanic Clouds
   bool DeepSkyNames = true;  // clusters, nebulae and galaxies by common name
   bool operator==(const SkyNameChoices&) const = default;
 };

@@ -19,8 +19,7 @@ constexpr double kWholeSkyLines = 10;
 constexpr double kBrightestLimit = 1.5, kFaintestLimit = 4.5, kMagnitudesPerDoubling = 1.5;
 
 bool IsGalaxy(std::string_view type) {
-  return type == "s" || type == "s0" || type == "e" || type == "i" || type == "g" ||
-         type == "sd";
+  return type == "s" || type == "s0" || type == "e" || type == "i" || type == "g" || type == "sd";
 }
 
 // Dark nebulae carry an opacity class where the magnitude goes; asterisms
@@ -104,9 +103,9 @@ void DrawMilkyWay(const Projector& projector, const SkyNameTables& names, Surfac
     if (!projector.MayShow(centre, major / 2)) continue;
     const SkyPosition sky{galaxy.RaJ2000, galaxy.DecJ2000};
     const std::vector<SkyPosition> outline =
-        galaxy.MinorArcmin ? SkyEllipse(sky, major, *galaxy.MinorArcmin / 60,
-                                        galaxy.PositionAngle.value_or(0))
-                           : SkyCircle(sky, major);
+        galaxy.MinorArcmin
+            ? SkyEllipse(sky, major, *galaxy.MinorArcmin / 60, galaxy.PositionAngle.value_or(0))
+            : SkyCircle(sky, major);
     ring.clear();
     for (const SkyPosition& p : outline) ring.push_back({p.Ra, p.Dec});
     ProjectRing(projector, ring, points);
@@ -114,8 +113,7 @@ void DrawMilkyWay(const Projector& projector, const SkyNameTables& names, Surfac
   }
 }
 
-void DrawWideGalaxyNames(const Projector& projector, const SkyNameTables& names,
-                         Surface& surface) {
+void DrawWideGalaxyNames(const Projector& projector, const SkyNameTables& names, Surface& surface) {
   surface.SetPenWidth(1);
   for (const DeepSkyObject& galaxy : names.WideGalaxies) {
     if (const auto at = LabelPoint(projector, {galaxy.RaJ2000, galaxy.DecJ2000}))

@@ -53,8 +53,7 @@ void DrawMilkyWay(const Projector& projector, const SkyNameTables& names, Surfac
 // surface to place within OnTheSky.
 //
 // The wide galaxies' names over their centres, in grey as their outlines.
-void DrawWideGalaxyNames(const Projector& projector, const SkyNameTables& names,
-                         Surface& surface);
+void DrawWideGalaxyNames(const Projector& projector, const SkyNameTables& names, Surface& surface);
 
 // The proper names of the stars not fainter than `faintest` that show, beside
 // each star, in grey.

@@ -29,8 +29,8 @@ struct MainMenu {
   QAction* constellationNames = nullptr;
   QAction* milkyWay = nullptr;
   QAction* deepSkyNames = nullptr;
-  QAction* settings = nullptr;    // "Various setting"
-  QAction* guide = nullptr;       // F1
+  QAction* settings = nullptr;  // "Various setting"
+  QAction* guide = nullptr;     // F1
   QAction* about = nullptr;
 };
 

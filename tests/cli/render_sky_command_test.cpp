@@ -70,14 +70,12 @@ TEST_F(RenderSkyCommand, MissingSettingsFileEndsWithItsMessage) {
 // night in Santiago, where the Magellanic Clouds stand high; none under the
 // classic colours, and only the groups --names asks for.
 TEST_F(RenderSkyCommand, TheViewNamesTheStarsConstellationsAndCloudsOfThePlace) {
-  const std::vector<std::string> berlin = {"--longitude", "13.4",          "--latitude",
-                                           "52.5",        "--zone",        "Europe/Berlin",
-                                           "--date",      "2027-01-15",    "--time",
-                                           "21:00:00",    "--click",       "600,900"};
-  const std::vector<std::string> santiago = {"--longitude", "-70.65",           "--latitude",
-                                             "-33.45",      "--zone",           "America/Santiago",
-                                             "--date",      "2027-01-16",       "--time",
-                                             "00:30:00",    "--click",          "600,900"};
+  const std::vector<std::string> berlin = {
+      "--longitude", "13.4",       "--latitude", "52.5",     "--zone",  "Europe/Berlin",
+      "--date",      "2027-01-15", "--time",     "21:00:00", "--click", "600,900"};
+  const std::vector<std::string> santiago = {
+      "--longitude", "-70.65",     "--latitude", "-33.45",   "--zone",  "America/Santiago",
+      "--date",      "2027-01-16", "--time",     "00:30:00", "--click", "600,900"};
   const struct {
     std::vector<std::string> args;
     std::vector<std::string> named;

@@ -65,7 +65,7 @@ void MainView::DrawSky(Surface& surface) const {
   // The labels of every layer are placed together at the end, so that none
   // covers another, the more important first (LabelRank), the names kept on
   // the sky disc.
-  LabelSurface layers(surface, kLabelOffset, OnTheSky(sky));
+  LabelSurface layers(surface, kLabelOffset, OnTheSky(sky, surface.Size()));
   const SkyNameChoices& names = state_.Display.Names;
   if (names.MilkyWay) DrawMilkyWay(sky, NameTables, layers);
   if (ShowGrid) DrawCelestialEquator(sky, layers);

@@ -51,9 +51,11 @@ void WriteCentred(const ViewPoint& at, const std::string& name, int colour, Surf
 
 }  // namespace
 
-LabelBounds OnTheSky(const Projector& projector) {
-  return [&projector](const PlacedLabel& label) {
+LabelBounds OnTheSky(const Projector& projector, SurfaceSize surface) {
+  return [&projector, surface](const PlacedLabel& label) {
     const double right = label.x + label.width, bottom = label.y + label.height;
+    if (label.x < 0 || label.y < 0 || right > surface.width || bottom > surface.height)
+      return false;
     for (const ViewPoint corner :
          {ViewPoint{label.x, label.y}, {right, label.y}, {label.x, bottom}, {right, bottom}}) {
       if (!projector.Pictures(corner)) return false;

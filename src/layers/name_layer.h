@@ -40,10 +40,10 @@ SkyNameTables ChooseSkyNames(std::span<const NamedStar> stars,
 double FaintestNamedStar(double lines);
 inline constexpr double kDeepSkyNameReach = 4;
 
-// Where a view's names may be written: wholly on the sky it pictures, so
-// that no name runs off the horizon's disc over the compass. The projector
-// must outlive the bounds.
-LabelBounds OnTheSky(const Projector& projector);
+// Where a view's names may be written: wholly on the sky it pictures and on
+// its surface, so that no name runs off the horizon's disc over the compass
+// or off the edge of the zoomed view. The projector must outlive the bounds.
+LabelBounds OnTheSky(const Projector& projector, SurfaceSize surface);
 
 // The Milky Way's edge and the wide galaxies' outlines in grey, the band's
 // rings never clipped at the horizon (a segment shows when both ends do).

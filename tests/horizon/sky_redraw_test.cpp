@@ -391,7 +391,7 @@ namespace {
 // The shipped names over Santiago at 00:30 on a January night (12:30 on the
 // view's clock, 9 hours ahead of UT) with the bodies, whole sky and zoomed
 // south: no label covers another, every name stays on the disc, off the
-// compass, and the bodies keep their labels.
+// compass, and on the surface, and the bodies keep their labels.
 TEST_F(RedrawTest, NamesNeitherCoverEachOtherNorLeaveTheDisc) {
   const std::filesystem::path data(KESTRAVA_DATA_DIR);
   view.NameTables =
@@ -417,6 +417,8 @@ TEST_F(RedrawTest, NamesNeitherCoverEachOtherNorLeaveTheDisc) {
       if (label.colour == kLightBlue) continue;  // a body's, placed as it always was
       for (const double x : {label.x, label.x + label.width}) {
         for (const double y : {label.y, label.y + label.height}) {
+          EXPECT_TRUE(x >= 0 && x <= kSkySurfaceSize.width && y >= 0 && y <= kSkySurfaceSize.height)
+              << label.text;
           EXPECT_LT(std::hypot(x - shown.ViewCentreX, y - shown.ViewCentreY), shown.ViewRadius)
               << label.text;
         }

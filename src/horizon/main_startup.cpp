@@ -46,11 +46,11 @@ void MainView::LoadTables() {
   // well, each would be told twice. A fault leaves out only names.
   CollectedMessages toldBySearch;
   // The Milky Way's edge is kept as segments, as the constellation figures are.
-  NameTables =
-      ChooseSkyNames(LoadNamedStars(workDir_ / kStarNameFileName, toldBySearch),
-                     LoadDeepSkyObjects(workDir_ / kDeepSkyFileName, toldBySearch),
-                     LoadConstellationNames(workDir_ / kConstellationNameFileName, toldBySearch),
-                     LoadConstellationLines(workDir_ / kMilkyWayFileName, messages_));
+  NameTables = ChooseSkyNames(
+      LoadNamedStars(workDir_ / kStarNameFileName, toldBySearch),
+      LoadDeepSkyObjectsWhere(workDir_ / kDeepSkyFileName, toldBySearch, &MayBeNamed),
+      LoadConstellationNames(workDir_ / kConstellationNameFileName, toldBySearch),
+      LoadConstellationLines(workDir_ / kMilkyWayFileName, messages_));
 }
 
 }  // namespace kestrava

@@ -24,6 +24,10 @@ bool IsGalaxy(std::string_view type) {
   return type == "s" || type == "s0" || type == "e" || type == "i" || type == "g" || type == "sd";
 }
 
+bool IsWideGalaxy(const DeepSkyObject& object) {
+  return IsGalaxy(object.Type) && object.MajorArcmin && *object.MajorArcmin >= kWideGalaxyArcmin;
+}
+
 // Dark nebulae carry an opacity class where the magnitude goes; asterisms
 // and double stars are no cloud of light to name.
 bool IsNamedCloud(const DeepSkyObject& object) {
@@ -66,6 +70,11 @@ LabelBounds OnTheSky(const Projector& projector, SurfaceSize surface) {
   };
 }
 
+bool MayBeNamed(const DeepSkyObject& object) {
+  return IsNamedCloud(object) &&
+         (IsWideGalaxy(object) || *object.Magnitude <= kFaintestLimit + kDeepSkyNameReach);
+}
+
 SkyNameTables ChooseSkyNames(std::span<const NamedStar> stars,
                              std::span<const DeepSkyObject> deepSky,
                              std::vector<ConstellationName> constellations,
@@ -76,11 +85,8 @@ SkyNameTables ChooseSkyNames(std::span<const NamedStar> stars,
   }
   SortBrightestFirst(names.Stars, [](const NamedStar& s) { return s.Magnitude; });
   for (const DeepSkyObject& object : deepSky) {
-    if (!IsNamedCloud(object)) continue;
-    if (IsGalaxy(object.Type) && object.MajorArcmin && *object.MajorArcmin >= kWideGalaxyArcmin)
-      names.WideGalaxies.push_back(object);
-    else if (*object.Magnitude <= kFaintestLimit + kDeepSkyNameReach)
-      names.DeepSky.push_back(object);
+    if (!MayBeNamed(object)) continue;
+    (IsWideGalaxy(object) ? names.WideGalaxies : names.DeepSky).push_back(object);
   }
   SortBrightestFirst(names.DeepSky, [](const DeepSkyObject& d) { return *d.Magnitude; });
   SortBrightestFirst(names.WideGalaxies, [](const DeepSkyObject& d) { return *d.Magnitude; });

@@ -28,6 +28,10 @@ struct SkyNameTables {
   std::vector<SkySegment> MilkyWay;
 };
 
+// Whether ChooseSkyNames may keep a deep-sky object: for reading the file
+// without keeping the rest.
+bool MayBeNamed(const DeepSkyObject& object);
+
 SkyNameTables ChooseSkyNames(std::span<const NamedStar> stars,
                              std::span<const DeepSkyObject> deepSky,
                              std::vector<ConstellationName> constellations,

@@ -1,6 +1,7 @@
 // A full redraw of the horizon view with every layer on (grid, constellation
-// lines, stars, nebulae, a mark file of 100 marks, planets, Sun and Moon) from
-// the shipped data, into the window's QImage surface and into a recording.
+// lines, stars, nebulae, a mark file of 100 marks, planets, Sun and Moon, and
+// the names and the Milky Way of the default style) from the shipped data,
+// into the window's QImage surface and into a recording.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>

@@ -14,6 +14,7 @@ byte-identical files. After writing, every file is read back and checked.
 
 import argparse
 import json
+import math
 import os
 import re
 import sqlite3
@@ -25,7 +26,7 @@ DEEP_SKY_FILE = "DEEPSKY.TBL"
 CONSTELLATION_NAME_FILE = "CONSTNAM.TBL"
 
 # Counts the source is known to give; a different package fails the build.
-EXPECTED = {STAR_NAME_FILE: 4870, DEEP_SKY_FILE: 89870, CONSTELLATION_NAME_FILE: 88}
+EXPECTED = {STAR_NAME_FILE: 4870, DEEP_SKY_FILE: 89919, CONSTELLATION_NAME_FILE: 88}
 EXPECTED_ANGLES = 9107  # objects OpenNGC gives a position angle
 
 # Longest field and line the program's readers accept (they reject longer).
@@ -184,14 +185,42 @@ class ConstellationBounds:
         raise BuildError(f"no constellation holds {lon}, {lat}")
 
 
+# A few names of dsonames.json are designations in catalogues of their own
+# ("Faust V051" for M 86), not names a user knows the object by: left out.
+DESIGNATION_NAME = re.compile(r"(Faust V|Fath |Firsse |Klemola |Mailyan |Markarian |Reinmuth "
+                              r"|Tonantzintla )\d+")
+
+# The names the showpieces are known by where the package gives a short form
+# ("47 Tuc", "ω Cen Cluster"), so that a search for them finds them.
+KNOWN_NAMES = {"NGC 104": "47 Tucanae", "NGC 5139": "Omega Centauri"}
+
+
 def common_names(source):
     """Common name by designation, spelt as in the id or desig of dsos.20."""
     names = {}
     for key, entry in load_json(source, "dsonames.json").items():
         name = clean(entry.get("name", ""))
-        if name:
+        if name and not DESIGNATION_NAME.fullmatch(name):
             names[clean(key)] = name
+    names.update(KNOWN_NAMES)
     return names
+
+
+# The Hubble class at the start of a morphology ("SA(s)ab, LINER",
+# "(R)SB(r)0+", "E3", "IBm"), ring marks first taken off.
+HUBBLE_CLASS = re.compile(r"(?:\(R'?\))?(cD|E|S0|SA0|SB0|SAB0|S|I)")
+GALAXY_TYPE_OF_CLASS = {"cD": "e", "E": "e", "S0": "s0", "SA0": "s0", "SB0": "s0",
+                        "SAB0": "s0", "S": "s", "I": "i"}
+
+
+def galaxy_type(code, morphology, openngc_type):
+    """The package types as irregular every galaxy whose morphology holds an
+    I anywhere (M 81's "SA(s)ab, LINER", M 64's "HII"): such a galaxy, a
+    galaxy in OpenNGC too, takes the type of its Hubble class instead."""
+    if code != "i" or openngc_type != OPENNGC_GALAXY:
+        return code
+    m = HUBBLE_CLASS.match(clean(morphology))
+    return GALAXY_TYPE_OF_CLASS[m.group(1)] if m else code
 
 
 def designation(text):
@@ -202,20 +231,36 @@ def designation(text):
     return f"{m.group(1)} {m.group(2)}{m.group(3)}" if m else text
 
 
-def position_angles(path):
-    """Position angle (degrees east of north, as text) by designation, from
-    OpenNGC's table: by its NGC or IC identifier and, for the Messier objects
-    it names so, by the Messier number."""
+# The object type OpenNGC's table (KStars' catalogue) gives a galaxy.
+OPENNGC_GALAXY = 8
+
+
+def openngc_rows(path, query):
     if not os.path.isfile(path):
         raise BuildError(f"{path}: no such file")
     try:
         db = sqlite3.connect(f"file:{path}?mode=ro", uri=True)
-        rows = db.execute("SELECT catalog_identifier, name, position_angle FROM cat "
-                          "WHERE position_angle IS NOT NULL "
-                          "ORDER BY catalog_identifier").fetchall()
+        rows = db.execute(query).fetchall()
         db.close()
     except sqlite3.Error as e:
         raise BuildError(f"{path}: {e}")
+    return rows
+
+
+def openngc_types(path):
+    """OpenNGC's object type by NGC or IC designation."""
+    rows = openngc_rows(path, "SELECT catalog_identifier, type FROM cat "
+                              "ORDER BY catalog_identifier")
+    return {designation(ident): kind for ident, kind in rows}
+
+
+def position_angles(path):
+    """Position angle (degrees east of north, as text) by designation, from
+    OpenNGC's table: by its NGC or IC identifier and, for the Messier objects
+    it names so, by the Messier number."""
+    rows = openngc_rows(path, "SELECT catalog_identifier, name, position_angle FROM cat "
+                              "WHERE position_angle IS NOT NULL "
+                              "ORDER BY catalog_identifier")
     angles = {}
     for ident, name, angle in rows:
         text = number_text(repr(float(angle)))
@@ -236,8 +281,24 @@ def angle_of(angles, ident, other):
     return angles.get(designation(ident)) or angles.get(designation(other), "")
 
 
-def deep_sky_lines(source, angles):
+def messier_types(source):
+    """The type messier.json gives each Messier object by its number ("M 45"),
+    but for its "pos" (a group of stars: M 24, M 40, M 73), which dsos.20
+    types better or not at all."""
+    types = {}
+    for f in load_json(source, "messier.json")["features"]:
+        number = re.fullmatch(r"M(\d+)", clean(f["id"]))
+        kind = clean(f["properties"].get("type", ""))
+        if number and kind and kind != "pos":
+            types[f"M {number.group(1)}"] = kind
+    return types
+
+
+def deep_sky_lines(source, angles, types):
     names = common_names(source)
+    # The Messier list types its objects as catalogues do (the Pleiades an
+    # open cluster, M 81 a spiral), where dsos.20 has faults.
+    messier = messier_types(source)
     bounds = ConstellationBounds(source)
     lines = []
     seen_messier = set()
@@ -247,7 +308,8 @@ def deep_sky_lines(source, angles):
         desig = clean(props.get("desig", ""))
         other = desig if desig != ident else ""
         if other.startswith("M "):
-            seen_messier.add(other)
+            # The Messier number is the object's first name.
+            ident, other = other, ident
         if ident.startswith("M "):
             seen_messier.add(ident)
         lon, lat = f["geometry"]["coordinates"]
@@ -255,7 +317,10 @@ def deep_sky_lines(source, angles):
             continue  # two supernova remnants have their size where the declination goes
         major, minor = size_fields(props.get("dim", ""))
         name = names.get(ident) or names.get(other, "")
-        lines.append("\t".join([ident, other, clean(props.get("type", "")),
+        code = messier.get(ident) or galaxy_type(
+            clean(props.get("type", "")), props.get("morph", ""),
+            types.get(designation(ident)) or types.get(designation(other)))
+        lines.append("\t".join([ident, other, code,
                                 magnitude_text(props.get("mag", "")), major, minor,
                                 ra_text(lon), number_text(lat), bounds.find(lon, lat), name,
                                 angle_of(angles, ident, other)]))
@@ -274,6 +339,52 @@ def deep_sky_lines(source, angles):
                                 magnitude_text(props.get("mag", "")), major, minor, ra_text(lon),
                                 number_text(lat), bounds.find(lon, lat),
                                 clean(props.get("alt", "")), angle_of(angles, ident, other)]))
+    return lines
+
+
+# The asterisms' names as users say them where the package's are short, and
+# their other names.
+ASTERISM_NAMES = {"Belt": "Orion's Belt", "Sword": "Orion's Sword"}
+ASTERISM_OTHER_NAMES = {"Big Dipper": "Plough"}
+
+
+def unit_vector(lon, lat):
+    ra, dec = math.radians(float(lon)), math.radians(float(lat))
+    return (math.cos(dec) * math.cos(ra), math.cos(dec) * math.sin(ra), math.sin(dec))
+
+
+def asterism_lines(source):
+    """The named asterisms of asterisms.json (those the package gives a place
+    for its name) as deep-sky records of type "ast": the centre of their
+    stars as the place, the circle about it holding every star as the size."""
+    bounds = ConstellationBounds(source)
+    # An asterism drawn in two parts (the Northern Cross) is two features of
+    # one name; a feature without a place for its name is a connecting line.
+    stars, named = {}, set()
+    for f in load_json(source, "asterisms.json")["features"]:
+        name = clean(f["properties"]["n"])
+        points = stars.setdefault(name, set())
+        points.update((lon, lat) for line in f["geometry"]["coordinates"] for lon, lat in line)
+        if f["properties"]["loc"] != [0, 0]:
+            named.add(name)
+    lines = []
+    for name, points in stars.items():
+        if name not in named:
+            continue
+        points = sorted(points)
+        vectors = [unit_vector(lon, lat) for lon, lat in points]
+        x, y, z = (sum(v[i] for v in vectors) for i in range(3))
+        ra = math.degrees(math.atan2(y, x)) % 360
+        dec = math.degrees(math.atan2(z, math.hypot(x, y)))
+        centre = unit_vector(ra, dec)
+        reach = max(math.degrees(math.acos(min(1.0, sum(a * b for a, b in zip(v, centre)))))
+                    for v in vectors)
+        ra_field = number_text(Decimal(ra).quantize(Decimal("0.0001")))
+        dec_field = number_text(Decimal(dec).quantize(Decimal("0.0001")))
+        shown = ASTERISM_NAMES.get(name, name)
+        lines.append("\t".join([shown, ASTERISM_OTHER_NAMES.get(shown, ""), "ast", "",
+                                str(round(2 * reach * 60)), "", ra_field, dec_field,
+                                bounds.find(ra_field, dec_field), shown, ""]))
     return lines
 
 
@@ -327,7 +438,8 @@ def verify(out):
 def build(source, openngc, out):
     outputs = {
         STAR_NAME_FILE: star_name_lines(source),
-        DEEP_SKY_FILE: deep_sky_lines(source, position_angles(openngc)),
+        DEEP_SKY_FILE: deep_sky_lines(source, position_angles(openngc), openngc_types(openngc))
+        + asterism_lines(source),
         CONSTELLATION_NAME_FILE: constellation_lines(source),
     }
     for name, lines in outputs.items():

@@ -115,10 +115,9 @@ std::string ReadPlace(std::string_view raText, std::string_view decText, double&
   return {};
 }
 
-template <typename Record>
-std::vector<Record> LoadList(const std::filesystem::path& file, MessageSink& messages,
-                             std::vector<Record> (*read)(std::istream&, std::string_view,
-                                                         MessageSink&)) {
+template <typename Read>
+auto LoadList(const std::filesystem::path& file, MessageSink& messages, Read read)
+    -> decltype(read(std::declval<std::istream&>(), std::string_view(), messages)) {
   InputFile in;
   std::string reason;
   if (!OpenForReading(file, in, reason)) {
@@ -156,12 +155,14 @@ std::vector<NamedStar> ReadNamedStars(std::istream& in, std::string_view fileNam
   return stars;
 }
 
-std::vector<DeepSkyObject> ReadDeepSkyObjects(std::istream& in, std::string_view fileName,
-                                              MessageSink& messages) {
+namespace {
+
+std::vector<DeepSkyObject> ReadDeepSkyObjectsWhere(std::istream& in, std::string_view fileName,
+                                                   MessageSink& messages, DeepSkyFilter keep) {
   std::vector<DeepSkyObject> objects;
   // The eleventh field, the position angle, came later: a file without it
   // still reads, its objects without an orientation.
-  ReadTabLines(in, fileName, {10, 11}, messages, [&objects](const Fields& f) -> std::string {
+  ReadTabLines(in, fileName, {10, 11}, messages, [&objects, keep](const Fields& f) -> std::string {
     DeepSkyObject object;
     if (f[0].empty()) return "the designation is empty";
     bool bad = false;
@@ -179,10 +180,17 @@ std::vector<DeepSkyObject> ReadDeepSkyObjects(std::istream& in, std::string_view
     object.Constellation = f[8];
     object.CommonName = f[9];
     if (f.size() > 10) object.PositionAngle = PositionAngleOf(f[10]);
-    objects.push_back(std::move(object));
+    if (keep == nullptr || keep(object)) objects.push_back(std::move(object));
     return {};
   });
   return objects;
+}
+
+}  // namespace
+
+std::vector<DeepSkyObject> ReadDeepSkyObjects(std::istream& in, std::string_view fileName,
+                                              MessageSink& messages) {
+  return ReadDeepSkyObjectsWhere(in, fileName, messages, nullptr);
 }
 
 std::vector<ConstellationName> ReadConstellationNames(std::istream& in, std::string_view fileName,
@@ -249,6 +257,14 @@ std::vector<DeepSkyObject> LoadDeepSkyObjects(const std::filesystem::path& file,
   return LoadList(file, messages, &ReadDeepSkyObjects);
 }
 
+std::vector<DeepSkyObject> LoadDeepSkyObjectsWhere(const std::filesystem::path& file,
+                                                   MessageSink& messages, DeepSkyFilter keep) {
+  return LoadList(file, messages,
+                  [keep](std::istream& in, std::string_view fileName, MessageSink& sink) {
+                    return ReadDeepSkyObjectsWhere(in, fileName, sink, keep);
+                  });
+}
+
 std::vector<ConstellationName> LoadConstellationNames(const std::filesystem::path& file,
                                                       MessageSink& messages) {
   return LoadList(file, messages, &ReadConstellationNames);
@@ -274,6 +290,7 @@ std::string_view DeepSkyTypeName(std::string_view code) {
       {"pn", "planetary nebula"},
       {"snr", "supernova remnant"},
       {"pos", "double star"},
+      {"ast", "asterism"},
   };
   for (const auto& [key, words] : kTypes) {
     if (key == code) return words;

@@ -73,6 +73,12 @@ std::vector<ConstellationName> ReadConstellationNames(std::istream& in, std::str
 std::vector<NamedStar> LoadNamedStars(const std::filesystem::path& file, MessageSink& messages);
 std::vector<DeepSkyObject> LoadDeepSkyObjects(const std::filesystem::path& file,
                                               MessageSink& messages);
+// The same for a reader that wants a few of the file's objects (the horizon
+// view's names): those for which `keep` is true. The others are read and
+// checked as ever, not kept.
+using DeepSkyFilter = bool (*)(const DeepSkyObject&);
+std::vector<DeepSkyObject> LoadDeepSkyObjectsWhere(const std::filesystem::path& file,
+                                                   MessageSink& messages, DeepSkyFilter keep);
 std::vector<ConstellationName> LoadConstellationNames(const std::filesystem::path& file,
                                                       MessageSink& messages);
 

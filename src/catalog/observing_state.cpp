@@ -24,6 +24,7 @@ void TakeConf(const ConfSettings& conf, ObservingState& state) {
   state.Optics.Sets = conf.OpticsSets;
   state.Display.NightMode = conf.NightMode;
   state.Display.ClassicColours = conf.ClassicColours;
+  state.Display.Names = SkyNamesOfStyle(conf.ClassicColours);
   state.Display.ChartWindow = conf.ChartWindow;
   state.Telescope = conf.Telescope;
 }

@@ -40,6 +40,23 @@ struct OpticsChoice {
   float FrameHeightDeg = 0;
 };
 
+// The groups of names and faint light the horizon view shows to find one's
+// way by, each switched on its own.
+struct SkyNameChoices {
+  bool StarNames = true;
+  bool ConstellationNames = true;
+  bool MilkyWay = true;      // the band's edge and the Magellanic Clouds
+  bool DeepSkyNames = true;  // clusters, nebulae and galaxies by common name
+  bool operator==(const SkyNameChoices&) const = default;
+};
+
+// Every group on in the legible style, none under the classic colours, whose
+// views show what the first version showed.
+inline SkyNameChoices SkyNamesOfStyle(bool classicColours) {
+  const bool on = !classicColours;
+  return {on, on, on, on};
+}
+
 // How the views show the sky.
 struct DisplayChoices {
   // The switches the chart opens with, set by either window's check boxes.
@@ -51,6 +68,7 @@ struct DisplayChoices {
   double ZoomDownFactor = kSmallestZoomStep;  // the chart's "+" shrinks the field by it
   bool NightMode = false;
   bool ClassicColours = false;
+  SkyNameChoices Names = SkyNamesOfStyle(false);
   std::string ChartWindow;  // the chart window's last place and size, "x y width height"
 };
 

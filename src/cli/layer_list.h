@@ -16,13 +16,13 @@ struct LayerSwitch {
   Switch Record::*Show;
 };
 
-// "--layers": a comma list of the table's names, in any order; an empty text
-// chooses none. Nothing, with the message naming the known layers in table
-// order, for a name not in the table.
+// "--layers" (or another option of switches): a comma list of the table's
+// names, in any order; an empty text chooses none. Nothing, with the message
+// naming the known layers in table order, for a name not in the table.
 template <typename Record, typename Switch, std::size_t N>
 std::optional<std::vector<std::string_view>> ReadLayerList(
     const std::string& text, const std::array<LayerSwitch<Record, Switch>, N>& table,
-    std::string& error) {
+    std::string& error, std::string_view option = "--layers") {
   std::vector<std::string_view> chosen;
   std::string_view rest = text;
   while (!rest.empty()) {
@@ -34,7 +34,7 @@ std::optional<std::vector<std::string_view>> ReadLayerList(
       std::string names;
       for (const auto& layer : table)
         names += (names.empty() ? "" : ", ") + std::string(layer.Name);
-      error = "--layers: unknown layer '" + std::string(name) + "' (" + names + ")";
+      error = std::string(option) + ": unknown layer '" + std::string(name) + "' (" + names + ")";
       return std::nullopt;
     }
     chosen.push_back(known->Name);

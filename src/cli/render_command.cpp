@@ -28,16 +28,16 @@ constexpr const char* kSkyCommand = "render sky";
 constexpr ViewPicture kSkyPicture{kSkySurfaceSize, QSize(455, 367)};
 
 constexpr auto kSkyOptions = JoinedOptions(kObservationOptions, kMethodOption, kPictureOptions,
-                                           OptionsOf(OptionKind::Value, "layers", "marks"),
+                                           OptionsOf(OptionKind::Value, "layers", "names", "marks"),
                                            OptionsOf(OptionKind::Flag, "bw"),
                                            OptionsOf(OptionKind::Repeated, "click"), kHelpOption);
 
 constexpr std::string_view kSkyUsage =
     R"(usage: kestrava-cli render sky -o FILE.png [--date YYYY-MM-DD] [--time HH:MM:SS]
                                [--longitude DEG] [--latitude DEG] [--layers LIST]
-                               [--marks FILE] [--bw] [--click X,Y]... [--scale N]
-                               [--dir DIR] [--method classic|true] [--format F]
-                               [--paper] [--colours legible|classic]
+                               [--names LIST] [--marks FILE] [--bw] [--click X,Y]...
+                               [--scale N] [--dir DIR] [--method classic|true]
+                               [--format F] [--paper] [--colours legible|classic]
 
 The main window's horizon view as a picture: south at the bottom, east on
 the left, the zenith in the middle.
@@ -51,6 +51,10 @@ the left, the zenith in the middle.
   --latitude DEG     north positive, -90..90 (default: from KESTRAV.INI)
   --layers LIST      comma list of star, constellation, planet, nebula, marks,
                      grid (default: star,constellation,planet)
+  --names LIST       comma list of star, constellation, milky-way, deep-sky:
+                     the names of bright stars, constellations, clusters,
+                     nebulae and galaxies, and the Milky Way's band (default:
+                     all, none with --colours classic)
   --marks FILE       the mark file, and show it; a relative name is taken from
                      the working directory (default: the one named in
                      KESTRAV.INI)
@@ -66,6 +70,7 @@ constexpr CommandSyntax kSkySyntax{kSkyCommand, kSkyOptions, kSkyUsage, kPicture
 struct SkyRequest {
   RenderScene Scene;
   std::optional<std::vector<std::string_view>> Layers;
+  std::optional<std::vector<std::string_view>> Names;
   std::optional<std::string> Marks;
   bool BlackAndWhite = false;
   std::vector<ViewPoint> Clicks;
@@ -79,6 +84,14 @@ constexpr std::array<LayerSwitch<MainView, bool>, 6> kLayers{{
     {"nebula", &MainView::ShowNebulae},
     {"marks", &MainView::ShowMarks},
     {"grid", &MainView::ShowGrid},
+}};
+
+// The words of --names and the groups they show.
+constexpr std::array<LayerSwitch<SkyNameChoices, bool>, 4> kNameGroups{{
+    {"star", &SkyNameChoices::StarNames},
+    {"constellation", &SkyNameChoices::ConstellationNames},
+    {"milky-way", &SkyNameChoices::MilkyWay},
+    {"deep-sky", &SkyNameChoices::DeepSkyNames},
 }};
 
 std::optional<ViewPoint> ReadClick(const std::string& text, std::string& error) {
@@ -102,6 +115,10 @@ bool ReadSkyRequest(const ParsedOptions& options, const CommandContext& context,
   if (const auto text = options.Value("layers")) {
     request.Layers = ReadLayerList(*text, kLayers, error);
     if (!request.Layers) return false;
+  }
+  if (const auto text = options.Value("names")) {
+    request.Names = ReadLayerList(*text, kNameGroups, error, "--names");
+    if (!request.Names) return false;
   }
   // A name typed on the command line is where the user stands.
   if (const auto marks = options.Value("marks")) {
@@ -129,6 +146,9 @@ void ApplyRequest(const SkyRequest& request, MainView& view) {
 int RenderSky(SkyRequest& request, const CommandContext& context, MessageSink& messages) {
   RenderScene& scene = request.Scene;
   if (!LoadStateAsked(scene, SettingsFileNeed::WhenPresent, context.Now, messages)) return 1;
+  SkyNameChoices& names = scene.Store.State().Display.Names;
+  names = SkyNamesOfStyle(scene.ClassicColours);
+  if (request.Names) ApplyLayerList(*request.Names, kNameGroups, names);
   BusyPointer busy;
   MainView view(scene.Store, messages, busy, &context.Ephemeris);
   OffscreenApplication application;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "common/label_layout.h"
@@ -13,11 +14,16 @@ namespace kestrava {
 // more important kept, the others moved beside their object or left out).
 class LabelSurface : public Surface {
  public:
-  // `offset` is how far the views put a label right of and below its object.
-  LabelSurface(Surface& target, double offset) : target_(target), offset_(offset) {}
+  // `offset` is how far the views put a label right of and below its object;
+  // `bounds` where the labels kept within them may go.
+  LabelSurface(Surface& target, double offset, LabelBounds bounds = {})
+      : target_(target), offset_(offset), bounds_(std::move(bounds)) {}
 
-  // The rank of the labels drawn from now on.
-  void SetRank(LabelRank rank) { rank_ = rank; }
+  // The rank of the labels drawn from now on, and where they may go.
+  void SetRank(LabelRank rank, LabelPlaces places = LabelPlaces::kBeside) {
+    rank_ = rank;
+    places_ = places;
+  }
   // Draws the held labels on the target, at their pen width of 1.
   void Flush();
 
@@ -49,7 +55,9 @@ class LabelSurface : public Surface {
  private:
   Surface& target_;
   double offset_;
+  LabelBounds bounds_;
   LabelRank rank_ = LabelRank::kMark;
+  LabelPlaces places_ = LabelPlaces::kBeside;
   std::vector<LabelRequest> held_;
 };
 

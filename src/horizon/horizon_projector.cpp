@@ -50,11 +50,15 @@ Projected HorizonProjector::Forward(J2000Place place) const {
   return At(p.Altitude, p.Azimuth);
 }
 
+bool HorizonProjector::Pictures(ViewPoint point) const {
+  // The rim itself pictures the horizon, where nothing shows.
+  return std::hypot(point.X - view_.ViewCentreX, point.Y - view_.ViewCentreY) < view_.ViewRadius;
+}
+
 std::optional<DrawnPlace> HorizonProjector::Inverse(ViewPoint point) const {
+  if (!Pictures(point)) return std::nullopt;
   const double dx = point.X - view_.ViewCentreX, dy = point.Y - view_.ViewCentreY;
   const double rho = std::hypot(dx, dy);
-  // The rim itself pictures the horizon, where nothing shows.
-  if (!(rho < view_.ViewRadius)) return std::nullopt;
   double altitude = 90 - rho / view_.ViewRadius * 90;
   if (sky_.Method == SkyMethod::True) altitude = AirlessAltitude(altitude);
   // The point on the horizon's axes (south, west, zenith), its azimuth from

@@ -26,6 +26,7 @@ class HorizonProjector final : public Projector {
   }
   // Nothing on or beyond the rim.
   std::optional<DrawnPlace> Inverse(ViewPoint point) const override;
+  bool Pictures(ViewPoint point) const override;
   bool MayShow(J2000Place centre, double radiusDeg) const override;
   double UnitsPerDegree() const override { return view_.ViewRadius / 90; }
 

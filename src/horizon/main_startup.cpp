@@ -43,6 +43,15 @@ void MainView::LoadTables() {
   StarMotions =
       MotionsAtPlaces(LoadStarMotions(workDir_ / kStarMotionFileName, messages_), StarTable);
   ConstellationLines = LoadConstellationLines(workDir_ / kConstellationFileName, messages_);
+  // The search reads the name files too and tells their faults: told here as
+  // well, each would be told twice. A fault leaves out only names.
+  CollectedMessages toldBySearch;
+  // The Milky Way's edge is kept as segments, as the constellation figures are.
+  NameTables = ChooseSkyNames(
+      LoadNamedStars(workDir_ / kStarNameFileName, toldBySearch),
+      LoadDeepSkyObjectsWhere(workDir_ / kDeepSkyFileName, toldBySearch, &MayBeNamed),
+      LoadConstellationNames(workDir_ / kConstellationNameFileName, toldBySearch),
+      LoadConstellationLines(workDir_ / kMilkyWayFileName, messages_));
 }
 
 }  // namespace kestrava

@@ -19,6 +19,7 @@
 #include "horizon/date_time_boxes.h"
 #include "horizon/view_projection.h"
 #include "layers/mark_layer.h"
+#include "layers/name_layer.h"
 #include "layers/projector.h"
 
 namespace kestrava {
@@ -49,6 +50,7 @@ class MainView {
   // takes the clock of the state's zone.
   bool LoadSettings();
   void ResetControls(Surface& surface);
+  // The star and constellation tables, and the names and the Milky Way.
   void LoadTables();
   // The boxes show `now` to the second, the clock standing: a command's sky.
   void FillClockBoxes(std::chrono::system_clock::time_point now);
@@ -137,6 +139,8 @@ class MainView {
   std::vector<StarRow> StarTable;
   std::vector<CatalogueMotion> StarMotions;  // StarTable's, row by row (STARMOVE.TBL)
   std::vector<ConstellationSegment> ConstellationLines;
+  // The names and the Milky Way, drawn as the state's name choices say.
+  SkyNameTables NameTables;
   // The displayed instant's clock fields as the last redraw read them, and
   // the sky computed for it and the state's place.
   TimeBase Time;

@@ -13,6 +13,7 @@
 #include "layers/body_layer.h"
 #include "layers/mark_layer.h"
 #include "layers/mount_layer.h"
+#include "layers/name_layer.h"
 #include "layers/sky_scene.h"
 
 namespace kestrava {
@@ -66,12 +67,30 @@ void MainView::DrawSky(Surface& surface) const {
   const SkyScene scene = SceneOf(state_, Sky, catalogues, workDir_);
   const HorizonProjector sky(View, scene.Sky);
   // The labels of every layer are placed together at the end, so that none
-  // covers another: bodies before nebulae before marks.
-  LabelSurface layers(surface, kLabelOffset);
+  // covers another, the more important first (LabelRank), the names kept on
+  // the sky disc.
+  LabelSurface layers(surface, kLabelOffset, OnTheSky(sky, surface.Size()));
+  const SkyNameChoices& names = state_.Display.Names;
+  if (names.MilkyWay) DrawMilkyWay(sky, NameTables, layers);
   if (ShowGrid) DrawCelestialEquator(sky, layers);
   if (ShowConstellations) DrawConstellationLines(sky, scene.Catalogues.ConstellationLines, layers);
   if (ShowStars)
     DrawStars(sky, scene.Catalogues.BrightStars, StarMotions, MagnitudeLimit, Colour, layers);
+  // Names down to a magnitude the disc has room for: more zoomed or on a
+  // larger window.
+  const double faintestNamed = FaintestNamedStar(View.ViewRadius / surface.TextExtent("M").height);
+  const auto [firstMagnitude, fainter] = SplitAtFirstMagnitude(NameTables.Stars);
+  layers.SetRank(LabelRank::kBrightStar, LabelPlaces::kAround);
+  if (names.StarNames) DrawStarNames(sky, firstMagnitude, faintestNamed, layers);
+  layers.SetRank(LabelRank::kGalaxy, LabelPlaces::kCentred);
+  if (names.MilkyWay) DrawWideGalaxyNames(sky, NameTables, layers);
+  layers.SetRank(LabelRank::kConstellation, LabelPlaces::kCentred);
+  if (names.ConstellationNames) DrawConstellationNames(sky, NameTables.Constellations, layers);
+  layers.SetRank(LabelRank::kStar, LabelPlaces::kAround);
+  if (names.StarNames) DrawStarNames(sky, fainter, faintestNamed, layers);
+  layers.SetRank(LabelRank::kNebula, LabelPlaces::kAround);
+  if (names.DeepSkyNames)
+    DrawDeepSkyNames(sky, NameTables.DeepSky, faintestNamed + kDeepSkyNameReach, layers);
   layers.SetRank(LabelRank::kNebula);
   if (ShowNebulae) {
     PlotMarksFrom(kNebulaFileName, scene.NebulaMarkFile(), sky, SkyMarkStyle(kYellow), layers);

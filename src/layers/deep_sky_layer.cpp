@@ -25,8 +25,10 @@ static_assert(kFewestPoints % 4 == 0 && kOutlinePoints % 4 == 0);
 
 // An object without a magnitude (most dark and faint bright nebulae) is drawn
 // only when it has a second designation or a common name, as the well-known
-// ones have; the rest would cover the Milky Way in rings.
+// ones have; the rest would cover the Milky Way in rings. An asterism is a
+// figure of stars the chart shows already, not a cloud to outline.
 bool Shown(const DeepSkyObject& object, double faintest) {
+  if (object.Type == "ast") return false;
   if (!object.Magnitude) return !object.OtherId.empty() || !object.CommonName.empty();
   return *object.Magnitude <= faintest;
 }

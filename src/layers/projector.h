@@ -50,6 +50,9 @@ class Projector {
   // Inverse: the drawn place pictured at a point; nothing where the view
   // pictures no sky (beyond the horizon's rim).
   virtual std::optional<DrawnPlace> Inverse(ViewPoint point) const = 0;
+  // Whether a point pictures the sky, Inverse would give a place: cheaper,
+  // for asking it of every corner of every label.
+  virtual bool Pictures(ViewPoint point) const { return Inverse(point).has_value(); }
   // The catalogue frame the view draws its catalogue places in.
   const CatalogueFrame& Catalogue() const { return catalogue_; }
 

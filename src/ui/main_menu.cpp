@@ -40,6 +40,15 @@ MainMenu BuildMainMenu(QWidget* window) {
   m.fullScreen->setShortcut(Qt::Key_F11);
   m.fullScreen->setCheckable(true);
 
+  m.names = m.bar->addMenu(QStringLiteral("&Names"));
+  m.starNames = Add(m.names, "&Bright stars");
+  m.constellationNames = Add(m.names, "&Constellations");
+  m.deepSkyNames = Add(m.names, "C&lusters, nebulae and galaxies");
+  m.milkyWay = Add(m.names, "&Milky Way and Magellanic Clouds");
+  for (QAction* action : {m.starNames, m.constellationNames, m.deepSkyNames, m.milkyWay}) {
+    action->setCheckable(true);
+  }
+
   m.sky = m.bar->addMenu(QStringLiteral("&Sky"));
   m.now = Add(m.sky, "&Now", QKeySequence(Qt::CTRL | Qt::Key_T));
   m.settings = Add(m.sky, "&Settings…");

@@ -15,6 +15,7 @@ struct MainMenu {
   QMenu* file = nullptr;
   QMenu* view = nullptr;
   QMenu* sky = nullptr;
+  QMenu* names = nullptr;
   QMenu* help = nullptr;
   QAction* exportPicture = nullptr;  // Ctrl+E
   QAction* print = nullptr;          // Ctrl+P
@@ -24,8 +25,13 @@ struct MainMenu {
   QAction* classicColours = nullptr;
   QAction* fullScreen = nullptr;  // F11
   QAction* now = nullptr;         // Ctrl+T: the clock runs again from real time
-  QAction* settings = nullptr;    // "Various setting"
-  QAction* guide = nullptr;       // F1
+  // The groups of names on the horizon view, each checked while shown.
+  QAction* starNames = nullptr;
+  QAction* constellationNames = nullptr;
+  QAction* milkyWay = nullptr;
+  QAction* deepSkyNames = nullptr;
+  QAction* settings = nullptr;  // "Various setting"
+  QAction* guide = nullptr;     // F1
   QAction* about = nullptr;
 };
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "astro/ephemeris_file.h"
 #include "catalog/observing_state.h"
@@ -109,6 +111,8 @@ class MainWindow : public QWidget {
 
  private:
   void ConnectMenu();
+  // The menu's name entries and the groups of names they switch.
+  std::array<std::pair<QAction*, bool SkyNameChoices::*>, 4> NameSwitches() const;
   // The view as it stands on paper or on screen, for printing and exporting.
   PicturePage Page(bool paper) const;
   void ExportPicture();

@@ -30,6 +30,14 @@ void MainWindow::ConnectMenu() {
   };
   connect(menu_.nightMode, &QAction::triggered, this, style);
   connect(menu_.classicColours, &QAction::triggered, this, style);
+  // A group of names shows at once: the sky of the last redraw painted anew.
+  for (const auto& [action, shown] : NameSwitches()) {
+    connect(action, &QAction::triggered, this, [this, shown = shown](bool on) {
+      view_->State().Display.Names.*shown = on;
+      view_->DrawSky(picture1_->Surface());
+      picture1_->update();
+    });
+  }
   // The boxes open without a loop of their own, so nothing waits on them.
   const auto show = [this](const QString& title, const QString& text) {
     auto* box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok, this);
@@ -80,10 +88,20 @@ QRect MainWindow::ControlsOnScreen() const {
   return QRect(mapToGlobal(QPoint(left, 0)), QSize(width() - left, height()));
 }
 
+std::array<std::pair<QAction*, bool SkyNameChoices::*>, 4> MainWindow::NameSwitches() const {
+  return {{{menu_.starNames, &SkyNameChoices::StarNames},
+           {menu_.constellationNames, &SkyNameChoices::ConstellationNames},
+           {menu_.deepSkyNames, &SkyNameChoices::DeepSkyNames},
+           {menu_.milkyWay, &SkyNameChoices::MilkyWay}}};
+}
+
 void MainWindow::ApplyStyle(const DisplayStyle& style) {
   style_ = style;
   menu_.nightMode->setChecked(style.night);
   menu_.classicColours->setChecked(style.classicColours);
+  for (const auto& [action, shown] : NameSwitches()) {
+    action->setChecked(view_->State().Display.Names.*shown);
+  }
   StyleWindow(this, style, dayPalette_);
   check6_->setText(QString::fromUtf8(GridCaption(style)));
   picture1_->SetStyle(ViewColours(style));

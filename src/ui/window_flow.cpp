@@ -145,6 +145,11 @@ void WindowFlow::KeepChartPlace() {
 }
 
 void WindowFlow::ChooseStyle(const DisplayStyle& style) {
+  // The classic colours show the sky as the first version did, without names;
+  // leaving them brings the names back.
+  DisplayChoices& display = store_.State().Display;
+  if (style.classicColours != style_.classicColours)
+    display.Names = SkyNamesOfStyle(style.classicColours);
   style_ = style;
   if (main_) main_->ApplyStyle(style_);
   if (chart_) chart_->ApplyStyle(style_);
@@ -153,7 +158,6 @@ void WindowFlow::ChooseStyle(const DisplayStyle& style) {
   if (telescopeWindow_) StyleWindow(telescopeWindow_, style_);
   // The store writes only the key the menu changed: the other stays as the
   // user wrote it.
-  DisplayChoices& display = store_.State().Display;
   display.NightMode = style.night;
   display.ClassicColours = style.classicColours;
   store_.SaveConf(messages_);

@@ -182,7 +182,7 @@ TEST(NameFiles, ShippedFilesLoadWhole) {
   const auto constellations = LoadConstellationNames(data / kConstellationNameFileName, messages);
   EXPECT_TRUE(messages.All().empty());
   EXPECT_EQ(stars.size(), 4870u);
-  EXPECT_EQ(objects.size(), 89870u);
+  EXPECT_EQ(objects.size(), 89919u);
   EXPECT_EQ(constellations.size(), 88u);
   const auto vega = std::find_if(stars.begin(), stars.end(),
                                  [](const NamedStar& s) { return s.ProperName == "Vega"; });
@@ -190,14 +190,14 @@ TEST(NameFiles, ShippedFilesLoadWhole) {
   EXPECT_NEAR(vega->RaJ2000, (18 + 36 / 60.0 + 56.34 / 3600) * 15, 0.001);
   EXPECT_NEAR(vega->DecJ2000, 38 + 47 / 60.0 + 1.3 / 3600, 0.001);
   const auto m31 = std::find_if(objects.begin(), objects.end(),
-                                [](const DeepSkyObject& d) { return d.OtherId == "M 31"; });
+                                [](const DeepSkyObject& d) { return d.Id == "M 31"; });
   ASSERT_NE(m31, objects.end());
   EXPECT_NEAR(m31->RaJ2000, (0 + 42 / 60.0 + 44.3 / 3600) * 15, 0.01);
   EXPECT_NEAR(m31->DecJ2000, 41 + 16 / 60.0 + 9 / 3600.0, 0.01);
   // Position angles as OpenNGC gives them: M31 35 degrees, M110 170.
   EXPECT_EQ(m31->PositionAngle, 35);
   const auto m110 = std::find_if(objects.begin(), objects.end(),
-                                 [](const DeepSkyObject& d) { return d.OtherId == "M 110"; });
+                                 [](const DeepSkyObject& d) { return d.Id == "M 110"; });
   ASSERT_NE(m110, objects.end());
   EXPECT_EQ(m110->PositionAngle, 170);
   EXPECT_EQ(std::count_if(objects.begin(), objects.end(),

@@ -58,6 +58,22 @@ TEST_F(ObservingStoreTest, BothFilesMakeOneObserverOneSetOfOpticsAndTheDisplayCh
   EXPECT_EQ(state.Display.ZoomDownFactor, 0.6);
 }
 
+// The names of the horizon view follow the colours kestrava.conf keeps: all
+// on in the default style, all off under the classic colours.
+TEST_F(ObservingStoreTest, TheNamesFollowTheColoursOfTheConf) {
+  for (const bool classic : {false, true}) {
+    dir.Write(kConfFileName, classic ? "classic_colours = yes\n" : "classic_colours = no\n");
+    ObservingStore read{dir.Path()};
+    read.LoadConf(messages);
+    const SkyNameChoices& names = read.State().Display.Names;
+    for (const bool shown :
+         {names.StarNames, names.ConstellationNames, names.MilkyWay, names.DeepSkyNames}) {
+      EXPECT_EQ(shown, !classic);
+    }
+  }
+  EXPECT_TRUE(messages.All().empty());
+}
+
 TEST_F(ObservingStoreTest, ASaveWritesOnlyTheKeysChangedSinceTheLoad) {
   store.LoadConf(messages);
   // Edited by hand while the program runs: a key the program did not change

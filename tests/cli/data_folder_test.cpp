@@ -56,7 +56,7 @@ TEST_F(DataFolder, ThePreparedFolderLinksTheCataloguesKeepsTheUsersSettingsAndIs
       EXPECT_EQ(ReadBytes(dir_ / name), ReadBytes(shipped));
     }
   }
-  EXPECT_EQ(linked, 12);
+  EXPECT_EQ(linked, 13);
   EXPECT_EQ(ReadBytes(dir_ / "KESTRAV.INI"), own);
 
   ASSERT_EQ(Run({"--date", "2026-01-15", "--time", "21:00:00"}), 0) << err_;

@@ -87,6 +87,45 @@ TEST_F(FindCommand, AnUnknownNameExitsWithOneAndCloseNames) {
   EXPECT_EQ(out_, "[]\n");
 }
 
+// Asterisms and the common names a newcomer would type, each with its name
+// and type as the catalogues give them: M 86 by its Messier number (not a
+// designation of another catalogue as its name), M 81 and the Pleiades as
+// Messier's list types them.
+TEST_F(FindCommand, AsterismsAndCommonNamesAreFoundWithTheirTypes) {
+  const struct {
+    const char* typed;
+    const char* name;
+    const char* type;
+  } cases[] = {
+      {"Southern Cross", "Southern Cross", "asterism"},
+      {"Plough", "Big Dipper", "asterism"},
+      {"big dipper", "Big Dipper", "asterism"},
+      {"Summer Triangle", "Summer Triangle", "asterism"},
+      {"Pleiades", "Pleiades", "open cluster"},
+      {"Omega Centauri", "Omega Centauri", "globular cluster"},
+      {"47 Tucanae", "47 Tucanae", "globular cluster"},
+      {"Large Magellanic Cloud", "Large Magellanic Cloud", "spiral galaxy"},
+      {"Small Magellanic", "Small Magellanic Cloud", "irregular galaxy"},
+      {"M 86", "M 86", "elliptical galaxy"},
+      {"M 81", "Bode's Galaxy", "spiral galaxy"},
+      {"M 64", "Black Eye Galaxy", "spiral galaxy"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ASSERT_EQ(Find({c.typed, "--json", "--limit", "1"}), 0) << err_;
+    EXPECT_TRUE(out_.starts_with("[{\"name\":\"" + std::string(c.name) + "\"")) << out_;
+    EXPECT_NE(out_.find("\"type\":\"" + std::string(c.type) + "\""), std::string::npos) << out_;
+  }
+  // The Southern Cross stands at the middle of its four stars, SIMBAD's
+  // places of α, β, γ and δ Cru averaged: 12h30m09s, -59.66°.
+  ASSERT_EQ(Find({"Southern Cross", "--json", "--limit", "1"}), 0) << err_;
+  const auto number = [&](const std::string& key) {
+    return std::stod(out_.substr(out_.find("\"" + key + "\":") + key.size() + 3));
+  };
+  EXPECT_NEAR(number("ra_j2000"), 187.54, 0.1);
+  EXPECT_NEAR(number("dec_j2000"), -59.66, 0.1);
+}
+
 TEST_F(FindCommand, ArgumentsThatCannotBeUsed) {
   struct Case {
     std::vector<std::string> args;

@@ -44,6 +44,7 @@ TEST_F(RenderSkyCommand, BadArgumentsGetOneLineAndStatusTwo) {
       {"--time", "25:00:00", "-o", "a.png"},
       {"--latitude", "91", "-o", "a.png"},
       {"--layers", "stars", "-o", "a.png"},
+      {"--names", "stars", "-o", "a.png"},
       {"--click", "600", "-o", "a.png"},
       {"--click", "1300,10", "-o", "a.png"},
       {"--scale", "0", "-o", "a.png"},
@@ -64,6 +65,40 @@ TEST_F(RenderSkyCommand, MissingSettingsFileEndsWithItsMessage) {
   EXPECT_EQ(Run({"-o", "a.png"}), 1);
   EXPECT_NE(err_.find("KESTRAV.INI"), std::string::npos) << err_;
   EXPECT_FALSE(fs::exists(dir_ / "a.png"));
+}
+
+// The names to find one's way by, in the SVG's text, the view zoomed to the
+// south where the names have room: a winter evening in Berlin and a January
+// night in Santiago, where the Magellanic Clouds stand high; none under the
+// classic colours, and only the groups --names asks for.
+TEST_F(RenderSkyCommand, TheViewNamesTheStarsConstellationsAndCloudsOfThePlace) {
+  const std::vector<std::string> berlin = {
+      "--longitude", "13.4",       "--latitude", "52.5",     "--zone",  "Europe/Berlin",
+      "--date",      "2027-01-15", "--time",     "21:00:00", "--click", "600,900"};
+  const std::vector<std::string> santiago = {
+      "--longitude", "-70.65",     "--latitude", "-33.45",   "--zone",  "America/Santiago",
+      "--date",      "2027-01-16", "--time",     "00:30:00", "--click", "600,900"};
+  const struct {
+    std::vector<std::string> args;
+    std::vector<std::string> named;
+    std::vector<std::string> unnamed;
+  } cases[] = {
+      {berlin, {">Betelgeuse<", ">Sirius<", ">Orion<"}, {">Canopus<", ">Crux<"}},
+      {santiago, {">Canopus<", ">Crux<", ">Large Magellanic Cloud<"}, {">Vega<"}},
+      {With(berlin, {"--colours", "classic"}), {}, {">Betelgeuse<", ">Sirius<", ">Orion<"}},
+      {With(santiago, {"--names", "star"}), {">Canopus<"}, {">Crux<", ">Large Magellanic Cloud<"}},
+      {With(santiago, {"--names", "constellation,milky-way"}),
+       {">Crux<", ">Large Magellanic Cloud<"},
+       {">Canopus<"}},
+      {With(santiago, {"--names", ""}), {}, {">Canopus<", ">Crux<", ">Large Magellanic Cloud<"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[1] + " " + c.args[c.args.size() - 2] + " " + c.args.back());
+    ASSERT_EQ(Run(With(With({"--dir", KESTRAVA_DATA_DIR}, c.args), {"-o", "sky.svg"})), 0) << err_;
+    const std::string svg = ReadBytes(dir_ / "sky.svg");
+    for (const std::string& name : c.named) EXPECT_NE(svg.find(name), std::string::npos) << name;
+    for (const std::string& name : c.unnamed) EXPECT_EQ(svg.find(name), std::string::npos) << name;
+  }
 }
 
 }  // namespace

@@ -83,5 +83,52 @@ TEST(LabelLayout, ALabelWithNoFreePlaceIsLeftOut) {
   ExpectNoTwoOverlap(placed);
 }
 
+// Names kept within bounds (here x below 100, as a disc's edge): beside
+// their object at eight places or left out, or centred over their figure at
+// five; a name never crosses the bounds, and the classic four places do.
+TEST(LabelLayout, NamesStayWithinTheBoundsAtTheirOwnPlaces) {
+  const LabelBounds left = [](const PlacedLabel& p) { return p.x + p.width <= 100; };
+  const auto with = [](LabelRequest r, LabelPlaces places) {
+    r.places = places;
+    return r;
+  };
+  struct Case {
+    const char* name;
+    std::vector<LabelRequest> requests;
+    std::vector<std::pair<double, double>> corners;  // of the placed labels, in order
+  };
+  const std::vector<Case> cases{
+      // Too wide to the right of its star: moved to the left of it.
+      {"beside, moved in",
+       {with(Label("Deneb", 80, 50, LabelRank::kStar), LabelPlaces::kAround)},
+       {{35, 55}}},
+      // The classic labels keep their four places, bounds or not.
+      {"classic", {Label("Deneb", 80, 50, LabelRank::kMark)}, {{85, 55}}},
+      // Centred; the second name, whose middle and the line above it the
+      // first covers, a line below.
+      {"centred",
+       {with(Label("Crux", 40, 50, LabelRank::kConstellation), LabelPlaces::kCentred),
+        with(Label("Lupus", 40, 52, LabelRank::kConstellation), LabelPlaces::kCentred)},
+       {{24, 43}, {20, 59}}},
+      // Half its width left of its middle it fits; beyond the bounds it does not.
+      {"shifted",
+       {with(Label("Sagittarius", 95, 50, LabelRank::kStar), LabelPlaces::kCentred)},
+       {{7, 43}}},
+      {"no room",
+       {with(Label("Sagittarius", 150, 50, LabelRank::kStar), LabelPlaces::kCentred)},
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto placed = PlaceLabels(c.requests, kOffset, left);
+    ASSERT_EQ(placed.size(), c.corners.size());
+    for (size_t i = 0; i < placed.size(); ++i) {
+      EXPECT_EQ(placed[i].x, c.corners[i].first) << placed[i].text;
+      EXPECT_EQ(placed[i].y, c.corners[i].second) << placed[i].text;
+    }
+    ExpectNoTwoOverlap(placed);
+  }
+}
+
 }  // namespace
 }  // namespace kestrava

@@ -14,6 +14,7 @@ class StartUpTest : public MainViewTest {
     dir.Write("KESTRAV.INI", " 135\r\n 34.5\r\n\"my.mrk\"\r\n .7\r\n .7\r\n .5\r\n");
     dir.Write("STAR1.TBL", "0,90,99,0\n101.2872,-16.7161,-1.44,15\n95.988,-52.6957,-0.62,15\n");
     dir.Write("CONSTLL.TBL", "30.9748,42.3297,17.433,35.6206\n");
+    dir.Write("MILKYWAY.TBL", "97.754,34.659,97.387,35.059\n");
   }
   // 21:00 on the classic clock, 9 hours ahead of UT.
   const std::chrono::system_clock::time_point now =

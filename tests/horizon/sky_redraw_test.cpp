@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <set>
 
 #include "astro/compute_sky.h"
 #include "astro/constants.h"
@@ -379,6 +380,55 @@ TEST_F(RedrawTest, NoLabelCoversAnotherInACrowdedSky) {
   const std::vector<PlacedLabel> labels = LabelsDrawn(surface, 1);
   ASSERT_GT(labels.size(), 20u);
   ExpectNoTwoOverlap(labels);
+}
+
+}  // namespace
+}  // namespace kestrava
+
+namespace kestrava {
+namespace {
+
+// The shipped names over Santiago at 00:30 on a January night (12:30 on the
+// view's clock, 9 hours ahead of UT) with the bodies, whole sky and zoomed
+// south: no label covers another, every name stays on the disc, off the
+// compass, and on the surface, and the bodies keep their labels.
+TEST_F(RedrawTest, NamesNeitherCoverEachOtherNorLeaveTheDisc) {
+  const std::filesystem::path data(KESTRAVA_DATA_DIR);
+  view.NameTables =
+      ChooseSkyNames(LoadNamedStars(data / kStarNameFileName, messages),
+                     LoadDeepSkyObjects(data / kDeepSkyFileName, messages),
+                     LoadConstellationNames(data / kConstellationNameFileName, messages),
+                     LoadConstellationLines(data / kMilkyWayFileName, messages));
+  view.ShowPlanets = 1;
+  state.Place.Longitude = -70.65;
+  state.Place.Latitude = -33.45;
+  view.DateBox = "2027-01-16";
+  view.TimeBox = "12:30:00";
+  for (const ViewState& shown : {ViewState{}, ViewState{1, 600, 0, 900, 0, 0}}) {
+    SCOPED_TRACE(shown.ZoomMode);
+    surface.Clear();
+    view.View = shown;
+    view.RedrawSky(surface);
+    const std::vector<PlacedLabel> labels = LabelsDrawn(surface, 1);
+    ExpectNoTwoOverlap(labels);
+    std::set<std::string> texts;
+    for (const PlacedLabel& label : labels) {
+      texts.insert(label.text);
+      if (label.colour == kLightBlue) continue;  // a body's, placed as it always was
+      for (const double x : {label.x, label.x + label.width}) {
+        for (const double y : {label.y, label.y + label.height}) {
+          EXPECT_TRUE(x >= 0 && x <= kSkySurfaceSize.width && y >= 0 && y <= kSkySurfaceSize.height)
+              << label.text;
+          EXPECT_LT(std::hypot(x - shown.ViewCentreX, y - shown.ViewCentreY), shown.ViewRadius)
+              << label.text;
+        }
+      }
+    }
+    for (const char* name : {"Jupiter", "Canopus", "Achernar"})
+      EXPECT_EQ(texts.count(name), 1u) << name;
+    EXPECT_GT(texts.size(), 25u);
+  }
+  EXPECT_TRUE(messages.All().empty());
 }
 
 }  // namespace

@@ -122,6 +122,8 @@ TEST_P(ProjectorContract, APointTakenToTheSkyAndBackComesBackToItself) {
     for (double y = -0.2; y <= 1.2; y += 0.05) {
       const ViewPoint point{x * size.width, y * size.height};
       const std::optional<DrawnPlace> place = projector->Inverse(point);
+      // The cheap question agrees with the inverse: a label's corner on the sky.
+      EXPECT_EQ(projector->Pictures(point), place.has_value()) << point.X << "," << point.Y;
       if (!place) continue;
       ++pictured;
       EXPECT_GE(place->Ra, 0);

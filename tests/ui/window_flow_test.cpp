@@ -9,12 +9,14 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <string>
 
 #include "horizon/main_view.h"
+#include "ui/main_menu.h"
 #include "ui/main_window_support.h"
 #include "ui/surface_widget.h"
 
@@ -179,6 +181,34 @@ TEST_F(WindowFlowTest, KestravaConfFaultsShowOnceAtTheStartAndNotAtANightModeTog
   ASSERT_NE(flow.TelescopeWin(), nullptr);
   EXPECT_EQ(shown.size(), 1u) << shown.back();
   EXPECT_NE(ReadBytes(conf).find("elevation = 1e308"), std::string::npos) << ReadBytes(conf);
+}
+
+// The names on the horizon view: every group on in the default style, each
+// menu entry switching its own at once, none under the classic colours and
+// all back when they are left.
+TEST_F(WindowFlowTest, NameGroupsFollowTheirMenuEntriesAndTheClassicColours) {
+  Start();
+  const MainMenu& menu = Main()->Menu();
+  const std::array<QAction*, 4> entries{menu.starNames, menu.constellationNames, menu.deepSkyNames,
+                                        menu.milkyWay};
+  const SkyNameChoices& names = Main()->View().State().Display.Names;
+  for (QAction* entry : entries) EXPECT_TRUE(entry->isChecked()) << entry->text().toStdString();
+  EXPECT_EQ(names, SkyNamesOfStyle(false));
+
+  const QImage named = Main()->Picture().Picture();
+  menu.starNames->trigger();
+  EXPECT_FALSE(names.StarNames);
+  EXPECT_TRUE(names.ConstellationNames);
+  EXPECT_NE(Main()->Picture().Picture(), named);
+  menu.starNames->trigger();
+  EXPECT_EQ(Main()->Picture().Picture(), named);
+
+  menu.classicColours->trigger();
+  EXPECT_EQ(names, SkyNamesOfStyle(true));
+  for (QAction* entry : entries) EXPECT_FALSE(entry->isChecked()) << entry->text().toStdString();
+  menu.classicColours->trigger();
+  EXPECT_EQ(names, SkyNamesOfStyle(false));
+  for (QAction* entry : entries) EXPECT_TRUE(entry->isChecked()) << entry->text().toStdString();
 }
 
 TEST_F(WindowFlowTest, SecondChartOpeningReplacesTheFirst) {

@@ -48,7 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const TwoLineProblem& p : read.Problems) {
     Require(p.LineNumber > previous && p.LineNumber <= static_cast<int>(lines.size()),
             "problems name lines of the text, in order");
-    Require(lines[p.LineNumber - 1].find_first_not_of(" \t\r") != std::string_view::npos,
+    std::string_view line = lines[p.LineNumber - 1];
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    Require(line.find_first_not_of(" \t") != std::string_view::npos,
             "a problem is never on a blank line");
     Require(!p.Reason.empty(), "a problem says what is wrong");
     previous = p.LineNumber;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "common/angles.h"
+
 namespace kestrava::sgp4 {
 
 // The WGS-72 Earth the element sets are fitted with, in the propagator's own
@@ -15,7 +17,7 @@ inline constexpr double kJ3OverJ2 = kJ3 / kJ2;
 // sqrt(GM) in Earth radii^1.5 per minute.
 inline const double kXke = 60.0 / std::sqrt(kEarthRadiusKm * kEarthRadiusKm * kEarthRadiusKm /
                                              kEarthMuKm3PerS2);
-inline constexpr double kTwoPi = 6.283185307179586476925287;
+inline constexpr double kTwoPi = 2 * kPi;
 inline constexpr double kTwoThirds = 2.0 / 3.0;
 // Minutes per day over radians per revolution: revolutions per day to radians per minute.
 inline constexpr double kRevPerDayToRadPerMin = 1440.0 / kTwoPi;

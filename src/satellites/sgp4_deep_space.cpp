@@ -14,7 +14,6 @@ constexpr double kSunMeanMotion = 1.19459e-5;
 constexpr double kMoonMeanMotion = 1.5835218e-4;
 // The Earth's rotation, radians per minute.
 constexpr double kEarthRotation = 4.37526908801129966e-3;
-constexpr double kPi = kTwoPi / 2;
 
 // One body's coefficients of the third-body expansion (the paper's s1..s7, z1..z33).
 struct BodyExpansion {

@@ -11,7 +11,6 @@ namespace {
 
 using namespace sgp4;
 
-constexpr double kDegToRad = kTwoPi / 360;
 // Days from the Julian date 2433281.5 (1950 January 0.0), the theory's origin.
 constexpr double kJd1950 = 2433281.5;
 // Periods of 225 minutes and more take the deep-space terms.
@@ -34,10 +33,10 @@ Sgp4Orbit::Sgp4Orbit(const TwoLineElements& el) {
   epochJd2_ = el.EpochDay;
   bstar_ = el.Bstar;
   ecco_ = el.Eccentricity;
-  inclo_ = el.InclinationDeg * kDegToRad;
-  nodeo_ = el.AscendingNodeDeg * kDegToRad;
-  argpo_ = el.PerigeeArgumentDeg * kDegToRad;
-  mo_ = el.MeanAnomalyDeg * kDegToRad;
+  inclo_ = DegreesToRadians(el.InclinationDeg);
+  nodeo_ = DegreesToRadians(el.AscendingNodeDeg);
+  argpo_ = DegreesToRadians(el.PerigeeArgumentDeg);
+  mo_ = DegreesToRadians(el.MeanAnomalyDeg);
   const double noKozai = el.MeanMotionRevPerDay / kRevPerDayToRadPerMin;
 
   // Recover the mean motion and semi-major axis from the element set's value.
@@ -207,8 +206,8 @@ TemeState Sgp4Orbit::At(double t) const {
     ApplyDeepSpacePeriodics(*deep_, t, p);
     if (p.Inclination < 0) {
       p.Inclination = -p.Inclination;
-      p.Node += kTwoPi / 2;
-      p.Perigee -= kTwoPi / 2;
+      p.Node += kPi;
+      p.Perigee -= kPi;
     }
     if (p.Eccentricity < 0 || p.Eccentricity > 1) {
       state.Fault = Sgp4Fault::PerturbedElements;

@@ -18,6 +18,7 @@
 #include "cli/positions_command.h"
 #include "cli/render_chart_command.h"
 #include "cli/render_command.h"
+#include "cli/satellites_command.h"
 #include "cli/telescope_command.h"
 #include "cli/tonight_command.h"
 #include "cli/visible_output.h"
@@ -42,6 +43,11 @@ constexpr std::array kSubCommands{
     SubCommand{"tonight", "what is up during tonight's darkness", RunTonightCommand},
     SubCommand{"plot altitude", "objects' altitude through the night as a PNG",
                RunPlotAltitudeCommand},
+    SubCommand{"satellites import", "keep a file of two-line element sets",
+               RunSatellitesImportCommand},
+    SubCommand{"satellites list", "the kept element sets and their ages",
+               RunSatellitesListCommand},
+    SubCommand{"passes", "a satellite's visible passes over the place", RunPassesCommand},
 };
 
 // How many leading arguments spell the command's words, or 0 when they do not.

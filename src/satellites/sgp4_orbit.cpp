@@ -27,9 +27,7 @@ double LongPeriodFactor(double sinI, double cosI) {
 
 Sgp4Orbit::Sgp4Orbit(const TwoLineElements& el) {
   // Julian date of the year's 0 January, then the day of the year.
-  double jd1 = 0, jd2 = 0;
-  eraCal2jd(el.EpochYear, 1, 1, &jd1, &jd2);
-  epochJd1_ = jd1 + jd2 - 1;
+  epochJd1_ = 2400000.5 + EpochYearZeroMjd(el);
   epochJd2_ = el.EpochDay;
   bstar_ = el.Bstar;
   ecco_ = el.Eccentricity;

@@ -1,5 +1,7 @@
 #include "satellites/two_line_elements.h"
 
+#include <erfa.h>
+
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -168,6 +170,8 @@ std::optional<TwoLineElements> ReadPair(const NumberedLine& first, const Numbere
   set.EpochYear = year < 57 ? 2000 + year : 1900 + year;
   set.Classification = first.Text[7];
   set.Designator = std::string(Trimmed(first.Text.substr(9, 8)));
+  set.Line1 = std::string(first.Text.substr(0, kLineLength));
+  set.Line2 = std::string(second.Text.substr(0, kLineLength));
   return set;
 }
 
@@ -176,6 +180,12 @@ bool IsElementLine(std::string_view line, char number) {
 }
 
 }  // namespace
+
+double EpochYearZeroMjd(const TwoLineElements& set) {
+  double zero = 0, mjd = 0;
+  eraCal2jd(set.EpochYear, 1, 1, &zero, &mjd);
+  return mjd - 1;
+}
 
 int TwoLineChecksum(std::string_view line) {
   int sum = 0;

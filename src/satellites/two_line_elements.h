@@ -33,6 +33,8 @@ struct TwoLineElements {
   double MeanAnomalyDeg = 0;
   double MeanMotionRevPerDay = 0;
   int RevolutionNumber = 0;
+  // The two lines as read (69 columns, without what followed), to be saved again.
+  std::string Line1, Line2;
 };
 
 // A line the reader could not take, by its number in the text (1-based).
@@ -58,6 +60,10 @@ enum class ChecksumCheck { Verify, Ignore };
 // a number that does not read, lines of different satellites, a line 2 without
 // its line 1) and its set is dropped; every other set is kept.
 TwoLineText ReadTwoLineElements(std::string_view text, ChecksumCheck check = ChecksumCheck::Verify);
+
+// The Modified Julian Date (UTC) of 0 January 0h of the set's epoch year, from
+// which its epoch day counts; the epoch is this plus EpochDay.
+double EpochYearZeroMjd(const TwoLineElements& set);
 
 // The checksum a line should carry: its digits summed, each minus sign
 // counting one, over the first 68 columns, modulo 10.

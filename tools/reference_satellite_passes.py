@@ -8,7 +8,7 @@ two days at three places.
         /usr/share/gpredict/data/satdata/satellites.dat tests/data/satellites
 
 (with gpredict unpacked elsewhere, give its satellites.dat). Writes
-gpredict_sample.tle and passes_pyephem.txt in the folder.
+gpredict_sample.tle, passes_pyephem.txt and light_pyephem.txt in the folder.
 
 PyEphem propagates with its own SGP4/SDP4 (from the original Spacetrack
 Report #3 code), an independent implementation. Its observers are set to a
@@ -19,6 +19,12 @@ One line per pass after a heading line:
     catalogue place rise_mjd rise_az culmination_mjd culmination_alt set_mjd set_az
 with instants as Modified Julian Dates (UTC) and angles in degrees, azimuth
 from north through east.
+
+light_pyephem.txt gives the light of each pass of the low orbits, sampled
+every second from rise to set: where PyEphem's `eclipsed` turns on and off
+and the first and last second the satellite is sunlit with the Sun (ephem.Sun,
+geometric) below -6 degrees, "-" where there is none:
+    catalogue place rise_mjd shadow_entry shadow_exit visible_from visible_to
 """
 
 import math
@@ -59,6 +65,34 @@ def mjd(date):
     return float(date) + MJD_OF_EPHEM_ZERO
 
 
+def light_of_pass(satellite, observer, rise, set_):
+    """Shadow entry and exit, first and last visible second, as MJDs or None."""
+    sun = ephem.Sun()
+    entry = exit_ = first = last = None
+    was_eclipsed = None
+    t = float(rise)
+    while t <= float(set_):
+        observer.date = ephem.Date(t)
+        satellite.compute(observer)
+        sun.compute(observer)
+        eclipsed = bool(satellite.eclipsed)
+        if was_eclipsed is not None and eclipsed != was_eclipsed:
+            if eclipsed and entry is None:
+                entry = t
+            if not eclipsed:
+                exit_ = t
+        if not eclipsed and sun.alt < math.radians(-6):
+            first = t if first is None else first
+            last = t
+        was_eclipsed = eclipsed
+        t += ephem.second
+    return entry, exit_, first, last
+
+
+def mjd_or_dash(value):
+    return "-" if value is None else f"{mjd(value):.8f}"
+
+
 def main(argv):
     sets = read_gpredict(argv[1])
     out_dir = argv[2]
@@ -67,6 +101,8 @@ def main(argv):
         for name, one, two in chosen:
             tle.write(f"{name}\n{one}\n{two}\n")
     end = ephem.Date(ephem.Date(START) + DAYS)
+    light = open(os.path.join(out_dir, "light_pyephem.txt"), "w", encoding="utf-8")
+    light.write("# catalogue place rise_mjd shadow_entry shadow_exit visible_from visible_to\n")
     with open(os.path.join(out_dir, "passes_pyephem.txt"), "w", encoding="utf-8") as out:
         out.write("# catalogue place rise_mjd rise_az culmination_mjd culmination_alt "
                   "set_mjd set_az\n")
@@ -90,7 +126,12 @@ def main(argv):
                                   f"{math.degrees(rise_az):.3f} {mjd(top):.8f} "
                                   f"{math.degrees(top_alt):.3f} {mjd(set_):.8f} "
                                   f"{math.degrees(set_az):.3f}\n")
+                        if satellite.n > 6.4:
+                            seen = light_of_pass(satellite, observer, rise, set_)
+                            light.write(f"{one[2:7].strip()} {place} {mjd(rise):.8f} " +
+                                        " ".join(mjd_or_dash(v) for v in seen) + "\n")
                     observer.date = ephem.Date(max(set_, rise) + ephem.minute)
+    light.close()
 
 
 if __name__ == "__main__":

@@ -3,11 +3,13 @@
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "satellites/satellite_passes.h"
+#include "satellites/satellite_place.h"
 #include "satellites/two_line_elements.h"
 
 namespace kestrava {
@@ -101,6 +103,65 @@ TEST(SatellitePasses, RiseCulminationAndSetAgreeWithPyEphemWithinFiveSeconds) {
   EXPECT_LT(grazing, 10);
   std::cout << compared << " passes (" << grazing << " grazing ones left out); worst time difference "
             << worstSeconds << " s\n";
+}
+
+// PyEphem's light of each low pass (light_pyephem.txt): its eclipsed flag and
+// ephem.Sun sampled every second from rise to set. The ends of the visible
+// part that the Sun's -6 degrees makes are held to it by time. Its shadow is
+// not: it stands some 15 km wider than the umbra's cone (a cylinder, and the
+// edges of it the satellites cross do not fit one radius), and a low orbit
+// grazes the edge for up to a minute.
+TEST(SatellitePasses, TheVisiblePartEndsWhereTheSunCrossesMinusSixDegreesAsPyEphemsSun) {
+  const TwoLineText sets = ReadTwoLineElements(ReadData("gpredict_sample.tle"));
+  std::istringstream lines(ReadData("light_pyephem.txt"));
+  std::map<std::pair<int, std::string>, std::vector<SatellitePass>> ours;
+  const auto field = [](const std::string& text) {
+    return text == "-" ? std::optional<double>() : std::optional<double>(std::stod(text));
+  };
+  int twilights = 0;
+  double worstSeconds = 0;
+  std::string line;
+  while (std::getline(lines, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    int number = 0;
+    std::string place, rise, entry, exit, from, to;
+    fields >> number >> place >> rise >> entry >> exit >> from >> to;
+    const TwoLineElements* set = nullptr;
+    for (const TwoLineElements& s : sets.Sets)
+      if (s.CatalogNumber == number) set = &s;
+    ASSERT_NE(set, nullptr);
+    const Sgp4Orbit orbit(*set);
+    auto& passes = ours[{number, place}];
+    if (passes.empty()) passes = FindPasses(orbit, kPlaces.at(place), kStartMjd, kStartMjd + kDays);
+    const SatellitePass* pass = nullptr;
+    for (const SatellitePass& p : passes)
+      if (std::fabs(p.Rise.UtcMjd - std::stod(rise)) * 86400 < 5) pass = &p;
+    SCOPED_TRACE(line);
+    ASSERT_NE(pass, nullptr);
+    // The visible part's ends that come from the Sun's -6 degrees, not the
+    // shadow (a second of PyEphem's sampling off it) or the horizon.
+    const auto nearAny = [](double t, std::initializer_list<std::optional<double>> others) {
+      for (const auto& o : others)
+        if (o && std::fabs(t - *o) * 86400 < 90) return true;
+      return false;
+    };
+    for (const auto& [mine, theirs] : {std::pair{pass->VisibleFromMjd, field(from)},
+                                       std::pair{pass->VisibleToMjd, field(to)}}) {
+      if (!theirs || nearAny(*theirs, {field(entry), field(exit), field(rise)}) ||
+          std::fabs(*theirs - pass->Set.UtcMjd) * 86400 < 90)
+        continue;
+      ASSERT_TRUE(mine.has_value());
+      // PyEphem's Sun is apparent, 20" from the geometric direction used here,
+      // and at Fairbanks in January the Sun's altitude moves 0.002 deg/s.
+      const double seconds = std::fabs(*mine - *theirs) * 86400;
+      EXPECT_LT(seconds, 10);
+      worstSeconds = std::max(worstSeconds, seconds);
+      ++twilights;
+    }
+  }
+  EXPECT_GE(twilights, 8);
+  std::cout << twilights << " twilight ends within " << worstSeconds << " s\n";
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -85,6 +84,17 @@ TEST_F(SatellitesCommand, ListShowsEachSetsAgeAndMarksTheOnesOlderThanTwoWeeks) 
             "\"epoch\":\"2018-01-20T21:33:15+00:00\", \"age_days\":14.019, \"old\":true}]\n");
 }
 
+// Every value of a text member of the JSON, in order: after `"key":"`.
+std::vector<std::string> Values(const std::string& json, const std::string& key) {
+  std::vector<std::string> values;
+  const std::string mark = "\"" + key + "\":\"";
+  for (size_t at = json.find(mark); at != std::string::npos; at = json.find(mark, at + 1)) {
+    const size_t start = at + mark.size();
+    values.push_back(json.substr(start, json.find('"', start) - start));
+  }
+  return values;
+}
+
 // Seconds after 2018-01-21 0h of an ISO time on the UTC clock.
 double SecondsOfIso(const std::string& iso) {
   int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
@@ -109,11 +119,8 @@ TEST_F(SatellitesCommand, PassesGivesRiseCulminationAndSetAsPyEphemAndTheVisible
   while (std::getline(lines, line)) {
     if (line.rfind("25544 paris ", 0) == 0) reference.push_back((std::stod(line.substr(12)) - 58139) * 86400);
   }
-  const std::regex rise("\"rise\":\\{\"time\":\"([^\"]+)\"");
   std::vector<double> rises;
-  for (auto it = std::sregex_iterator(out_.begin(), out_.end(), rise); it != std::sregex_iterator();
-       ++it)
-    rises.push_back(SecondsOfIso((*it)[1]));
+  for (const std::string& time : Values(out_, "rise\":{\"time")) rises.push_back(SecondsOfIso(time));
   ASSERT_EQ(rises.size(), reference.size()) << out_;
   for (size_t i = 0; i < rises.size(); ++i) EXPECT_NEAR(rises[i], reference[i], 5) << i;
 
@@ -123,13 +130,10 @@ TEST_F(SatellitesCommand, PassesGivesRiseCulminationAndSetAsPyEphemAndTheVisible
   visible.insert(visible.end(), paris.begin(), paris.end());
   visible.back() = "3";
   ASSERT_EQ(Run(visible), 0) << err_;
-  const std::regex seen("\"visible_from\":\"([^\"]+)\", \"visible_to\":\"([^\"]+)\"");
-  const auto count = std::distance(std::sregex_iterator(out_.begin(), out_.end(), seen),
-                                   std::sregex_iterator());
-  EXPECT_EQ(count, 1) << out_;
-  std::smatch first;
-  ASSERT_TRUE(std::regex_search(out_, first, seen));
-  EXPECT_EQ(first[1].str().substr(0, 13), "2018-01-23T18");
+  const auto seen = Values(out_, "visible_from");
+  ASSERT_EQ(seen.size(), 1u) << out_;
+  EXPECT_EQ(seen[0].substr(0, 13), "2018-01-23T18");
+  EXPECT_EQ(Values(out_, "visible_to").size(), 1u);
   EXPECT_EQ(out_.find("\"visible_from\":null"), std::string::npos) << out_;
 }
 

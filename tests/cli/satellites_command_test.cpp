@@ -126,6 +126,7 @@ TEST_F(SatellitesCommand, PassesGivesRiseCulminationAndSetAsPyEphemAndTheVisible
 
   // Without --all only the passes with a part that can be seen, each saying
   // when: the ISS's first over Paris is in the evening of the 23rd.
+  temp_.Write("satellites/magnitudes.txt", "25544 -1.8\n");
   std::vector<std::string> visible = {"passes", "25544", "--json"};
   visible.insert(visible.end(), paris.begin(), paris.end());
   visible.back() = "3";
@@ -134,6 +135,13 @@ TEST_F(SatellitesCommand, PassesGivesRiseCulminationAndSetAsPyEphemAndTheVisible
   ASSERT_EQ(seen.size(), 1u) << out_;
   EXPECT_EQ(seen[0].substr(0, 13), "2018-01-23T18");
   EXPECT_EQ(Values(out_, "visible_to").size(), 1u);
+  // With a standard magnitude, the brightest while seen: at 11 degrees up the
+  // ISS is some 1500 km off, fainter than its -1.8 at 1000 km.
+  const size_t magnitude = out_.find("\"magnitude\":");
+  ASSERT_NE(magnitude, std::string::npos);
+  const double value = std::stod(out_.substr(magnitude + 12));
+  EXPECT_GT(value, -1.8);
+  EXPECT_LT(value, 1.5);
   EXPECT_EQ(out_.find("\"visible_from\":null"), std::string::npos) << out_;
 }
 

@@ -1,4 +1,5 @@
 // kestrava-cli: the planetarium's computations from the command line.
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdlib>
@@ -66,9 +67,12 @@ size_t MatchWords(std::string_view words, std::span<const std::string> args) {
 void PrintUsage(std::ostream& out) {
   out << "usage: kestrava-cli COMMAND [OPTIONS]   (kestrava-cli COMMAND --help for its "
          "options)\n\n";
+  // The summaries line up two blanks after the longest command's words.
+  size_t width = 0;
+  for (const SubCommand& command : kSubCommands) width = std::max(width, command.Words.size() + 2);
   for (const SubCommand& command : kSubCommands) {
-    out << "  " << command.Words << std::string(16 - command.Words.size(), ' ') << command.Summary
-        << '\n';
+    out << "  " << command.Words << std::string(width - command.Words.size(), ' ')
+        << command.Summary << '\n';
   }
 }
 

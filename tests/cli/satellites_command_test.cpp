@@ -36,6 +36,16 @@ class SatellitesCommand : public CliFixture {
   }
 };
 
+TEST_F(SatellitesCommand, TheUsageListsTheCommandsInOneColumnPastTheLongestName) {
+  ASSERT_EQ(Run({"--help"}), 0) << err_;
+  EXPECT_NE(out_.find("\n  satellites import  keep a file of two-line element sets\n"),
+            std::string::npos)
+      << out_;
+  EXPECT_NE(out_.find("\n  passes             a satellite's visible passes over the place\n"),
+            std::string::npos);
+  EXPECT_NE(out_.find("\n  positions          where the Sun"), std::string::npos);
+}
+
 TEST_F(SatellitesCommand, ImportKeepsTheGoodSetsAsTheFilesGroupAndReportsEachBadLine) {
   std::string badChecksum = kIss1;
   badChecksum.back() = '0';

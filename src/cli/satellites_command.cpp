@@ -11,6 +11,7 @@
 #include "common/number_writer.h"
 #include "observing/clock_text.h"
 #include "satellites/satellite_passes.h"
+#include "satellites/satellite_place.h"
 #include "satellites/satellite_store.h"
 
 namespace kestrava {
@@ -59,8 +60,8 @@ constexpr std::string_view kPassesUsage =
 
 The passes over the place of the kept satellites a name (whole, its start, or
 any part of it, in any case) or catalogue number finds, from the instant
-(default: now) over the days: rise, culmination and set over the geometric
-horizon (azimuth from north through east), where it goes into and out of the
+(default: now) over the days: rise, culmination (with the distance then) and
+set over the geometric horizon (azimuth from north through east), where it goes into and out of the
 Earth's shadow, and the part that can be seen: the satellite sunlit and the
 Sun below -6°. The magnitude is the brightest while seen, for satellites with
 a standard magnitude (at 1000 km, half lit) in satellites/magnitudes.txt.
@@ -167,8 +168,14 @@ int List(const CommandLine& line, const CommandContext& context) {
   return 0;
 }
 
-void PrintPassesText(std::ostream& out, const TwoLineElements& set,
-                     const std::vector<SatellitePass>& passes, double offset) {
+// The satellite's distance at its culmination, km, as seen (with light time).
+double CulminationRangeKm(const Sgp4Orbit& orbit, const Observer& place, const SatellitePass& pass) {
+  return PlaceOfSatellite(orbit, place, pass.Culmination.UtcMjd).RangeKm;
+}
+
+void PrintPassesText(std::ostream& out, const TwoLineElements& set, const Sgp4Orbit& orbit,
+                     const Observer& place, const std::vector<SatellitePass>& passes,
+                     double offset) {
   out << set.Name << " (" << set.CatalogNumber << ")\n";
   if (passes.empty()) out << "  no pass\n";
   const auto moment = [offset](const PassMoment& m, bool withAltitude) {
@@ -177,7 +184,8 @@ void PrintPassesText(std::ostream& out, const TwoLineElements& set,
   };
   for (const SatellitePass& p : passes) {
     out << "  " << IsoClockText(p.Rise.UtcMjd, offset).substr(0, 10) << "  rise "
-        << moment(p.Rise, false) << "  highest " << moment(p.Culmination, true) << "  set "
+        << moment(p.Rise, false) << "  highest " << moment(p.Culmination, true) << " "
+        << FixedText(CulminationRangeKm(orbit, place, p), 0) << " km  set "
         << moment(p.Set, false);
     if (p.VisibleFromMjd)
       out << "  seen " << ClockTimeText(*p.VisibleFromMjd, offset) << "–"
@@ -189,13 +197,15 @@ void PrintPassesText(std::ostream& out, const TwoLineElements& set,
   }
 }
 
-void WritePassesJson(JsonWriter& json, const TwoLineElements& set,
-                     const std::vector<SatellitePass>& passes, double offset) {
-  const auto moment = [&](std::string_view key, const PassMoment& m) {
+void WritePassesJson(JsonWriter& json, const TwoLineElements& set, const Sgp4Orbit& orbit,
+                     const Observer& place, const std::vector<SatellitePass>& passes,
+                     double offset) {
+  // Rise and set are on the horizon: only the culmination gives its altitude.
+  const auto moment = [&](std::string_view key, const PassMoment& m, bool withAltitude) {
     json.Key(key).BeginObject();
     JsonTime(json, "time", m.UtcMjd, offset);
     json.Key("azimuth").Fixed(m.AzimuthDeg, 2);
-    json.Key("altitude").Fixed(m.AltitudeDeg, 2);
+    if (withAltitude) json.Key("altitude").Fixed(m.AltitudeDeg, 2);
     json.EndObject();
   };
   json.BeginObject();
@@ -205,9 +215,10 @@ void WritePassesJson(JsonWriter& json, const TwoLineElements& set,
   json.Key("passes").BeginArray();
   for (const SatellitePass& p : passes) {
     json.BeginObject();
-    moment("rise", p.Rise);
-    moment("culmination", p.Culmination);
-    moment("set", p.Set);
+    moment("rise", p.Rise, false);
+    moment("culmination", p.Culmination, true);
+    json.Key("culmination_range_km").Fixed(CulminationRangeKm(orbit, place, p), 1);
+    moment("set", p.Set, false);
     JsonTime(json, "visible_from", p.VisibleFromMjd, offset);
     JsonTime(json, "visible_to", p.VisibleToMjd, offset);
     JsonTime(json, "shadow_entry", p.ShadowEntryMjd, offset);
@@ -255,13 +266,14 @@ int Passes(const CommandLine& line, const CommandContext& context) {
       messages.Report(set.Name + "'s elements are " + FixedText(age, 0) +
                       " days from their epoch: its places may be kilometres off");
     const auto standard = magnitudes.find(set.CatalogNumber);
+    const Sgp4Orbit orbit(set);
     std::vector<SatellitePass> passes =
-        FindPasses(Sgp4Orbit(set), state.Place, at.Mjd, at.Mjd + days,
+        FindPasses(orbit, state.Place, at.Mjd, at.Mjd + days,
                    standard == magnitudes.end() ? std::nullopt : std::optional(standard->second));
     if (!line.Options.Has("all"))
       std::erase_if(passes, [](const SatellitePass& p) { return !p.VisibleFromMjd; });
-    if (json) WritePassesJson(writer, set, passes, at.ZoneOffsetDays);
-    else PrintPassesText(context.Out, set, passes, at.ZoneOffsetDays);
+    if (json) WritePassesJson(writer, set, orbit, state.Place, passes, at.ZoneOffsetDays);
+    else PrintPassesText(context.Out, set, orbit, state.Place, passes, at.ZoneOffsetDays);
   }
   if (json) {
     writer.EndArray().EndObject();

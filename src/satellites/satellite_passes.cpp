@@ -1,7 +1,5 @@
 #include "satellites/satellite_passes.h"
 
-#include <erfa.h>
-
 #include <algorithm>
 #include <cmath>
 #include <functional>

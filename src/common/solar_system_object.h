@@ -68,6 +68,9 @@ struct SolarSystemObject : BodyIdentity {
   // Days since the new moon, 0 <= value < 29.6, for the Moon, whose phase
   // figure is drawn from it; 0 for the rest.
   double AgeDays = 0;
+  // The osculation epoch of an imported orbit (TT Julian Date), whose
+  // elements grow stale away from it; 0 for the rest.
+  double ElementEpochJd = 0;
 };
 
 // The object of a list called `name`, or null.

@@ -12,6 +12,7 @@
 #include "catalog/user_folder.h"
 #include "cli/command_context.h"
 #include "cli/command_line.h"
+#include "cli/elements_command.h"
 #include "cli/find_command.h"
 #include "cli/places_command.h"
 #include "cli/plot_command.h"
@@ -42,6 +43,8 @@ constexpr std::array kSubCommands{
     SubCommand{"tonight", "what is up during tonight's darkness", RunTonightCommand},
     SubCommand{"plot altitude", "objects' altitude through the night as a PNG",
                RunPlotAltitudeCommand},
+    SubCommand{"elements", "import, list and remove comet and asteroid orbits",
+               RunElementsCommand},
 };
 
 // How many leading arguments spell the command's words, or 0 when they do not.

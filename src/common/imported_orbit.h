@@ -44,4 +44,11 @@ struct ImportedBodies {
 
 std::shared_ptr<const ImportedBodies> MakeImportedBodies(std::vector<ImportedOrbit> elements);
 
+// An element epoch (TT Julian Date) as its date, "2022-08-24".
+std::string EpochDateText(double ttJd);
+
+// Elements more than this far from their epoch have grown stale: the card
+// warns.
+inline constexpr double kStaleElementDays = 365.25;
+
 }  // namespace kestrava

@@ -1,13 +1,8 @@
 #include "elements/element_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cctype>
-
-#include "common/regular_file.h"
 #include "elements/element_fields.h"
 #include "elements/element_lines.h"
+#include "elements/line_blocks.h"
 
 namespace kestrava {
 namespace {
@@ -62,21 +57,6 @@ class ElementTextReader {
   int number_ = 0;
 };
 
-// Hands the complete lines of `text` to the reader and returns what is left
-// after the last line end. Unless the text is the last, a CR at its end waits
-// for the next block, which may begin with the LF of a CR LF.
-std::string_view SplitLines(std::string_view text, bool last, ElementTextReader& reader) {
-  size_t start = 0;
-  while (true) {
-    const size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos || (!last && end + 1 == text.size() && text[end] == '\r'))
-      return text.substr(start);
-    reader.Line(text.substr(start, end - start), true);
-    start = end + 1;
-    if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
-  }
-}
-
 }  // namespace
 
 std::string_view ElementFormatName(ElementFormat format) {
@@ -103,39 +83,20 @@ ElementFormat FormatOfLine(std::string_view line) {
 
 ElementReading ReadElementText(std::string_view text) {
   ElementTextReader reader;
-  const std::string_view rest = SplitLines(text, true, reader);
-  if (!rest.empty()) reader.Line(rest, false);
+  SplitTextLines(text, [&reader](std::string_view line, bool ended) { reader.Line(line, ended); });
   return reader.Finish();
 }
 
 ElementReading ReadElementFile(const std::filesystem::path& file) {
+  ElementTextReader reader;
   std::string reason;
-  const int fd = OpenRegularFile(file, kLargestElementFile, reason);
-  if (fd < 0) {
+  if (!ReadLinesInBlocks(
+          file, kLargestElementFile,
+          [&reader](std::string_view line, bool ended) { reader.Line(line, ended); }, reason)) {
     ElementReading refused;
     refused.Unread = reason;
     return refused;
   }
-  ElementTextReader reader;
-  constexpr size_t kBlock = 1 << 20;
-  std::string carried;
-  std::string block(kBlock, '\0');
-  while (true) {
-    const ssize_t got = ::read(fd, block.data(), kBlock);
-    if (got < 0) {
-      ::close(fd);
-      ElementReading refused;
-      refused.Unread = "cannot be read to its end";
-      return refused;
-    }
-    if (got == 0) break;
-    carried.append(block.data(), static_cast<size_t>(got));
-    const std::string_view rest = SplitLines(carried, false, reader);
-    carried = std::string(rest);
-  }
-  ::close(fd);
-  const std::string_view rest = SplitLines(carried, true, reader);
-  if (!rest.empty()) reader.Line(rest, false);
   return reader.Finish();
 }
 

@@ -25,7 +25,7 @@ constexpr Field kA{"the semi-major axis", 93, 103};
 void NameFromReadable(std::string_view readable, ImportedOrbit& e) {
   if (readable.size() > 2 && readable.front() == '(') {
     const size_t close = readable.find(')');
-    if (close != std::string_view::npos) {
+    if (close != std::string_view::npos && close > 1) {
       e.Designation = readable.substr(1, close - 1);
       e.Name = Trimmed(readable.substr(close + 1));
       if (e.Name.empty()) e.Name = e.Designation;

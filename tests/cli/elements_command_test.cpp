@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "cli/cli_fixture.h"
+
+namespace kestrava {
+namespace {
+
+const std::string kFolder = KESTRAVA_TESTS_DIR "/data/minor_bodies/";
+
+std::string BytesOf(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+class ElementsCommand : public CliFixture {
+ protected:
+  ElementsCommand() : CliFixture("elements") {}
+};
+
+// The good lines are kept, each bad one is named by its number and reason,
+// and the status says that some were refused.
+TEST_F(ElementsCommand, ImportsTheGoodLinesAndReportsTheBadByNumber) {
+  std::string comets = BytesOf(kFolder + "CometEls.txt");
+  comets.insert(comets.find("0002P"), "0099P         2023 13 21.9963  0.337456\n");
+  temp_.Write("comets.txt", comets);
+  EXPECT_EQ(Run({"import", "comets.txt"}), 1);
+  EXPECT_EQ(out_, "4 objects imported from MPC comet lines (4 new, 0 replaced), 1 lines refused; 4 kept\n");
+  EXPECT_EQ(err_, "kestrava-cli elements: " + (dir_ / "comets.txt").string() +
+                      ": line 4: the eccentricity in columns 42-49, \"\", is not a number\n");
+  ASSERT_EQ(Run({"import", kFolder + "MPCORB.DAT"}), 0) << err_;
+  ASSERT_EQ(Run({"list"}), 0) << err_;
+  EXPECT_EQ(out_,
+            "1               Ceres                             asteroid  epoch 2022-08-09\n"
+            "1P              1P/Halley                         comet     epoch 2022-08-24\n"
+            "2P              2P/Encke                          comet     epoch 2022-08-24\n"
+            "4               Vesta                             asteroid  epoch 2022-08-09\n"
+            "C/2020 K3       C/2020 K3 (Leonard)               comet     epoch 2020-06-01\n"
+            "C/2022 E3       C/2022 E3 (ZTF)                   comet     epoch 2022-08-24\n");
+  EXPECT_EQ(Run({"remove", "Halley"}), 0) << err_;
+  EXPECT_EQ(out_, "1 object removed\n");
+  EXPECT_EQ(Run({"remove", "Halley"}), 1);
+  EXPECT_EQ(err_, "kestrava-cli elements: no kept object is called 'Halley'\n");
+}
+
+TEST_F(ElementsCommand, ARefusedFileSaysSoAndKeepsWhatWasThere) {
+  ASSERT_EQ(Run({"import", kFolder + "MPCORB.DAT"}), 0) << err_;
+  temp_.Write("cut.txt", BytesOf(kFolder + "CometEls.txt").substr(0, 200));
+  EXPECT_EQ(Run({"import", "cut.txt"}), 1);
+  EXPECT_NE(err_.find("cut.txt ends in the middle of line 2"), std::string::npos) << err_;
+  EXPECT_NE(err_.find("nothing was imported"), std::string::npos) << err_;
+  ASSERT_EQ(Run({"list"}), 0);
+  EXPECT_EQ(out_,
+            "1               Ceres                             asteroid  epoch 2022-08-09\n"
+            "4               Vesta                             asteroid  epoch 2022-08-09\n");
+  EXPECT_EQ(Run({"import"}), 2);
+  EXPECT_EQ(Run({"rename", "x"}), 2);
+}
+
+}  // namespace
+}  // namespace kestrava

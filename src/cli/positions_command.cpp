@@ -16,6 +16,7 @@
 #include "common/column_text.h"
 #include "common/json_writer.h"
 #include "common/number_writer.h"
+#include "elements/element_store.h"
 #include "search/sky_object.h"
 
 namespace kestrava {
@@ -231,9 +232,12 @@ int PrintPositions(const CommandLine& commandLine, const CommandContext& context
       if (!ephemeris) return 1;
     }
   }
+  const std::shared_ptr<const ImportedBodies> imported =
+      LoadShownElements(observation.Dir, messages);
   std::string line;
   for (size_t i = 0; i < instants.size(); ++i) {
-    const SkySnapshot sky = ComputeSkySnapshot(observation.Method, instants[i], where, ephemeris);
+    const SkySnapshot sky =
+        ComputeSkySnapshot(observation.Method, instants[i], where, ephemeris, imported.get());
     if (options.Has("json")) {
       line.clear();
       AppendJson(line, sky);

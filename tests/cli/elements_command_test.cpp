@@ -62,5 +62,61 @@ TEST_F(ElementsCommand, ARefusedFileSaysSoAndKeepsWhatWasThere) {
   EXPECT_EQ(Run({"rename", "x"}), 2);
 }
 
+class ImportedObjects : public CliFixture {
+ protected:
+  ImportedObjects() : CliFixture("") {}
+
+  // A folder with the shipped files and the fixture's comets and asteroids,
+  // and one asteroid known only by its provisional designation (Ceres's
+  // elements under the packed "K25A00B").
+  std::string FolderWithElements() {
+    const std::string data = ShippedDataBut("none");
+    std::string asteroids = BytesOf(kFolder + "MPCORB.DAT");
+    std::string provisional = asteroids.substr(0, asteroids.find('\n'));
+    provisional.replace(0, 7, "K25A00B");
+    provisional.resize(166);
+    temp_.Write("more.txt", asteroids + provisional + "\n");
+    EXPECT_EQ(Run({"elements", "import", kFolder + "CometEls.txt", "--dir", data}), 0) << err_;
+    EXPECT_EQ(Run({"elements", "import", "more.txt", "--dir", data}), 0) << err_;
+    return data;
+  }
+};
+
+// Found by name, number and designation, the card with the elements' epoch
+// and a warning once the instant is over a year from it.
+TEST_F(ImportedObjects, AreFoundByNameNumberAndDesignationWithTheirEpoch) {
+  const std::string data = FolderWithElements();
+  const struct {
+    const char* Typed;
+    const char* Found;
+  } cases[] = {
+      {"1P", "1P/Halley\n"},       {"Halley", "1P/Halley\n"}, {"Ceres", "Ceres\n"},
+      {"4", "Vesta\n"},            {"2025 AB", "2025 AB\n"},   {"C/2022 E3", "C/2022 E3 (ZTF)\n"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(Run({"find", c.Typed, "--date", "2023-02-01", "--time", "22:00", "--dir", data}), 0)
+        << c.Typed << ": " << err_;
+    EXPECT_TRUE(out_.starts_with(c.Found)) << c.Typed << ": " << out_;
+  }
+  ASSERT_EQ(Run({"find", "Ceres", "--date", "2023-02-01", "--time", "22:00", "--dir", data}), 0);
+  EXPECT_NE(out_.find("  Type                  asteroid\n"), std::string::npos) << out_;
+  EXPECT_NE(out_.find("  Elements              epoch 2022-08-09\n"), std::string::npos) << out_;
+  ASSERT_EQ(Run({"find", "Ceres", "--date", "2023-08-20", "--time", "22:00", "--dir", data}), 0);
+  EXPECT_NE(out_.find("  Elements              epoch 2022-08-09, over a year away"),
+            std::string::npos)
+      << out_;
+}
+
+TEST_F(ImportedObjects, StandInThePositionsTableAfterThePlanets) {
+  const std::string data = FolderWithElements();
+  ASSERT_EQ(Run({"positions", "--date", "2023-02-01", "--time", "22:00", "--dir", data}), 0)
+      << err_;
+  const size_t moon = out_.find("  10 Moon"), ceres = out_.find("  11 Ceres"),
+               zft = out_.find(" C/2022 E3 (ZTF) ");
+  EXPECT_NE(moon, std::string::npos) << out_;
+  EXPECT_LT(moon, ceres) << out_;
+  EXPECT_NE(zft, std::string::npos) << out_;
+}
+
 }  // namespace
 }  // namespace kestrava

@@ -9,6 +9,7 @@
 
 #include "astro/clock_zone.h"
 #include "astro/ephemeris_file.h"
+#include "elements/shown_elements_file.h"
 #include "astro/time_base.h"
 #include "catalog/observing_state.h"
 #include "catalog/star_tables.h"
@@ -164,6 +165,8 @@ class MainView {
   BusyPointer& busy_;
   std::filesystem::path workDir_;
   EphemerisFile* ephemeris_;
+  // The imported comets and asteroids the true sky shows.
+  ShownElementsFile imported_;
   // Mark files already reported unreadable; a report is no drawing state.
   mutable std::set<std::string> reportedMarkFiles_;
 };

@@ -12,6 +12,8 @@ namespace kestrava {
 void DrawBodies(const Projector& projector, const SkySnapshot& sky, const BodyStyle& style,
                 Surface& surface) {
   for (const SolarSystemObject& body : sky.Bodies) {
+    const bool imported = body.Kind == BodyKind::Asteroid || body.Kind == BodyKind::Comet;
+    if (imported && !(body.True && body.True->Magnitude <= style.FaintestImported)) continue;
     const Projected point = projector.Forward(body.Drawn);
     if (!point.Shown) continue;
     const double x = MakeWhole(point.Point.X), y = MakeWhole(point.Point.Y);

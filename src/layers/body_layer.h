@@ -14,13 +14,17 @@ struct BodyStyle {
   // The horizon view writes a planet's name beside its point as projected,
   // the Moon's and the chart's names beside the whole point.
   bool PlanetNamesAtProjectedPoint = false;
+  // Imported comets and asteroids fainter than this are left out: a view
+  // draws them to the depth it draws its stars.
+  double FaintestImported = 99;
 };
 
 // The body layer: each solar-system object of the snapshot that shows, in the
 // list's order (the Moon last, over the planets), at its drawn place: the Sun
 // and the others as light yellow dots at their whole points, the Moon as its
 // phase figure of its age, each with its name ("Moon"
-// and its age in days) in light blue 5 units right of and below it.
+// and its age in days) in light blue 5 units right of and below it. Comets
+// and asteroids are drawn to style.FaintestImported.
 void DrawBodies(const Projector& projector, const SkySnapshot& sky, const BodyStyle& style,
                 Surface& surface);
 

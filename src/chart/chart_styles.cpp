@@ -32,7 +32,9 @@ BodyStyle ChartBodyStyle(double fieldHeight) {
   // Comets and asteroids to magnitude 7 on a 90-degree chart, 11 (what an
   // import keeps to show) on fields of a few degrees.
   const double faintest = std::fmin(11, 7 + 4 * std::log10(90 / std::fmax(fieldHeight, 1.0)));
-  return {SunDotWidth(fieldHeight), kPlanetDot, MoonDiscRadius(fieldHeight), false, faintest};
+  constexpr double kTailUnits = 360;  // 7000 units across some 450 to 900 pixels
+  return {SunDotWidth(fieldHeight), kPlanetDot, MoonDiscRadius(fieldHeight), false, faintest,
+          kTailUnits};
 }
 
 }  // namespace kestrava

@@ -71,6 +71,10 @@ struct SolarSystemObject : BodyIdentity {
   // The osculation epoch of an imported orbit (TT Julian Date), whose
   // elements grow stale away from it; 0 for the rest.
   double ElementEpochJd = 0;
+  // A comet's: a drawn place a little way out along its tail, which points
+  // from the Sun through the comet, seen in perspective from the observer;
+  // the views draw a short tail towards it.
+  std::optional<DrawnPlace> TailToward;
 };
 
 // The object of a list called `name`, or null.

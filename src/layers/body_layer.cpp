@@ -1,5 +1,6 @@
 #include "layers/body_layer.h"
 
+#include <cmath>
 #include <string>
 
 #include "common/label_layout.h"
@@ -17,6 +18,17 @@ void DrawBodies(const Projector& projector, const SkySnapshot& sky, const BodySt
     const Projected point = projector.Forward(body.Drawn);
     if (!point.Shown) continue;
     const double x = MakeWhole(point.Point.X), y = MakeWhole(point.Point.Y);
+    if (body.TailToward) {
+      const Projected toward = projector.Forward(*body.TailToward);
+      const double dx = toward.Point.X - point.Point.X, dy = toward.Point.Y - point.Point.Y;
+      const double length = std::hypot(dx, dy);
+      // Pointing at the observer, a tail shows no length.
+      if (toward.Placed && length > 1e-6) {
+        surface.SetPenWidth(1);
+        surface.DrawLine(x, y, MakeWhole(x + dx / length * style.TailLength),
+                         MakeWhole(y + dy / length * style.TailLength), kLightBlue);
+      }
+    }
     ViewPoint label{x, y};
     const bool moon = body.Kind == BodyKind::Moon;
     if (moon) {

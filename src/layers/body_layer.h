@@ -17,6 +17,9 @@ struct BodyStyle {
   // Imported comets and asteroids fainter than this are left out: a view
   // draws them to the depth it draws its stars.
   double FaintestImported = 99;
+  // A comet's tail away from the Sun, in the surface's units: some 25 pixels
+  // of the view's usual size.
+  double TailLength = 24;
 };
 
 // The body layer: each solar-system object of the snapshot that shows, in the
@@ -24,7 +27,8 @@ struct BodyStyle {
 // and the others as light yellow dots at their whole points, the Moon as its
 // phase figure of its age, each with its name ("Moon"
 // and its age in days) in light blue 5 units right of and below it. Comets
-// and asteroids are drawn to style.FaintestImported.
+// and asteroids are drawn to style.FaintestImported, a comet with a light
+// blue tail towards its TailToward.
 void DrawBodies(const Projector& projector, const SkySnapshot& sky, const BodyStyle& style,
                 Surface& surface);
 

@@ -34,6 +34,21 @@ SolarSystemObject ImportedObjectAt(const ApparentFrame& frame, const TrueObserve
   p.Illuminated = (1 + std::cos(DegreesToRadians(seen.PhaseDeg))) / 2;
   object.Drawn = {p.Topocentric.Ra, p.Topocentric.Dec};
   object.ElementEpochJd = elements.EpochJd;
+  if (elements.Kind == BodyKind::Comet) {
+    // A point a thousandth of the comet's distance out along the Sun-comet
+    // line: close enough for its direction on every field, far enough for
+    // its digits. Aberration, the same for both within a micro-arcsecond,
+    // is taken from the comet's own place.
+    const Vector3 topo =
+        Minus(Minus(seen.HeliocentricAu, frame.EarthHeliocentricAu), where.PositionAu);
+    const Vector3 tip = Plus(topo, Scaled(seen.HeliocentricAu, 1e-3 * Length(topo) /
+                                                                   seen.SunDistanceAu));
+    const TopocentricPlace base = PlaceOf<TopocentricPlace>(Rotated(frame.IcrsToOfDate, topo));
+    const TopocentricPlace end = PlaceOf<TopocentricPlace>(Rotated(frame.IcrsToOfDate, tip));
+    object.TailToward = DrawnPlace{
+        p.Topocentric.Ra + RadiansToDegrees(std::remainder(end.RaRad - base.RaRad, 2 * kPi)),
+        p.Topocentric.Dec + RadiansToDegrees(end.DecRad - base.DecRad)};
+  }
   return object;
 }
 

@@ -12,6 +12,7 @@
 #include "common/press_codes.h"
 #include "horizon/main_view.h"
 #include "horizon/view_press.h"
+#include "ui/elements_import.h"
 #include "ui/surface_widget.h"
 #include "ui/telescope_menu.h"
 #include "ui/window_placement.h"
@@ -70,6 +71,8 @@ bool WindowFlow::Start() {
       &ephemeris_);
   messages_.SetParent(main_.get());
   AddAbortKey(main_.get(), telescope_);
+  new ElementsImport(*main_->Menu().file, *main_, workDir_, messages_,
+                     [this] { main_->PlaceChanged(); });
   QMenu* mount = main_->Menu().bar->addMenu(QStringLiteral("&Telescope"));
   mount->addAction(QStringLiteral("&Telescope\u2026"), this, [this] { OpenTelescope(); });
   mount->addAction(QStringLiteral("&Abort slew (Esc)"), this, [this] { telescope_.Abort(); });

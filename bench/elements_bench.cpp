@@ -10,6 +10,8 @@
 #include <fstream>
 #include <string>
 
+#include "astro/chebyshev_ephemeris.h"
+#include "astro/compute_sky.h"
 #include "elements/element_store.h"
 #include "scratch_dir.h"
 
@@ -91,6 +93,27 @@ void BM_LoadShownOfAFullStore(benchmark::State& state) {
   state.counters["shown"] = static_cast<double>(shown);
 }
 BENCHMARK(BM_LoadShownOfAFullStore)->Unit(benchmark::kMillisecond);
+
+// A true snapshot, as every redraw computes one, with the shown orbits of a
+// store that holds all of MPCORB.
+void BM_TrueSnapshotWithTheShownOrbits(benchmark::State& state) {
+  ScratchDir store;
+  ImportElements(store.Path(), MpcorbFile());
+  CollectedMessages messages;
+  const auto bodies = LoadShownElements(store.Path(), messages);
+  const auto ephemeris = ChebyshevEphemeris::Read(KESTRAVA_DATA_DIR "/EPHEM.CHB", messages);
+  if (!ephemeris) {
+    state.SkipWithError("no ephemeris");
+    return;
+  }
+  const Observer where{13.4, 52.5};
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        ComputeSkySnapshot(SkyMethod::True, {60800.9, 0}, where, &*ephemeris, bodies.get()));
+  }
+  state.counters["shown"] = static_cast<double>(bodies ? bodies->Elements.size() : 0);
+}
+BENCHMARK(BM_TrueSnapshotWithTheShownOrbits)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kestrava

@@ -6,6 +6,7 @@
 #include "cli/command_syntax.h"
 #include "cli/planning_scene.h"
 #include "common/column_text.h"
+#include "common/imported_orbit.h"
 #include "common/json_writer.h"
 #include "observing/card_rows.h"
 #include "observing/clock_text.h"
@@ -93,6 +94,7 @@ void AppendCardJson(JsonWriter& json, const ObjectCard& card, const ObjectNow& n
   }
   if (now.MoonIlluminated) json.Key("illuminated").Number(*now.MoonIlluminated, kCardDigits);
   if (now.DistanceAu) json.Key("distance_au").Number(*now.DistanceAu, kCardDigits);
+  if (now.ElementEpochJd) json.Key("element_epoch").String(EpochDateText(*now.ElementEpochJd));
   json.EndObject();
 }
 

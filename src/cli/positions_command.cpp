@@ -35,7 +35,9 @@ constexpr std::string_view kUsage =
                               [--json] [--dir DIR]
 
 Right ascension, declination, azimuth and altitude of the Sun, the Moon and the
-planets Mercury to Pluto for one instant and place, or for many.
+planets Mercury to Pluto for one instant and place, or for many; under the
+true method also of the comets and asteroids imported (kestrava-cli elements)
+that can be bright enough to see.
 
   --date YYYY-MM-DD  local date, 1900..2100 (default: today)
   --time HH:MM:SS    local clock time (default: now)

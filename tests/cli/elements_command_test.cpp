@@ -105,6 +105,8 @@ TEST_F(ImportedObjects, AreFoundByNameNumberAndDesignationWithTheirEpoch) {
   EXPECT_NE(out_.find("  Elements              epoch 2022-08-09, over a year away"),
             std::string::npos)
       << out_;
+  ASSERT_EQ(Run({"find", "1P", "--json", "--date", "2023-02-01", "--dir", data}), 0);
+  EXPECT_NE(out_.find("\"element_epoch\":\"2022-08-24\""), std::string::npos) << out_;
 }
 
 TEST_F(ImportedObjects, StandInThePositionsTableAfterThePlanets) {

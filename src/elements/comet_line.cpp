@@ -53,13 +53,18 @@ ElementLine ReadCometLine(std::string_view line) {
   e.Slope = optional(kK, 4);
   if (!fault.empty()) return {std::nullopt, fault};
 
+  // The fields hold any number ("9e99"): the date's range is checked first.
   const std::optional<double> perihelion =
-      JulianDateOf(static_cast<int>(year), static_cast<int>(month), day);
+      std::fabs(year) <= 9999 && month >= 1 && month <= 12
+          ? JulianDateOf(static_cast<int>(year), static_cast<int>(month), day)
+          : std::nullopt;
   if (year != std::floor(year) || month != std::floor(month) || !perihelion)
     return {std::nullopt, "the perihelion date in columns 15-29 is not a date"};
   e.PerihelionJd = *perihelion;
   e.EpochJd = e.PerihelionJd;
   if (epoch != 0) {
+    if (!(epoch >= 10000101 && epoch <= 99991231))
+      return {std::nullopt, "the epoch in columns 82-89 is not a date"};
     const long whole = static_cast<long>(epoch);
     const std::optional<double> jd =
         JulianDateOf(static_cast<int>(whole / 10000), static_cast<int>(whole / 100 % 100),

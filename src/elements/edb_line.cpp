@@ -32,8 +32,8 @@ std::optional<double> EdbDate(std::string_view text) {
   const std::optional<double> month = DecimalField(text.substr(0, first));
   const std::optional<double> day = DecimalField(text.substr(first + 1, second - first - 1));
   const std::optional<double> year = DecimalField(text.substr(second + 1));
-  if (!month || !day || !year || *month != std::floor(*month) || *year != std::floor(*year) ||
-      std::fabs(*year) > 1e5)
+  if (!month || !day || !year || *month != std::floor(*month) || !(*month >= 1 && *month <= 12) ||
+      *year != std::floor(*year) || std::fabs(*year) > 1e5)
     return std::nullopt;
   return JulianDateOf(static_cast<int>(*year), static_cast<int>(*month), *day);
 }

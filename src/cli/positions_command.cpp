@@ -26,13 +26,13 @@ constexpr const char* kCommand = "positions";
 
 constexpr auto kOptions = JoinedOptions(kObservationOptions, kMethodOption,
                                         OptionsOf(OptionKind::Value, "from", "to", "step"),
-                                        OptionsOf(OptionKind::Flag, "json"), kHelpOption);
+                                        OptionsOf(OptionKind::Flag, "json", "moons"), kHelpOption);
 
 constexpr std::string_view kUsage =
     R"(usage: kestrava-cli positions [--date YYYY-MM-DD] [--time HH:MM:SS]
                               [--from DATE TIME --to DATE TIME --step STEP]
                               [--longitude DEG] [--latitude DEG] [--method classic|true]
-                              [--json] [--dir DIR]
+                              [--moons] [--json] [--dir DIR]
 
 Right ascension, declination, azimuth and altitude of the Sun, the Moon and the
 planets Mercury to Pluto for one instant and place, or for many; under the
@@ -53,6 +53,7 @@ that can be bright enough to see.
                      series, each in its own frame, no refraction
   --dir DIR          where KESTRAV.INI and EPHEM.CHB are (default: the window's
                      folder, $XDG_DATA_HOME/kestrava)
+  --moons            Jupiter's four Galilean moons too (true method)
   --json             one JSON object a line instead of the table
 
 Azimuth counts from the north point through east (90 east, 180 south, 270 west).
@@ -238,8 +239,12 @@ int PrintPositions(const CommandLine& commandLine, const CommandContext& context
       LoadShownElements(observation.Dir, messages);
   std::string line;
   for (size_t i = 0; i < instants.size(); ++i) {
-    const SkySnapshot sky =
+    SkySnapshot sky =
         ComputeSkySnapshot(observation.Method, instants[i], where, ephemeris, imported.get());
+    if (!options.Has("moons")) {
+      std::erase_if(sky.Bodies,
+                    [](const SolarSystemObject& b) { return b.Kind == BodyKind::PlanetMoon; });
+    }
     if (options.Has("json")) {
       line.clear();
       AppendJson(line, sky);

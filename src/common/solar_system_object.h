@@ -38,6 +38,8 @@ struct BodyIdentity {
   // Another name it is found by ("1P" for 1P/Halley, "1 Ceres"); empty for
   // most.
   std::string_view Designation = {};
+  // The planet a moon circles ("Jupiter"); empty for the rest.
+  std::string_view Primary = {};
 };
 
 // One body as the true method sees it; angles in degrees.

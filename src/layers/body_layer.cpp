@@ -17,6 +17,14 @@ void DrawBodies(const Projector& projector, const SkySnapshot& sky, const BodySt
     if (imported && !(body.True && body.True->Magnitude <= style.FaintestImported)) continue;
     const Projected point = projector.Forward(body.Drawn);
     if (!point.Shown) continue;
+    if (body.Kind == BodyKind::PlanetMoon) {
+      const SolarSystemObject* planet = FindBody(sky.Bodies, body.Primary);
+      if (!planet) continue;
+      const Projected at = projector.Forward(planet->Drawn);
+      if (std::hypot(at.Point.X - point.Point.X, at.Point.Y - point.Point.Y) <
+          style.MoonSeparation)
+        continue;
+    }
     const double x = MakeWhole(point.Point.X), y = MakeWhole(point.Point.Y);
     if (body.TailToward) {
       const Projected toward = projector.Forward(*body.TailToward);
@@ -35,7 +43,10 @@ void DrawBodies(const Projector& projector, const SkySnapshot& sky, const BodySt
       surface.SetPenWidth(1);
       DrawMoonPhaseFigure(x, y, style.MoonRadius, body.AgeDays, kLightYellow, surface);
     } else {
-      surface.SetPenWidth(body.Kind == BodyKind::Sun ? style.SunWidth : style.PlanetWidth);
+      // A planet's moon is a smaller dot than its planet.
+      surface.SetPenWidth(body.Kind == BodyKind::Sun          ? style.SunWidth
+                          : body.Kind == BodyKind::PlanetMoon ? style.PlanetWidth - 2
+                                                              : style.PlanetWidth);
       surface.DrawPoint(x, y, kLightYellow);
       if (style.PlanetNamesAtProjectedPoint) label = point.Point;
     }

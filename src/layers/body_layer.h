@@ -20,6 +20,9 @@ struct BodyStyle {
   // A comet's tail away from the Sun, in the surface's units: some 25 pixels
   // of the view's usual size.
   double TailLength = 24;
+  // A planet's moon is drawn, with its name, only this far (surface units)
+  // from its planet's point, where the two can be told apart.
+  double MoonSeparation = 1e9;
 };
 
 // The body layer: each solar-system object of the snapshot that shows, in the
@@ -28,7 +31,8 @@ struct BodyStyle {
 // phase figure of its age, each with its name ("Moon"
 // and its age in days) in light blue 5 units right of and below it. Comets
 // and asteroids are drawn to style.FaintestImported, a comet with a light
-// blue tail towards its TailToward.
+// blue tail towards its TailToward, a planet's moon only style.MoonSeparation
+// from its planet.
 void DrawBodies(const Projector& projector, const SkySnapshot& sky, const BodyStyle& style,
                 Surface& surface);
 

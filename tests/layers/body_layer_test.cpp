@@ -48,5 +48,26 @@ TEST(BodyLayer, CometsHaveATailAwayFromTheSunAndFaintOnesAreLeftOut) {
   EXPECT_EQ(names, (std::vector<std::string>{"C/2022 E3 (ZTF)", "Vesta"}));
 }
 
+// A moon too close to its planet to tell apart is left out; one farther out
+// is a smaller dot with its name.
+TEST(BodyLayer, APlanetsMoonShowsWhereItStandsApartFromThePlanet) {
+  const TrueChartProjector chart(MakeGnomonicChart({90, 0}, 1.7), CatalogueFrame());
+  SkySnapshot sky;
+  SolarSystemObject jupiter = Imported("Jupiter", BodyKind::Planet, -2.5, {90, 0});
+  SolarSystemObject io = Imported("Io", BodyKind::PlanetMoon, 5, {90.001, 0});
+  SolarSystemObject callisto = Imported("Callisto", BodyKind::PlanetMoon, 5.6, {90.1, 0});
+  io.Primary = callisto.Primary = "Jupiter";
+  sky.Bodies = {jupiter, io, callisto};
+  RecordingSurface surface(kChartSurfaceSize);
+  const BodyStyle style = ChartBodyStyle(1.7);
+  DrawBodies(chart, sky, style, surface);
+  std::vector<std::string> names;
+  for (const DrawOp& text : surface.OpsOf(DrawOp::Kind::kText)) names.push_back(text.text);
+  EXPECT_EQ(names, (std::vector<std::string>{"Jupiter", "Callisto"}));
+  const std::vector<DrawOp> dots = surface.OpsOf(DrawOp::Kind::kPoint);
+  ASSERT_EQ(dots.size(), 2u);
+  EXPECT_EQ(dots[1].penWidth, style.PlanetWidth - 2);
+}
+
 }  // namespace
 }  // namespace kestrava

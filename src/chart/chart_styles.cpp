@@ -1,5 +1,7 @@
 #include "chart/chart_styles.h"
 
+#include <cmath>
+
 #include "chart/chart_frame.h"
 #include "common/number_text.h"
 #include "layers/star_layer.h"
@@ -27,7 +29,13 @@ int MoonDiscRadius(double fieldHeight) {
 }
 
 BodyStyle ChartBodyStyle(double fieldHeight) {
-  return {SunDotWidth(fieldHeight), kPlanetDot, MoonDiscRadius(fieldHeight), false};
+  // Comets and asteroids to magnitude 7 on a 90-degree chart, 11 (what an
+  // import keeps to show) on fields of a few degrees.
+  const double faintest = std::fmin(11, 7 + 4 * std::log10(90 / std::fmax(fieldHeight, 1.0)));
+  constexpr double kTailUnits = 360;  // 7000 units across some 450 to 900 pixels
+  constexpr double kMoonApartUnits = 150;
+  return {SunDotWidth(fieldHeight), kPlanetDot, MoonDiscRadius(fieldHeight), false, faintest,
+          kTailUnits, kMoonApartUnits};
 }
 
 }  // namespace kestrava

@@ -13,6 +13,7 @@
 #include "catalog/user_folder.h"
 #include "cli/command_context.h"
 #include "cli/command_line.h"
+#include "cli/elements_command.h"
 #include "cli/find_command.h"
 #include "cli/places_command.h"
 #include "cli/plot_command.h"
@@ -49,6 +50,8 @@ constexpr std::array kSubCommands{
     SubCommand{"satellites list", "the kept element sets and their ages",
                RunSatellitesListCommand},
     SubCommand{"passes", "a satellite's visible passes over the place", RunPassesCommand},
+    SubCommand{"elements", "import, list and remove comet and asteroid orbits",
+               RunElementsCommand},
 };
 
 // How many leading arguments spell the command's words, or 0 when they do not.

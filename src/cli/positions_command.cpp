@@ -17,6 +17,7 @@
 #include "common/column_text.h"
 #include "common/json_writer.h"
 #include "common/number_writer.h"
+#include "elements/element_store.h"
 #include "search/sky_object.h"
 
 namespace kestrava {
@@ -26,16 +27,18 @@ constexpr const char* kCommand = "positions";
 
 constexpr auto kOptions = JoinedOptions(kObservationOptions, kMethodOption,
                                         OptionsOf(OptionKind::Value, "from", "to", "step"),
-                                        OptionsOf(OptionKind::Flag, "json"), kHelpOption);
+                                        OptionsOf(OptionKind::Flag, "json", "moons"), kHelpOption);
 
 constexpr std::string_view kUsage =
     R"(usage: kestrava-cli positions [--date YYYY-MM-DD] [--time HH:MM:SS]
                               [--from DATE TIME --to DATE TIME --step STEP]
                               [--longitude DEG] [--latitude DEG] [--method classic|true]
-                              [--json] [--dir DIR]
+                              [--moons] [--json] [--dir DIR]
 
 Right ascension, declination, azimuth and altitude of the Sun, the Moon and the
-planets Mercury to Pluto for one instant and place, or for many.
+planets Mercury to Pluto for one instant and place, or for many; under the
+true method also of the comets and asteroids imported (kestrava-cli elements)
+that can be bright enough to see.
 
   --date YYYY-MM-DD  local date, 1900..2100 (default: today)
   --time HH:MM:SS    local clock time (default: now)
@@ -51,6 +54,7 @@ planets Mercury to Pluto for one instant and place, or for many.
                      series, each in its own frame, no refraction
   --dir DIR          where KESTRAV.INI and EPHEM.CHB are (default: the window's
                      folder, $XDG_DATA_HOME/kestrava)
+  --moons            Jupiter's four Galilean moons too (true method)
   --json             one JSON object a line instead of the table
 
 Azimuth counts from the north point through east (90 east, 180 south, 270 west).
@@ -248,10 +252,17 @@ int PrintPositions(const CommandLine& commandLine, const CommandContext& context
       if (!ephemeris) return 1;
     }
   }
+  const std::shared_ptr<const ImportedBodies> imported =
+      LoadShownElements(observation.Dir, messages);
   std::string line;
   std::optional<Lunation> lunation;
   for (size_t i = 0; i < instants.size(); ++i) {
-    const SkySnapshot sky = ComputeSkySnapshot(observation.Method, instants[i], where, ephemeris);
+    SkySnapshot sky =
+        ComputeSkySnapshot(observation.Method, instants[i], where, ephemeris, imported.get());
+    if (!options.Has("moons")) {
+      std::erase_if(sky.Bodies,
+                    [](const SolarSystemObject& b) { return b.Kind == BodyKind::PlanetMoon; });
+    }
     const double moonAge = MoonAgeOf(sky, ephemeris, lunation);
     if (options.Has("json")) {
       line.clear();

@@ -8,7 +8,7 @@
 #include "astro/compute_sky.h"
 #include "astro/lunation.h"
 #include "astro/time_base.h"
-#include "cli/angle_text.h"
+#include "common/angle_text.h"
 #include "cli/command_line.h"
 #include "cli/command_syntax.h"
 #include "cli/instant_range.h"

@@ -4,9 +4,11 @@
 
 namespace kestrava {
 
-SkySnapshot ChartSkyOf(const ObservingState& state, const Ephemeris* ephemeris) {
+SkySnapshot ChartSkyOf(const ObservingState& state, const Ephemeris* ephemeris,
+                       MoonAgeKeeper& kept) {
   const ObservingInstant& when = state.Instant;
   SkySnapshot sky = ComputeSkySnapshot(state.Method, when.At, state.Place, ephemeris);
+  kept.SetTrueAge(sky, ephemeris);
   if (sky.Method == SkyMethod::Classic && when.PlanetsShownAt.Mjd != when.At.Mjd) {
     sky.Bodies =
         ComputeSkySnapshot(SkyMethod::Classic, when.PlanetsShownAt, state.Place, nullptr).Bodies;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "astro/ephemeris.h"
+#include "astro/moon_age.h"
 #include "catalog/observing_state.h"
 #include "common/sky_snapshot.h"
 
@@ -10,6 +11,9 @@ namespace kestrava {
 // classic method without an ephemeris): its stars, marks, mount and readout
 // of that instant; under the classic method its bodies of the main view's
 // last redraw that showed them, as the classic chart has always drawn them.
-SkySnapshot ChartSkyOf(const ObservingState& state, const Ephemeris* ephemeris);
+// The true Moon's age is given by `kept`, the chart's own from one redraw to
+// the next.
+SkySnapshot ChartSkyOf(const ObservingState& state, const Ephemeris* ephemeris,
+                       MoonAgeKeeper& kept);
 
 }  // namespace kestrava

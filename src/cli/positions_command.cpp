@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "astro/compute_sky.h"
-#include "astro/lunation.h"
+#include "astro/moon_age.h"
 #include "astro/time_base.h"
 #include "common/angle_text.h"
 #include "cli/command_line.h"
@@ -90,14 +90,9 @@ const SolarSystemObject* MoonOf(const SkySnapshot& sky) {
   return FindBody(sky.Bodies, kMoonName);
 }
 
-// The classic series' own age, or by the true method the days since the new
-// moon, the lunation kept for the instants after it that it holds.
-double MoonAgeOf(const SkySnapshot& sky, const Ephemeris* ephemeris,
-                 std::optional<Lunation>& lunation) {
-  if (sky.Method == SkyMethod::True && ephemeris) {
-    if (!lunation || !lunation->Holds(sky.At.Mjd)) lunation = LunationAt(sky.At.Mjd, *ephemeris);
-    return lunation->AgeDays(sky.At.Mjd);
-  }
+// The Moon's age: the classic series' own, or by the true method the days
+// since the new moon (MoonAgeKeeper).
+double MoonAgeOf(const SkySnapshot& sky) {
   const SolarSystemObject* moon = MoonOf(sky);
   return moon ? moon->AgeDays : 0;
 }
@@ -249,10 +244,11 @@ int PrintPositions(const CommandLine& commandLine, const CommandContext& context
     }
   }
   std::string line;
-  std::optional<Lunation> lunation;
+  MoonAgeKeeper moonAges;
   for (size_t i = 0; i < instants.size(); ++i) {
-    const SkySnapshot sky = ComputeSkySnapshot(observation.Method, instants[i], where, ephemeris);
-    const double moonAge = MoonAgeOf(sky, ephemeris, lunation);
+    SkySnapshot sky = ComputeSkySnapshot(observation.Method, instants[i], where, ephemeris);
+    moonAges.SetTrueAge(sky, ephemeris);
+    const double moonAge = MoonAgeOf(sky);
     if (options.Has("json")) {
       line.clear();
       AppendJson(line, sky, moonAge);

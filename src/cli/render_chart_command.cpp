@@ -255,10 +255,13 @@ int RenderChart(ChartRequest& request, const CommandContext& context, MessageSin
   if (!LoadStateAsked(scene, SettingsFileNeed::WhenPresent, context.Now, messages)) return 1;
   ObservingState& state = scene.Store.State();
   TakeChartOptions(request, state);
+  MoonAgeKeeper moonAge;
   const SkySnapshot sky =
-      ChartSkyOf(state, state.Method == SkyMethod::True
-                            ? context.Ephemeris.At(scene.Dir, state.Instant.At, messages)
-                            : nullptr);
+      ChartSkyOf(state,
+                 state.Method == SkyMethod::True
+                     ? context.Ephemeris.At(scene.Dir, state.Instant.At, messages)
+                     : nullptr,
+                 moonAge);
 
   OffscreenApplication application;
   BusyPointer busy;

@@ -9,6 +9,7 @@
 
 #include "astro/clock_zone.h"
 #include "astro/ephemeris_file.h"
+#include "astro/moon_age.h"
 #include "astro/time_base.h"
 #include "catalog/observing_state.h"
 #include "catalog/star_tables.h"
@@ -187,6 +188,7 @@ class MainView {
   BusyPointer& busy_;
   std::filesystem::path workDir_;
   EphemerisFile* ephemeris_;
+  MoonAgeKeeper moonAge_;  // for Sky
   // The minute the running clock last put into the boxes.
   UtcSeconds clockMinute_{};
   // Mark files already reported unreadable; a report is no drawing state.

@@ -37,9 +37,10 @@ void MainView::RedrawSky(Surface& surface) {
   if (ShowPlanets) state_.Instant.PlanetsShownAt = at;
   const SkyMethod method = state_.Method;
   // Without the file, or outside its years, the sky is the classic one.
-  Sky = ComputeSkySnapshot(
-      method, at, state_.Place,
-      method == SkyMethod::True && ephemeris_ ? ephemeris_->At(workDir_, at, messages_) : nullptr);
+  const Ephemeris* ephemeris =
+      method == SkyMethod::True && ephemeris_ ? ephemeris_->At(workDir_, at, messages_) : nullptr;
+  Sky = ComputeSkySnapshot(method, at, state_.Place, ephemeris);
+  moonAge_.SetTrueAge(Sky, ephemeris);
   ZoneText = ZoneLabel(state_.Clock->OffsetAt(Shown.Utc));
   PlaceText = state_.Place.Name;
   HandOnMarkFile();

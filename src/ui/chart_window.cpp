@@ -167,7 +167,8 @@ void ChartWindow::Run(const Handler& handler) {
   CopyControlsIn();
   const bool wantTrue = state_.Method == SkyMethod::True && ephemeris_ != nullptr;
   const SkySnapshot sky = ChartSkyOf(
-      state_, wantTrue ? ephemeris_->At(workDir_, state_.Instant.At, messages_) : nullptr);
+      state_, wantTrue ? ephemeris_->At(workDir_, state_.Instant.At, messages_) : nullptr,
+      moonAge_);
   handler(view_, sky, picture1_->Surface());
   ShowRecord();
   ShowTitle();

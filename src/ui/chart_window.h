@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "astro/ephemeris_file.h"
+#include "astro/moon_age.h"
 #include "catalog/observing_state.h"
 #include "chart/chart_view.h"
 #include "common/busy_pointer.h"
@@ -99,6 +100,7 @@ class ChartWindow : public QWidget {
   MessageSink& messages_;
   std::filesystem::path workDir_;
   EphemerisFile* ephemeris_;
+  MoonAgeKeeper moonAge_;  // of the chart's skies
   EdgeLayout* layout_ = nullptr;
   DisplayStyle style_;
   QPalette dayPalette_;

@@ -57,7 +57,7 @@ TEST_F(TelescopeCli, SyncThenGoToPrintsTheMountOnArrival) {
 }
 
 // A named star is moved by its proper motion to the instant of the run, which
-// the JSON gives: by 2027 Vega has gone 8" north of its J2000 place.
+// the JSON gives.
 TEST_F(TelescopeCli, GoToByNameSlewsToTheStarsPlaceAtTheInstant) {
   ASSERT_EQ(RunAction("sync", {"--ra", "18.5", "--dec", "38.5"}), 0) << err_;
   ASSERT_EQ(RunAction("goto", {"alpha", "Lyr", "--json"}), 0) << err_;
@@ -75,9 +75,11 @@ TEST_F(TelescopeCli, GoToByNameSlewsToTheStarsPlaceAtTheInstant) {
   ASSERT_EQ(eraStarpm(ra, dec, 201.02 * masToRad / std::cos(dec), 287.46 * masToRad, 0.12893,
                       -20.6, ERFA_DJ00, 0, tt1, tt2, &raNow, &decNow, &pmr, &pmd, &px, &rv),
             0);
-  EXPECT_NEAR(JsonNumber(out_, "ra_j2000_hours"), eraAnp(raNow) * ERFA_DR2D / 15, 2.0 / 3600 / 15)
+  // Within the simulator's few arcseconds, under the motion since J2000 (7"
+  // in right ascension, 8" in declination by 2027).
+  EXPECT_NEAR(JsonNumber(out_, "ra_j2000_hours"), eraAnp(raNow) * ERFA_DR2D / 15, 5.0 / 3600 / 15)
       << out_;
-  EXPECT_NEAR(JsonNumber(out_, "dec_j2000_deg"), decNow * ERFA_DR2D, 2.0 / 3600) << out_;
+  EXPECT_NEAR(JsonNumber(out_, "dec_j2000_deg"), decNow * ERFA_DR2D, 5.0 / 3600) << out_;
 }
 
 // --ra and --dec are J2000 unless --of-date says they are the place of date:

@@ -256,12 +256,11 @@ int RenderChart(ChartRequest& request, const CommandContext& context, MessageSin
   ObservingState& state = scene.Store.State();
   TakeChartOptions(request, state);
   MoonAgeKeeper moonAge;
-  const SkySnapshot sky =
-      ChartSkyOf(state,
-                 state.Method == SkyMethod::True
-                     ? context.Ephemeris.At(scene.Dir, state.Instant.At, messages)
-                     : nullptr,
-                 moonAge);
+  const SkySnapshot sky = ChartSkyOf(
+      state,
+      state.Method == SkyMethod::True ? context.Ephemeris.At(scene.Dir, state.Instant.At, messages)
+                                      : nullptr,
+      moonAge);
 
   OffscreenApplication application;
   BusyPointer busy;

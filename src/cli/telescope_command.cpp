@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "catalog/observing_state.h"
-#include "common/angle_text.h"
 #include "cli/command_line.h"
 #include "cli/command_syntax.h"
 #include "cli/named_target.h"
@@ -109,10 +108,12 @@ void PrintTable(std::ostream& out, const DevicesSnapshot& snapshot, const Camera
   const MountState& mount = snapshot.Mount;
   const double raOfDateDeg = HoursToDegrees(mount.OfDate.RaHours);
   out << "Mount        " << mount.Device << '\n'
-      << "RA  J2000    " << AngleLine(RightAscensionText(mount.J2000.Ra), mount.J2000.RaHours(), " h")
+      << "RA  J2000    "
+      << AngleLine(RightAscensionText(mount.J2000.Ra), mount.J2000.RaHours(), " h")
       << "Dec J2000    " << AngleLine(DeclinationText(mount.J2000.Dec), mount.J2000.Dec, "\u00b0")
       << "RA  of date  " << AngleLine(RightAscensionText(raOfDateDeg), mount.OfDate.RaHours, " h")
-      << "Dec of date  " << AngleLine(DeclinationText(mount.OfDate.DecDeg), mount.OfDate.DecDeg, "\u00b0")
+      << "Dec of date  "
+      << AngleLine(DeclinationText(mount.OfDate.DecDeg), mount.OfDate.DecDeg, "\u00b0")
       << "State        " << MotionText(mount) << '\n';
   if (frame) {
     out << "Camera       " << snapshot.Camera.Device << ", frame " << FixedText(frame->WidthDeg, 4)

@@ -11,7 +11,8 @@ std::string RightAscensionText(double degrees, HourRange range) {
   constexpr long kTenthsADay = 24 * 36000;
   const bool withinDay = range == HourRange::WithinDay;
   // Counted in tenths of a second of time.
-  long tenths = std::lround(DegreesToHours(withinDay ? NormalisedDegrees(degrees) : degrees) * 36000);
+  long tenths =
+      std::lround(DegreesToHours(withinDay ? NormalisedDegrees(degrees) : degrees) * 36000);
   if (withinDay) tenths %= kTenthsADay;
   char text[32];
   // Whole numbers only, so the text has "." as its point under every locale.

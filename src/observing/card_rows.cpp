@@ -48,7 +48,8 @@ std::vector<CardRow> CardRows(const ObjectCard& card, const ObjectNow& now) {
   if (card.RaJ2000Deg && card.DecJ2000Deg) {
     add("RA, Dec J2000", PlaceHours(*card.RaJ2000Deg) + "  " + DeclinationText(*card.DecJ2000Deg));
   } else if (now.BodyJ2000) {
-    add("RA, Dec J2000", PlaceHours(now.BodyJ2000->Ra) + "  " + DeclinationText(now.BodyJ2000->Dec));
+    add("RA, Dec J2000",
+        PlaceHours(now.BodyJ2000->Ra) + "  " + DeclinationText(now.BodyJ2000->Dec));
   }
   add("RA, Dec of date", PlaceHours(now.RaOfDateDeg) + "  " + DeclinationText(now.DecOfDateDeg));
   add("Azimuth", FixedText(now.AzimuthDeg, 1) + "°");

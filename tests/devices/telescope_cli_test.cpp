@@ -72,8 +72,8 @@ TEST_F(TelescopeCli, GoToByNameSlewsToTheStarsPlaceAtTheInstant) {
   const double dec = (38 + 47 / 60.0 + 1.28 / 3600) * ERFA_DD2R;
   const double masToRad = ERFA_DAS2R / 1000;
   double raNow = 0, decNow = 0, pmr = 0, pmd = 0, px = 0, rv = 0;
-  ASSERT_EQ(eraStarpm(ra, dec, 201.02 * masToRad / std::cos(dec), 287.46 * masToRad, 0.12893,
-                      -20.6, ERFA_DJ00, 0, tt1, tt2, &raNow, &decNow, &pmr, &pmd, &px, &rv),
+  ASSERT_EQ(eraStarpm(ra, dec, 201.02 * masToRad / std::cos(dec), 287.46 * masToRad, 0.12893, -20.6,
+                      ERFA_DJ00, 0, tt1, tt2, &raNow, &decNow, &pmr, &pmd, &px, &rv),
             0);
   // Within the simulator's few arcseconds, under the motion since J2000 (7"
   // in right ascension, 8" in declination by 2027).

@@ -207,9 +207,8 @@ TEST(CardRows, ABodysCardGivesItsJ2000PlaceAndItsPlaceOfDate) {
   EXPECT_EQ(value("RA, Dec J2000"),
             RightAscensionText(eraAnp(ra) * ERFA_DR2D, HourRange::WithinDay) + "  " +
                 DeclinationText(dec * ERFA_DR2D));
-  EXPECT_EQ(value("RA, Dec of date"),
-            RightAscensionText(now.RaOfDateDeg, HourRange::WithinDay) + "  " +
-                DeclinationText(now.DecOfDateDeg));
+  EXPECT_EQ(value("RA, Dec of date"), RightAscensionText(now.RaOfDateDeg, HourRange::WithinDay) +
+                                          "  " + DeclinationText(now.DecOfDateDeg));
   EXPECT_NE(value("RA, Dec J2000"), value("RA, Dec of date"));
 }
 

@@ -238,7 +238,7 @@ TEST_F(RedrawTest, BodiesByDayWithLabelsBesideThem) {
 
 // By the true method the Moon's label and figure take the days since the new
 // moon that its card gives, not the age its elongation would make: on
-// 2026-01-30 at 18:00 UT the Moon is 13.9 days old, 14.6 by its elongation.
+// 2026-02-01 at 18:00 UT the Moon is 13.9 days old, 14.6 by its elongation.
 TEST_F(RedrawTest, TheTrueMoonIsLabelledWithTheAgeOfItsCard) {
   std::filesystem::create_symlink(std::filesystem::path(KESTRAVA_DATA_DIR) / "EPHEM.CHB",
                                   dir.Path() / "EPHEM.CHB");
@@ -246,7 +246,7 @@ TEST_F(RedrawTest, TheTrueMoonIsLabelledWithTheAgeOfItsCard) {
   MainView trueView(store, messages, pointer, &ephemeris);
   state.Method = SkyMethod::True;
   // The fixture's clock is 9 hours ahead of UT.
-  trueView.DateBox = "2026-01-31";
+  trueView.DateBox = "2026-02-02";
   trueView.TimeBox = "03:00:00";
   trueView.ShowPlanets = 1;
   for (int redraw = 0; redraw < 2; ++redraw) {

@@ -76,8 +76,15 @@ std::vector<std::string> ZoneDatabaseNames(const std::filesystem::path& folder) 
   return names;
 }
 
+const std::vector<std::string>& SystemZoneNames() {
+  // Read at the first use and never changed after: the database is the
+  // system's, which an update replaces at the next start.
+  static const std::vector<std::string> names = ZoneDatabaseNames();
+  return names;
+}
+
 bool IsZoneName(std::string_view name) {
-  const std::vector<std::string> names = ZoneDatabaseNames();
+  const std::vector<std::string>& names = SystemZoneNames();
   return std::binary_search(names.begin(), names.end(), name);
 }
 
@@ -87,12 +94,12 @@ std::vector<std::string> ClosestZoneNames(std::string_view name) {
   // The names arrive sorted, so the closest stay in alphabetical order.
   int fewest = MostMistakes(wanted);
   std::vector<std::string> closest;
-  for (std::string& known : ZoneDatabaseNames()) {
+  for (const std::string& known : SystemZoneNames()) {
     const int mistakes = TypingDistance(wanted, Folded(LastPart(known)), fewest);
     if (mistakes > fewest) continue;
     if (mistakes < fewest) closest.clear();
     fewest = mistakes;
-    if (closest.size() < kMostSuggestions) closest.push_back(std::move(known));
+    if (closest.size() < kMostSuggestions) closest.push_back(known);
   }
   return closest;
 }

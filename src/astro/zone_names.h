@@ -18,6 +18,10 @@ inline constexpr std::string_view kZoneIndexFileName = "tzdata.zi";
 std::vector<std::string> ZoneDatabaseNames(
     const std::filesystem::path& folder = std::filesystem::path(kZoneDatabaseFolder));
 
+// The names of the system's database (kZoneDatabaseFolder), read once for the
+// process at the first call; the readers below ask it.
+const std::vector<std::string>& SystemZoneNames();
+
 // Whether the zone database holds a zone or a link of this name, exactly as
 // written ("Europe/Berlin", "Japan", "PST8PDT"; not "Berlin", "PST", "utc").
 // The one test of a name for every reader of a zone setting: the time-zone

@@ -5,9 +5,10 @@
 namespace kestrava {
 
 SkySnapshot ChartSkyOf(const ObservingState& state, const Ephemeris* ephemeris,
-                       const ImportedBodies* imported) {
+                       const ImportedBodies* imported, MoonAgeKeeper& kept) {
   const ObservingInstant& when = state.Instant;
   SkySnapshot sky = ComputeSkySnapshot(state.Method, when.At, state.Place, ephemeris, imported);
+  kept.SetTrueAge(sky, ephemeris);
   if (sky.Method == SkyMethod::Classic && when.PlanetsShownAt.Mjd != when.At.Mjd) {
     sky.Bodies =
         ComputeSkySnapshot(SkyMethod::Classic, when.PlanetsShownAt, state.Place, nullptr).Bodies;

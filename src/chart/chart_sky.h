@@ -1,6 +1,7 @@
 #pragma once
 
 #include "astro/ephemeris.h"
+#include "astro/moon_age.h"
 #include "catalog/observing_state.h"
 #include "common/imported_orbit.h"
 #include "common/sky_snapshot.h"
@@ -11,8 +12,9 @@ namespace kestrava {
 // classic method without an ephemeris): its stars, marks, mount and readout
 // of that instant; under the classic method its bodies of the main view's
 // last redraw that showed them, as the classic chart has always drawn them.
-// The true method adds the imported orbits given (null for none).
+// The true method adds the imported orbits given (null for none); the true
+// Moon's age is given by `kept`, the chart's own from one redraw to the next.
 SkySnapshot ChartSkyOf(const ObservingState& state, const Ephemeris* ephemeris,
-                       const ImportedBodies* imported);
+                       const ImportedBodies* imported, MoonAgeKeeper& kept);
 
 }  // namespace kestrava

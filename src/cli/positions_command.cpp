@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "astro/compute_sky.h"
-#include "astro/lunation.h"
+#include "astro/moon_age.h"
 #include "astro/time_base.h"
-#include "cli/angle_text.h"
 #include "cli/command_line.h"
 #include "cli/command_syntax.h"
 #include "cli/instant_range.h"
 #include "cli/local_clock_text.h"
 #include "cli/observation_options.h"
+#include "common/angle_text.h"
 #include "common/column_text.h"
 #include "common/json_writer.h"
 #include "common/number_writer.h"
@@ -94,14 +94,9 @@ const SolarSystemObject* MoonOf(const SkySnapshot& sky) {
   return FindBody(sky.Bodies, kMoonName);
 }
 
-// The classic series' own age, or by the true method the days since the new
-// moon, the lunation kept for the instants after it that it holds.
-double MoonAgeOf(const SkySnapshot& sky, const Ephemeris* ephemeris,
-                 std::optional<Lunation>& lunation) {
-  if (sky.Method == SkyMethod::True && ephemeris) {
-    if (!lunation || !lunation->Holds(sky.At.Mjd)) lunation = LunationAt(sky.At.Mjd, *ephemeris);
-    return lunation->AgeDays(sky.At.Mjd);
-  }
+// The Moon's age: the classic series' own, or by the true method the days
+// since the new moon (MoonAgeKeeper).
+double MoonAgeOf(const SkySnapshot& sky) {
   const SolarSystemObject* moon = MoonOf(sky);
   return moon ? moon->AgeDays : 0;
 }
@@ -255,7 +250,7 @@ int PrintPositions(const CommandLine& commandLine, const CommandContext& context
   const std::shared_ptr<const ImportedBodies> imported =
       LoadShownElements(observation.Dir, messages);
   std::string line;
-  std::optional<Lunation> lunation;
+  MoonAgeKeeper moonAges;
   for (size_t i = 0; i < instants.size(); ++i) {
     SkySnapshot sky =
         ComputeSkySnapshot(observation.Method, instants[i], where, ephemeris, imported.get());
@@ -263,7 +258,8 @@ int PrintPositions(const CommandLine& commandLine, const CommandContext& context
       std::erase_if(sky.Bodies,
                     [](const SolarSystemObject& b) { return b.Kind == BodyKind::PlanetMoon; });
     }
-    const double moonAge = MoonAgeOf(sky, ephemeris, lunation);
+    moonAges.SetTrueAge(sky, ephemeris);
+    const double moonAge = MoonAgeOf(sky);
     if (options.Has("json")) {
       line.clear();
       AppendJson(line, sky, moonAge);

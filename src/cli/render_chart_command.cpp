@@ -259,9 +259,10 @@ int RenderChart(ChartRequest& request, const CommandContext& context, MessageSin
   const bool isTrue = state.Method == SkyMethod::True;
   const std::shared_ptr<const ImportedBodies> imported =
       isTrue ? LoadShownElements(scene.Dir, messages) : nullptr;
+  MoonAgeKeeper moonAge;
   const SkySnapshot sky = ChartSkyOf(
       state, isTrue ? context.Ephemeris.At(scene.Dir, state.Instant.At, messages) : nullptr,
-      imported.get());
+      imported.get(), moonAge);
 
   OffscreenApplication application;
   BusyPointer busy;

@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <cstdio>
 #include <optional>
 #include <vector>
 
 #include "catalog/observing_state.h"
-#include "cli/angle_text.h"
 #include "cli/command_line.h"
 #include "cli/command_syntax.h"
 #include "cli/named_target.h"
+#include "common/angle_text.h"
 #include "common/angles.h"
 #include "common/json_writer.h"
+#include "common/number_writer.h"
 #include "devices/camera_frame.h"
 #include "devices/indi_link.h"
 #include "devices/snapshot_waiter.h"
@@ -92,51 +92,58 @@ constexpr std::chrono::milliseconds kCameraAnnouncement{1000};
 constexpr double kSyncToleranceDeg = 1.0 / 60;
 constexpr double kArrivalToleranceDeg = 1.0 / 60;
 
-std::string Format(const char* format, auto... values) {
-  std::string text(std::snprintf(nullptr, 0, format, values...), '\0');
-  std::snprintf(text.data(), text.size() + 1, format, values...);
-  return text;
-}
-
 std::string MotionText(const MountState& mount) {
   if (mount.Parked) return "parked";
   if (mount.Slewing) return "slewing";
   return mount.Tracking ? "tracking" : "stopped";
 }
 
+// "18h 36m 56.3s  (18.615649 h)": a place's angle as read and as a number.
+std::string AngleLine(const std::string& read, double value, const char* unit) {
+  return read + "  (" + FixedText(value, 6) + unit + ")\n";
+}
+
 // frame is null when the camera's frame is not known.
 void PrintTable(std::ostream& out, const DevicesSnapshot& snapshot, const CameraFrame* frame) {
   const MountState& mount = snapshot.Mount;
+  const double raOfDateDeg = HoursToDegrees(mount.OfDate.RaHours);
   out << "Mount        " << mount.Device << '\n'
-      << "RA  J2000    " << RightAscensionText(mount.J2000.Ra)
-      << Format("  (%.6f h)\n", mount.J2000.RaHours()) << "Dec J2000    "
-      << DeclinationText(mount.J2000.Dec) << Format("  (%.6f\u00b0)\n", mount.J2000.Dec)
-      << "RA  of date  " << RightAscensionText(HoursToDegrees(mount.OfDate.RaHours))
-      << Format("  (%.6f h)\n", mount.OfDate.RaHours) << "Dec of date  "
-      << DeclinationText(mount.OfDate.DecDeg) << Format("  (%.6f\u00b0)\n", mount.OfDate.DecDeg)
+      << "RA  J2000    "
+      << AngleLine(RightAscensionText(mount.J2000.Ra), mount.J2000.RaHours(), " h")
+      << "Dec J2000    " << AngleLine(DeclinationText(mount.J2000.Dec), mount.J2000.Dec, "\u00b0")
+      << "RA  of date  " << AngleLine(RightAscensionText(raOfDateDeg), mount.OfDate.RaHours, " h")
+      << "Dec of date  "
+      << AngleLine(DeclinationText(mount.OfDate.DecDeg), mount.OfDate.DecDeg, "\u00b0")
       << "State        " << MotionText(mount) << '\n';
   if (frame) {
-    out << "Camera       " << snapshot.Camera.Device
-        << Format(", frame %.4f\u00b0 x %.4f\u00b0\n", frame->WidthDeg, frame->HeightDeg);
+    out << "Camera       " << snapshot.Camera.Device << ", frame " << FixedText(frame->WidthDeg, 4)
+        << "\u00b0 x " << FixedText(frame->HeightDeg, 4) << "\u00b0\n";
   }
 }
 
-void PrintJson(std::ostream& out, const DevicesSnapshot& snapshot, const CameraFrame* frame) {
+// `at` is the instant of the places of date and of a named target's place.
+void PrintJson(std::ostream& out, const DevicesSnapshot& snapshot, const CameraFrame* frame,
+               const Instant& at) {
   const MountState& mount = snapshot.Mount;
-  out << "{\"device\":" << JsonString(mount.Device)
-      << Format(", \"ra_j2000_hours\":%.9f, \"dec_j2000_deg\":%.8f", mount.J2000.RaHours(),
-                mount.J2000.Dec)
-      << Format(", \"ra_of_date_hours\":%.9f, \"dec_of_date_deg\":%.8f", mount.OfDate.RaHours,
-                mount.OfDate.DecDeg)
-      << ", \"state\":" << JsonString(MotionText(mount))
-      << ", \"tracking\":" << (mount.Tracking ? "true" : "false")
-      << ", \"parked\":" << (mount.Parked ? "true" : "false");
+  std::string text;
+  JsonWriter json(text);
+  json.BeginObject();
+  json.Key("device").String(mount.Device);
+  json.Key("mjd").Number(at.Mjd);
+  json.Key("ra_j2000_hours").Fixed(mount.J2000.RaHours(), 9);
+  json.Key("dec_j2000_deg").Fixed(mount.J2000.Dec, 8);
+  json.Key("ra_of_date_hours").Fixed(mount.OfDate.RaHours, 9);
+  json.Key("dec_of_date_deg").Fixed(mount.OfDate.DecDeg, 8);
+  json.Key("state").String(MotionText(mount));
+  json.Key("tracking").Bool(mount.Tracking);
+  json.Key("parked").Bool(mount.Parked);
   if (frame) {
-    out << ", \"camera\":" << JsonString(snapshot.Camera.Device)
-        << Format(", \"frame_width_deg\":%.6f, \"frame_height_deg\":%.6f", frame->WidthDeg,
-                  frame->HeightDeg);
+    json.Key("camera").String(snapshot.Camera.Device);
+    json.Key("frame_width_deg").Fixed(frame->WidthDeg, 6);
+    json.Key("frame_height_deg").Fixed(frame->HeightDeg, 6);
   }
-  out << "}\n";
+  json.EndObject();
+  out << text << '\n';
 }
 
 struct Request {
@@ -220,12 +227,7 @@ std::optional<Request> ReadRequest(std::span<const std::string> args, const Comm
                          (action->TakesTarget ? " with --ra or --dec" : ""));
     return std::nullopt;
   }
-  if (action->TakesTarget && !name.empty()) {
-    CommandMessages messages(context.Err, kCommand);
-    request.Target = NamedTarget(name, dir, messages);
-    status = 1;
-    if (!request.Target) return std::nullopt;
-  } else if (action->TakesTarget) {
+  if (action->TakesTarget && name.empty()) {
     if (!options.Has("ra") || !options.Has("dec")) {
       ReportUsageError(context, kCommand,
                        std::string(action->Word) + " needs a name or --ra and --dec");
@@ -259,8 +261,13 @@ std::optional<Request> ReadRequest(std::span<const std::string> args, const Comm
   status = 1;
   if (!ephemeris) return std::nullopt;
   request.Link.Frames = TrueFrameConversion(*ephemeris);
-  // The mount is told J2000: a place of date is taken back by the same frames.
+  // The mount is told J2000: a place of date is taken back by the same frames,
+  // a named star moved to the instant.
   if (ofDate) request.Target = request.Link.Frames.OfDateToJ2000({ra, dec}, context.Now);
+  if (!name.empty()) {
+    request.Target = NamedTarget(name, dir, UtInstantOf(context.Now), *ephemeris, messages);
+    if (!request.Target) return std::nullopt;
+  }
   status = 0;
   return request;
 }
@@ -328,8 +335,8 @@ std::optional<DevicesSnapshot> Perform(const Request& request, IndiLink& link,
   if (!done) {
     status = kTimeoutExitStatus;
     const DevicesSnapshot latest = waiter.Latest();
-    failure = Format("the mount %s has not done within %lld s", latest.Mount.Device.c_str(),
-                     TimeoutSeconds(request));
+    failure = "the mount " + latest.Mount.Device + " has not done within " +
+              std::to_string(TimeoutSeconds(request)) + " s";
     if (latest.Stale)
       failure = "the server at " + Address(request) + " stopped answering; " + failure;
     return std::nullopt;
@@ -350,7 +357,8 @@ std::optional<DevicesSnapshot> Perform(const Request& request, IndiLink& link,
   if (request.What == Action::GoTo) {
     const double missDeg = SeparationDeg(done->Mount.J2000, *request.Target);
     if (missDeg > kArrivalToleranceDeg) {
-      failure = Format("the slew ended %.2f\u00b0 from the target (stopped by an abort?)", missDeg);
+      failure = "the slew ended " + FixedText(missDeg, 2) +
+                "\u00b0 from the target (stopped by an abort?)";
       return std::nullopt;
     }
   }
@@ -391,8 +399,8 @@ int RunTelescopeCommand(std::span<const std::string> args, const CommandContext&
   if (!ready) {
     const DevicesSnapshot latest = waiter.Latest();
     if (!latest.Answered || latest.Stale) {
-      failure = Format("the server at %s did not answer within %lld s", Address(*request).c_str(),
-                       TimeoutSeconds(*request));
+      failure = "the server at " + Address(*request) + " did not answer within " +
+                std::to_string(TimeoutSeconds(*request)) + " s";
     } else if (latest.Mount.Device.empty()) {
       failure =
           "the server at " + Address(*request) + " has no mount" +
@@ -419,7 +427,7 @@ int RunTelescopeCommand(std::span<const std::string> args, const CommandContext&
       done->Camera.Sensor && focal ? FrameOfSensor(*done->Camera.Sensor, *focal) : std::nullopt;
   const CameraFrame* shown = frame ? &*frame : nullptr;
   if (request->Json) {
-    PrintJson(context.Out, *done, shown);
+    PrintJson(context.Out, *done, shown, UtInstantOf(context.Now));
   } else {
     PrintTable(context.Out, *done, shown);
   }

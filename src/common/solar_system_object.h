@@ -67,9 +67,10 @@ struct SolarSystemObject : BodyIdentity {
   // The classic method's place in the frame of its series: 1950.0 for the
   // planets and the Sun, of date for the Moon; none for the true method.
   std::variant<std::monostate, Equinox1950Place, OfDatePlace> Classic;
-  // The Moon's phase as days of a month, 0 <= value < 29.6, from which its
-  // figure and label are drawn: the elongation in mean synodic months (true
-  // method) or the classic series' age; 0 for the rest.
+  // The Moon's phase as days of a month, 0 <= value < 29.9, from which its
+  // figure and label are drawn: by the true method the elongation in mean
+  // synodic months until a view or table sets the days since the new moon
+  // (astro/moon_age.h); the classic series' age; 0 for the rest.
   double AgeDays = 0;
   // The osculation epoch of an imported orbit (TT Julian Date), whose
   // elements grow stale away from it; 0 for the rest.

@@ -9,6 +9,7 @@
 
 #include "astro/clock_zone.h"
 #include "astro/ephemeris_file.h"
+#include "astro/moon_age.h"
 #include "elements/shown_elements_file.h"
 #include "astro/time_base.h"
 #include "catalog/observing_state.h"
@@ -188,6 +189,7 @@ class MainView {
   BusyPointer& busy_;
   std::filesystem::path workDir_;
   EphemerisFile* ephemeris_;
+  MoonAgeKeeper moonAge_;  // for Sky
   // The minute the running clock last put into the boxes.
   UtcSeconds clockMinute_{};
   // The imported comets and asteroids the true sky shows.

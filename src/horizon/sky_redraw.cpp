@@ -38,9 +38,10 @@ void MainView::RedrawSky(Surface& surface) {
   const SkyMethod method = state_.Method;
   // Without the file, or outside its years, the sky is the classic one.
   const bool isTrue = method == SkyMethod::True && ephemeris_;
-  Sky = ComputeSkySnapshot(method, at, state_.Place,
-                           isTrue ? ephemeris_->At(workDir_, at, messages_) : nullptr,
+  const Ephemeris* ephemeris = isTrue ? ephemeris_->At(workDir_, at, messages_) : nullptr;
+  Sky = ComputeSkySnapshot(method, at, state_.Place, ephemeris,
                            isTrue ? imported_.In(workDir_, messages_) : nullptr);
+  moonAge_.SetTrueAge(Sky, ephemeris);
   ZoneText = ZoneLabel(state_.Clock->OffsetAt(Shown.Utc));
   PlaceText = state_.Place.Name;
   HandOnMarkFile();

@@ -1,9 +1,9 @@
 #include "observing/card_rows.h"
 
 #include <cmath>
-#include <cstdio>
 #include <optional>
 
+#include "common/angle_text.h"
 #include "common/angles.h"
 #include "common/imported_orbit.h"
 #include "common/number_writer.h"
@@ -11,6 +11,10 @@
 namespace kestrava {
 
 namespace {
+
+std::string PlaceHours(double degrees) {
+  return RightAscensionText(degrees, HourRange::WithinDay);
+}
 
 // A twilight's night: its dusk and dawn, or that it has none.
 std::string NightText(const AltitudeStay& night, const LookMoment& moment) {
@@ -29,24 +33,6 @@ std::string PhaseName(double ageDays) {
 
 }  // namespace
 
-std::string HoursText(double degrees) {
-  const double hours = DegreesToHours(NormalisedDegrees(degrees));
-  long tenths = std::lround(hours * 36000) % (24 * 36000);
-  char text[32];
-  // Whole numbers only, so the text has "." as its point under every locale.
-  std::snprintf(text, sizeof text, "%02ldh %02ldm %02ld.%lds", tenths / 36000, tenths / 600 % 60,
-                tenths % 600 / 10, tenths % 10);
-  return text;
-}
-
-std::string DegreesText(double degrees) {
-  const long seconds = std::lround(std::fabs(degrees) * 3600);
-  char text[40];
-  std::snprintf(text, sizeof text, "%c%02ld° %02ld′ %02ld″", degrees < 0 ? '-' : '+',
-                seconds / 3600, seconds / 60 % 60, seconds % 60);
-  return text;
-}
-
 std::vector<CardRow> CardRows(const ObjectCard& card, const ObjectNow& now) {
   std::vector<CardRow> rows;
   const auto add = [&rows](std::string label, std::string value) {
@@ -62,11 +48,12 @@ std::vector<CardRow> CardRows(const ObjectCard& card, const ObjectNow& now) {
   if (now.BodyMagnitude) add("Magnitude", FixedText(*now.BodyMagnitude, 1));
   add("Size", SizeText(card));
   if (card.RaJ2000Deg && card.DecJ2000Deg) {
-    add("RA, Dec J2000", HoursText(*card.RaJ2000Deg) + "  " + DegreesText(*card.DecJ2000Deg));
+    add("RA, Dec J2000", PlaceHours(*card.RaJ2000Deg) + "  " + DeclinationText(*card.DecJ2000Deg));
   } else if (now.BodyJ2000) {
-    add("RA, Dec J2000", HoursText(now.BodyJ2000->Ra) + "  " + DegreesText(now.BodyJ2000->Dec));
+    add("RA, Dec J2000",
+        PlaceHours(now.BodyJ2000->Ra) + "  " + DeclinationText(now.BodyJ2000->Dec));
   }
-  add("RA, Dec of date", HoursText(now.RaOfDateDeg) + "  " + DegreesText(now.DecOfDateDeg));
+  add("RA, Dec of date", PlaceHours(now.RaOfDateDeg) + "  " + DeclinationText(now.DecOfDateDeg));
   add("Azimuth", FixedText(now.AzimuthDeg, 1) + "°");
   add("Altitude", FixedText(now.AltitudeDeg, 1) + "°");
   if (!now.Passage.Up) add("Now", "below the horizon");

@@ -24,8 +24,4 @@ struct CardRow {
 // magnitude. A line with nothing to say is left out.
 std::vector<CardRow> CardRows(const ObjectCard& card, const ObjectNow& now);
 
-// "14h 15m 39.7s" and "+19° 10′ 57″".
-std::string HoursText(double degrees);
-std::string DegreesText(double degrees);
-
 }  // namespace kestrava

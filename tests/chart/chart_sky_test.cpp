@@ -4,6 +4,7 @@
 
 #include "astro/compute_sky.h"
 #include "astro/ephemeris_file.h"
+#include "astro/lunation.h"
 #include "common/named_body.h"
 
 namespace kestrava {
@@ -25,7 +26,8 @@ ObservingState StateAt(SkyMethod method) {
 // The chart's sky is that of the state's instant; under the classic method
 // only, its bodies are those of the main view's last redraw that showed them.
 TEST(ChartSky, IsOfTheStatesInstantWithTheClassicBodiesOfTheirLastShowing) {
-  const SkySnapshot classic = ChartSkyOf(StateAt(SkyMethod::Classic), nullptr, nullptr);
+  MoonAgeKeeper kept;
+  const SkySnapshot classic = ChartSkyOf(StateAt(SkyMethod::Classic), nullptr, nullptr, kept);
   const SkySnapshot shown = ComputeSkySnapshot(SkyMethod::Classic, kShown, {135, 35, 0}, nullptr);
   const SkySnapshot later = ComputeSkySnapshot(SkyMethod::Classic, kLater, {135, 35, 0}, nullptr);
   EXPECT_EQ(classic.At.Mjd, kLater.Mjd);
@@ -43,12 +45,16 @@ TEST(ChartSky, IsOfTheStatesInstantWithTheClassicBodiesOfTheirLastShowing) {
   CollectedMessages messages;
   EphemerisFile ephemeris;
   const SkySnapshot trueSky =
-      ChartSkyOf(StateAt(SkyMethod::True), ephemeris.In(KESTRAVA_DATA_DIR, messages), nullptr);
+      ChartSkyOf(StateAt(SkyMethod::True), ephemeris.In(KESTRAVA_DATA_DIR, messages), nullptr,
+                 kept);
   ASSERT_EQ(trueSky.Method, SkyMethod::True);
   EXPECT_EQ(trueSky.At.Mjd, kLater.Mjd);
   const SkySnapshot trueLater = ComputeSkySnapshot(SkyMethod::True, kLater, {135, 35, 0},
                                                    ephemeris.In(KESTRAVA_DATA_DIR, messages));
   EXPECT_EQ(NamedBody(trueSky, "Moon").Drawn.Ra, NamedBody(trueLater, "Moon").Drawn.Ra);
+  // The true Moon's age is the days since the new moon, as on its card.
+  const Lunation lunation = LunationAt(kLater.Mjd, *ephemeris.In(KESTRAVA_DATA_DIR, messages));
+  EXPECT_NEAR(NamedBody(trueSky, "Moon").AgeDays, lunation.AgeDays(kLater.Mjd), 1e-9);
 }
 
 }  // namespace

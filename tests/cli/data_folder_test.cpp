@@ -77,5 +77,21 @@ TEST_F(DataFolder, ANewFolderGetsNoSettingsAndCommandsObserveFromTheZonesCity) {
   EXPECT_FALSE(fs::exists(dir_ / "kestrava.conf"));
 }
 
+// Without HOME and XDG_DATA_HOME the programs read the working directory, so
+// that is the folder prepared; without a data folder the script says how to
+// call it.
+TEST_F(DataFolder, WithNoHomeTheWorkingDirectoryIsPreparedAndAMissingArgumentIsSaid) {
+  const fs::path here = temp_.Root() / "here";
+  fs::create_directory(here);
+  const std::string script = "'" KESTRAVA_TESTS_DIR "/../scripts/prepare-workdir'";
+  const std::string start = "cd '" + here.string() + "' && env -u HOME -u XDG_DATA_HOME ";
+  EXPECT_EQ(std::system((start + script + " '" KESTRAVA_DATA_DIR "' >/dev/null").c_str()), 0);
+  EXPECT_TRUE(fs::is_symlink(here / "STAR1.TBL"));
+  const std::string usage = start + script + " 2>'" + (here / "err.txt").string() + "'";
+  const int raw = std::system(usage.c_str());
+  EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 2);
+  EXPECT_EQ(ReadBytes(here / "err.txt"), "usage: scripts/prepare-workdir DATA_DIR [WORK_DIR]\n");
+}
+
 }  // namespace
 }  // namespace kestrava

@@ -1,6 +1,9 @@
 // kestrava-cli telescope against the real simulators, one server per test.
+#include <erfa.h>
+#include <erfam.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "cli/cli_fixture.h"
@@ -53,12 +56,30 @@ TEST_F(TelescopeCli, SyncThenGoToPrintsTheMountOnArrival) {
   EXPECT_NEAR(JsonNumber(out_, "frame_width_deg"), 0.4237, 5e-5) << out_;
 }
 
-TEST_F(TelescopeCli, GoToByNameSlewsToTheCataloguePlace) {
+// A named star is moved by its proper motion to the instant of the run, which
+// the JSON gives.
+TEST_F(TelescopeCli, GoToByNameSlewsToTheStarsPlaceAtTheInstant) {
   ASSERT_EQ(RunAction("sync", {"--ra", "18.5", "--dec", "38.5"}), 0) << err_;
   ASSERT_EQ(RunAction("goto", {"alpha", "Lyr", "--json"}), 0) << err_;
-  // Vega, J2000 (Hipparcos): 18h36m56.336s +38 47' 01.28".
-  EXPECT_NEAR(JsonNumber(out_, "ra_j2000_hours"), 18.615649, 5.0 / 3600 / 15) << out_;
-  EXPECT_NEAR(JsonNumber(out_, "dec_j2000_deg"), 38.783689, 5.0 / 3600) << out_;
+  const double mjd = JsonNumber(out_, "mjd");
+  ASSERT_GT(mjd, 51544) << out_;
+  // Vega, Hipparcos: 18h36m56.336s +38 47' 01.28" at J2000, proper motion
+  // 201.02 and 287.46 mas a year, parallax 128.93 mas, 20.6 km/s approaching.
+  double tai1 = 0, tai2 = 0, tt1 = 0, tt2 = 0;
+  eraUtctai(2400000.5, mjd, &tai1, &tai2);
+  eraTaitt(tai1, tai2, &tt1, &tt2);
+  const double ra = (18 + 36 / 60.0 + 56.336 / 3600) * 15 * ERFA_DD2R;
+  const double dec = (38 + 47 / 60.0 + 1.28 / 3600) * ERFA_DD2R;
+  const double masToRad = ERFA_DAS2R / 1000;
+  double raNow = 0, decNow = 0, pmr = 0, pmd = 0, px = 0, rv = 0;
+  ASSERT_EQ(eraStarpm(ra, dec, 201.02 * masToRad / std::cos(dec), 287.46 * masToRad, 0.12893, -20.6,
+                      ERFA_DJ00, 0, tt1, tt2, &raNow, &decNow, &pmr, &pmd, &px, &rv),
+            0);
+  // Within the simulator's few arcseconds, under the motion since J2000 (7"
+  // in right ascension, 8" in declination by 2027).
+  EXPECT_NEAR(JsonNumber(out_, "ra_j2000_hours"), eraAnp(raNow) * ERFA_DR2D / 15, 5.0 / 3600 / 15)
+      << out_;
+  EXPECT_NEAR(JsonNumber(out_, "dec_j2000_deg"), decNow * ERFA_DR2D, 5.0 / 3600) << out_;
 }
 
 // --ra and --dec are J2000 unless --of-date says they are the place of date:

@@ -7,9 +7,12 @@
 
 #include "astro/compute_sky.h"
 #include "astro/constants.h"
+#include "astro/ephemeris_file.h"
 #include "astro/horizontal.h"
+#include "astro/lunation.h"
 #include "common/label_checks.h"
 #include "common/label_layout.h"
+#include "common/moon_phase_figure.h"
 #include "common/named_body.h"
 #include "common/number_text.h"
 #include "common/palette.h"
@@ -231,6 +234,32 @@ TEST_F(RedrawTest, BodiesByDayWithLabelsBesideThem) {
   EXPECT_EQ(rows[12].y1, moonLabel[0].y1 - 5);
   // Every row lit from the left-hand limb.
   EXPECT_LE(rows[12].x2, moonLabel[0].x1 - 5 - 12);
+}
+
+// By the true method the Moon's label and figure take the days since the new
+// moon that its card gives, not the age its elongation would make: on
+// 2026-02-01 at 18:00 UT the Moon is 13.9 days old, 14.6 by its elongation.
+TEST_F(RedrawTest, TheTrueMoonIsLabelledWithTheAgeOfItsCard) {
+  std::filesystem::create_symlink(std::filesystem::path(KESTRAVA_DATA_DIR) / "EPHEM.CHB",
+                                  dir.Path() / "EPHEM.CHB");
+  EphemerisFile ephemeris;
+  MainView trueView(store, messages, pointer, &ephemeris);
+  state.Method = SkyMethod::True;
+  // The fixture's clock is 9 hours ahead of UT.
+  trueView.DateBox = "2026-02-02";
+  trueView.TimeBox = "03:00:00";
+  trueView.ShowPlanets = 1;
+  for (int redraw = 0; redraw < 2; ++redraw) {
+    surface.Clear();
+    trueView.RedrawSky(surface);
+    ASSERT_EQ(trueView.Sky.Method, SkyMethod::True);
+    const double mjd = trueView.Sky.At.Mjd;
+    const double age = LunationAt(mjd, *ephemeris.At(dir.Path(), {mjd, 0}, messages)).AgeDays(mjd);
+    EXPECT_NEAR(NamedBody(trueView.Sky, "Moon").AgeDays, age, 1e-9);
+    EXPECT_EQ(surface.TextsEqual(MoonLabel(age)).size(), 1u) << MoonLabel(age);
+    EXPECT_TRUE(surface.TextsEqual("Moon 15").empty());
+    trueView.TimeBox = "03:30:00";
+  }
 }
 
 TEST_F(RedrawTest, UnreadableMarkFilesAreSkippedWithOneMessageEach) {

@@ -8,6 +8,7 @@
 #include "astro/apparent_frame.h"
 #include "astro/refraction.h"
 #include "astro/shipped_ephemeris.h"
+#include "common/angle_text.h"
 #include "common/decimal_comma_locale.h"
 #include "erfa_reference.h"
 #include "observing/card_rows.h"
@@ -176,8 +177,8 @@ TEST(CardRows, SayWhatTheMomentIs) {
   EXPECT_EQ(value("Now"), "below the horizon");
   EXPECT_EQ(value("RA, Dec J2000"), "06h 23m 57.1s  -52° 41′ 45″");
   EXPECT_EQ(value("Rise"), "(none)");
-  EXPECT_EQ(HoursText(359.99999), "00h 00m 00.0s");
-  EXPECT_EQ(DegreesText(-0.5), "-00° 30′ 00″");
+  EXPECT_EQ(RightAscensionText(359.99999, HourRange::WithinDay), "00h 00m 00.0s");
+  EXPECT_EQ(DeclinationText(-0.5), "-00° 30′ 00″");
 }
 
 // A body has no catalogue place; its card gives its place of date and that
@@ -204,9 +205,10 @@ TEST(CardRows, ABodysCardGivesItsJ2000PlaceAndItsPlaceOfDate) {
     return std::string("(none)");
   };
   EXPECT_EQ(value("RA, Dec J2000"),
-            HoursText(eraAnp(ra) * ERFA_DR2D) + "  " + DegreesText(dec * ERFA_DR2D));
-  EXPECT_EQ(value("RA, Dec of date"),
-            HoursText(now.RaOfDateDeg) + "  " + DegreesText(now.DecOfDateDeg));
+            RightAscensionText(eraAnp(ra) * ERFA_DR2D, HourRange::WithinDay) + "  " +
+                DeclinationText(dec * ERFA_DR2D));
+  EXPECT_EQ(value("RA, Dec of date"), RightAscensionText(now.RaOfDateDeg, HourRange::WithinDay) +
+                                          "  " + DeclinationText(now.DecOfDateDeg));
   EXPECT_NE(value("RA, Dec J2000"), value("RA, Dec of date"));
 }
 

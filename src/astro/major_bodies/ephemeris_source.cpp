@@ -35,8 +35,8 @@ void Fill(SolarSystemObject& object, int number, const TrueBodies& bodies) {
   SetIdentity(object, number);
   const TrueBodyPlaces& places = object.True.emplace(PlacesOf(bodies.Bodies[number]));
   object.Drawn = {places.Topocentric.Ra, places.Topocentric.Dec};
-  // The phase the figure is drawn in; the age since the new moon costs a
-  // search that only the card and the tables showing it pay.
+  // A first age from the elongation; the age since the new moon costs a
+  // search, which the views and tables pay once a lunation (MoonAgeKeeper).
   if (number == kMoon) object.AgeDays = bodies.MoonElongationDeg / 360 * kSynodicMonthDays;
 }
 

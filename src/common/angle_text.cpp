@@ -1,4 +1,4 @@
-#include "cli/angle_text.h"
+#include "common/angle_text.h"
 
 #include <cmath>
 #include <cstdio>
@@ -7,9 +7,13 @@
 
 namespace kestrava {
 
-std::string RightAscensionText(double degrees) {
+std::string RightAscensionText(double degrees, HourRange range) {
+  constexpr long kTenthsADay = 24 * 36000;
+  const bool withinDay = range == HourRange::WithinDay;
   // Counted in tenths of a second of time.
-  const long tenths = std::lround(DegreesToHours(degrees) * 36000);
+  long tenths =
+      std::lround(DegreesToHours(withinDay ? NormalisedDegrees(degrees) : degrees) * 36000);
+  if (withinDay) tenths %= kTenthsADay;
   char text[32];
   // Whole numbers only, so the text has "." as its point under every locale.
   std::snprintf(text, sizeof text, "%02ldh %02ldm %02ld.%lds", tenths / 36000, tenths / 600 % 60,

@@ -1,0 +1,21 @@
+#include "solving/solve_request.h"
+
+namespace kestrava {
+namespace {
+
+// Arcseconds in a radian: a micrometre of pixel at a metre of focal length.
+constexpr double kArcsecPerRadian = 206264.806;
+constexpr double kScaleMargin = 0.1;
+
+}  // namespace
+
+ScaleHint ScaleHintFromOptics(double focalMm, double pixelMicrometres) {
+  const double scale = kArcsecPerRadian * pixelMicrometres / 1000 / focalMm;
+  return {scale * (1 - kScaleMargin), scale * (1 + kScaleMargin)};
+}
+
+double PixelSizeFromSensor(double sensorWidthMm, int widthPixels) {
+  return sensorWidthMm * 1000 / widthPixels;
+}
+
+}  // namespace kestrava

@@ -18,6 +18,7 @@
 #include "cli/positions_command.h"
 #include "cli/render_chart_command.h"
 #include "cli/render_command.h"
+#include "cli/solve_command.h"
 #include "cli/telescope_command.h"
 #include "cli/tonight_command.h"
 #include "cli/visible_output.h"
@@ -42,6 +43,7 @@ constexpr std::array kSubCommands{
     SubCommand{"tonight", "what is up during tonight's darkness", RunTonightCommand},
     SubCommand{"plot altitude", "objects' altitude through the night as a picture",
                RunPlotAltitudeCommand},
+    SubCommand{"solve", "where a FITS, JPEG or PNG picture shows the sky", RunSolveCommand},
 };
 
 // How many leading arguments spell the command's words, or 0 when they do not.

@@ -84,6 +84,12 @@ const CommandOptions kCommands[] = {
      {"help"},
      {"method", "scale", "format", "paper", "colours", "json", "limit"},
      true},
+    {"Solve",
+     "solve",
+     "solve",
+     {"focal", "pixel-um", "scale-low", "scale-high", "ra", "dec", "radius", "timeout"},
+     {"json", "help"},
+     {"date", "dir", "output", "focal-length"}},
 };
 
 class OptionTables : public CliFixture, public ::testing::WithParamInterface<CommandOptions> {

@@ -4,11 +4,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <string>
 #include <thread>
 
 #include "catalog/temp_dir.h"
+#include "solving/background_solve.h"
 #include "solving/child_process.h"
 #include "solving/index_scales.h"
 #include "solving/plate_solver.h"
@@ -133,20 +135,28 @@ TEST_F(PlateSolverTest, TheTimeLimitKillsTheSolverAndSaysSo) {
   EXPECT_TRUE(FolderIsEmpty(scratch_.Path()));
 }
 
-TEST_F(PlateSolverTest, CancelFromAnotherThreadStopsTheSolver) {
+TEST_F(PlateSolverTest, ASolveInTheBackgroundIsCancelledFromAnotherThread) {
   SolveRequest request = RequestFor(kCygnus, ScatteredStars(kCygnus, 80, 3));
   request.TimeLimit = 300s;
-  CancelSignal cancel;
-  SolveResult result;
-  std::thread solving([&] { result = SolvePicture(request, cancel); });
+  std::promise<SolveResult> finished;
+  BackgroundSolve solve(request, [&](SolveResult result) { finished.set_value(std::move(result)); });
   // Cancelled once the solver runs, so that a running child is what is stopped.
   for (int look = 0; look < 1000 && !ProcessNames(scratch_.Path()); ++look) {
     std::this_thread::sleep_for(10ms);
   }
-  cancel.Cancel();
-  solving.join();
+  ASSERT_TRUE(ProcessNames(scratch_.Path())) << "the solver did not start";
+  solve.Cancel();
+  const SolveResult result = finished.get_future().get();
   EXPECT_EQ(result.Status, SolveStatus::Cancelled) << result.Message;
   EXPECT_FALSE(ProcessNames(scratch_.Path())) << "a solver process is left";
+}
+
+TEST_F(PlateSolverTest, ASolveInTheBackgroundGivesItsResultToItsCaller) {
+  std::promise<SolveResult> finished;
+  BackgroundSolve solve(RequestFor(kCygnus, ChartStarsInView(KESTRAVA_DATA_DIR, kCygnus)),
+                        [&](SolveResult result) { finished.set_value(std::move(result)); });
+  const SolveResult result = finished.get_future().get();
+  EXPECT_EQ(result.Status, SolveStatus::Solved) << result.Message;
 }
 
 // These need no solver: they stop before it would run.

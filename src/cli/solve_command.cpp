@@ -1,12 +1,10 @@
 #include "cli/solve_command.h"
 
-#include <cstdlib>
-
-#include "cli/angle_text.h"
 #include "cli/command_line.h"
 #include "cli/command_syntax.h"
+#include "cli/solution_text.h"
+#include "cli/solve_options.h"
 #include "common/json_writer.h"
-#include "common/number_writer.h"
 #include "solving/plate_solver.h"
 
 namespace kestrava {
@@ -55,15 +53,12 @@ bool ReadHints(const ParsedOptions& options, SolveRequest& request, std::string&
   };
   double focal = 0;
   double pixel = 0;
-  double low = 0;
-  double high = 0;
   double ra = -1;
   double dec = -91;
   double radius = 5;
   double timeout = 60;
   if (!bounded("focal", 1, 100000, focal) || !bounded("pixel-um", 0.1, 100, pixel) ||
-      !bounded("scale-low", 0.01, 36000, low) || !bounded("scale-high", 0.01, 36000, high) ||
-      !bounded("ra", 0, 24, ra) || !bounded("dec", -90, 90, dec) ||
+      !ReadScaleRange(options, request.Scale, error) || !bounded("ra", 0, 24, ra) || !bounded("dec", -90, 90, dec) ||
       !bounded("radius", 0.1, 180, radius) || !bounded("timeout", 1, 3600, timeout)) {
     return false;
   }
@@ -71,11 +66,7 @@ bool ReadHints(const ParsedOptions& options, SolveRequest& request, std::string&
     error = "give both --focal and --pixel-um";
     return false;
   }
-  if ((low > 0) != (high > 0) || low > high) {
-    error = "give --scale-low and --scale-high, the low one first";
-    return false;
-  }
-  if (focal > 0 && low > 0) {
+  if (focal > 0 && request.Scale) {
     error = "give the optics or the scale, not both";
     return false;
   }
@@ -88,54 +79,16 @@ bool ReadHints(const ParsedOptions& options, SolveRequest& request, std::string&
     return false;
   }
   if (focal > 0) request.Scale = ScaleHintFromOptics(focal, pixel);
-  if (low > 0) request.Scale = ScaleHint{low, high};
   if (ra >= 0) request.Position = PositionHint{J2000Place::FromHours(ra, dec), radius};
   request.TimeLimit = std::chrono::milliseconds(static_cast<long long>(timeout * 1000));
   return true;
 }
 
-void PrintSolution(std::ostream& out, const SolveResult& result) {
-  const PlateSolution& solution = *result.Solution;
-  out << "centre (J2000)    " << RightAscensionText(solution.Centre.Ra) << "  "
-      << DeclinationText(solution.Centre.Dec) << '\n'
-      << "position angle    " << FixedText(solution.PositionAngleDeg, 2)
-      << " deg east of north" << (solution.Mirrored ? " (mirrored)" : "") << '\n'
-      << "pixel scale       " << FixedText(solution.PixelScaleArcsec, 3) << "\"\n"
-      << "field             " << FixedText(solution.FieldWidthDeg, 3) << " x "
-      << FixedText(solution.FieldHeightDeg, 3) << " deg\n"
-      << "solved in         " << FixedText(result.Seconds, 1) << " s"
-      << (result.Blind ? ", searching the whole sky" : "") << '\n';
-}
-
-std::string SolutionJson(const SolveResult& result) {
-  const PlateSolution& solution = *result.Solution;
-  std::string text;
-  JsonWriter json(text);
-  json.BeginObject();
-  json.Key("ra").Number(solution.Centre.Ra, 10);
-  json.Key("dec").Number(solution.Centre.Dec, 10);
-  json.Key("position_angle").Number(solution.PositionAngleDeg, 8);
-  json.Key("pixel_scale_arcsec").Number(solution.PixelScaleArcsec, 8);
-  json.Key("field_width_deg").Number(solution.FieldWidthDeg, 8);
-  json.Key("field_height_deg").Number(solution.FieldHeightDeg, 8);
-  json.Key("mirrored").Bool(solution.Mirrored);
-  json.Key("solve_seconds").Fixed(result.Seconds, 3);
-  json.Key("blind").Bool(result.Blind);
-  json.EndObject();
-  return text;
-}
-
 int Solve(const CommandLine& line, const CommandContext& context) {
   if (line.Words.empty()) return ReportUsageError(context, kCommand, "give a picture to solve");
-  SolveRequest request;
+  SolveRequest request = SystemSolveRequest(context.WorkingDirectory / line.Words[0]);
   std::string error;
   if (!ReadHints(line.Options, request, error)) return ReportUsageError(context, kCommand, error);
-  request.Picture = context.WorkingDirectory / line.Words[0];
-  std::error_code noTemp;
-  request.ScratchParent = std::filesystem::temp_directory_path(noTemp);
-  if (noTemp) request.ScratchParent = "/tmp";
-  const char* path = std::getenv("PATH");
-  request.SearchPath = path != nullptr ? path : "/usr/bin:/bin";
 
   const CancelSignal cancel;
   const SolveResult result = SolvePicture(request, cancel);
@@ -144,7 +97,12 @@ int Solve(const CommandLine& line, const CommandContext& context) {
     return result.Status == SolveStatus::TimedOut ? kTimedOutStatus : 1;
   }
   if (line.Options.Has("json")) {
-    context.Out << SolutionJson(result) << '\n';
+    std::string text;
+    JsonWriter json(text);
+    json.BeginObject();
+    AppendSolutionMembers(json, result);
+    json.EndObject();
+    context.Out << text << '\n';
   } else {
     PrintSolution(context.Out, result);
   }

@@ -61,7 +61,7 @@ const CommandOptions kCommands[] = {
      "telescope status",
      "telescope",
      {"host", "port", "device", "camera", "ra", "dec", "longitude", "latitude", "focal-length",
-      "timeout", "dir"},
+      "timeout", "dir", "pixel-um", "scale-low", "scale-high", "radius"},
      {"allow-below-horizon", "json", "help"},
      {"date", "place", "zone", "elevation", "method"}},
     {"Find",

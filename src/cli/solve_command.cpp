@@ -1,5 +1,7 @@
 #include "cli/solve_command.h"
 
+#include <cstdlib>
+
 #include "cli/command_line.h"
 #include "cli/command_syntax.h"
 #include "cli/solution_text.h"
@@ -86,7 +88,8 @@ bool ReadHints(const ParsedOptions& options, SolveRequest& request, std::string&
 
 int Solve(const CommandLine& line, const CommandContext& context) {
   if (line.Words.empty()) return ReportUsageError(context, kCommand, "give a picture to solve");
-  SolveRequest request = SystemSolveRequest(context.WorkingDirectory / line.Words[0]);
+  SolveRequest request =
+      SystemSolveRequest(context.WorkingDirectory / line.Words[0], std::getenv("PATH"));
   std::string error;
   if (!ReadHints(line.Options, request, error)) return ReportUsageError(context, kCommand, error);
 

@@ -1,19 +1,6 @@
 #include "cli/solve_options.h"
 
-#include <cstdlib>
-
 namespace kestrava {
-
-SolveRequest SystemSolveRequest(const std::filesystem::path& picture) {
-  SolveRequest request;
-  request.Picture = picture;
-  std::error_code noTemp;
-  request.ScratchParent = std::filesystem::temp_directory_path(noTemp);
-  if (noTemp) request.ScratchParent = "/tmp";
-  const char* path = std::getenv("PATH");
-  request.SearchPath = path != nullptr ? path : "/usr/bin:/bin";
-  return request;
-}
 
 bool ReadScaleRange(const ParsedOptions& options, std::optional<ScaleHint>& scale,
                     std::string& error) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -8,10 +7,6 @@
 #include "solving/solve_request.h"
 
 namespace kestrava {
-
-// A request to solve the picture with solve-field as this computer has it:
-// found on PATH, its scratch folder in the system's temporary directory.
-SolveRequest SystemSolveRequest(const std::filesystem::path& picture);
 
 // The pixel scale of --scale-low and --scale-high (arcseconds, 0.01..36000),
 // nothing when neither is given; false with the message in error when one is

@@ -4,6 +4,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <sstream>
 #include <vector>
@@ -333,7 +334,7 @@ struct SolveReport {
 // The picture solved about the mount's place, its scale from the options,
 // else from the camera's pixels at the focal length the frame is drawn with.
 SolveReport SolveAtMount(const Request& request, const DevicesSnapshot& snapshot) {
-  SolveRequest solve = SystemSolveRequest(request.Picture);
+  SolveRequest solve = SystemSolveRequest(request.Picture, std::getenv("PATH"));
   solve.Scale = request.Scale;
   const auto focal = ChooseFocalLength(snapshot.Camera.FocalLengthMm,
                                        snapshot.Mount.FocalLengthMm, request.FocalLengthMm);

@@ -18,4 +18,14 @@ double PixelSizeFromSensor(double sensorWidthMm, int widthPixels) {
   return sensorWidthMm * 1000 / widthPixels;
 }
 
+SolveRequest SystemSolveRequest(const std::filesystem::path& picture, const char* pathVariable) {
+  SolveRequest request;
+  request.Picture = picture;
+  std::error_code noTemp;
+  request.ScratchParent = std::filesystem::temp_directory_path(noTemp);
+  if (noTemp) request.ScratchParent = "/tmp";
+  request.SearchPath = pathVariable != nullptr ? pathVariable : "/usr/bin:/bin";
+  return request;
+}
+
 }  // namespace kestrava

@@ -67,4 +67,9 @@ struct SolveResult {
   bool Blind = false;
 };
 
+// A request to solve the picture with solve-field as this computer has it:
+// looked for in the folders of the PATH variable's value (the usual ones
+// without it), its scratch folder in the system's temporary directory.
+SolveRequest SystemSolveRequest(const std::filesystem::path& picture, const char* pathVariable);
+
 }  // namespace kestrava

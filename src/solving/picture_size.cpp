@@ -23,7 +23,7 @@ std::optional<PictureSize> PngSize(const std::vector<unsigned char>& bytes) {
   if (bytes.size() < 24 || std::string_view(reinterpret_cast<const char*>(bytes.data()) + 12, 4) != "IHDR") {
     return std::nullopt;
   }
-  return PictureSize{BigEndian(&bytes[16], 4), BigEndian(&bytes[20], 4)};
+  return PictureSize{BigEndian(&bytes[16], 4), BigEndian(&bytes[20], 4), true};
 }
 
 // The markers' segments up to a start of frame (SOF0..SOF15 but DHT, JPG and DAC).
@@ -38,7 +38,9 @@ std::optional<PictureSize> JpegSize(const std::vector<unsigned char>& bytes) {
     }
     const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
                        marker != 0xCC;
-    if (frame) return PictureSize{BigEndian(&bytes[at + 7], 2), BigEndian(&bytes[at + 5], 2)};
+    if (frame) {
+      return PictureSize{BigEndian(&bytes[at + 7], 2), BigEndian(&bytes[at + 5], 2), true};
+    }
     at += 2 + static_cast<size_t>(BigEndian(&bytes[at + 2], 2));
   }
   return std::nullopt;

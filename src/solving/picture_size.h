@@ -10,6 +10,9 @@ namespace kestrava {
 struct PictureSize {
   int Width = 0;
   int Height = 0;
+  // A JPEG or PNG stores its top row first, a FITS its bottom row, as FITS
+  // viewers show it.
+  bool TopRowFirst = false;
 };
 
 // The size of a FITS, PNG or JPEG picture from its header (NAXIS1/2, the PNG

@@ -104,4 +104,10 @@ std::optional<PlateSolution> SolutionFromWcs(const FitsHeader& header, std::stri
   return solution;
 }
 
+PlateSolution WithTopRowFirst(PlateSolution solution) {
+  solution.PositionAngleDeg = NormalisedDegrees(solution.PositionAngleDeg + 180);
+  solution.Mirrored = !solution.Mirrored;
+  return solution;
+}
+
 }  // namespace kestrava

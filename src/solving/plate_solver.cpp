@@ -77,10 +77,8 @@ std::string MissingIndexMessage(const SolveRequest& request) {
       if (have == wanted.Number) return {};
     }
   }
-  if (needed.empty()) {
-    return "no astrometry.net index covers a field this size" + scale +
-           ": fields of about 0.4 to 30 deg wide are solved";
-  }
+  // The narrowest Tycho-2 quads span 22': a field needs to be wider.
+  if (needed.empty()) return "no astrometry.net Tycho-2 index solves a field this narrow" + scale;
   return "no astrometry.net index files" + scale + " in " + request.IndexFolder.string() +
          ": install the Debian package " + Joined(PackagesOf(needed));
 }
@@ -161,6 +159,11 @@ SolveResult RunSolver(const SolveRequest& request, const std::filesystem::path& 
   if (std::filesystem::exists(wcs, missing)) {
     const auto header = ReadFitsHeader(wcs, error);
     if (header) result.Solution = SolutionFromWcs(*header, error);
+    // solve-field numbers rows as they are stored, up the last of them.
+    const auto size = ReadPictureSize(request.Picture, error);
+    if (result.Solution && size && size->TopRowFirst) {
+      result.Solution = WithTopRowFirst(*result.Solution);
+    }
     if (result.Solution) {
       result.Status = SolveStatus::Solved;
     } else {

@@ -78,41 +78,54 @@ class PlateSolverTest : public ::testing::Test {
   TempDir scratch_;
 };
 
-TEST_F(PlateSolverTest, FindsTheFramesCentreAndAngleWithAndWithoutHints) {
-  const struct {
-    const char* Name;
-    FieldView View;
-    bool ScaleHint;
-    bool PositionHint;
-  } cases[] = {
-      {"both hints", kCygnus, true, true},
-      {"scale alone", {{83, -5}, 200, 8.5}, true, false},
-      {"blind", {{300, 35}, 305, 9}, false, false},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.Name);
-    SolveRequest request = RequestFor(c.View, ChartStarsInView(KESTRAVA_DATA_DIR, c.View));
-    // As the optics give it: 5.2 um pixels at 126 mm make 8.5"; and a mount a degree off.
-    if (c.ScaleHint) request.Scale = ScaleHintFromOptics(126.2, 5.2 * c.View.PixelScaleArcsec / 8.5);
-    if (c.PositionHint) request.Position = PositionHint{{c.View.Centre.Ra + 1, c.View.Centre.Dec - 0.5}, 3};
-    const CancelSignal cancel;
-    const SolveResult result = SolvePicture(request, cancel);
-    ASSERT_EQ(result.Status, SolveStatus::Solved) << result.Message;
-    ASSERT_TRUE(result.Solution);
-    const PlateSolution& solution = *result.Solution;
-    const double cosDec = std::cos(c.View.Centre.DecRad());
-    const double raErrorArcsec = SignedDegrees(solution.Centre.Ra - c.View.Centre.Ra) * cosDec * 3600;
-    const double decErrorArcsec = (solution.Centre.Dec - c.View.Centre.Dec) * 3600;
-    EXPECT_LT(std::hypot(raErrorArcsec, decErrorArcsec), 30)
-        << "off by " << raErrorArcsec << "\" in RA, " << decErrorArcsec << "\" in Dec";
-    EXPECT_NEAR(SignedDegrees(solution.PositionAngleDeg - c.View.PositionAngleDeg), 0, 0.5);
-    EXPECT_NEAR(solution.PixelScaleArcsec, c.View.PixelScaleArcsec, 0.05);
-    EXPECT_NEAR(solution.FieldWidthDeg, 1280 * c.View.PixelScaleArcsec / 3600, 0.02);
-    EXPECT_FALSE(solution.Mirrored);
-    EXPECT_FALSE(result.Blind);
-    EXPECT_TRUE(FolderIsEmpty(scratch_.Path())) << "the scratch folder is left";
+struct KnownFrame {
+  const char* Name;
+  FieldView View;
+  bool ScaleHint;
+  bool PositionHint;
+  bool Png;  // its top row first: the angle is still of its top as shown
+};
+
+const KnownFrame kKnownFrames[] = {
+    {"BothHints", kCygnus, true, true, false},
+    {"ScaleAlone", {{83, -5}, 200, 8.5}, true, false, false},
+    {"Blind", {{300, 35}, 305, 9}, false, false, false},
+    {"Png", {{83, -5}, 100, 8.5}, true, false, true},
+};
+
+class KnownFrameTest : public PlateSolverTest, public ::testing::WithParamInterface<KnownFrame> {};
+
+TEST_P(KnownFrameTest, SolvesToTheFramesCentreAngleAndScale) {
+  const KnownFrame& c = GetParam();
+  const std::vector<FieldStar> stars = ChartStarsInView(KESTRAVA_DATA_DIR, c.View);
+  SolveRequest request = RequestFor(c.View, stars);
+  if (c.Png) {
+    request.Picture = pictures_.Path() / "frame.png";
+    WriteStarFieldPng(request.Picture, c.View, stars);
   }
+  // As the optics give it: 5.2 um pixels at 126 mm make 8.5"; and a mount a degree off.
+  if (c.ScaleHint) request.Scale = ScaleHintFromOptics(126.2, 5.2 * c.View.PixelScaleArcsec / 8.5);
+  if (c.PositionHint) request.Position = PositionHint{{c.View.Centre.Ra + 1, c.View.Centre.Dec - 0.5}, 3};
+  const CancelSignal cancel;
+  const SolveResult result = SolvePicture(request, cancel);
+  ASSERT_EQ(result.Status, SolveStatus::Solved) << result.Message;
+  ASSERT_TRUE(result.Solution);
+  const PlateSolution& solution = *result.Solution;
+  const double cosDec = std::cos(c.View.Centre.DecRad());
+  const double raErrorArcsec = SignedDegrees(solution.Centre.Ra - c.View.Centre.Ra) * cosDec * 3600;
+  const double decErrorArcsec = (solution.Centre.Dec - c.View.Centre.Dec) * 3600;
+  EXPECT_LT(std::hypot(raErrorArcsec, decErrorArcsec), 30)
+      << "off by " << raErrorArcsec << "\" in RA, " << decErrorArcsec << "\" in Dec";
+  EXPECT_NEAR(SignedDegrees(solution.PositionAngleDeg - c.View.PositionAngleDeg), 0, 0.5);
+  EXPECT_NEAR(solution.PixelScaleArcsec, c.View.PixelScaleArcsec, 0.05);
+  EXPECT_NEAR(solution.FieldWidthDeg, 1280 * c.View.PixelScaleArcsec / 3600, 0.02);
+  EXPECT_FALSE(solution.Mirrored);
+  EXPECT_FALSE(result.Blind);
+  EXPECT_TRUE(FolderIsEmpty(scratch_.Path())) << "the scratch folder is left";
 }
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutHints, KnownFrameTest, ::testing::ValuesIn(kKnownFrames),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(PlateSolverTest, AStarlessFrameHasTooFewStars) {
   SolveRequest request = RequestFor(kCygnus, {});

@@ -33,6 +33,11 @@ std::vector<FieldStar> ChartStarsInView(const std::filesystem::path& dataFolder,
 void WriteStarFieldFits(const std::filesystem::path& file, const FieldView& view,
                         const std::vector<FieldStar>& stars);
 
+// The same picture as an 8-bit grey PNG, its top row (the FITS picture's
+// last) first, as a viewer shows a FITS picture.
+void WriteStarFieldPng(const std::filesystem::path& file, const FieldView& view,
+                       const std::vector<FieldStar>& stars);
+
 // Stars scattered at random over the frame, of no real sky, for a frame no
 // index can match.
 std::vector<FieldStar> ScatteredStars(const FieldView& view, int count, unsigned seed);

@@ -79,8 +79,9 @@ std::string MissingIndexMessage(const SolveRequest& request) {
   }
   // The narrowest Tycho-2 quads span 22': a field needs to be wider.
   if (needed.empty()) return "no astrometry.net Tycho-2 index solves a field this narrow" + scale;
+  const std::vector<std::string> packages = PackagesOf(needed);
   return "no astrometry.net index files" + scale + " in " + request.IndexFolder.string() +
-         ": install the Debian package " + Joined(PackagesOf(needed));
+         ": install the Debian package" + (packages.size() > 1 ? "s " : " ") + Joined(packages);
 }
 
 std::vector<std::string> SolverArguments(const SolveRequest& request,

@@ -71,7 +71,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The clock zones come from the system's time-zone data; Qt finds no zone without it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "tzdata")
-# The pictures' captions need a font; any will do, this one is small.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core")
+# The pictures' captions need a font; any will do, this one is small. Plate
+# solving runs solve-field against the Tycho-2 index files of fields from
+# about 0.5 to 30 deg.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, astrometry.net, astrometry-data-tycho2-08, "
+    "astrometry-data-tycho2-09, astrometry-data-tycho2-10-19")
+string(REPLACE ";" "" CPACK_DEBIAN_PACKAGE_RECOMMENDS "${CPACK_DEBIAN_PACKAGE_RECOMMENDS}")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -13,6 +13,7 @@
 #include "common/mount_mark.h"
 #include "common/observation.h"
 #include "common/sky_snapshot.h"
+#include "common/solved_frame.h"
 
 namespace kestrava {
 
@@ -87,6 +88,8 @@ struct ObservingState {
   TelescopeServer Telescope;
   // Where the telescope points, once it has reported a real position.
   std::optional<MountMark> Mount;
+  // Where the last solved picture showed the camera's frame.
+  std::optional<SolvedFrame> Solved;
 };
 
 // The state's part that each file keeps, and the way back.

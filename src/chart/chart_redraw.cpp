@@ -11,6 +11,7 @@
 #include "chart/chart_styles.h"
 #include "chart/chart_view.h"
 #include "chart/classic_chart_projector.h"
+#include "chart/solved_frame_layer.h"
 #include "chart/true_chart_projector.h"
 #include "common/label_surface.h"
 #include "common/number_text.h"
@@ -110,6 +111,7 @@ void ChartView::PlotPieces(const Chart& chart, const SkyScene& scene, Surface& s
     layers.SetRank(LabelRank::kMark);
     if (ShowMarks) PlotMarkFile(scene.MarkFile(), piece, ChartMarkStyle(kUserMarkColour), layers);
     if (scene.Mount) DrawMount(piece, *scene.Mount, kChartReticleRadius, layers);
+    if (scene.Solved) DrawSolvedFrame(piece, *scene.Solved, layers);
   }
   layers.Flush();
   surface.SetPenWidth(1);

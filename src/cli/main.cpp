@@ -21,6 +21,7 @@
 #include "cli/render_chart_command.h"
 #include "cli/render_command.h"
 #include "cli/satellites_command.h"
+#include "cli/solve_command.h"
 #include "cli/telescope_command.h"
 #include "cli/tonight_command.h"
 #include "cli/visible_output.h"
@@ -52,6 +53,7 @@ constexpr std::array kSubCommands{
     SubCommand{"passes", "a satellite's visible passes over the place", RunPassesCommand},
     SubCommand{"elements", "import, list and remove comet and asteroid orbits",
                RunElementsCommand},
+    SubCommand{"solve", "where a FITS, JPEG or PNG picture shows the sky", RunSolveCommand},
 };
 
 // How many leading arguments spell the command's words, or 0 when they do not.

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdlib>
 #include <optional>
+#include <sstream>
 #include <vector>
 
 #include "catalog/observing_state.h"
@@ -11,6 +13,8 @@
 #include "cli/command_syntax.h"
 #include "cli/named_target.h"
 #include "common/angle_text.h"
+#include "cli/solution_text.h"
+#include "cli/solve_options.h"
 #include "common/angles.h"
 #include "common/json_writer.h"
 #include "common/number_writer.h"
@@ -19,6 +23,7 @@
 #include "devices/snapshot_waiter.h"
 #include "devices/target_sky.h"
 #include "devices/true_frames.h"
+#include "solving/plate_solver.h"
 
 namespace kestrava {
 namespace {
@@ -27,11 +32,13 @@ constexpr const char* kCommand = "telescope";
 
 constexpr auto kOptions = JoinedOptions(
     OptionsOf(OptionKind::Value, "host", "port", "device", "camera", "ra", "dec", "longitude",
-              "latitude", "focal-length", "timeout", "dir"),
+              "latitude", "focal-length", "timeout", "dir", "pixel-um", "scale-low",
+              "scale-high", "radius"),
     OptionsOf(OptionKind::Flag, "allow-below-horizon", "of-date", "json"), kHelpOption);
 
 constexpr std::string_view kUsage =
     R"(usage: kestrava-cli telescope status|goto|sync|abort|park|unpark [NAME] [OPTIONS]
+       kestrava-cli telescope solve|sync-solved FILE [OPTIONS]
 
 Drives the mount of an INDI server and prints where it points when it has done.
 
@@ -40,6 +47,10 @@ Drives the mount of an INDI server and prints where it points when it has done.
   sync               tell the mount it points at NAME or --ra/--dec
   abort              stop any motion
   park, unpark       park the mount or make it ready again
+  solve              where the camera's picture FILE (FITS, JPEG or PNG) shows
+                     the sky, searched about the mount's place, and how far
+                     the mount is off it
+  sync-solved        solve FILE so and tell the mount it points at its centre
 
   --host HOST        the INDI server (default: localhost)
   --port PORT        its port (default: 7624)
@@ -51,7 +62,15 @@ Drives the mount of an INDI server and prints where it points when it has done.
   --longitude DEG    the place sent to the mount, east positive, -180..360
   --latitude DEG     north positive, -90..90 (default for both: from KESTRAV.INI)
   --focal-length MM  for the camera's frame when neither camera nor mount gives one
-  --timeout SECONDS  how long to wait for the mount, 1..3600 (default: 120)
+  --timeout SECONDS  how long to wait for the mount or the solver, 1..3600
+                     (default: 120)
+  --pixel-um UM      the camera's pixel size, for the scale of a solve when
+                     the camera does not give it
+  --scale-low, --scale-high ARCSEC
+                     the picture's pixel scale, for one not taken with the
+                     camera's sensor at its focal length
+  --radius DEG       how far from the mount's place a solve searches first,
+                     0.1..180 (default: 5)
   --allow-below-horizon
                      goto a target below the horizon of the place (refused without)
   --dir DIR          where KESTRAV.INI, EPHEM.CHB and the name files are
@@ -68,18 +87,21 @@ not done within the timeout.
 // The name is every word after the action that is no option and no option's value.
 constexpr CommandSyntax kSyntax{kCommand, kOptions, kUsage, {}, kAnyNumberOfWords};
 
-enum class Action { Status, GoTo, Sync, Abort, Park, Unpark };
+enum class Action { Status, GoTo, Sync, Abort, Park, Unpark, Solve, SyncSolved };
 
 struct ActionName {
   std::string_view Word;
   Action Value;
   bool TakesTarget;
+  bool TakesPicture = false;
 };
 
 constexpr std::array kActions{
     ActionName{"status", Action::Status, false}, ActionName{"goto", Action::GoTo, true},
     ActionName{"sync", Action::Sync, true},      ActionName{"abort", Action::Abort, false},
     ActionName{"park", Action::Park, false},     ActionName{"unpark", Action::Unpark, false},
+    ActionName{"solve", Action::Solve, false, true},
+    ActionName{"sync-solved", Action::SyncSolved, false, true},
 };
 
 constexpr std::chrono::milliseconds kCameraPatience{3000};
@@ -154,6 +176,11 @@ struct Request {
   std::chrono::milliseconds Timeout{120'000};
   bool Json = false;
   bool AllowBelowHorizon = false;
+  // The picture of solve and sync-solved, and the hints given for it.
+  std::filesystem::path Picture;
+  std::optional<ScaleHint> Scale;
+  double PixelMicrons = 0;
+  double SearchRadiusDeg = 5;
 };
 
 std::string Address(const Request& request) {
@@ -208,7 +235,10 @@ std::optional<Request> ReadRequest(std::span<const std::string> args, const Comm
       !bounded("ra", 0, 24, ra) || !bounded("dec", -90, 90, dec) ||
       !bounded("focal-length", 1, 100000, request.FocalLengthMm) ||
       !bounded("longitude", -180, 360, request.Link.Place.Longitude) ||
-      !bounded("latitude", -90, 90, request.Link.Place.Latitude)) {
+      !bounded("latitude", -90, 90, request.Link.Place.Latitude) ||
+      !bounded("pixel-um", 0.1, 100, request.PixelMicrons) ||
+      !bounded("radius", 0.1, 180, request.SearchRadiusDeg) ||
+      !ReadScaleRange(options, request.Scale, error)) {
     ReportUsageError(context, kCommand, error);
     return std::nullopt;
   }
@@ -221,7 +251,21 @@ std::optional<Request> ReadRequest(std::span<const std::string> args, const Comm
     ReportUsageError(context, kCommand, "--of-date goes with --ra and --dec");
     return std::nullopt;
   }
-  if (!name.empty() && (!action->TakesTarget || placeGiven)) {
+  const bool solveOption = options.Has("pixel-um") || options.Has("scale-low") ||
+                           options.Has("scale-high") || options.Has("radius");
+  if (action->TakesPicture) {
+    if (name.empty() || placeGiven) {
+      ReportUsageError(context, kCommand,
+                       std::string(action->Word) + " takes a picture FILE and no --ra or --dec");
+      return std::nullopt;
+    }
+    request.Picture = context.WorkingDirectory / name;
+  } else if (solveOption) {
+    ReportUsageError(context, kCommand,
+                     std::string(action->Word) +
+                         " takes no --pixel-um, --scale-low, --scale-high or --radius");
+    return std::nullopt;
+  } else if (!name.empty() && (!action->TakesTarget || placeGiven)) {
     ReportUsageError(context, kCommand,
                      std::string(action->Word) + " takes no name" +
                          (action->TakesTarget ? " with --ra or --dec" : ""));
@@ -264,7 +308,7 @@ std::optional<Request> ReadRequest(std::span<const std::string> args, const Comm
   // The mount is told J2000: a place of date is taken back by the same frames,
   // a named star moved to the instant.
   if (ofDate) request.Target = request.Link.Frames.OfDateToJ2000({ra, dec}, context.Now);
-  if (!name.empty()) {
+  if (!name.empty() && !action->TakesPicture) {
     request.Target = NamedTarget(name, dir, UtInstantOf(context.Now), *ephemeris, messages);
     if (!request.Target) return std::nullopt;
   }
@@ -272,11 +316,51 @@ std::optional<Request> ReadRequest(std::span<const std::string> args, const Comm
   return request;
 }
 
+// The snapshot once the camera, its sensor and a focal length are known,
+// which come a moment after the mount, if there is a camera; the latest one
+// when they do not come.
+DevicesSnapshot WithCamera(const Request& request, const SnapshotWaiter& waiter) {
+  waiter.WaitUntil([](const DevicesSnapshot& s) { return !s.Camera.Device.empty(); },
+                   kCameraAnnouncement);
+  const std::optional<DevicesSnapshot> known = waiter.WaitUntil(
+      [&request](const DevicesSnapshot& s) {
+        return s.Camera.Device.empty() ||
+               (s.Camera.Sensor && ChooseFocalLength(s.Camera.FocalLengthMm,
+                                                     s.Mount.FocalLengthMm, request.FocalLengthMm));
+      },
+      kCameraPatience);
+  return known ? *known : waiter.Latest();
+}
+
+// A solve of the request's picture and where the mount said it pointed.
+struct SolveReport {
+  SolveResult Result;
+  J2000Place Mount;
+};
+
+// The picture solved about the mount's place, its scale from the options,
+// else from the camera's pixels at the focal length the frame is drawn with.
+SolveReport SolveAtMount(const Request& request, const DevicesSnapshot& snapshot) {
+  SolveRequest solve = SystemSolveRequest(request.Picture, std::getenv("PATH"));
+  solve.Scale = request.Scale;
+  const auto focal = ChooseFocalLength(snapshot.Camera.FocalLengthMm,
+                                       snapshot.Mount.FocalLengthMm, request.FocalLengthMm);
+  const double pixel = request.PixelMicrons > 0 ? request.PixelMicrons
+                       : snapshot.Camera.Sensor ? snapshot.Camera.Sensor->PixelWidthMicrons
+                                                : 0;
+  if (!solve.Scale && focal && pixel > 0) solve.Scale = ScaleHintFromOptics(*focal, pixel);
+  solve.Position = PositionHint{snapshot.Mount.J2000, request.SearchRadiusDeg};
+  solve.TimeLimit = request.Timeout;
+  const CancelSignal cancel;
+  return {SolvePicture(solve, cancel), snapshot.Mount.J2000};
+}
+
 // Sends the request and waits until the mount has done it; the snapshot
-// then, or nothing with the exit status and a message.
+// then, or nothing with the exit status and a message. A solve's result is
+// kept in solved, whether or not it solved.
 std::optional<DevicesSnapshot> Perform(const Request& request, IndiLink& link,
                                        const SnapshotWaiter& waiter, std::string& failure,
-                                       int& status) {
+                                       int& status, std::optional<SolveReport>& solved) {
   status = 1;
   const auto noted = [&](bool sent) {
     if (!sent) failure = waiter.Problems().empty() ? "" : waiter.Problems().back();
@@ -287,20 +371,29 @@ std::optional<DevicesSnapshot> Perform(const Request& request, IndiLink& link,
   std::optional<DevicesSnapshot> done;
   switch (request.What) {
     case Action::Status:
-      // The camera, its sensor and a focal length come a moment after the
-      // mount, if there is a camera.
-      waiter.WaitUntil([](const DevicesSnapshot& s) { return !s.Camera.Device.empty(); },
-                       kCameraAnnouncement);
-      done = waiter.WaitUntil(
-          [&request](const DevicesSnapshot& s) {
-            return s.Camera.Device.empty() ||
-                   (s.Camera.Sensor &&
-                    ChooseFocalLength(s.Camera.FocalLengthMm, s.Mount.FocalLengthMm,
-                                      request.FocalLengthMm));
-          },
-          kCameraPatience);
       status = 0;
-      return done ? done : waiter.Latest();
+      return WithCamera(request, waiter);
+    case Action::Solve:
+    case Action::SyncSolved: {
+      const DevicesSnapshot before = WithCamera(request, waiter);
+      solved = SolveAtMount(request, before);
+      const SolveResult& result = solved->Result;
+      if (result.Status != SolveStatus::Solved) {
+        // The mount is left as it was.
+        failure = request.Picture.filename().string() + ": " + result.Message;
+        status = result.Status == SolveStatus::TimedOut ? kTimeoutExitStatus : 1;
+        return std::nullopt;
+      }
+      if (request.What == Action::Solve) {
+        status = 0;
+        return before;
+      }
+      Request sync = request;
+      sync.What = Action::Sync;
+      sync.Target = result.Solution->Centre;
+      std::optional<SolveReport> unused;
+      return Perform(sync, link, waiter, failure, status, unused);
+    }
     case Action::GoTo:
       if (!noted(link.GoTo(*request.Target))) return std::nullopt;
       done = waiter.WaitForSlewEnd(slews, request.Timeout);
@@ -366,6 +459,31 @@ std::optional<DevicesSnapshot> Perform(const Request& request, IndiLink& link,
   return done;
 }
 
+// The solution and how far the mount was off it, then the mount as printMount
+// writes it: as text, or as one JSON object of the solution, the error and
+// the mount's own object.
+template <typename MountPrinter>
+void PrintSolveReport(std::ostream& out, const SolveReport& report, bool json,
+                      MountPrinter printMount) {
+  const double errorArcsec = SeparationDeg(report.Mount, report.Result.Solution->Centre) * 3600;
+  if (!json) {
+    PrintSolution(out, report.Result);
+    out << "mount off by      " << FixedText(errorArcsec, 1) << "\"\n";
+    printMount(out);
+    return;
+  }
+  std::ostringstream mount;
+  printMount(mount);
+  std::string mountJson = mount.str();
+  while (!mountJson.empty() && mountJson.back() == '\n') mountJson.pop_back();
+  std::string text;
+  JsonWriter writer(text);
+  writer.BeginObject().Key("solution").BeginObject();
+  AppendSolutionMembers(writer, report.Result);
+  writer.EndObject().Key("mount_error_arcsec").Number(errorArcsec, 6);
+  out << text << ", \"mount\":" << mountJson << "}\n";
+}
+
 }  // namespace
 
 int RunTelescopeCommand(std::span<const std::string> args, const CommandContext& context) {
@@ -396,6 +514,7 @@ int RunTelescopeCommand(std::span<const std::string> args, const CommandContext&
       request->Timeout);
   std::string failure;
   std::optional<DevicesSnapshot> done;
+  std::optional<SolveReport> solved;
   if (!ready) {
     const DevicesSnapshot latest = waiter.Latest();
     if (!latest.Answered || latest.Stale) {
@@ -414,7 +533,7 @@ int RunTelescopeCommand(std::span<const std::string> args, const CommandContext&
         waiter.Problems().empty() ? "the server closed the connection" : waiter.Problems().back();
     status = 1;
   } else {
-    done = Perform(*request, link, waiter, failure, status);
+    done = Perform(*request, link, waiter, failure, status, solved);
   }
   link.Disconnect();
   if (!done) {
@@ -426,7 +545,12 @@ int RunTelescopeCommand(std::span<const std::string> args, const CommandContext&
   const std::optional<CameraFrame> frame =
       done->Camera.Sensor && focal ? FrameOfSensor(*done->Camera.Sensor, *focal) : std::nullopt;
   const CameraFrame* shown = frame ? &*frame : nullptr;
-  if (request->Json) {
+  if (solved) {
+    PrintSolveReport(context.Out, *solved, request->Json, [&](std::ostream& out) {
+      request->Json ? PrintJson(out, *done, shown, UtInstantOf(context.Now))
+                    : PrintTable(out, *done, shown);
+    });
+  } else if (request->Json) {
     PrintJson(context.Out, *done, shown, UtInstantOf(context.Now));
   } else {
     PrintTable(context.Out, *done, shown);

@@ -14,7 +14,7 @@ std::filesystem::path SkyScene::NebulaMarkFile() const {
 SkyScene SceneOf(const ObservingState& state, const SkySnapshot& sky, SceneCatalogues catalogues,
                  const std::filesystem::path& folder) {
   return {sky, catalogues, folder, state.Display.MarkFileName,
-          state.Mount ? &*state.Mount : nullptr};
+          state.Mount ? &*state.Mount : nullptr, state.Solved ? &*state.Solved : nullptr};
 }
 
 }  // namespace kestrava

@@ -11,6 +11,7 @@
 #include "catalog/star_tables.h"
 #include "common/mount_mark.h"
 #include "common/sky_snapshot.h"
+#include "common/solved_frame.h"
 
 namespace kestrava {
 
@@ -43,6 +44,8 @@ struct SkyScene {
   const std::string& MarkFileName;
   // Nothing before the telescope has reported a real position.
   const MountMark* Mount;
+  // Nothing before a picture has been solved.
+  const SolvedFrame* Solved;
 
   // The mark file, a relative name found in Folder; made only when marks are drawn.
   std::filesystem::path MarkFile() const;

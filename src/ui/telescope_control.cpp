@@ -140,4 +140,9 @@ void TelescopeControl::OnChanged() {
   if (moved) emit MountMoved();
 }
 
+void TelescopeControl::ShowSolved(const SolvedFrame& frame) {
+  state_.Solved = frame;
+  emit MountMoved();
+}
+
 }  // namespace kestrava

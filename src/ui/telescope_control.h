@@ -48,6 +48,8 @@ class TelescopeControl : public QObject {
   void Abort();
   void SetTracking(bool on);
   void Park(bool park);
+  // Where a solved picture showed the camera's frame: the views draw it.
+  void ShowSolved(const SolvedFrame& frame);
 
   // The latest snapshot; empty before the first connection.
   const DevicesSnapshot& Snapshot() const;

@@ -2,17 +2,24 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <QFileInfo>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 
+#include "devices/camera_frame.h"
+#include "devices/sky_positions.h"
+#include "solving/plate_solution.h"
 #include "ui/program_icon.h"
 
 namespace kestrava {
@@ -78,6 +85,10 @@ TelescopeWindow::TelescopeWindow(TelescopeControl& control, ObservingStore& stor
   ShowSnapshot();
 }
 
+// Cancels a solve in progress and waits for its thread, which has then
+// killed the solver, before the window goes.
+TelescopeWindow::~TelescopeWindow() = default;
+
 void TelescopeWindow::BuildControls() {
   const TelescopeServer& server = store_.State().Telescope;
   host_ = Named(new QLineEdit(QString::fromStdString(server.Host)), "TelescopeHost");
@@ -101,6 +112,17 @@ void TelescopeWindow::BuildControls() {
   abort_ = Named(new QPushButton(QStringLiteral("Abort (Esc)")), "TelescopeAbort");
   follow_ = Named(new QCheckBox(QStringLiteral("The chart follows the mount")), "TelescopeFollow");
   follow_->setChecked(control_.ChartFollows);
+  solvePicture_ = Named(new QPushButton(QStringLiteral("Solve picture…")), "TelescopeSolve");
+  cancelSolve_ = Named(new QPushButton(QStringLiteral("Cancel")), "TelescopeCancelSolve");
+  syncSolved_ = Named(new QPushButton(QStringLiteral("Sync")), "TelescopeSyncSolved");
+  solving_ = Named(new QProgressBar, "TelescopeSolving");
+  // Busy without a measure: the solver tells no progress.
+  solving_->setRange(0, 0);
+  solving_->setVisible(false);
+  cancelSolve_->setEnabled(false);
+  syncSolved_->setEnabled(false);
+  solved_ = Named(new QLabel(QStringLiteral("-")), "TelescopeSolved");
+  solved_->setWordWrap(true);
   log_ = Named(new QPlainTextEdit, "TelescopeLog");
   log_->setReadOnly(true);
   log_->setMaximumBlockCount(kLogLines);
@@ -126,6 +148,13 @@ void TelescopeWindow::BuildControls() {
   mountButtons->addWidget(abort_);
   form->addRow(mountButtons);
   form->addRow(follow_);
+  auto* solveButtons = new QHBoxLayout;
+  solveButtons->addWidget(solvePicture_);
+  solveButtons->addWidget(solving_);
+  solveButtons->addWidget(cancelSolve_);
+  solveButtons->addWidget(syncSolved_);
+  form->addRow(solveButtons);
+  form->addRow(QStringLiteral("Solved"), solved_);
   auto* column = new QVBoxLayout(this);
   column->addLayout(form);
   column->addWidget(log_);
@@ -139,6 +168,18 @@ void TelescopeWindow::Connect() {
   connect(unpark_, &QPushButton::clicked, this, [this] { control_.Park(false); });
   connect(abort_, &QPushButton::clicked, this, [this] { control_.Abort(); });
   connect(follow_, &QCheckBox::toggled, this, [this](bool on) { control_.ChartFollows = on; });
+  connect(solvePicture_, &QPushButton::clicked, this, [this] {
+    const QString file = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Solve picture"), QString(),
+        QStringLiteral("Pictures (*.fits *.fit *.fts *.jpg *.jpeg *.png)"));
+    if (!file.isEmpty()) SolvePicture(file);
+  });
+  connect(cancelSolve_, &QPushButton::clicked, this, [this] {
+    if (solve_) solve_->Cancel();
+  });
+  connect(syncSolved_, &QPushButton::clicked, this, [this] {
+    if (solvedCentre_) control_.SyncTo(*solvedCentre_);
+  });
   connect(&control_, &TelescopeControl::Changed, this, &TelescopeWindow::ShowSnapshot);
   connect(&control_, &TelescopeControl::DeviceMessage, this,
           [this](const QString& device, const QString& text) {
@@ -198,6 +239,55 @@ void TelescopeWindow::ShowSnapshot() {
                       ? QString::asprintf("%.4f° × %.4f°", mark->CameraFrame->WidthDeg,
                                           mark->CameraFrame->HeightDeg)
                       : QStringLiteral("-"));
+}
+
+void TelescopeWindow::SolvePicture(const QString& file) {
+  SolveRequest request = SystemSolveRequest(file.toStdString(), std::getenv("PATH"));
+  const DevicesSnapshot& snapshot = control_.Snapshot();
+  const auto focal = ChooseFocalLength(snapshot.Camera.FocalLengthMm,
+                                       snapshot.Mount.FocalLengthMm,
+                                       store_.State().Optics.Kit.TelescopeFocalMm);
+  if (snapshot.Camera.Sensor && focal) {
+    request.Scale = ScaleHintFromOptics(*focal, snapshot.Camera.Sensor->PixelWidthMicrons);
+  }
+  if (snapshot.Mount.HasPosition) request.Position = PositionHint{snapshot.Mount.J2000, 5};
+  // A solve in progress gives way to the new one.
+  solve_.reset();
+  solving_->setVisible(true);
+  cancelSolve_->setEnabled(true);
+  solved_->setText(QStringLiteral("solving %1…").arg(QFileInfo(file).fileName()));
+  // The result comes on the solve's thread and is shown on the window's.
+  solve_ = std::make_unique<BackgroundSolve>(request, [this](SolveResult result) {
+    QMetaObject::invokeMethod(
+        this, [this, result = std::move(result)] { ShowSolveResult(result); },
+        Qt::QueuedConnection);
+  });
+}
+
+void TelescopeWindow::ShowSolveResult(const SolveResult& result) {
+  solving_->setVisible(false);
+  cancelSolve_->setEnabled(false);
+  if (!result.Solution) {
+    solved_->setText(QString::fromStdString(result.Message));
+    return;
+  }
+  const PlateSolution& solution = *result.Solution;
+  solvedCentre_ = solution.Centre;
+  QString text = PlaceText(solution.Centre.RaHours(), solution.Centre.Dec) +
+                 QString::asprintf("  PA %.1f°  %.2f″/px  %.2f° × %.2f°  in %.1f s",
+                                   solution.PositionAngleDeg, solution.PixelScaleArcsec,
+                                   solution.FieldWidthDeg, solution.FieldHeightDeg,
+                                   result.Seconds);
+  const MountState& mount = control_.Snapshot().Mount;
+  if (mount.Connected && mount.HasPosition) {
+    text += QString::asprintf("; the mount is %.1f′ off",
+                              SeparationDeg(mount.J2000, solution.Centre) * 60);
+  }
+  solved_->setText(text);
+  syncSolved_->setEnabled(true);
+  control_.ShowSolved(SolvedFrame{solution.Centre,
+                                  FrameSize{solution.FieldWidthDeg, solution.FieldHeightDeg},
+                                  solution.PositionAngleDeg});
 }
 
 }  // namespace kestrava

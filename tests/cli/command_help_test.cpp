@@ -15,6 +15,7 @@
 #include "cli/positions_command.h"
 #include "cli/render_chart_command.h"
 #include "cli/render_command.h"
+#include "cli/solve_command.h"
 #include "cli/telescope_command.h"
 #include "cli/tonight_command.h"
 
@@ -36,6 +37,7 @@ const CommandHelp kCommands[] = {
     {"Find", "find", FindSyntax},
     {"Tonight", "tonight", TonightSyntax},
     {"PlotAltitude", "plot altitude", PlotAltitudeSyntax},
+    {"Solve", "solve", SolveSyntax},
 };
 
 // Whether `written` stands whole in `text`: "--format" is not found in

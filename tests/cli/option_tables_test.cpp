@@ -61,7 +61,7 @@ const CommandOptions kCommands[] = {
      "telescope status",
      "telescope",
      {"host", "port", "device", "camera", "ra", "dec", "longitude", "latitude", "focal-length",
-      "timeout", "dir"},
+      "timeout", "dir", "pixel-um", "scale-low", "scale-high", "radius"},
      {"allow-below-horizon", "json", "help"},
      {"date", "place", "zone", "elevation", "method"}},
     {"Find",
@@ -84,6 +84,12 @@ const CommandOptions kCommands[] = {
      {"help"},
      {"method", "scale", "format", "paper", "colours", "json", "limit"},
      true},
+    {"Solve",
+     "solve",
+     "solve",
+     {"focal", "pixel-um", "scale-low", "scale-high", "ra", "dec", "radius", "timeout"},
+     {"json", "help"},
+     {"date", "dir", "output", "focal-length"}},
 };
 
 class OptionTables : public CliFixture, public ::testing::WithParamInterface<CommandOptions> {

@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "cli/cli_fixture.h"
 #include "indi_server.h"
+#include "solving/child_process.h"
+#include "solving/index_scales.h"
+#include "solving/star_field_picture.h"
 
 namespace kestrava {
 namespace {
@@ -161,6 +165,49 @@ TEST_F(TelescopeCli, AServerThatIsNotThereExitsWithAMessage) {
             1);
   EXPECT_NE(err_.find("No INDI server answers at localhost:" + port), std::string::npos) << err_;
   EXPECT_TRUE(out_.empty());
+}
+
+// A picture of Cygnus taken where the camera points, 1.2 deg from where the
+// mount was synced: solve tells the mount's error, sync-solved mends it, and a
+// picture without stars leaves the mount as it was.
+TEST_F(TelescopeCli, SyncSolvedTellsTheMountWhereItsPictureShowsTheSky) {
+  const char* path = std::getenv("PATH");
+  if (!FindProgram("solve-field", path != nullptr ? path : "/usr/bin:/bin")) {
+    GTEST_SKIP() << "solve-field is not installed (Debian package astrometry.net)";
+  }
+  if (InstalledIndexScales("/usr/share/astrometry").empty()) {
+    GTEST_SKIP() << "no index files (Debian package astrometry-data-tycho2-10-19)";
+  }
+  const FieldView view{{300, 35}, 30, 8.5};
+  WriteStarFieldFits(dir_ / "cygnus.fits", view, ChartStarsInView(KESTRAVA_DATA_DIR, view));
+  WriteStarFieldFits(dir_ / "clouds.fits", view, {});
+  // The picture is not of the simulator's 900 mm camera: its scale is given.
+  const std::vector<std::string> scale = {"--scale-low", "8", "--scale-high", "9", "--json"};
+  const auto with = [&scale](std::string picture) {
+    std::vector<std::string> args{std::move(picture)};
+    args.insert(args.end(), scale.begin(), scale.end());
+    return args;
+  };
+  ASSERT_EQ(RunAction("sync", {"--ra", "20.08", "--dec", "34.5"}), 0) << err_;
+  ASSERT_EQ(RunAction("solve", with("cygnus.fits")), 0) << err_;
+  const double offArcsec = eraSeps(20.08 * 15 * ERFA_DD2R, 34.5 * ERFA_DD2R, 300 * ERFA_DD2R,
+                                   35 * ERFA_DD2R) * ERFA_DR2AS;
+  EXPECT_NEAR(JsonNumber(out_, "mount_error_arcsec"), offArcsec, 30) << out_;
+  EXPECT_NEAR(JsonNumber(out_, "ra_j2000_hours"), 20.08, 5.0 / 3600 / 15) << out_;
+
+  ASSERT_EQ(RunAction("sync-solved", with("cygnus.fits")), 0) << err_;
+  const double cosDec = std::cos(35 * ERFA_DD2R);
+  EXPECT_NEAR(JsonNumber(out_, "ra_j2000_hours"), 20, 30.0 / 3600 / 15 / cosDec) << out_;
+  EXPECT_NEAR(JsonNumber(out_, "dec_j2000_deg"), 35, 30.0 / 3600) << out_;
+
+  ASSERT_EQ(RunAction("sync", {"--ra", "20.08", "--dec", "34.5"}), 0) << err_;
+  EXPECT_EQ(RunAction("sync-solved", with("clouds.fits")), 1);
+  EXPECT_NE(err_.find("clouds.fits: too few stars"), std::string::npos) << err_;
+  // A mount that does not track drifts in right ascension by the seconds
+  // between the runs; a sync would have moved it by 5 minutes of time.
+  ASSERT_EQ(RunAction("status", {"--json"}), 0) << err_;
+  EXPECT_NEAR(JsonNumber(out_, "ra_j2000_hours"), 20.08, 10.0 / 3600) << out_;
+  EXPECT_NEAR(JsonNumber(out_, "dec_j2000_deg"), 34.5, 5.0 / 3600) << out_;
 }
 
 }  // namespace

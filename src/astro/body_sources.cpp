@@ -4,6 +4,7 @@
 
 #include "astro/major_bodies/classic_source.h"
 #include "astro/major_bodies/ephemeris_source.h"
+#include "astro/planet_moons/planet_moon_source.h"
 
 namespace kestrava {
 
@@ -14,6 +15,7 @@ namespace {
 constexpr BodySource kSources[] = {
     kClassicMajorBodies,
     kEphemerisMajorBodies,
+    kPlanetMoons,
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <erfa.h>
 #include <erfam.h>
 
+#include <cassert>
 #include <cmath>
 
 #include "astro/body_brightness.h"
@@ -84,32 +85,23 @@ double EclipticLongitudeOfDate(const ApparentFrame& frame, const Vector3& ofDate
   return std::atan2(c * ofDate[1] + s * ofDate[2], ofDate[0]);
 }
 
-// The whole chain for one body.
-TrueBody OneBody(const ApparentFrame& frame, const ObserverMotion& where, const Matrix3& horizon,
-                 const Ephemeris& eph, BodyNumber slot, EphemerisBody body, const Vector3& earth,
-                 Vector3& ofDateAu) {
-  // Light time: where the body was when the light now arriving left it.
-  Vector3 helio = Heliocentric(eph, slot, body, frame.TtJd);
-  Vector3 geo = Minus(helio, earth);
-  // One correction suffices: the light time is then off by the body's radial
-  // speed over c (1e-4) of itself, a few kilometres at Neptune.
-  helio = Heliocentric(eph, slot, body, frame.TtJd - Length(geo) * kLightDaysPerAu);
-  geo = Minus(helio, earth);
+// The places of a body at `helio` (ICRS, au, at the instant its light left
+// it), `geo` from the Earth's centre: the chain after the light time, with
+// the apparent place's unit vector in `ofDate`.
+TrueBody PlacesOf(const ApparentFrame& frame, const ObserverMotion& where, const Matrix3& horizon,
+                  const Vector3& helio, const Vector3& geo, bool deflect, Vector3& ofDate) {
   TrueBody b;
   b.DistanceAu = Length(geo);
   const Vector3 natural = Scaled(geo, 1 / b.DistanceAu);
   b.Astrometric = PlaceOf<J2000Place>(natural);
-
-  const Vector3 ofDate = SeenOfDate(frame, natural, helio, slot != kSun, frame.EarthVelocityOverC);
+  ofDate = SeenOfDate(frame, natural, helio, deflect, frame.EarthVelocityOverC);
   b.Apparent = PlaceOf<ApparentPlace>(ofDate);
-  ofDateAu = Scaled(ofDate, b.DistanceAu);
 
   // From the observer: the parallax on the geometric place, then the light
   // bending and aberration for the observer's own velocity (the Earth's
   // orbit and its rotation) along that line of sight.
   const Vector3 topo = Minus(geo, where.PositionAu);
-  const double topoAu = Length(topo);
-  const Vector3 seen = SeenOfDate(frame, Scaled(topo, 1 / topoAu), helio, slot != kSun,
+  const Vector3 seen = SeenOfDate(frame, Unit(topo), helio, deflect,
                                   Plus(frame.EarthVelocityOverC, where.VelocityOverC));
   b.Topocentric = PlaceOf<TopocentricPlace>(seen);
 
@@ -117,6 +109,35 @@ TrueBody OneBody(const ApparentFrame& frame, const ObserverMotion& where, const 
   b.AzimuthDeg = up.AzimuthDeg;
   b.AirlessAltitudeDeg = up.AltitudeDeg;
   b.AltitudeDeg = RefractedAltitudeDeg(b.AirlessAltitudeDeg);
+  return b;
+}
+
+// The TT Julian date at which the light now arriving left the body.
+double LightLeftAt(const ApparentFrame& frame, const Ephemeris& eph, BodyNumber slot,
+                   EphemerisBody body) {
+  // One correction suffices: the light time is then off by the body's radial
+  // speed over c (1e-4) of itself, a few kilometres at Neptune.
+  const Vector3 geo = Minus(Heliocentric(eph, slot, body, frame.TtJd), frame.EarthHeliocentricAu);
+  return frame.TtJd - Length(geo) * kLightDaysPerAu;
+}
+
+Matrix3 HorizonOf(const ApparentFrame& frame, const Observer& observer) {
+  return EquatorToHorizon(frame.ApparentSiderealRad + DegreesToRadians(observer.Longitude),
+                          DegreesToRadians(observer.Latitude));
+}
+
+// The whole chain for one body.
+TrueBody OneBody(const ApparentFrame& frame, const ObserverMotion& where, const Matrix3& horizon,
+                 const Ephemeris& eph, BodyNumber slot, EphemerisBody body, const Vector3& earth,
+                 Vector3& ofDateAu) {
+  // Light time: where the body was when the light now arriving left it.
+  const Vector3 helio = Heliocentric(eph, slot, body, LightLeftAt(frame, eph, slot, body));
+  const Vector3 geo = Minus(helio, earth);
+  Vector3 ofDate;
+  TrueBody b = PlacesOf(frame, where, horizon, helio, geo, slot != kSun, ofDate);
+  ofDateAu = Scaled(ofDate, b.DistanceAu);
+  const Vector3 natural = Scaled(geo, 1 / b.DistanceAu);
+  const double topoAu = Length(Minus(geo, where.PositionAu));
 
   // Lit fraction and brightness from the Sun-body-Earth angle.
   const double sunAu = Length(helio);
@@ -137,9 +158,7 @@ TrueBody OneBody(const ApparentFrame& frame, const ObserverMotion& where, const 
 TrueBodies ComputeTrueBodies(const ApparentFrame& frame, const Observer& observer,
                              const Ephemeris& ephemeris, std::optional<BodyNumber> only) {
   const ObserverMotion where = ObserverAt(frame, observer);
-  const Matrix3 horizon =
-      EquatorToHorizon(frame.ApparentSiderealRad + DegreesToRadians(observer.Longitude),
-                       DegreesToRadians(observer.Latitude));
+  const Matrix3 horizon = HorizonOf(frame, observer);
   const Vector3& earth = frame.EarthHeliocentricAu;
   // The Moon's elongation takes the Sun's place as well.
   const auto wanted = [only](BodyNumber n) {
@@ -163,6 +182,34 @@ TrueBodies ComputeTrueBodies(const ApparentFrame& frame, const Observer& observe
   all.MoonElongationDeg = RadiansToDegrees(eraAnp(EclipticLongitudeOfDate(frame, moonOfDate) -
                                                   EclipticLongitudeOfDate(frame, sunOfDate)));
   return all;
+}
+
+EphemerisBody EphemerisBodyOf(BodyNumber planet) {
+  for (const SlotOf& p : kPlanets) {
+    if (p.Slot == planet) return p.Body;
+  }
+  return EphemerisBody::Earth;
+}
+
+double PlanetLightLeftAt(const ApparentFrame& frame, const Ephemeris& ephemeris,
+                         BodyNumber planet) {
+  return LightLeftAt(frame, ephemeris, planet, EphemerisBodyOf(planet));
+}
+
+void ComputeTrueBodiesNearPlanet(const ApparentFrame& frame, const Observer& observer,
+                                 const Ephemeris& ephemeris, BodyNumber planet,
+                                 double lightLeftTtJd, std::span<const Vector3> offsetsAu,
+                                 std::span<TrueBody> bodies) {
+  assert(offsetsAu.size() == bodies.size());
+  const ObserverMotion where = ObserverAt(frame, observer);
+  const Matrix3 horizon = HorizonOf(frame, observer);
+  const Vector3 centre = ephemeris.PositionAu(EphemerisBodyOf(planet), lightLeftTtJd);
+  for (size_t i = 0; i < bodies.size(); ++i) {
+    const Vector3 helio = Plus(centre, offsetsAu[i]);
+    Vector3 ofDate;
+    bodies[i] = PlacesOf(frame, where, horizon, helio, Minus(helio, frame.EarthHeliocentricAu),
+                         true, ofDate);
+  }
 }
 
 }  // namespace kestrava

@@ -41,7 +41,8 @@ TEST(BodySources, BothMethodsListTheSunMoonAndPlanetsInOneOrder) {
   const std::vector<BodyIdentity> classic = ListedBodies(SkyMethod::Classic);
   const std::vector<BodyIdentity> byTrue = ListedBodies(SkyMethod::True);
   ASSERT_EQ(classic.size(), 10u);
-  ASSERT_EQ(byTrue.size(), classic.size());
+  // The true method's further objects (the planets' moons) come after them.
+  ASSERT_GE(byTrue.size(), classic.size());
   for (size_t i = 0; i < classic.size(); ++i) EXPECT_EQ(classic[i].Name, byTrue[i].Name) << i;
   const struct {
     size_t number;

@@ -1,0 +1,162 @@
+#include "astro/planet_moons/planet_moon_source.h"
+
+#include <erfa.h>
+#include <erfam.h>
+
+#include <array>
+#include <cassert>
+#include <cmath>
+
+#include "astro/body_numbers.h"
+#include "astro/planet_moons/galilean_moons.h"
+#include "astro/planet_moons/moon_geometry.h"
+#include "astro/planet_moons/saturn_moons.h"
+#include "astro/true_bodies.h"
+
+namespace kestrava {
+
+namespace {
+
+// A moon's own figures: its absolute magnitude V(1,0) (at 1 au from the Sun
+// and the Earth, full phase) and its mean diameter.
+struct MoonFigures {
+  double AbsoluteMagnitude;
+  double DiameterKm;
+};
+
+constexpr int kMoonCount = kGalileanMoonCount + kSaturnMoonCount;
+
+constexpr std::array<BodyIdentity, kMoonCount> kMoons{{
+    {"Io", BodyKind::PlanetMoon, "Jupiter I"},
+    {"Europa", BodyKind::PlanetMoon, "Jupiter II"},
+    {"Ganymede", BodyKind::PlanetMoon, "Jupiter III"},
+    {"Callisto", BodyKind::PlanetMoon, "Jupiter IV"},
+    {"Mimas", BodyKind::PlanetMoon, "Saturn I"},
+    {"Enceladus", BodyKind::PlanetMoon, "Saturn II"},
+    {"Tethys", BodyKind::PlanetMoon, "Saturn III"},
+    {"Dione", BodyKind::PlanetMoon, "Saturn IV"},
+    {"Rhea", BodyKind::PlanetMoon, "Saturn V"},
+    {"Titan", BodyKind::PlanetMoon, "Saturn VI"},
+    {"Hyperion", BodyKind::PlanetMoon, "Saturn VII"},
+    {"Iapetus", BodyKind::PlanetMoon, "Saturn VIII"},
+}};
+
+// Iapetus's leading side is dark: its mean brightness over the orbit.
+constexpr std::array<MoonFigures, kMoonCount> kFigures{{
+    {-1.68, 3643},
+    {-1.41, 3122},
+    {-2.09, 5268},
+    {-1.05, 4821},
+    {3.3, 396},
+    {2.1, 504},
+    {0.6, 1062},
+    {0.8, 1123},
+    {0.1, 1527},
+    {-1.2, 5150},
+    {4.6, 270},
+    {1.5, 1469},
+}};
+
+constexpr double kKmPerAu = ERFA_DAU / 1000;
+
+// The Galilean moons on the ICRS axes, au: the theory's ecliptic of date is
+// laid onto the equator of date by the obliquity, then turned back to the
+// ICRS (the nutation's part of that turn moves them by 0.05" at most).
+std::array<Vector3, kGalileanMoonCount> GalileanOffsets(const ApparentFrame& frame,
+                                                        double lightLeftTtJd) {
+  std::array<Vector3, kGalileanMoonCount> offsets = GalileanMoonsFromJupiter(lightLeftTtJd);
+  const double obliquityDeg = RadiansToDegrees(frame.TrueObliquityRad);
+  for (Vector3& v : offsets) {
+    v = RotatedBack(frame.IcrsToOfDate,
+                    Scaled(TurnedAboutX(v, obliquityDeg), kJupiterRadiusKm / kKmPerAu));
+  }
+  return offsets;
+}
+
+// Saturn's moons on the ICRS axes, au: the ecliptic of B1950.0 onto its
+// equator, then precessed to J2000 (IAU 1976, as the theory's frame is
+// FK4's; the two frames' small turn is far below the theory's accuracy).
+std::array<Vector3, kSaturnMoonCount> SaturnOffsets(double lightLeftTtJd) {
+  constexpr double kObliquity1950Deg = 23.4457889;
+  constexpr double kB1950Jd = 2433282.4235;
+  double toB1950[3][3];
+  eraPmat76(ERFA_DJ00, kB1950Jd - ERFA_DJ00, toB1950);
+  const Matrix3 j2000ToB1950 = {{{toB1950[0][0], toB1950[0][1], toB1950[0][2]},
+                                 {toB1950[1][0], toB1950[1][1], toB1950[1][2]},
+                                 {toB1950[2][0], toB1950[2][1], toB1950[2][2]}}};
+  std::array<Vector3, kSaturnMoonCount> offsets = SaturnMoonsFromSaturn(lightLeftTtJd);
+  for (Vector3& v : offsets) {
+    v = RotatedBack(j2000ToB1950,
+                    Scaled(TurnedAboutX(v, kObliquity1950Deg), kSaturnRadiusKm / kKmPerAu));
+  }
+  return offsets;
+}
+
+// Fills the entries of one planet's moons, `first` the index of its first
+// in kMoons.
+template <size_t Count>
+void AppendMoonsOf(const BodySourceInput& input, BodyNumber planet, int first,
+                   const std::array<Vector3, Count>& offsets, double lightLeftTtJd,
+                   std::vector<SolarSystemObject>& objects) {
+  std::array<TrueBody, Count> bodies;
+  ComputeTrueBodiesNearPlanet(*input.Frame, input.Where, *input.Ephemeris, planet, lightLeftTtJd,
+                              offsets, bodies);
+  for (size_t i = 0; i < Count; ++i) {
+    const TrueBody& b = bodies[i];
+    const MoonFigures& figures = kFigures[first + i];
+    SolarSystemObject& object = objects.emplace_back();
+    static_cast<BodyIdentity&>(object) = kMoons[first + i];
+    TrueBodyPlaces& p = object.True.emplace();
+    p.Apparent = {RadiansToDegrees(b.Apparent.RaRad), RadiansToDegrees(b.Apparent.DecRad)};
+    p.Astrometric = b.Astrometric;
+    p.Topocentric = {RadiansToDegrees(b.Topocentric.RaRad), RadiansToDegrees(b.Topocentric.DecRad)};
+    p.Azimuth = b.AzimuthDeg;
+    p.Altitude = b.AltitudeDeg;
+    p.AirlessAltitude = b.AirlessAltitudeDeg;
+    p.DistanceAu = b.DistanceAu;
+    // Full phase: seen from the Earth the moons are never more than 12
+    // degrees from it.
+    const Vector3 helio = Plus(input.Frame->EarthHeliocentricAu,
+                               Scaled(DirectionOf(b.Astrometric), b.DistanceAu));
+    p.Magnitude = figures.AbsoluteMagnitude + 5 * std::log10(Length(helio) * b.DistanceAu);
+    p.DiameterArcsec = figures.DiameterKm / (b.DistanceAu * kKmPerAu) * ERFA_DR2AS;
+    object.Drawn = {p.Topocentric.Ra, p.Topocentric.Dec};
+  }
+}
+
+void AppendJupiterMoons(const BodySourceInput& input, std::vector<SolarSystemObject>& objects) {
+  const double left = PlanetLightLeftAt(*input.Frame, *input.Ephemeris, kJupiter);
+  AppendMoonsOf(input, kJupiter, 0, GalileanOffsets(*input.Frame, left), left, objects);
+}
+
+void AppendSaturnMoons(const BodySourceInput& input, std::vector<SolarSystemObject>& objects) {
+  const double left = PlanetLightLeftAt(*input.Frame, *input.Ephemeris, kSaturn);
+  AppendMoonsOf(input, kSaturn, kGalileanMoonCount, SaturnOffsets(left), left, objects);
+}
+
+}  // namespace
+
+std::span<const BodyIdentity> ListedPlanetMoons() { return kMoons; }
+
+void AppendPlanetMoons(const BodySourceInput& input, std::vector<SolarSystemObject>& objects) {
+  assert(input.Frame && input.Ephemeris);
+  AppendJupiterMoons(input, objects);
+  AppendSaturnMoons(input, objects);
+}
+
+std::optional<SolarSystemObject> PlanetMoon(const BodySourceInput& input, std::string_view name) {
+  assert(input.Frame && input.Ephemeris);
+  for (int i = 0; i < kMoonCount; ++i) {
+    if (kMoons[i].Name != name) continue;
+    std::vector<SolarSystemObject> moons;
+    if (i < kGalileanMoonCount)
+      AppendJupiterMoons(input, moons);
+    else
+      AppendSaturnMoons(input, moons);
+    const int index = i < kGalileanMoonCount ? i : i - kGalileanMoonCount;
+    return std::move(moons[index]);
+  }
+  return std::nullopt;
+}
+
+}  // namespace kestrava

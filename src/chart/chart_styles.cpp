@@ -27,7 +27,8 @@ int MoonDiscRadius(double fieldHeight) {
 }
 
 BodyStyle ChartBodyStyle(double fieldHeight) {
-  return {SunDotWidth(fieldHeight), kPlanetDot, MoonDiscRadius(fieldHeight), false};
+  // A moon shows once it is clear of its planet's dot and its own.
+  return {SunDotWidth(fieldHeight), kPlanetDot, MoonDiscRadius(fieldHeight), false, 3, 8};
 }
 
 }  // namespace kestrava

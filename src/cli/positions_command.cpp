@@ -1,8 +1,10 @@
 #include "cli/positions_command.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "astro/compute_sky.h"
@@ -26,13 +28,13 @@ constexpr const char* kCommand = "positions";
 
 constexpr auto kOptions = JoinedOptions(kObservationOptions, kMethodOption,
                                         OptionsOf(OptionKind::Value, "from", "to", "step"),
-                                        OptionsOf(OptionKind::Flag, "json"), kHelpOption);
+                                        OptionsOf(OptionKind::Flag, "json", "moons"), kHelpOption);
 
 constexpr std::string_view kUsage =
     R"(usage: kestrava-cli positions [--date YYYY-MM-DD] [--time HH:MM:SS]
                               [--from DATE TIME --to DATE TIME --step STEP]
                               [--longitude DEG] [--latitude DEG] [--method classic|true]
-                              [--json] [--dir DIR]
+                              [--moons] [--json] [--dir DIR]
 
 Right ascension, declination, azimuth and altitude of the Sun, the Moon and the
 planets Mercury to Pluto for one instant and place, or for many.
@@ -51,6 +53,8 @@ planets Mercury to Pluto for one instant and place, or for many.
                      series, each in its own frame, no refraction
   --dir DIR          where KESTRAV.INI and EPHEM.CHB are (default: the window's
                      folder, $XDG_DATA_HOME/kestrava)
+  --moons            also the moons of Jupiter and Saturn (true method),
+                     after the planets, with their own slots
   --json             one JSON object a line instead of the table
 
 Azimuth counts from the north point through east (90 east, 180 south, 270 west).
@@ -83,6 +87,15 @@ BodyRow RowOf(const SkySnapshot& sky, size_t index) {
   row.Altitude = place.AltitudeDeg;
   row.True = body.True ? &*body.True : nullptr;
   return row;
+}
+
+// The rows a table lists: every object but the planets' moons, unless asked.
+std::vector<size_t> ListedRows(const SkySnapshot& sky, bool moons) {
+  std::vector<size_t> rows;
+  for (size_t i = 0; i < sky.Bodies.size(); ++i) {
+    if (moons || sky.Bodies[i].Kind != BodyKind::PlanetMoon) rows.push_back(i);
+  }
+  return rows;
 }
 
 // The Moon of the snapshot's list: its age and lit fraction head the table.
@@ -119,8 +132,9 @@ const char* MethodName(SkyMethod method) {
 // 13.4105, latitude 52.5244, 43 m". The method, the place and the columns'
 // names stand only in the first instant's block when `first`: they are the
 // same for every instant of a table.
-void PrintTable(std::ostream& out, const SkySnapshot& sky, double moonAge,
-                const ClockReading& reading, const ObservationOptions& observation, bool first) {
+void PrintTable(std::ostream& out, const SkySnapshot& sky, std::span<const size_t> rows,
+                double moonAge, const ClockReading& reading,
+                const ObservationOptions& observation, bool first) {
   const bool isTrue = sky.Method == SkyMethod::True;
   const std::string name = observation.PlaceName.empty() ? "" : observation.PlaceName + ", ";
   if (first) {
@@ -144,8 +158,11 @@ void PrintTable(std::ostream& out, const SkySnapshot& sky, double moonAge,
   if (const SolarSystemObject* moon = MoonOf(sky); moon && moon->True)
     out << ", " << FixedText(moon->True->Illuminated * 100, 1) << "% lit";
   out << "\n\n";
+  // As wide as the longest name listed ("Enceladus"), at least 8.
+  size_t nameWidth = 8;
+  for (const size_t i : rows) nameWidth = std::max(nameWidth, sky.Bodies[i].Name.size());
   if (first) {
-    out << "Slot " << LeftAligned("Body", 8) << RightAligned("RA", 15)
+    out << "Slot " << LeftAligned("Body", nameWidth) << RightAligned("RA", 15)
         << RightAligned("RA\u00b0", 9) << RightAligned("Dec", 14) << RightAligned("Dec\u00b0", 9);
     if (isTrue) out << RightAligned("RA J2000\u00b0", 12) << RightAligned("Dec J2000\u00b0", 13);
     out << RightAligned("Azimuth", 9) << RightAligned("Altitude", 10);
@@ -153,9 +170,10 @@ void PrintTable(std::ostream& out, const SkySnapshot& sky, double moonAge,
       out << RightAligned("Airless", 9) << RightAligned("Dist au", 12) << RightAligned("Mag", 7);
     out << '\n';
   }
-  for (size_t i = 0; i < sky.Bodies.size(); ++i) {
+  for (const size_t i : rows) {
     const BodyRow row = RowOf(sky, i);
-    out << RightAligned(std::to_string(row.Slot), 4) << ' ' << LeftAligned(std::string(row.Name), 8)
+    out << RightAligned(std::to_string(row.Slot), 4) << ' '
+        << LeftAligned(std::string(row.Name), nameWidth)
         << RightAligned(RightAscensionText(row.Ra), 15) << RightAligned(FixedText(row.Ra, 3), 9)
         << RightAligned(DeclinationText(row.Dec), 14) << RightAligned(FixedText(row.Dec, 3), 9);
     if (row.True) {
@@ -174,7 +192,8 @@ void PrintTable(std::ostream& out, const SkySnapshot& sky, double moonAge,
 }
 
 // One line of JSON for the snapshot, appended to line.
-void AppendJson(std::string& line, const SkySnapshot& sky, double moonAge) {
+void AppendJson(std::string& line, const SkySnapshot& sky, std::span<const size_t> rows,
+                double moonAge) {
   JsonWriter json(line);
   json.BeginObject();
   json.Key("mjd").Number(sky.At.Mjd);
@@ -192,7 +211,7 @@ void AppendJson(std::string& line, const SkySnapshot& sky, double moonAge) {
   json.Key("latitude").Number(sky.Where.Latitude);
   json.EndObject();
   json.Key("bodies").BeginArray();
-  for (size_t i = 0; i < sky.Bodies.size(); ++i) {
+  for (const size_t i : rows) {
     const BodyRow row = RowOf(sky, i);
     json.BeginObject();
     json.Key("slot").Whole(row.Slot);
@@ -253,13 +272,14 @@ int PrintPositions(const CommandLine& commandLine, const CommandContext& context
   for (size_t i = 0; i < instants.size(); ++i) {
     const SkySnapshot sky = ComputeSkySnapshot(observation.Method, instants[i], where, ephemeris);
     const double moonAge = MoonAgeOf(sky, ephemeris, lunation);
+    const std::vector<size_t> rows = ListedRows(sky, options.Has("moons"));
     if (options.Has("json")) {
       line.clear();
-      AppendJson(line, sky, moonAge);
+      AppendJson(line, sky, rows, moonAge);
       context.Out.write(line.data(), static_cast<std::streamsize>(line.size()));
     } else {
       if (i > 0) context.Out << '\n';
-      PrintTable(context.Out, sky, moonAge,
+      PrintTable(context.Out, sky, rows, moonAge,
                  range ? ReadClock(*observation.Zone, UtcSecondsOf(instants[i].Mjd))
                        : ReadingAsked(observation, context.Now),
                  observation, i == 0);

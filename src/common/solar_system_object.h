@@ -12,7 +12,8 @@ namespace kestrava {
 
 // What a solar-system object is: the views choose how to draw it, and the
 // card how to call it, from this alone. The views draw every kind but the Sun
-// and the Moon as a planet, with its name.
+// and the Moon as a planet, with its name; a planet's moon only on the chart,
+// where it stands clear of its planet.
 enum class BodyKind : uint8_t {
   Sun,
   Moon,  // the Earth's
@@ -38,6 +39,8 @@ struct BodyIdentity {
   // Another name it is found by ("1P" for 1P/Halley, "1 Ceres"); empty for
   // most.
   std::string_view Designation = {};
+  // The name of the planet a planet's moon goes round; empty for the rest.
+  std::string_view Primary = {};
 };
 
 // One body as the true method sees it; angles in degrees.

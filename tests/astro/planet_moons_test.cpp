@@ -70,9 +70,8 @@ TEST(PlanetMoons, OffsetsFromTheirPlanetMatchPyEphem) {
     const SolarSystemObject* moon = FindBody(objects, name);
     ASSERT_TRUE(moon) << name;
     ASSERT_EQ(moon->Kind, BodyKind::PlanetMoon);
-    const SolarSystemObject* planet =
-        FindBody(objects, moon->Designation.substr(0, moon->Designation.find(' ')));
-    ASSERT_TRUE(planet) << moon->Designation;
+    const SolarSystemObject* planet = FindBody(objects, moon->Primary);
+    ASSERT_TRUE(planet) << moon->Primary;
     const auto [e, n] = OffsetArcsec(*moon, *planet);
     const double miss = std::hypot(e - std::stod(east), n - std::stod(north));
     EXPECT_LT(miss, limitArcsec.at(name)) << name << " at " << time << ": " << e << " " << n;

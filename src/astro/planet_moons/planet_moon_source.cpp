@@ -27,18 +27,18 @@ struct MoonFigures {
 constexpr int kMoonCount = kGalileanMoonCount + kSaturnMoonCount;
 
 constexpr std::array<BodyIdentity, kMoonCount> kMoons{{
-    {"Io", BodyKind::PlanetMoon, "Jupiter I"},
-    {"Europa", BodyKind::PlanetMoon, "Jupiter II"},
-    {"Ganymede", BodyKind::PlanetMoon, "Jupiter III"},
-    {"Callisto", BodyKind::PlanetMoon, "Jupiter IV"},
-    {"Mimas", BodyKind::PlanetMoon, "Saturn I"},
-    {"Enceladus", BodyKind::PlanetMoon, "Saturn II"},
-    {"Tethys", BodyKind::PlanetMoon, "Saturn III"},
-    {"Dione", BodyKind::PlanetMoon, "Saturn IV"},
-    {"Rhea", BodyKind::PlanetMoon, "Saturn V"},
-    {"Titan", BodyKind::PlanetMoon, "Saturn VI"},
-    {"Hyperion", BodyKind::PlanetMoon, "Saturn VII"},
-    {"Iapetus", BodyKind::PlanetMoon, "Saturn VIII"},
+    {"Io", BodyKind::PlanetMoon, "Jupiter I", "Jupiter"},
+    {"Europa", BodyKind::PlanetMoon, "Jupiter II", "Jupiter"},
+    {"Ganymede", BodyKind::PlanetMoon, "Jupiter III", "Jupiter"},
+    {"Callisto", BodyKind::PlanetMoon, "Jupiter IV", "Jupiter"},
+    {"Mimas", BodyKind::PlanetMoon, "Saturn I", "Saturn"},
+    {"Enceladus", BodyKind::PlanetMoon, "Saturn II", "Saturn"},
+    {"Tethys", BodyKind::PlanetMoon, "Saturn III", "Saturn"},
+    {"Dione", BodyKind::PlanetMoon, "Saturn IV", "Saturn"},
+    {"Rhea", BodyKind::PlanetMoon, "Saturn V", "Saturn"},
+    {"Titan", BodyKind::PlanetMoon, "Saturn VI", "Saturn"},
+    {"Hyperion", BodyKind::PlanetMoon, "Saturn VII", "Saturn"},
+    {"Iapetus", BodyKind::PlanetMoon, "Saturn VIII", "Saturn"},
 }};
 
 // Iapetus's leading side is dark: its mean brightness over the orbit.

@@ -5,8 +5,8 @@
 namespace kestrava {
 
 // The four Galilean moons of Jupiter and the eight major moons of Saturn, in
-// that order, BodyKind::PlanetMoon, each with its planet's name as its
-// designation ("Jupiter I").
+// that order, BodyKind::PlanetMoon, each with its planet as its primary and
+// its numbered designation ("Jupiter I").
 std::span<const BodyIdentity> ListedPlanetMoons();
 
 // The true method's moons: their places from the planet's centre by their

@@ -13,6 +13,9 @@ namespace {
 constexpr double kNarrowField = 10;
 constexpr double kSizeExtent = kChartHeight;
 constexpr int kPlanetDot = 5;
+// A planet's moon shows once clear of its planet's dot and its own: 8 of the
+// window's pixels of 15 surface units.
+constexpr double kMoonClearance = 8 * 15;
 
 }  // namespace
 
@@ -27,8 +30,8 @@ int MoonDiscRadius(double fieldHeight) {
 }
 
 BodyStyle ChartBodyStyle(double fieldHeight) {
-  // A moon shows once it is clear of its planet's dot and its own.
-  return {SunDotWidth(fieldHeight), kPlanetDot, MoonDiscRadius(fieldHeight), false, 3, 8};
+  return {SunDotWidth(fieldHeight), kPlanetDot, MoonDiscRadius(fieldHeight), false, 3,
+          kMoonClearance};
 }
 
 }  // namespace kestrava

@@ -15,8 +15,8 @@ struct BodyStyle {
   // the Moon's and the chart's names beside the whole point.
   bool PlanetNamesAtProjectedPoint = false;
   // A planet's moon is drawn, a dot this wide with its name, only where it
-  // stands at least MoonClearance pixels from its planet; 0: never (the
-  // whole sky, where it would sit on its planet).
+  // stands at least MoonClearance surface units from its planet; 0: never
+  // (the whole sky, where it would sit on its planet).
   int PlanetMoonWidth = 3;
   double MoonClearance = 0;
 };

@@ -13,9 +13,9 @@ namespace {
 constexpr double kNarrowField = 10;
 constexpr double kSizeExtent = kChartHeight;
 constexpr int kPlanetDot = 5;
-// A planet's moon shows once clear of its planet's dot and its own: 8 of the
+// A planet's moon shows once its dot stands clear of its planet's: 5 of the
 // window's pixels of 15 surface units.
-constexpr double kMoonClearance = 8 * 15;
+constexpr double kMoonClearance = 5 * 15;
 
 }  // namespace
 

@@ -93,7 +93,7 @@ TEST_F(ChartTest, DrawsBodiesOnTheEdgesAndNotBeyond) {
 }
 
 // A planet's moon shows, a smaller dot with its name, only where it stands
-// clear of its planet (8 pixels, 0.6 degrees of this field); beside a planet
+// clear of its planet (5 pixels, 0.375 degrees of this field); beside a planet
 // off the chart it shows wherever it is on it.
 TEST_F(ChartTest, DrawsAPlanetsMoonOnlyClearOfItsPlanet) {
   state.Display.ShowPlanets = 1;
@@ -104,8 +104,8 @@ TEST_F(ChartTest, DrawsAPlanetsMoonOnlyClearOfItsPlanet) {
   };
   sky.Bodies = {BodyAt("Jupiter", BodyKind::Planet, 75, 10),
                 BodyAt("Saturn", BodyKind::Planet, 95, 10),
-                moonOf("Io", "Jupiter", 75, 10.5),
-                moonOf("Callisto", "Jupiter", 75, 10.7),
+                moonOf("Io", "Jupiter", 75, 10.35),
+                moonOf("Callisto", "Jupiter", 75, 10.4),
                 moonOf("Iapetus", "Saturn", 92, 10)};
   OpenAt(75, 10, kExactField);
   EXPECT_TRUE(surface.TextsEqual("Io").empty());

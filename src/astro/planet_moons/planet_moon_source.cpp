@@ -6,8 +6,10 @@
 #include <array>
 #include <cassert>
 #include <cmath>
+#include <utility>
 
 #include "astro/body_numbers.h"
+#include "astro/ephemeris_body.h"
 #include "astro/planet_moons/galilean_moons.h"
 #include "astro/planet_moons/moon_geometry.h"
 #include "astro/planet_moons/saturn_moons.h"
@@ -18,30 +20,32 @@ namespace kestrava {
 namespace {
 
 // A moon's own figures: its absolute magnitude V(1,0) (at 1 au from the Sun
-// and the Earth, full phase) and its mean diameter.
+// and the Earth, full phase) and its mean diameter, as JPL's table of the
+// planetary satellites' physical parameters gives them.
 struct MoonFigures {
   double AbsoluteMagnitude;
   double DiameterKm;
 };
 
 constexpr int kMoonCount = kGalileanMoonCount + kSaturnMoonCount;
+constexpr std::string_view kJupiterName = kNumberedBodies[kJupiter].Name;
+constexpr std::string_view kSaturnName = kNumberedBodies[kSaturn].Name;
 
 constexpr std::array<BodyIdentity, kMoonCount> kMoons{{
-    {"Io", BodyKind::PlanetMoon, "Jupiter I", "Jupiter"},
-    {"Europa", BodyKind::PlanetMoon, "Jupiter II", "Jupiter"},
-    {"Ganymede", BodyKind::PlanetMoon, "Jupiter III", "Jupiter"},
-    {"Callisto", BodyKind::PlanetMoon, "Jupiter IV", "Jupiter"},
-    {"Mimas", BodyKind::PlanetMoon, "Saturn I", "Saturn"},
-    {"Enceladus", BodyKind::PlanetMoon, "Saturn II", "Saturn"},
-    {"Tethys", BodyKind::PlanetMoon, "Saturn III", "Saturn"},
-    {"Dione", BodyKind::PlanetMoon, "Saturn IV", "Saturn"},
-    {"Rhea", BodyKind::PlanetMoon, "Saturn V", "Saturn"},
-    {"Titan", BodyKind::PlanetMoon, "Saturn VI", "Saturn"},
-    {"Hyperion", BodyKind::PlanetMoon, "Saturn VII", "Saturn"},
-    {"Iapetus", BodyKind::PlanetMoon, "Saturn VIII", "Saturn"},
+    {"Io", BodyKind::PlanetMoon, "Jupiter I", kJupiterName},
+    {"Europa", BodyKind::PlanetMoon, "Jupiter II", kJupiterName},
+    {"Ganymede", BodyKind::PlanetMoon, "Jupiter III", kJupiterName},
+    {"Callisto", BodyKind::PlanetMoon, "Jupiter IV", kJupiterName},
+    {"Mimas", BodyKind::PlanetMoon, "Saturn I", kSaturnName},
+    {"Enceladus", BodyKind::PlanetMoon, "Saturn II", kSaturnName},
+    {"Tethys", BodyKind::PlanetMoon, "Saturn III", kSaturnName},
+    {"Dione", BodyKind::PlanetMoon, "Saturn IV", kSaturnName},
+    {"Rhea", BodyKind::PlanetMoon, "Saturn V", kSaturnName},
+    {"Titan", BodyKind::PlanetMoon, "Saturn VI", kSaturnName},
+    {"Hyperion", BodyKind::PlanetMoon, "Saturn VII", kSaturnName},
+    {"Iapetus", BodyKind::PlanetMoon, "Saturn VIII", kSaturnName},
 }};
 
-// Iapetus's leading side is dark: its mean brightness over the orbit.
 constexpr std::array<MoonFigures, kMoonCount> kFigures{{
     {-1.68, 3643},
     {-1.41, 3122},
@@ -54,10 +58,8 @@ constexpr std::array<MoonFigures, kMoonCount> kFigures{{
     {0.1, 1527},
     {-1.2, 5150},
     {4.6, 270},
-    {1.5, 1469},
+    {1.5, 1469},  // Iapetus's leading side is dark: its mean over the orbit
 }};
-
-constexpr double kKmPerAu = ERFA_DAU / 1000;
 
 // The Galilean moons on the ICRS axes, au: the theory's ecliptic of date is
 // laid onto the equator of date by the obliquity, then turned back to the

@@ -1,16 +1,20 @@
 // The program's start-up up to its first picture on the screen: the main
 // window built, the settings file and both catalogues read, the first redraw,
 // the window shown and painted, on the offscreen platform from a temporary
-// working directory holding copies of the shipped data; then a minute of its
-// running clock (target: under 1% of a core, 600 ms a minute).
+// working directory holding copies of the shipped data; the same by the true
+// method with all of MPCORB imported; then a minute of its running clock
+// (target: under 1% of a core, 600 ms a minute).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 
 #include "offscreen_benchmark_main.h"
+#include "elements/element_store.h"
 #include "scratch_dir.h"
+#include "synthetic_mpcorb.h"
 #include "ui/window_flow.h"
 
 namespace kestrava {
@@ -29,13 +33,12 @@ class ShippedCopy {
   ScratchDir dir_;
 };
 
-void StartUpToFirstPictureShown(benchmark::State& state) {
-  const ShippedCopy dir;
+void StartUpIn(const std::filesystem::path& dir, benchmark::State& state) {
   // A winter night at 21:00 on the clock 9 hours ahead of UT.
   const auto instant = std::chrono::sys_days{std::chrono::year{2024} / std::chrono::January / 15} +
                        std::chrono::hours{12};
   for (auto _ : state) {
-    auto flow = std::make_unique<WindowFlow>(dir.Path(), [instant] { return instant; });
+    auto flow = std::make_unique<WindowFlow>(dir, [instant] { return instant; });
     flow->Messages().SetQuiet(true);
     if (!flow->Start()) {
       state.SkipWithError("start-up failed");
@@ -48,7 +51,25 @@ void StartUpToFirstPictureShown(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
+void StartUpToFirstPictureShown(benchmark::State& state) {
+  const ShippedCopy dir;
+  StartUpIn(dir.Path(), state);
+}
 BENCHMARK(StartUpToFirstPictureShown)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+
+void StartUpTrueWithAllOfMpcorbImported(benchmark::State& state) {
+  const ShippedCopy dir;
+  std::ofstream(dir.Path() / "kestrava.conf", std::ios::app) << "method = true\n";
+  if (ImportElements(dir.Path(), MpcorbFile()).Stored != static_cast<size_t>(kAsteroids)) {
+    state.SkipWithError("the import failed");
+    return;
+  }
+  StartUpIn(dir.Path(), state);
+}
+BENCHMARK(StartUpTrueWithAllOfMpcorbImported)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);

@@ -3,7 +3,7 @@
 computed with PyEphem (Debian's python3-ephem), for measuring Kestrava's
 moon theories.
 
-    /usr/bin/python3 tools/reference_planet_moons.py > tests/data/planet_moons.csv
+    /usr/bin/python3 tools/reference_planet_moons.py > tests/data/moons/planet_moons.csv
 
 Twenty instants drawn at random (a fixed seed) over 2020-2030, each moon's
 geocentric apparent place (true equator and equinox of date) from its

@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 
+#include "common/imported_orbit.h"
 #include "common/solar_system_object.h"
 
 namespace kestrava {
@@ -47,6 +48,11 @@ inline constexpr std::array<BodyIdentity, kLastBodyNumber + 1> kNumberedBodies{{
 // The numbered bodies 1..10, in the order of their numbers.
 inline std::span<const BodyIdentity> NumberedBodies() {
   return std::span(kNumberedBodies).subspan(kFirstBodyNumber);
+}
+
+// The same as a source of fixed objects gives them, whatever was imported.
+inline std::span<const BodyIdentity> NumberedBodiesOfSource(const ImportedBodies*) {
+  return NumberedBodies();
 }
 
 // Gives an entry of the list the name and kind of a number.

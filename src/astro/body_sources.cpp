@@ -4,6 +4,7 @@
 
 #include "astro/major_bodies/classic_source.h"
 #include "astro/major_bodies/ephemeris_source.h"
+#include "astro/minor_bodies/imported_source.h"
 #include "astro/planet_moons/planet_moon_source.h"
 
 namespace kestrava {
@@ -16,15 +17,16 @@ constexpr BodySource kSources[] = {
     kClassicMajorBodies,
     kEphemerisMajorBodies,
     kPlanetMoons,
+    kImportedMinorBodies,
 };
 
 }  // namespace
 
-std::vector<BodyIdentity> ListedBodies(SkyMethod method) {
+std::vector<BodyIdentity> ListedBodies(SkyMethod method, const ImportedBodies* imported) {
   std::vector<BodyIdentity> listed;
   for (const BodySource& source : kSources) {
     if (source.Method != method) continue;
-    const std::span<const BodyIdentity> objects = source.Objects();
+    const std::span<const BodyIdentity> objects = source.Objects(imported);
     listed.insert(listed.end(), objects.begin(), objects.end());
   }
   return listed;
@@ -34,7 +36,7 @@ void FillSolarSystem(const BodySourceInput& input, std::vector<SolarSystemObject
   objects.clear();
   size_t count = 0;
   for (const BodySource& source : kSources) {
-    if (source.Method == input.Method) count += source.Objects().size();
+    if (source.Method == input.Method) count += source.Objects(input.Imported).size();
   }
   objects.reserve(count);
   for (const BodySource& source : kSources) {
@@ -46,7 +48,7 @@ std::optional<SolarSystemObject> ComputeSolarSystemObject(const BodySourceInput&
                                                           std::string_view name) {
   for (const BodySource& source : kSources) {
     if (source.Method != input.Method) continue;
-    const std::span<const BodyIdentity> objects = source.Objects();
+    const std::span<const BodyIdentity> objects = source.Objects(input.Imported);
     if (std::none_of(objects.begin(), objects.end(),
                      [name](const BodyIdentity& o) { return o.Name == name; }))
       continue;

@@ -9,8 +9,9 @@
 namespace kestrava {
 
 // The objects the sources of `method` give, names and kinds only, in the order
-// of every list they fill: what can be searched for by name.
-std::vector<BodyIdentity> ListedBodies(SkyMethod method);
+// of every list they fill: what can be searched for by name. The imported
+// orbits are those the user imported, null for none.
+std::vector<BodyIdentity> ListedBodies(SkyMethod method, const ImportedBodies* imported = nullptr);
 
 // Replaces `objects` by the objects every source of input.Method gives for its
 // instant and observer.

@@ -23,7 +23,7 @@ void ComputeClassic(SkySnapshot& sky) {
   FillSolarSystem({SkyMethod::Classic, sky.At.Mjd, sky.Where}, sky.Bodies);
 }
 
-void ComputeTrue(SkySnapshot& sky, const Ephemeris& ephemeris) {
+void ComputeTrue(SkySnapshot& sky, const Ephemeris& ephemeris, const ImportedBodies* imported) {
   const ApparentFrame frame = MakeApparentFrame(sky.At.Mjd, ephemeris);
   sky.DeltaTSeconds = frame.DeltaTSeconds;
   sky.LatitudeRad = DegreesToRadians(sky.Where.Latitude);
@@ -34,7 +34,8 @@ void ComputeTrue(SkySnapshot& sky, const Ephemeris& ephemeris) {
   sky.EquatorToHorizon = EquatorToHorizon(local, sky.LatitudeRad);
   sky.DiurnalAberration = DiurnalAberrationOf(sky.Where.Latitude, sky.Where.ElevationMetres);
 
-  FillSolarSystem({SkyMethod::True, sky.At.Mjd, sky.Where, &frame, &ephemeris}, sky.Bodies);
+  FillSolarSystem({SkyMethod::True, sky.At.Mjd, sky.Where, &frame, &ephemeris, imported},
+                  sky.Bodies);
 }
 
 // A true place as the horizon view takes it: the azimuth from the south
@@ -61,7 +62,7 @@ Instant InstantOfClockReading(const TimeBase& t, std::chrono::seconds fromUtc) {
 }
 
 SkySnapshot ComputeSkySnapshot(SkyMethod method, const Instant& at, const Observer& where,
-                               const Ephemeris* ephemeris) {
+                               const Ephemeris* ephemeris, const ImportedBodies* imported) {
   SkySnapshot sky;
   sky.Method = method == SkyMethod::True && ephemeris ? SkyMethod::True : SkyMethod::Classic;
   sky.At = at;
@@ -71,7 +72,7 @@ SkySnapshot ComputeSkySnapshot(SkyMethod method, const Instant& at, const Observ
       ComputeClassic(sky);
       break;
     case SkyMethod::True:
-      ComputeTrue(sky, *ephemeris);
+      ComputeTrue(sky, *ephemeris, imported);
       break;
   }
   return sky;

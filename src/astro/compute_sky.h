@@ -5,6 +5,7 @@
 #include "astro/ephemeris.h"
 #include "astro/horizontal.h"
 #include "astro/time_base.h"
+#include "common/imported_orbit.h"
 #include "common/sky_snapshot.h"
 
 namespace kestrava {
@@ -19,9 +20,11 @@ Instant InstantOfClockReading(const TimeBase& t, std::chrono::seconds fromUtc);
 
 // The sky of `at` seen by `where`, by `method`. The true method takes its
 // bodies from `ephemeris`, which must cover the instant (1900-2100); without
-// one the snapshot is the classic one and says so in its Method.
+// one the snapshot is the classic one and says so in its Method. The true
+// method adds the orbits the user imported, null for none.
 SkySnapshot ComputeSkySnapshot(SkyMethod method, const Instant& at, const Observer& where,
-                               const Ephemeris* ephemeris = nullptr);
+                               const Ephemeris* ephemeris = nullptr,
+                               const ImportedBodies* imported = nullptr);
 
 // Azimuth and altitude of a drawn place for the snapshot's instant and
 // observer; for the true method the altitude is refracted.

@@ -3,8 +3,8 @@
 #include <erfa.h>
 #include <erfam.h>
 
-#include <cassert>
 #include <cmath>
+#include <functional>
 
 #include "astro/body_brightness.h"
 #include "astro/horizontal.h"
@@ -31,14 +31,7 @@ constexpr SlotOf kPlanets[] = {
     {kNeptune, EphemerisBody::Neptune}, {kPluto, EphemerisBody::Pluto},
 };
 
-// The observer's place and velocity (from the Earth's rotation) relative to
-// the Earth's centre, on the ICRS axes: au, and over the speed of light.
-struct ObserverMotion {
-  Vector3 PositionAu;
-  Vector3 VelocityOverC;
-};
-
-ObserverMotion ObserverAt(const ApparentFrame& frame, const Observer& observer) {
+TrueObserver ObserverAt(const ApparentFrame& frame, const Observer& observer) {
   double itrs[3];
   eraGd2gc(ERFA_WGS84, DegreesToRadians(observer.Longitude), DegreesToRadians(observer.Latitude),
            observer.ElevationMetres, itrs);
@@ -49,7 +42,9 @@ ObserverMotion ObserverAt(const ApparentFrame& frame, const Observer& observer) 
   const Vector3 v = {-w * p[1], w * p[0], 0};
   // ...and back to the ICRS axes.
   return {RotatedBack(frame.IcrsToOfDate, Scaled(p, 1 / kMetresPerAu)),
-          RotatedBack(frame.IcrsToOfDate, v)};
+          RotatedBack(frame.IcrsToOfDate, v),
+          EquatorToHorizon(frame.ApparentSiderealRad + DegreesToRadians(observer.Longitude),
+                           DegreesToRadians(observer.Latitude))};
 }
 
 // The direction, on the true equator and equinox of date, in which light
@@ -85,82 +80,74 @@ double EclipticLongitudeOfDate(const ApparentFrame& frame, const Vector3& ofDate
   return std::atan2(c * ofDate[1] + s * ofDate[2], ofDate[0]);
 }
 
-// The places of a body at `helio` (ICRS, au, at the instant its light left
-// it), `geo` from the Earth's centre: the chain after the light time, with
-// the apparent place's unit vector in `ofDate`.
-TrueBody PlacesOf(const ApparentFrame& frame, const ObserverMotion& where, const Matrix3& horizon,
-                  const Vector3& helio, const Vector3& geo, bool deflect, Vector3& ofDate) {
-  TrueBody b;
-  b.DistanceAu = Length(geo);
-  const Vector3 natural = Scaled(geo, 1 / b.DistanceAu);
-  b.Astrometric = PlaceOf<J2000Place>(natural);
-  ofDate = SeenOfDate(frame, natural, helio, deflect, frame.EarthVelocityOverC);
-  b.Apparent = PlaceOf<ApparentPlace>(ofDate);
-
-  // From the observer: the parallax on the geometric place, then the light
-  // bending and aberration for the observer's own velocity (the Earth's
-  // orbit and its rotation) along that line of sight.
-  const Vector3 topo = Minus(geo, where.PositionAu);
-  const Vector3 seen = SeenOfDate(frame, Unit(topo), helio, deflect,
-                                  Plus(frame.EarthVelocityOverC, where.VelocityOverC));
-  b.Topocentric = PlaceOf<TopocentricPlace>(seen);
-
-  const HorizonPlace up = HorizonPlaceOf(horizon, seen);
-  b.AzimuthDeg = up.AzimuthDeg;
-  b.AirlessAltitudeDeg = up.AltitudeDeg;
-  b.AltitudeDeg = RefractedAltitudeDeg(b.AirlessAltitudeDeg);
-  return b;
-}
-
-// The TT Julian date at which the light now arriving left the body.
-double LightLeftAt(const ApparentFrame& frame, const Ephemeris& eph, BodyNumber slot,
-                   EphemerisBody body) {
-  // One correction suffices: the light time is then off by the body's radial
-  // speed over c (1e-4) of itself, a few kilometres at Neptune.
-  const Vector3 geo = Minus(Heliocentric(eph, slot, body, frame.TtJd), frame.EarthHeliocentricAu);
-  return frame.TtJd - Length(geo) * kLightDaysPerAu;
-}
-
-Matrix3 HorizonOf(const ApparentFrame& frame, const Observer& observer) {
-  return EquatorToHorizon(frame.ApparentSiderealRad + DegreesToRadians(observer.Longitude),
-                          DegreesToRadians(observer.Latitude));
-}
-
-// The whole chain for one body.
-TrueBody OneBody(const ApparentFrame& frame, const ObserverMotion& where, const Matrix3& horizon,
-                 const Ephemeris& eph, BodyNumber slot, EphemerisBody body, const Vector3& earth,
-                 Vector3& ofDateAu) {
-  // Light time: where the body was when the light now arriving left it.
-  const Vector3 helio = Heliocentric(eph, slot, body, LightLeftAt(frame, eph, slot, body));
-  const Vector3 geo = Minus(helio, earth);
-  Vector3 ofDate;
-  TrueBody b = PlacesOf(frame, where, horizon, helio, geo, slot != kSun, ofDate);
-  ofDateAu = Scaled(ofDate, b.DistanceAu);
-  const Vector3 natural = Scaled(geo, 1 / b.DistanceAu);
-  const double topoAu = Length(Minus(geo, where.PositionAu));
-
-  // Lit fraction and brightness from the Sun-body-Earth angle.
-  const double sunAu = Length(helio);
-  double phaseDeg = 0;
-  if (slot != kSun) {
-    const double cosPhase = Dot(helio, geo) / (sunAu * b.DistanceAu);
-    phaseDeg = RadiansToDegrees(std::acos(std::fmax(-1.0, std::fmin(1.0, cosPhase))));
-    b.Illuminated = (1 + std::cos(DegreesToRadians(phaseDeg))) / 2;
-  }
+// The whole chain for one body; fills everything but the Moon's age.
+TrueBody OneBody(const ApparentFrame& frame, const TrueObserver& where, const Ephemeris& eph,
+                 BodyNumber slot, EphemerisBody body, Vector3& ofDateAu) {
+  const SeenBody seen = SeeBody(
+      frame, where, [&](double ttJd) { return Heliocentric(eph, slot, body, ttJd); },
+      slot != kSun);
+  TrueBody b = seen.Body;
+  ofDateAu = Scaled(DirectionOf(b.Apparent), b.DistanceAu);
+  if (slot != kSun) b.Illuminated = (1 + std::cos(DegreesToRadians(seen.PhaseDeg))) / 2;
+  const Vector3 natural = DirectionOf(b.Astrometric);
   const double ringTilt = slot == kSaturn ? std::asin(-Dot(kSaturnPole, natural)) : 0;
-  b.Magnitude = BodyMagnitude(slot, sunAu, b.DistanceAu, phaseDeg, ringTilt);
-  b.DiameterArcsec = 2 * std::atan(BodyRadiusKm(slot) / (topoAu * kKmPerAu)) * ERFA_DR2AS;
+  b.Magnitude = BodyMagnitude(slot, seen.SunDistanceAu, b.DistanceAu, seen.PhaseDeg, ringTilt);
+  b.DiameterArcsec =
+      2 * std::atan(BodyRadiusKm(slot) / (seen.ObserverDistanceAu * kKmPerAu)) * ERFA_DR2AS;
   return b;
 }
 
 }  // namespace
 
+TrueObserver TrueObserverOf(const ApparentFrame& frame, const Observer& observer) {
+  return ObserverAt(frame, observer);
+}
+
+SeenBody SeeBody(const ApparentFrame& frame, const TrueObserver& where,
+                 const std::function<Vector3(double ttJd)>& heliocentricAt, bool deflect) {
+  const Vector3& earth = frame.EarthHeliocentricAu;
+  // Light time: where the body was when the light now arriving left it.
+  Vector3 helio = heliocentricAt(frame.TtJd);
+  Vector3 geo = Minus(helio, earth);
+  // One correction suffices: the light time is then off by the body's radial
+  // speed over c (1e-4) of itself, a few kilometres at Neptune.
+  helio = heliocentricAt(frame.TtJd - Length(geo) * kLightDaysPerAu);
+  geo = Minus(helio, earth);
+  SeenBody seen;
+  TrueBody& b = seen.Body;
+  b.DistanceAu = Length(geo);
+  const Vector3 natural = Scaled(geo, 1 / b.DistanceAu);
+  b.Astrometric = PlaceOf<J2000Place>(natural);
+  b.Apparent = PlaceOf<ApparentPlace>(
+      SeenOfDate(frame, natural, helio, deflect, frame.EarthVelocityOverC));
+
+  // From the observer: the parallax on the geometric place, then the light
+  // bending and aberration for the observer's own velocity (the Earth's
+  // orbit and its rotation) along that line of sight.
+  const Vector3 topo = Minus(geo, where.PositionAu);
+  seen.ObserverDistanceAu = Length(topo);
+  const Vector3 ofDate = SeenOfDate(frame, Scaled(topo, 1 / seen.ObserverDistanceAu), helio,
+                                    deflect, Plus(frame.EarthVelocityOverC, where.VelocityOverC));
+  b.Topocentric = PlaceOf<TopocentricPlace>(ofDate);
+  const HorizonPlace up = HorizonPlaceOf(where.Horizon, ofDate);
+  b.AzimuthDeg = up.AzimuthDeg;
+  b.AirlessAltitudeDeg = up.AltitudeDeg;
+  b.AltitudeDeg = RefractedAltitudeDeg(b.AirlessAltitudeDeg);
+
+  // The Sun-body-Earth angle, for the lit fraction and the brightness.
+  seen.SunDistanceAu = Length(helio);
+  if (seen.SunDistanceAu > 0) {
+    const double cosPhase = Dot(helio, geo) / (seen.SunDistanceAu * b.DistanceAu);
+    seen.PhaseDeg = RadiansToDegrees(std::acos(std::fmax(-1.0, std::fmin(1.0, cosPhase))));
+  }
+  seen.HeliocentricAu = helio;
+  return seen;
+}
+
 TrueBodies ComputeTrueBodies(const ApparentFrame& frame, const Observer& observer,
                              const Ephemeris& ephemeris, std::optional<BodyNumber> only) {
-  const ObserverMotion where = ObserverAt(frame, observer);
-  const Matrix3 horizon = HorizonOf(frame, observer);
-  const Vector3& earth = frame.EarthHeliocentricAu;
-  // The Moon's elongation takes the Sun's place as well.
+  const TrueObserver where = ObserverAt(frame, observer);
+  // The Moon's age takes the Sun's place as well.
   const auto wanted = [only](BodyNumber n) {
     return !only || *only == n || (*only == kMoon && n == kSun);
   };
@@ -168,48 +155,20 @@ TrueBodies ComputeTrueBodies(const ApparentFrame& frame, const Observer& observe
   Vector3 sunOfDate, moonOfDate, ignored;
   if (wanted(kSun))
     all.Bodies[kSun] =
-        OneBody(frame, where, horizon, ephemeris, kSun, EphemerisBody::Earth, earth, sunOfDate);
+        OneBody(frame, where, ephemeris, kSun, EphemerisBody::Earth, sunOfDate);
   if (wanted(kMoon))
     all.Bodies[kMoon] =
-        OneBody(frame, where, horizon, ephemeris, kMoon, EphemerisBody::Moon, earth, moonOfDate);
+        OneBody(frame, where, ephemeris, kMoon, EphemerisBody::Moon, moonOfDate);
   for (const SlotOf& p : kPlanets) {
     if (wanted(p.Slot))
       all.Bodies[p.Slot] =
-          OneBody(frame, where, horizon, ephemeris, p.Slot, p.Body, earth, ignored);
+          OneBody(frame, where, ephemeris, p.Slot, p.Body, ignored);
   }
   if (!wanted(kMoon)) return all;
 
   all.MoonElongationDeg = RadiansToDegrees(eraAnp(EclipticLongitudeOfDate(frame, moonOfDate) -
                                                   EclipticLongitudeOfDate(frame, sunOfDate)));
   return all;
-}
-
-EphemerisBody EphemerisBodyOf(BodyNumber planet) {
-  for (const SlotOf& p : kPlanets) {
-    if (p.Slot == planet) return p.Body;
-  }
-  return EphemerisBody::Earth;
-}
-
-double PlanetLightLeftAt(const ApparentFrame& frame, const Ephemeris& ephemeris,
-                         BodyNumber planet) {
-  return LightLeftAt(frame, ephemeris, planet, EphemerisBodyOf(planet));
-}
-
-void ComputeTrueBodiesNearPlanet(const ApparentFrame& frame, const Observer& observer,
-                                 const Ephemeris& ephemeris, BodyNumber planet,
-                                 double lightLeftTtJd, std::span<const Vector3> offsetsAu,
-                                 std::span<TrueBody> bodies) {
-  assert(offsetsAu.size() == bodies.size());
-  const ObserverMotion where = ObserverAt(frame, observer);
-  const Matrix3 horizon = HorizonOf(frame, observer);
-  const Vector3 centre = ephemeris.PositionAu(EphemerisBodyOf(planet), lightLeftTtJd);
-  for (size_t i = 0; i < bodies.size(); ++i) {
-    const Vector3 helio = Plus(centre, offsetsAu[i]);
-    Vector3 ofDate;
-    bodies[i] = PlacesOf(frame, where, horizon, helio, Minus(helio, frame.EarthHeliocentricAu),
-                         true, ofDate);
-  }
 }
 
 }  // namespace kestrava

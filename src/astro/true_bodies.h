@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -32,6 +33,34 @@ struct TrueBodies {
   // Earth's centre, degrees in [0, 360) (its age: astro/lunation.h).
   double MoonElongationDeg = 0;
 };
+
+// The observer's place and velocity (from the Earth's rotation) relative to
+// the Earth's centre on the ICRS axes, in au and over the speed of light, and
+// the turn from the true equator of date to its horizon: what every body seen
+// from one place at one instant shares.
+struct TrueObserver {
+  Vector3 PositionAu{};
+  Vector3 VelocityOverC{};
+  Matrix3 Horizon{};
+};
+TrueObserver TrueObserverOf(const ApparentFrame& frame, const Observer& observer);
+
+// A body as the true method sees it, without its brightness and size, and
+// what those are computed from.
+struct SeenBody {
+  TrueBody Body;               // Magnitude, Illuminated and DiameterArcsec left as made
+  Vector3 HeliocentricAu{};    // ICRS, at the instant its light left it
+  double SunDistanceAu = 0;    // from the Sun, then
+  double ObserverDistanceAu = 0;
+  double PhaseDeg = 0;         // the Sun-body-Earth angle
+};
+
+// The true method's chain for a body whose heliocentric place (ICRS axes,
+// au) at a TT Julian Date heliocentricAt gives: light time, the Sun's light
+// bending unless `deflect` is false (the Sun itself), annual and diurnal
+// aberration, parallax, refraction.
+SeenBody SeeBody(const ApparentFrame& frame, const TrueObserver& where,
+                 const std::function<Vector3(double ttJd)>& heliocentricAt, bool deflect);
 
 // Sun, Moon, Mercury..Neptune and Pluto at the frame's instant for the
 // observer, or only the body `only` (the Moon with the Sun and its elongation), the

@@ -1,5 +1,7 @@
 #include "chart/chart_styles.h"
 
+#include <cmath>
+
 #include "chart/chart_frame.h"
 #include "common/number_text.h"
 #include "layers/star_layer.h"
@@ -13,9 +15,6 @@ namespace {
 constexpr double kNarrowField = 10;
 constexpr double kSizeExtent = kChartHeight;
 constexpr int kPlanetDot = 5;
-// A planet's moon shows once its dot stands clear of its planet's: 5 of the
-// window's pixels of 15 surface units.
-constexpr double kMoonClearance = 5 * 15;
 
 }  // namespace
 
@@ -30,8 +29,14 @@ int MoonDiscRadius(double fieldHeight) {
 }
 
 BodyStyle ChartBodyStyle(double fieldHeight) {
-  return {SunDotWidth(fieldHeight), kPlanetDot, MoonDiscRadius(fieldHeight), false, 3,
-          kMoonClearance};
+  // Comets and asteroids to magnitude 7 on a 90-degree chart, 11 (what an
+  // import keeps to show) on fields of a few degrees.
+  const double faintest = std::fmin(11, 7 + 4 * std::log10(90 / std::fmax(fieldHeight, 1.0)));
+  constexpr double kTailUnits = 360;  // 7000 units across some 450 to 900 pixels
+  // A planet's moon once its dot stands clear of its planet's: 5 pixels.
+  constexpr double kMoonApartUnits = 75;
+  return {SunDotWidth(fieldHeight), kPlanetDot, MoonDiscRadius(fieldHeight), false, faintest,
+          kTailUnits, kMoonApartUnits};
 }
 
 }  // namespace kestrava

@@ -16,7 +16,9 @@ int SunDotWidth(double fieldHeight);
 int MoonDiscRadius(double fieldHeight);
 
 // The bodies on a chart `fieldHeight` degrees high: planets 5 pixels across,
-// the Sun and the Moon as above, every name beside the whole point.
+// the Sun and the Moon as above, every name beside the whole point, comets
+// and asteroids fainter on wider fields, a planet's moons where they stand
+// 150 units (some ten pixels) from it.
 BodyStyle ChartBodyStyle(double fieldHeight);
 
 // A mark's circle keeps its size in drawing units at every field: a third of a

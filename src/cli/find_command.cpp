@@ -6,6 +6,7 @@
 #include "cli/command_syntax.h"
 #include "cli/planning_scene.h"
 #include "common/column_text.h"
+#include "common/imported_orbit.h"
 #include "common/json_writer.h"
 #include "observing/card_rows.h"
 #include "observing/clock_text.h"
@@ -127,6 +128,7 @@ void AppendCardJson(JsonWriter& json, const ObjectCard& card, const ObjectNow& n
   if (now.MoonAgeDays) json.Key("moon_age").Number(*now.MoonAgeDays, kCardDigits);
   if (now.DistanceAu) json.Key("distance_au").Number(*now.DistanceAu, kCardDigits);
   AppendDayJson(json, day, now.Moment.ZoneOffsetDays);
+  if (now.ElementEpochJd) json.Key("element_epoch").String(EpochDateText(*now.ElementEpochJd));
   json.EndObject();
 }
 

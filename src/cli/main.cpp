@@ -1,4 +1,5 @@
 // kestrava-cli: the planetarium's computations from the command line.
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdlib>
@@ -12,12 +13,14 @@
 #include "catalog/user_folder.h"
 #include "cli/command_context.h"
 #include "cli/command_line.h"
+#include "cli/elements_command.h"
 #include "cli/find_command.h"
 #include "cli/places_command.h"
 #include "cli/plot_command.h"
 #include "cli/positions_command.h"
 #include "cli/render_chart_command.h"
 #include "cli/render_command.h"
+#include "cli/satellites_command.h"
 #include "cli/telescope_command.h"
 #include "cli/tonight_command.h"
 #include "cli/visible_output.h"
@@ -42,6 +45,13 @@ constexpr std::array kSubCommands{
     SubCommand{"tonight", "what is up during tonight's darkness", RunTonightCommand},
     SubCommand{"plot altitude", "objects' altitude through the night as a picture",
                RunPlotAltitudeCommand},
+    SubCommand{"satellites import", "keep a file of two-line element sets",
+               RunSatellitesImportCommand},
+    SubCommand{"satellites list", "the kept element sets and their ages",
+               RunSatellitesListCommand},
+    SubCommand{"passes", "a satellite's visible passes over the place", RunPassesCommand},
+    SubCommand{"elements", "import, list and remove comet and asteroid orbits",
+               RunElementsCommand},
 };
 
 // How many leading arguments spell the command's words, or 0 when they do not.
@@ -60,9 +70,12 @@ size_t MatchWords(std::string_view words, std::span<const std::string> args) {
 void PrintUsage(std::ostream& out) {
   out << "usage: kestrava-cli COMMAND [OPTIONS]   (kestrava-cli COMMAND --help for its "
          "options)\n\n";
+  // The summaries line up two blanks after the longest command's words.
+  size_t width = 0;
+  for (const SubCommand& command : kSubCommands) width = std::max(width, command.Words.size() + 2);
   for (const SubCommand& command : kSubCommands) {
-    out << "  " << command.Words << std::string(16 - command.Words.size(), ' ') << command.Summary
-        << '\n';
+    out << "  " << command.Words << std::string(width - command.Words.size(), ' ')
+        << command.Summary << '\n';
   }
 }
 

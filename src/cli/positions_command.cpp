@@ -19,6 +19,7 @@
 #include "common/column_text.h"
 #include "common/json_writer.h"
 #include "common/number_writer.h"
+#include "elements/element_store.h"
 #include "search/sky_object.h"
 
 namespace kestrava {
@@ -37,7 +38,9 @@ constexpr std::string_view kUsage =
                               [--moons] [--json] [--dir DIR]
 
 Right ascension, declination, azimuth and altitude of the Sun, the Moon and the
-planets Mercury to Pluto for one instant and place, or for many.
+planets Mercury to Pluto for one instant and place, or for many; under the
+true method also of the comets and asteroids imported (kestrava-cli elements)
+that can be bright enough to see.
 
   --date YYYY-MM-DD  local date, 1900..2100 (default: today)
   --time HH:MM:SS    local clock time (default: now)
@@ -267,10 +270,13 @@ int PrintPositions(const CommandLine& commandLine, const CommandContext& context
       if (!ephemeris) return 1;
     }
   }
+  const std::shared_ptr<const ImportedBodies> imported =
+      LoadShownElements(observation.Dir, messages);
   std::string line;
   std::optional<Lunation> lunation;
   for (size_t i = 0; i < instants.size(); ++i) {
-    const SkySnapshot sky = ComputeSkySnapshot(observation.Method, instants[i], where, ephemeris);
+    const SkySnapshot sky =
+        ComputeSkySnapshot(observation.Method, instants[i], where, ephemeris, imported.get());
     const double moonAge = MoonAgeOf(sky, ephemeris, lunation);
     const std::vector<size_t> rows = ListedRows(sky, options.Has("moons"));
     if (options.Has("json")) {

@@ -12,6 +12,7 @@
 #include "catalog/optics_sets.h"
 #include "chart/chart_projection.h"
 #include "chart/chart_sky.h"
+#include "elements/element_store.h"
 #include "chart/chart_view.h"
 #include "cli/command_line.h"
 #include "cli/layer_list.h"
@@ -255,10 +256,12 @@ int RenderChart(ChartRequest& request, const CommandContext& context, MessageSin
   if (!LoadStateAsked(scene, SettingsFileNeed::WhenPresent, context.Now, messages)) return 1;
   ObservingState& state = scene.Store.State();
   TakeChartOptions(request, state);
-  const SkySnapshot sky =
-      ChartSkyOf(state, state.Method == SkyMethod::True
-                            ? context.Ephemeris.At(scene.Dir, state.Instant.At, messages)
-                            : nullptr);
+  const bool isTrue = state.Method == SkyMethod::True;
+  const std::shared_ptr<const ImportedBodies> imported =
+      isTrue ? LoadShownElements(scene.Dir, messages) : nullptr;
+  const SkySnapshot sky = ChartSkyOf(
+      state, isTrue ? context.Ephemeris.At(scene.Dir, state.Instant.At, messages) : nullptr,
+      imported.get());
 
   OffscreenApplication application;
   BusyPointer busy;

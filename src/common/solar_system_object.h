@@ -12,8 +12,7 @@ namespace kestrava {
 
 // What a solar-system object is: the views choose how to draw it, and the
 // card how to call it, from this alone. The views draw every kind but the Sun
-// and the Moon as a planet, with its name; a planet's moon only on the chart,
-// where it stands clear of its planet.
+// and the Moon as a planet, with its name.
 enum class BodyKind : uint8_t {
   Sun,
   Moon,  // the Earth's
@@ -39,7 +38,7 @@ struct BodyIdentity {
   // Another name it is found by ("1P" for 1P/Halley, "1 Ceres"); empty for
   // most.
   std::string_view Designation = {};
-  // The name of the planet a planet's moon goes round; empty for the rest.
+  // The planet a moon circles ("Jupiter"); empty for the rest.
   std::string_view Primary = {};
 };
 
@@ -72,6 +71,13 @@ struct SolarSystemObject : BodyIdentity {
   // figure and label are drawn: the elongation in mean synodic months (true
   // method) or the classic series' age; 0 for the rest.
   double AgeDays = 0;
+  // The osculation epoch of an imported orbit (TT Julian Date), whose
+  // elements grow stale away from it; 0 for the rest.
+  double ElementEpochJd = 0;
+  // A comet's: a drawn place a little way out along its tail, which points
+  // from the Sun through the comet, seen in perspective from the observer;
+  // the views draw a short tail towards it.
+  std::optional<DrawnPlace> TailToward;
 };
 
 // The object of a list called `name`, or null.

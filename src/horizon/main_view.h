@@ -9,6 +9,7 @@
 
 #include "astro/clock_zone.h"
 #include "astro/ephemeris_file.h"
+#include "elements/shown_elements_file.h"
 #include "astro/time_base.h"
 #include "catalog/observing_state.h"
 #include "catalog/star_tables.h"
@@ -189,6 +190,8 @@ class MainView {
   EphemerisFile* ephemeris_;
   // The minute the running clock last put into the boxes.
   UtcSeconds clockMinute_{};
+  // The imported comets and asteroids the true sky shows.
+  ShownElementsFile imported_;
   // Mark files already reported unreadable; a report is no drawing state.
   mutable std::set<std::string> reportedMarkFiles_;
 };

@@ -37,9 +37,10 @@ void MainView::RedrawSky(Surface& surface) {
   if (ShowPlanets) state_.Instant.PlanetsShownAt = at;
   const SkyMethod method = state_.Method;
   // Without the file, or outside its years, the sky is the classic one.
-  Sky = ComputeSkySnapshot(
-      method, at, state_.Place,
-      method == SkyMethod::True && ephemeris_ ? ephemeris_->At(workDir_, at, messages_) : nullptr);
+  const bool isTrue = method == SkyMethod::True && ephemeris_;
+  Sky = ComputeSkySnapshot(method, at, state_.Place,
+                           isTrue ? ephemeris_->At(workDir_, at, messages_) : nullptr,
+                           isTrue ? imported_.In(workDir_, messages_) : nullptr);
   ZoneText = ZoneLabel(state_.Clock->OffsetAt(Shown.Utc));
   PlaceText = state_.Place.Name;
   HandOnMarkFile();
@@ -99,7 +100,11 @@ void MainView::DrawSky(Surface& surface) const {
   if (ShowMarks)
     PlotMarksFrom(scene.MarkFileName, scene.MarkFile(), sky, SkyMarkStyle(kLightMagenta), layers);
   layers.SetRank(LabelRank::kBody);
-  if (ShowPlanets) DrawBodies(sky, scene.Sky, kSkyBodyStyle, layers);
+  if (ShowPlanets) {
+    BodyStyle bodies = kSkyBodyStyle;
+    bodies.FaintestImported = MagnitudeLimit;
+    DrawBodies(sky, scene.Sky, bodies, layers);
+  }
   layers.Flush();
   if (scene.Mount) DrawMount(sky, *scene.Mount, kViewReticleRadius, surface);
 }

@@ -10,37 +10,42 @@
 
 namespace kestrava {
 
-namespace {
-
-// Whether a planet's moon at `point` stands clear of its planet.
-bool ClearOfPrimary(const Projector& projector, const SkySnapshot& sky,
-                    const SolarSystemObject& moon, const ViewPoint& point, double clearance) {
-  if (clearance <= 0) return false;
-  const SolarSystemObject* planet = FindBody(sky.Bodies, moon.Primary);
-  if (!planet) return true;
-  const Projected centre = projector.Forward(planet->Drawn);
-  return !centre.Placed || std::hypot(point.X - centre.Point.X, point.Y - centre.Point.Y) >= clearance;
-}
-
-}  // namespace
-
 void DrawBodies(const Projector& projector, const SkySnapshot& sky, const BodyStyle& style,
                 Surface& surface) {
   for (const SolarSystemObject& body : sky.Bodies) {
+    const bool imported = body.Kind == BodyKind::Asteroid || body.Kind == BodyKind::Comet;
+    if (imported && !(body.True && body.True->Magnitude <= style.FaintestImported)) continue;
     const Projected point = projector.Forward(body.Drawn);
     if (!point.Shown) continue;
-    if (body.Kind == BodyKind::PlanetMoon &&
-        !ClearOfPrimary(projector, sky, body, point.Point, style.MoonClearance))
-      continue;
+    if (body.Kind == BodyKind::PlanetMoon) {
+      const SolarSystemObject* planet = FindBody(sky.Bodies, body.Primary);
+      if (!planet) continue;
+      const Projected at = projector.Forward(planet->Drawn);
+      if (std::hypot(at.Point.X - point.Point.X, at.Point.Y - point.Point.Y) <
+          style.MoonSeparation)
+        continue;
+    }
     const double x = MakeWhole(point.Point.X), y = MakeWhole(point.Point.Y);
+    if (body.TailToward) {
+      const Projected toward = projector.Forward(*body.TailToward);
+      const double dx = toward.Point.X - point.Point.X, dy = toward.Point.Y - point.Point.Y;
+      const double length = std::hypot(dx, dy);
+      // Pointing at the observer, a tail shows no length.
+      if (toward.Placed && length > 1e-6) {
+        surface.SetPenWidth(1);
+        surface.DrawLine(x, y, MakeWhole(x + dx / length * style.TailLength),
+                         MakeWhole(y + dy / length * style.TailLength), kLightBlue);
+      }
+    }
     ViewPoint label{x, y};
     const bool moon = body.Kind == BodyKind::Moon;
     if (moon) {
       surface.SetPenWidth(1);
       DrawMoonPhaseFigure(x, y, style.MoonRadius, body.AgeDays, kLightYellow, surface);
     } else {
+      // A planet's moon is a smaller dot than its planet.
       surface.SetPenWidth(body.Kind == BodyKind::Sun          ? style.SunWidth
-                          : body.Kind == BodyKind::PlanetMoon ? style.PlanetMoonWidth
+                          : body.Kind == BodyKind::PlanetMoon ? style.PlanetWidth - 2
                                                               : style.PlanetWidth);
       surface.DrawPoint(x, y, kLightYellow);
       if (style.PlanetNamesAtProjectedPoint) label = point.Point;

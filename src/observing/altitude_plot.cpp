@@ -77,7 +77,8 @@ AltitudePlot MakeAltitudePlot(const SkyCatalogue& sky, std::span<const ObjectRef
     AltitudeCurve curve;
     curve.Name = object.Name;
     curve.Colour = kCurveColours[i % std::size(kCurveColours)];
-    sample(ObjectSampler(object, middle, place, ephemeris), curve.AltitudeDeg, true);
+    sample(ObjectSampler(object, middle, place, ephemeris, sky.Imported.get()), curve.AltitudeDeg,
+           true);
     plot.Curves.push_back(std::move(curve));
   }
   return plot;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "common/angles.h"
+#include "common/imported_orbit.h"
 #include "common/number_writer.h"
 
 namespace kestrava {
@@ -88,6 +89,14 @@ std::vector<CardRow> CardRows(const ObjectCard& card, const ObjectNow& now) {
   if (now.DistanceAu) {
     add("Distance", now.MoonIlluminated ? FixedText(*now.DistanceAu * 149597870.7, 0) + " km"
                                         : FixedText(*now.DistanceAu, 3) + " au");
+  }
+  if (now.ElementEpochJd) {
+    // Planets' pulls move an orbit away from its osculating elements.
+    const double days = std::fabs(now.Moment.MjdUt + 2400000.5 - *now.ElementEpochJd);
+    add("Elements", "epoch " + EpochDateText(*now.ElementEpochJd) +
+                        (days > kStaleElementDays
+                             ? ", over a year away: the place may be off; import newer elements"
+                             : ""));
   }
   return rows;
 }

@@ -9,7 +9,8 @@ ObjectDay ComputeObjectDay(const SkyCatalogue& sky, ObjectRef object, const Look
   ObjectDay day;
   day.StartMjd = moment.DayStartMjd();
   const SkyObject seen = SkyObjectOf(sky, object);
-  const BodySampler sampler = ObjectSampler(seen, moment.MjdUt, place, ephemeris);
+  const BodySampler sampler =
+      ObjectSampler(seen, moment.MjdUt, place, ephemeris, sky.Imported.get());
   day.Horizon = FindHorizonDay(sampler, day.StartMjd, place.HorizonDipDeg);
   if (!seen.Body || seen.Body->Kind != BodyKind::Sun) return day;
   for (const TwilightDepth& depth : kTwilightDepths) {

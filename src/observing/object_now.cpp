@@ -28,15 +28,17 @@ std::string LookMoment::EventText(const std::optional<double>& mjdUt) const {
 }
 
 BodySampler ObjectSampler(const SkyObject& object, double mjdUt, const Observer& place,
-                          const Ephemeris& ephemeris) {
-  if (object.Catalogue) return TrueStarSampler(*object.Catalogue, mjdUt, place, ephemeris, object.Motion);
-  return TrueBodySampler(object.Body->Name, place, ephemeris);
+                          const Ephemeris& ephemeris, const ImportedBodies* imported) {
+  if (object.Catalogue)
+    return TrueStarSampler(*object.Catalogue, mjdUt, place, ephemeris, object.Motion);
+  return TrueBodySampler(object.Body->Name, place, ephemeris, imported);
 }
 
 ObjectNow ComputeObjectNow(const SkyCatalogue& sky, ObjectRef object, const LookMoment& moment,
                            const Observer& place, const Ephemeris& ephemeris) {
   const SkySnapshot at =
-      ComputeSkySnapshot(SkyMethod::True, {moment.MjdUt, moment.ZoneOffsetDays}, place, &ephemeris);
+      ComputeSkySnapshot(SkyMethod::True, {moment.MjdUt, moment.ZoneOffsetDays}, place, &ephemeris,
+                         sky.Imported.get());
   const SkyObject seen = SkyObjectOf(sky, object, at);
   ObjectNow now;
   now.Moment = moment;
@@ -52,12 +54,14 @@ ObjectNow ComputeObjectNow(const SkyCatalogue& sky, ObjectRef object, const Look
       now.MoonAgeDays = LunationAt(moment.MjdUt, ephemeris).AgeDays(moment.MjdUt);
     }
     now.BodyJ2000 = at.Catalogue.CatalogueOf(seen.At->Drawn);
+    if (body->ElementEpochJd != 0) now.ElementEpochJd = body->ElementEpochJd;
     if (body->Kind != BodyKind::Sun) {
       now.DistanceAu = body->True->DistanceAu;
       now.BodyMagnitude = seen.Magnitude;
     }
   }
-  const BodySampler sampler = ObjectSampler(seen, moment.MjdUt, place, ephemeris);
+  const BodySampler sampler =
+      ObjectSampler(seen, moment.MjdUt, place, ephemeris, sky.Imported.get());
   now.Passage = FindHorizonPassage(sampler, moment.MjdUt, place.HorizonDipDeg);
   if (object.Kind == ObjectKind::Body && sky.Bodies[object.Index].Kind == BodyKind::Sun) {
     now.SunTwilights = Twilights{NightOfTwilight(sampler, moment.MjdUt, kCivilTwilightDeg),

@@ -48,12 +48,14 @@ struct ObjectNow {
   std::optional<double> MoonAgeDays;
   std::optional<double> DistanceAu;  // the Moon and the planets
   std::optional<double> BodyMagnitude;
+  std::optional<double> ElementEpochJd;  // an imported orbit's osculation epoch, TT
 };
 
 // The sampler of an object for the day about mjdUt: bodies by the true
-// method at each instant, the rest at their apparent place of date.
+// method at each instant (with the catalogue's imported orbits, which must
+// outlive the sampler), the rest at their apparent place of date.
 BodySampler ObjectSampler(const SkyObject& object, double mjdUt, const Observer& place,
-                          const Ephemeris& ephemeris);
+                          const Ephemeris& ephemeris, const ImportedBodies* imported);
 
 ObjectNow ComputeObjectNow(const SkyCatalogue& sky, ObjectRef object, const LookMoment& moment,
                            const Observer& place, const Ephemeris& ephemeris);

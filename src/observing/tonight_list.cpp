@@ -178,7 +178,8 @@ std::vector<TonightEntry> ListTonight(const SkyCatalogue& sky, const NightSpan& 
                                       size_t limit) {
   const SkyGrid grid = GridOf(span, place, ephemeris);
   const double middle = 0.5 * (span.StartMjd + span.EndMjd);
-  const SkySnapshot atMiddle = ComputeSkySnapshot(SkyMethod::True, {middle, 0}, place, &ephemeris);
+  const SkySnapshot atMiddle =
+      ComputeSkySnapshot(SkyMethod::True, {middle, 0}, place, &ephemeris, sky.Imported.get());
   std::vector<TonightEntry> entries;
   std::vector<double> altitudes(grid.Mjd.size());
 
@@ -213,7 +214,7 @@ std::vector<TonightEntry> ListTonight(const SkyCatalogue& sky, const NightSpan& 
           SignedDegrees(atMiddle.SiderealDeg - RadiansToDegrees(ofDate.RaRad)) / kSiderealDegPerDay;
     } else {
       // A body moves: sampled by the true method at each instant.
-      const BodySampler body = ObjectSampler(object, middle, place, ephemeris);
+      const BodySampler body = ObjectSampler(object, middle, place, ephemeris, sky.Imported.get());
       for (size_t i = 0; i < grid.Mjd.size(); ++i) altitudes[i] = body(grid.Mjd[i]).AltitudeDeg;
       if (!FromAltitudes(altitudes, span.StartMjd, span.EndMjd, filter.MinAltitudeDeg, entry))
         return;
@@ -247,7 +248,8 @@ std::vector<TonightEntry> ListTonight(const SkyCatalogue& sky, const NightSpan& 
   entries.resize(kept);
   for (TonightEntry& e : entries) {
     const HorizonPassage pass =
-        FindHorizonPassage(ObjectSampler(SkyObjectOf(sky, e.Object), e.BestMjd, place, ephemeris),
+        FindHorizonPassage(ObjectSampler(SkyObjectOf(sky, e.Object), e.BestMjd, place, ephemeris,
+                                         sky.Imported.get()),
                            e.BestMjd, place.HorizonDipDeg);
     e.RiseMjd = pass.Rise;
     e.SetMjd = pass.Set;

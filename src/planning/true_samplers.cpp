@@ -12,11 +12,12 @@
 namespace kestrava {
 
 BodySampler TrueBodySampler(std::string_view name, const Observer& place,
-                            const Ephemeris& ephemeris) {
-  return [name = std::string(name), observer = place, &ephemeris](double mjdUt) {
+                            const Ephemeris& ephemeris, const ImportedBodies* imported) {
+  return [name = std::string(name), observer = place, &ephemeris, imported](double mjdUt) {
     const ApparentFrame frame = MakeApparentFrame(mjdUt, ephemeris);
     const std::optional<SolarSystemObject> body =
-        ComputeSolarSystemObject({SkyMethod::True, mjdUt, observer, &frame, &ephemeris}, name);
+        ComputeSolarSystemObject(
+            {SkyMethod::True, mjdUt, observer, &frame, &ephemeris, imported}, name);
     assert(body);
     BodySample sample;
     if (!body) return sample;

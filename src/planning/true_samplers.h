@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "common/imported_orbit.h"
 #include "common/j2000_place.h"
 #include "common/star_step.h"
 #include "planning/fixed_place_sampler.h"
@@ -16,9 +17,9 @@ class Ephemeris;
 // sidereal time, and for the Sun and the Moon their semi-diameter seen from the
 // place. The altitude is already topocentric, so the parallax is 0. The name
 // is one the true method's sources list; the ephemeris must outlive the
-// sampler.
+// sampler, as must the imported orbits (null for none) it may name.
 BodySampler TrueBodySampler(std::string_view name, const Observer& place,
-                            const Ephemeris& ephemeris);
+                            const Ephemeris& ephemeris, const ImportedBodies* imported = nullptr);
 
 // A star at rest at its apparent place of date for the day about mjdUt (its
 // place moves by well under an arc second in a day; its own motion, when it

@@ -1,5 +1,7 @@
 #include "search/searchable_sky.h"
 
+#include "elements/element_store.h"
+
 namespace kestrava {
 
 std::shared_ptr<const SearchableSky> SearchableSkyCache::Current(MessageSink& messages) {
@@ -7,13 +9,20 @@ std::shared_ptr<const SearchableSky> SearchableSkyCache::Current(MessageSink& me
   const std::filesystem::path stars = folder_ / kStarNameFileName;
   const std::filesystem::path deepSky = folder_ / kDeepSkyFileName;
   const std::filesystem::path motions = folder_ / kStarMotionFileName;
+  const std::filesystem::path orbits = folder_ / kShownElementsFileName;
   // Taken before the reading: a file changed while it is read is read again
   // the next time.
-  const std::array<FileStamp, 4> stamps = {StampOf(constellations), StampOf(stars),
-                                           StampOf(deepSky), StampOf(motions)};
+  const std::array<FileStamp, 5> stamps = {StampOf(constellations), StampOf(stars),
+                                           StampOf(deepSky), StampOf(motions), StampOf(orbits)};
   if (current_ && stamps == stamps_) return current_;
   const auto changed = [&](size_t file) { return !current_ || stamps[file] != stamps_[file]; };
-  SkyCatalogue sky = current_ ? current_->Sky : CatalogueOfBodies();
+  SkyCatalogue sky = current_ && !changed(4) ? current_->Sky
+                                             : CatalogueOfBodies(LoadShownElements(folder_, messages));
+  if (current_ && changed(4)) {
+    sky.Constellations = current_->Sky.Constellations;
+    sky.Stars = current_->Sky.Stars;
+    sky.DeepSky = current_->Sky.DeepSky;
+  }
   if (changed(0)) sky.Constellations = LoadConstellationNames(constellations, messages);
   if (changed(1) || changed(3)) {
     sky.Stars = LoadNamedStars(stars, messages);

@@ -21,8 +21,9 @@ struct SearchableSky {
   NameIndex Index;  // of Sky
 };
 
-// The name files of a folder, read once and kept while none of them changes,
-// for a window that searches at every keystroke.
+// The name files and the shown imported orbits of a folder, read once and
+// kept while none of them changes, for a window that searches at every
+// keystroke.
 class SearchableSkyCache {
  public:
   explicit SearchableSkyCache(std::filesystem::path folder) : folder_(std::move(folder)) {}
@@ -36,7 +37,7 @@ class SearchableSkyCache {
 
  private:
   std::filesystem::path folder_;
-  std::array<FileStamp, 4> stamps_;  // of the files read for current_, as in Current
+  std::array<FileStamp, 5> stamps_;  // of the files read for current_, as in Current
   std::shared_ptr<const SearchableSky> current_;
 };
 

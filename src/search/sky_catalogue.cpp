@@ -1,17 +1,19 @@
 #include "search/sky_catalogue.h"
 
 #include "astro/body_sources.h"
+#include "elements/element_store.h"
 
 namespace kestrava {
 
-SkyCatalogue CatalogueOfBodies() {
+SkyCatalogue CatalogueOfBodies(std::shared_ptr<const ImportedBodies> imported) {
   SkyCatalogue sky;
-  sky.Bodies = ListedBodies(SkyMethod::True);
+  sky.Bodies = ListedBodies(SkyMethod::True, imported.get());
+  sky.Imported = std::move(imported);
   return sky;
 }
 
 SkyCatalogue LoadSkyCatalogue(const std::filesystem::path& folder, MessageSink& messages) {
-  SkyCatalogue sky = CatalogueOfBodies();
+  SkyCatalogue sky = CatalogueOfBodies(LoadShownElements(folder, messages));
   sky.Constellations = LoadConstellationNames(folder / kConstellationNameFileName, messages);
   sky.Stars = LoadNamedStars(folder / kStarNameFileName, messages);
   AttachMotions(LoadStarMotions(folder / kStarMotionFileName, messages), sky.Stars);

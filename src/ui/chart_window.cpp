@@ -166,8 +166,9 @@ void ChartWindow::FollowInstant() {
 void ChartWindow::Run(const Handler& handler) {
   CopyControlsIn();
   const bool wantTrue = state_.Method == SkyMethod::True && ephemeris_ != nullptr;
-  const SkySnapshot sky = ChartSkyOf(
-      state_, wantTrue ? ephemeris_->At(workDir_, state_.Instant.At, messages_) : nullptr);
+  const SkySnapshot sky =
+      ChartSkyOf(state_, wantTrue ? ephemeris_->At(workDir_, state_.Instant.At, messages_) : nullptr,
+                 wantTrue ? imported_.In(workDir_, messages_) : nullptr);
   handler(view_, sky, picture1_->Surface());
   ShowRecord();
   ShowTitle();

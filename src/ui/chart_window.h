@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "astro/ephemeris_file.h"
+#include "elements/shown_elements_file.h"
 #include "catalog/observing_state.h"
 #include "chart/chart_view.h"
 #include "common/busy_pointer.h"
@@ -99,6 +100,8 @@ class ChartWindow : public QWidget {
   MessageSink& messages_;
   std::filesystem::path workDir_;
   EphemerisFile* ephemeris_;
+  // The imported comets and asteroids the true chart shows.
+  ShownElementsFile imported_;
   EdgeLayout* layout_ = nullptr;
   DisplayStyle style_;
   QPalette dayPalette_;

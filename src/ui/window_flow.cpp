@@ -14,6 +14,7 @@
 #include "horizon/view_press.h"
 #include "places/first_place.h"
 #include "render/qt_clock_zone.h"
+#include "ui/elements_import.h"
 #include "ui/surface_widget.h"
 #include "ui/telescope_menu.h"
 #include "ui/window_placement.h"
@@ -72,6 +73,8 @@ bool WindowFlow::Start() {
       &ephemeris_);
   messages_.SetParent(main_.get());
   AddAbortKey(main_.get(), telescope_);
+  new ElementsImport(*main_->Menu().file, *main_, workDir_, messages_,
+                     [this] { main_->PlaceChanged(); });
   QMenu* mount = main_->Menu().bar->addMenu(QStringLiteral("&Telescope"));
   mount->addAction(QStringLiteral("&Telescope\u2026"), this, [this] { OpenTelescope(); });
   mount->addAction(QStringLiteral("&Abort slew (Esc)"), this, [this] { telescope_.Abort(); });

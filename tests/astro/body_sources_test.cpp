@@ -36,13 +36,17 @@ TEST(BodySources, ASnapshotHoldsWhatItsMethodsSourcesList) {
 }
 
 // positions numbers the bodies by their place in the list: the same number
-// for a body by either method, as the first version's table had them.
+// for a body by either method, as the first version's table had them; the
+// true method's planets' moons come after the ten.
 TEST(BodySources, BothMethodsListTheSunMoonAndPlanetsInOneOrder) {
   const std::vector<BodyIdentity> classic = ListedBodies(SkyMethod::Classic);
   const std::vector<BodyIdentity> byTrue = ListedBodies(SkyMethod::True);
   ASSERT_EQ(classic.size(), 10u);
-  // The true method's further objects (the planets' moons) come after them.
-  ASSERT_GE(byTrue.size(), classic.size());
+  ASSERT_EQ(byTrue.size(), classic.size() + 12);
+  EXPECT_EQ(byTrue[10].Name, "Io");
+  EXPECT_EQ(byTrue[13].Primary, "Jupiter");
+  EXPECT_EQ(byTrue[19].Name, "Titan");
+  EXPECT_EQ(byTrue[19].Primary, "Saturn");
   for (size_t i = 0; i < classic.size(); ++i) EXPECT_EQ(classic[i].Name, byTrue[i].Name) << i;
   const struct {
     size_t number;

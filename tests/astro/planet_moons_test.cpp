@@ -47,7 +47,7 @@ TEST(PlanetMoons, OffsetsFromTheirPlanetMatchPyEphem) {
       {"Io", 5},      {"Europa", 5},  {"Ganymede", 5},  {"Callisto", 5},
       {"Mimas", 0.5}, {"Enceladus", 0.5}, {"Tethys", 0.5}, {"Dione", 0.5},
       {"Rhea", 0.5},  {"Titan", 2},   {"Hyperion", 6},  {"Iapetus", 5}};
-  std::ifstream in(KESTRAVA_TESTS_DIR "/data/planet_moons.csv");
+  std::ifstream in(KESTRAVA_TESTS_DIR "/data/moons/planet_moons.csv");
   ASSERT_TRUE(in) << "planet_moons.csv";
   std::string line;
   std::getline(in, line);

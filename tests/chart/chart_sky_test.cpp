@@ -25,7 +25,7 @@ ObservingState StateAt(SkyMethod method) {
 // The chart's sky is that of the state's instant; under the classic method
 // only, its bodies are those of the main view's last redraw that showed them.
 TEST(ChartSky, IsOfTheStatesInstantWithTheClassicBodiesOfTheirLastShowing) {
-  const SkySnapshot classic = ChartSkyOf(StateAt(SkyMethod::Classic), nullptr);
+  const SkySnapshot classic = ChartSkyOf(StateAt(SkyMethod::Classic), nullptr, nullptr);
   const SkySnapshot shown = ComputeSkySnapshot(SkyMethod::Classic, kShown, {135, 35, 0}, nullptr);
   const SkySnapshot later = ComputeSkySnapshot(SkyMethod::Classic, kLater, {135, 35, 0}, nullptr);
   EXPECT_EQ(classic.At.Mjd, kLater.Mjd);
@@ -43,7 +43,7 @@ TEST(ChartSky, IsOfTheStatesInstantWithTheClassicBodiesOfTheirLastShowing) {
   CollectedMessages messages;
   EphemerisFile ephemeris;
   const SkySnapshot trueSky =
-      ChartSkyOf(StateAt(SkyMethod::True), ephemeris.In(KESTRAVA_DATA_DIR, messages));
+      ChartSkyOf(StateAt(SkyMethod::True), ephemeris.In(KESTRAVA_DATA_DIR, messages), nullptr);
   ASSERT_EQ(trueSky.Method, SkyMethod::True);
   EXPECT_EQ(trueSky.At.Mjd, kLater.Mjd);
   const SkySnapshot trueLater = ComputeSkySnapshot(SkyMethod::True, kLater, {135, 35, 0},

@@ -240,7 +240,8 @@ class HighPlaces : public ::testing::Test {
     const Observer where{place->longitude, place->latitude, place->elevation, dip};
     const double start = DayMjd(day);
     const BodySampler sampler =
-        ObjectSampler(SkyObjectOf(sky_, ObjectOf(body)), start + 0.5, where, ShippedEphemeris());
+        ObjectSampler(SkyObjectOf(sky_, ObjectOf(body)), start + 0.5, where, ShippedEphemeris(),
+                      nullptr);
     DayEvents events{FindHorizonDay(sampler, start, dip), {}};
     if (body == "sun") {
       const double depths[] = {kCivilTwilightDeg, kNauticalTwilightDeg, kAstronomicalTwilightDeg};

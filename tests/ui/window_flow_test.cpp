@@ -7,6 +7,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QUrl>
 #include <QSignalSpy>
 #include <QTest>
 #include <array>
@@ -317,6 +320,27 @@ TEST_F(WindowFlowTest, ClosingTheMainWindowClosesTheOthersAndEndsTheProgram) {
   EXPECT_EQ(flow.Dialog(), nullptr);
   EXPECT_EQ(flow.Chart(), nullptr);
   EXPECT_EQ(ended.count(), 1);
+}
+
+// An element file dropped on the main window is imported into the user's
+// folder, told in one message, and found by the search at once.
+TEST_F(WindowFlowTest, AnElementFileDroppedOnTheWindowIsImported) {
+  Start();
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(QString::fromStdString(
+      std::string(KESTRAVA_TESTS_DIR) + "/data/minor_bodies/CometEls.txt"))});
+  QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(Main(), &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(Main(), &drop);
+  ASSERT_EQ(flow.Messages().Shown().size(), 1u);
+  EXPECT_EQ(flow.Messages().Shown()[0],
+            "4 objects imported from CometEls.txt (4 new, 0 replaced); 4 kept.");
+  EXPECT_TRUE(std::filesystem::exists(dir.Path() / "elements.txt"));
+  QAction* import = Main()->findChild<QAction*>("ImportElementsAction");
+  ASSERT_NE(import, nullptr);
+  EXPECT_EQ(Main()->Menu().file->actions().value(0), import);
 }
 
 }  // namespace

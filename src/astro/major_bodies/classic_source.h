@@ -11,7 +11,7 @@ namespace kestrava {
 void AppendClassicMajorBodies(const BodySourceInput& input,
                               std::vector<SolarSystemObject>& objects);
 
-inline constexpr BodySource kClassicMajorBodies{SkyMethod::Classic, NumberedBodies,
+inline constexpr BodySource kClassicMajorBodies{SkyMethod::Classic, NumberedBodiesOfSource,
                                                 AppendClassicMajorBodies};
 
 }  // namespace kestrava

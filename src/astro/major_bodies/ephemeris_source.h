@@ -16,7 +16,7 @@ void AppendEphemerisMajorBodies(const BodySourceInput& input,
 std::optional<SolarSystemObject> EphemerisMajorBody(const BodySourceInput& input,
                                                     std::string_view name);
 
-inline constexpr BodySource kEphemerisMajorBodies{SkyMethod::True, NumberedBodies,
+inline constexpr BodySource kEphemerisMajorBodies{SkyMethod::True, NumberedBodiesOfSource,
                                                   AppendEphemerisMajorBodies, EphemerisMajorBody};
 
 }  // namespace kestrava

@@ -94,17 +94,28 @@ std::array<Vector3, kSaturnMoonCount> SaturnOffsets(double lightLeftTtJd) {
   return offsets;
 }
 
-// Fills the entries of one planet's moons, `first` the index of its first
-// in kMoons.
+// The TT Julian Date at which the light now arriving left `planet`: the
+// instant of its moons' theory (their own light times differ by seconds).
+double LightLeftAt(const ApparentFrame& frame, const Ephemeris& ephemeris, EphemerisBody planet) {
+  constexpr double kLightDaysPerAu = ERFA_AULT / ERFA_DAYSEC;
+  const Vector3 geo = Minus(ephemeris.PositionAu(planet, frame.TtJd), frame.EarthHeliocentricAu);
+  return frame.TtJd - Length(geo) * kLightDaysPerAu;
+}
+
+// Appends one planet's moons, `first` the index of its first in kMoons, each
+// at its offset from the planet taken through the true chain.
 template <size_t Count>
-void AppendMoonsOf(const BodySourceInput& input, BodyNumber planet, int first,
-                   const std::array<Vector3, Count>& offsets, double lightLeftTtJd,
+void AppendMoonsOf(const BodySourceInput& input, EphemerisBody planet, int first,
+                   const std::array<Vector3, Count>& offsets,
                    std::vector<SolarSystemObject>& objects) {
-  std::array<TrueBody, Count> bodies;
-  ComputeTrueBodiesNearPlanet(*input.Frame, input.Where, *input.Ephemeris, planet, lightLeftTtJd,
-                              offsets, bodies);
+  const TrueObserver where = TrueObserverOf(*input.Frame, input.Where);
+  const Ephemeris& ephemeris = *input.Ephemeris;
   for (size_t i = 0; i < Count; ++i) {
-    const TrueBody& b = bodies[i];
+    const Vector3& offset = offsets[i];
+    const SeenBody seen = SeeBody(
+        *input.Frame, where,
+        [&](double ttJd) { return Plus(ephemeris.PositionAu(planet, ttJd), offset); }, true);
+    const TrueBody& b = seen.Body;
     const MoonFigures& figures = kFigures[first + i];
     SolarSystemObject& object = objects.emplace_back();
     static_cast<BodyIdentity&>(object) = kMoons[first + i];
@@ -116,29 +127,28 @@ void AppendMoonsOf(const BodySourceInput& input, BodyNumber planet, int first,
     p.Altitude = b.AltitudeDeg;
     p.AirlessAltitude = b.AirlessAltitudeDeg;
     p.DistanceAu = b.DistanceAu;
-    // Full phase: seen from the Earth the moons are never more than 12
-    // degrees from it.
-    const Vector3 helio = Plus(input.Frame->EarthHeliocentricAu,
-                               Scaled(DirectionOf(b.Astrometric), b.DistanceAu));
-    p.Magnitude = figures.AbsoluteMagnitude + 5 * std::log10(Length(helio) * b.DistanceAu);
-    p.DiameterArcsec = figures.DiameterKm / (b.DistanceAu * kKmPerAu) * ERFA_DR2AS;
+    // Seen from the Earth a moon is never more than 12 degrees from full:
+    // its brightness by distance alone.
+    p.Magnitude = figures.AbsoluteMagnitude + 5 * std::log10(seen.SunDistanceAu * b.DistanceAu);
+    p.Illuminated = (1 + std::cos(DegreesToRadians(seen.PhaseDeg))) / 2;
+    p.DiameterArcsec = figures.DiameterKm / (seen.ObserverDistanceAu * kKmPerAu) * ERFA_DR2AS;
     object.Drawn = {p.Topocentric.Ra, p.Topocentric.Dec};
   }
 }
 
 void AppendJupiterMoons(const BodySourceInput& input, std::vector<SolarSystemObject>& objects) {
-  const double left = PlanetLightLeftAt(*input.Frame, *input.Ephemeris, kJupiter);
-  AppendMoonsOf(input, kJupiter, 0, GalileanOffsets(*input.Frame, left), left, objects);
+  const double left = LightLeftAt(*input.Frame, *input.Ephemeris, EphemerisBody::Jupiter);
+  AppendMoonsOf(input, EphemerisBody::Jupiter, 0, GalileanOffsets(*input.Frame, left), objects);
 }
 
 void AppendSaturnMoons(const BodySourceInput& input, std::vector<SolarSystemObject>& objects) {
-  const double left = PlanetLightLeftAt(*input.Frame, *input.Ephemeris, kSaturn);
-  AppendMoonsOf(input, kSaturn, kGalileanMoonCount, SaturnOffsets(left), left, objects);
+  const double left = LightLeftAt(*input.Frame, *input.Ephemeris, EphemerisBody::Saturn);
+  AppendMoonsOf(input, EphemerisBody::Saturn, kGalileanMoonCount, SaturnOffsets(left), objects);
 }
 
 }  // namespace
 
-std::span<const BodyIdentity> ListedPlanetMoons() { return kMoons; }
+std::span<const BodyIdentity> ListedPlanetMoons(const ImportedBodies*) { return kMoons; }
 
 void AppendPlanetMoons(const BodySourceInput& input, std::vector<SolarSystemObject>& objects) {
   assert(input.Frame && input.Ephemeris);

@@ -1,0 +1,10 @@
+// Any text as a line and as a file of the MPCORB format: see element_text_check.h.
+#include <cstddef>
+#include <cstdint>
+
+#include "element_text_check.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  kestrava::CheckElementInput(data, size, kestrava::ReadMpcorbLine);
+  return 0;
+}

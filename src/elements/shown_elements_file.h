@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "common/imported_orbit.h"
+#include "common/messages.h"
+#include "common/regular_file.h"
+
+namespace kestrava {
+
+// The imported orbits a view draws (LoadShownElements), read at the first
+// redraw and again whenever the file has changed since, as an import from
+// the command line changes it; one per view.
+class ShownElementsFile {
+ public:
+  // The folder's shown orbits; null when none were imported.
+  const ImportedBodies* In(const std::filesystem::path& folder, MessageSink& messages);
+
+ private:
+  std::filesystem::path folder_;
+  bool read_ = false;
+  FileStamp stamp_;
+  std::shared_ptr<const ImportedBodies> bodies_;
+};
+
+}  // namespace kestrava

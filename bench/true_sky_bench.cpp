@@ -1,11 +1,13 @@
 // The true method's per-instant cost: the frame, all bodies apparent and
-// topocentric, and the star step for a whole chart catalogue.
+// topocentric, with the planets' moons, and the star step for a whole chart
+// catalogue.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <vector>
 
 #include "astro/apparent_frame.h"
+#include "astro/body_sources.h"
 #include "astro/chebyshev_ephemeris.h"
 #include "astro/series_theories.h"
 #include "astro/star_places.h"
@@ -34,6 +36,21 @@ void BM_TrueFrameAndAllBodies(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TrueFrameAndAllBodies);
+
+// The whole list a snapshot holds: the bodies above and the moons of Jupiter
+// and Saturn, each placed from its planet.
+void BM_TrueFrameAndTheWholeList(benchmark::State& state) {
+  const ChebyshevEphemeris& eph = Fit();
+  double mjd = kStartMjd;
+  std::vector<SolarSystemObject> objects;
+  for (auto _ : state) {
+    const ApparentFrame frame = MakeApparentFrame(mjd, eph);
+    FillSolarSystem({SkyMethod::True, mjd, kBerlin, &frame, &eph}, objects);
+    benchmark::DoNotOptimize(objects.data());
+    mjd += 1e-4;
+  }
+}
+BENCHMARK(BM_TrueFrameAndTheWholeList);
 
 void BM_TrueFrameOnly(benchmark::State& state) {
   double mjd = kStartMjd;

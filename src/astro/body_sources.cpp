@@ -5,7 +5,7 @@
 #include "astro/major_bodies/classic_source.h"
 #include "astro/major_bodies/ephemeris_source.h"
 #include "astro/minor_bodies/imported_source.h"
-#include "astro/planet_moons/galilean_source.h"
+#include "astro/planet_moons/planet_moon_source.h"
 
 namespace kestrava {
 
@@ -16,7 +16,7 @@ namespace {
 constexpr BodySource kSources[] = {
     kClassicMajorBodies,
     kEphemerisMajorBodies,
-    kGalileanMoons,
+    kPlanetMoons,
     kImportedMinorBodies,
 };
 

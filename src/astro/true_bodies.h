@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <span>
 
 #include "astro/apparent_frame.h"
 #include "astro/body_numbers.h"
@@ -68,5 +69,18 @@ SeenBody SeeBody(const ApparentFrame& frame, const TrueObserver& where,
 TrueBodies ComputeTrueBodies(const ApparentFrame& frame, const Observer& observer,
                              const Ephemeris& ephemeris,
                              std::optional<BodyNumber> only = std::nullopt);
+
+// The TT Julian date at which the light now arriving from a planet left it.
+double PlanetLightLeftAt(const ApparentFrame& frame, const Ephemeris& ephemeris,
+                         BodyNumber planet);
+
+// Bodies riding on a planet, its moons, at `offsetsAu` from its centre (ICRS
+// axes, au) at lightLeftTtJd, the planet's PlanetLightLeftAt, seen from the
+// observer: each body's places and distance in `bodies` (as many); their
+// magnitude, lit fraction and size are left to the caller.
+void ComputeTrueBodiesNearPlanet(const ApparentFrame& frame, const Observer& observer,
+                                 const Ephemeris& ephemeris, BodyNumber planet,
+                                 double lightLeftTtJd, std::span<const Vector3> offsetsAu,
+                                 std::span<TrueBody> bodies);
 
 }  // namespace kestrava

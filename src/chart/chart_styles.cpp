@@ -33,7 +33,8 @@ BodyStyle ChartBodyStyle(double fieldHeight) {
   // import keeps to show) on fields of a few degrees.
   const double faintest = std::fmin(11, 7 + 4 * std::log10(90 / std::fmax(fieldHeight, 1.0)));
   constexpr double kTailUnits = 360;  // 7000 units across some 450 to 900 pixels
-  constexpr double kMoonApartUnits = 150;
+  // A planet's moon once its dot stands clear of its planet's: 5 pixels.
+  constexpr double kMoonApartUnits = 75;
   return {SunDotWidth(fieldHeight), kPlanetDot, MoonDiscRadius(fieldHeight), false, faintest,
           kTailUnits, kMoonApartUnits};
 }

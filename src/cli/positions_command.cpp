@@ -1,8 +1,10 @@
 #include "cli/positions_command.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "astro/compute_sky.h"
@@ -54,7 +56,8 @@ that can be bright enough to see.
                      series, each in its own frame, no refraction
   --dir DIR          where KESTRAV.INI and EPHEM.CHB are (default: the window's
                      folder, $XDG_DATA_HOME/kestrava)
-  --moons            Jupiter's four Galilean moons too (true method)
+  --moons            also the moons of Jupiter and Saturn (true method),
+                     after the planets, with their own slots
   --json             one JSON object a line instead of the table
 
 Azimuth counts from the north point through east (90 east, 180 south, 270 west).
@@ -89,6 +92,15 @@ BodyRow RowOf(const SkySnapshot& sky, size_t index) {
   return row;
 }
 
+// The rows a table lists: every object but the planets' moons, unless asked.
+std::vector<size_t> ListedRows(const SkySnapshot& sky, bool moons) {
+  std::vector<size_t> rows;
+  for (size_t i = 0; i < sky.Bodies.size(); ++i) {
+    if (moons || sky.Bodies[i].Kind != BodyKind::PlanetMoon) rows.push_back(i);
+  }
+  return rows;
+}
+
 // The Moon of the snapshot's list: its age and lit fraction head the table.
 const SolarSystemObject* MoonOf(const SkySnapshot& sky) {
   return FindBody(sky.Bodies, kMoonName);
@@ -118,8 +130,9 @@ const char* MethodName(SkyMethod method) {
 // 13.4105, latitude 52.5244, 43 m". The method, the place and the columns'
 // names stand only in the first instant's block when `first`: they are the
 // same for every instant of a table.
-void PrintTable(std::ostream& out, const SkySnapshot& sky, double moonAge,
-                const ClockReading& reading, const ObservationOptions& observation, bool first) {
+void PrintTable(std::ostream& out, const SkySnapshot& sky, std::span<const size_t> rows,
+                double moonAge, const ClockReading& reading,
+                const ObservationOptions& observation, bool first) {
   const bool isTrue = sky.Method == SkyMethod::True;
   const std::string name = observation.PlaceName.empty() ? "" : observation.PlaceName + ", ";
   if (first) {
@@ -143,8 +156,11 @@ void PrintTable(std::ostream& out, const SkySnapshot& sky, double moonAge,
   if (const SolarSystemObject* moon = MoonOf(sky); moon && moon->True)
     out << ", " << FixedText(moon->True->Illuminated * 100, 1) << "% lit";
   out << "\n\n";
+  // As wide as the longest name listed ("Enceladus"), at least 8.
+  size_t nameWidth = 8;
+  for (const size_t i : rows) nameWidth = std::max(nameWidth, sky.Bodies[i].Name.size());
   if (first) {
-    out << "Slot " << LeftAligned("Body", 8) << RightAligned("RA", 15)
+    out << "Slot " << LeftAligned("Body", nameWidth) << RightAligned("RA", 15)
         << RightAligned("RA\u00b0", 9) << RightAligned("Dec", 14) << RightAligned("Dec\u00b0", 9);
     if (isTrue) out << RightAligned("RA J2000\u00b0", 12) << RightAligned("Dec J2000\u00b0", 13);
     out << RightAligned("Azimuth", 9) << RightAligned("Altitude", 10);
@@ -152,9 +168,10 @@ void PrintTable(std::ostream& out, const SkySnapshot& sky, double moonAge,
       out << RightAligned("Airless", 9) << RightAligned("Dist au", 12) << RightAligned("Mag", 7);
     out << '\n';
   }
-  for (size_t i = 0; i < sky.Bodies.size(); ++i) {
+  for (const size_t i : rows) {
     const BodyRow row = RowOf(sky, i);
-    out << RightAligned(std::to_string(row.Slot), 4) << ' ' << LeftAligned(std::string(row.Name), 8)
+    out << RightAligned(std::to_string(row.Slot), 4) << ' '
+        << LeftAligned(std::string(row.Name), nameWidth)
         << RightAligned(RightAscensionText(row.Ra), 15) << RightAligned(FixedText(row.Ra, 3), 9)
         << RightAligned(DeclinationText(row.Dec), 14) << RightAligned(FixedText(row.Dec, 3), 9);
     if (row.True) {
@@ -173,7 +190,8 @@ void PrintTable(std::ostream& out, const SkySnapshot& sky, double moonAge,
 }
 
 // One line of JSON for the snapshot, appended to line.
-void AppendJson(std::string& line, const SkySnapshot& sky, double moonAge) {
+void AppendJson(std::string& line, const SkySnapshot& sky, std::span<const size_t> rows,
+                double moonAge) {
   JsonWriter json(line);
   json.BeginObject();
   json.Key("mjd").Number(sky.At.Mjd);
@@ -191,7 +209,7 @@ void AppendJson(std::string& line, const SkySnapshot& sky, double moonAge) {
   json.Key("latitude").Number(sky.Where.Latitude);
   json.EndObject();
   json.Key("bodies").BeginArray();
-  for (size_t i = 0; i < sky.Bodies.size(); ++i) {
+  for (const size_t i : rows) {
     const BodyRow row = RowOf(sky, i);
     json.BeginObject();
     json.Key("slot").Whole(row.Slot);
@@ -254,19 +272,16 @@ int PrintPositions(const CommandLine& commandLine, const CommandContext& context
   for (size_t i = 0; i < instants.size(); ++i) {
     SkySnapshot sky =
         ComputeSkySnapshot(observation.Method, instants[i], where, ephemeris, imported.get());
-    if (!options.Has("moons")) {
-      std::erase_if(sky.Bodies,
-                    [](const SolarSystemObject& b) { return b.Kind == BodyKind::PlanetMoon; });
-    }
     moonAges.SetTrueAge(sky, ephemeris);
     const double moonAge = MoonAgeOf(sky);
+    const std::vector<size_t> rows = ListedRows(sky, options.Has("moons"));
     if (options.Has("json")) {
       line.clear();
-      AppendJson(line, sky, moonAge);
+      AppendJson(line, sky, rows, moonAge);
       context.Out.write(line.data(), static_cast<std::streamsize>(line.size()));
     } else {
       if (i > 0) context.Out << '\n';
-      PrintTable(context.Out, sky, moonAge,
+      PrintTable(context.Out, sky, rows, moonAge,
                  range ? ReadClock(*observation.Zone, UtcSecondsOf(instants[i].Mjd))
                        : ReadingAsked(observation, context.Now),
                  observation, i == 0);

@@ -53,6 +53,7 @@ void AddBody(const BodyIdentity& body, SkyObject& record) {
   record.Name = body.Name;
   if (!body.Designation.empty()) record.Designations.emplace_back(body.Designation);
   record.Type = BodyTypeName(body.Kind);
+  if (!body.Primary.empty()) record.Type += " of " + std::string(body.Primary);
   record.Body = body;
 }
 

@@ -42,9 +42,11 @@ TEST(BodySources, BothMethodsListTheSunMoonAndPlanetsInOneOrder) {
   const std::vector<BodyIdentity> classic = ListedBodies(SkyMethod::Classic);
   const std::vector<BodyIdentity> byTrue = ListedBodies(SkyMethod::True);
   ASSERT_EQ(classic.size(), 10u);
-  ASSERT_EQ(byTrue.size(), classic.size() + 4);
+  ASSERT_EQ(byTrue.size(), classic.size() + 12);
   EXPECT_EQ(byTrue[10].Name, "Io");
   EXPECT_EQ(byTrue[13].Primary, "Jupiter");
+  EXPECT_EQ(byTrue[19].Name, "Titan");
+  EXPECT_EQ(byTrue[19].Primary, "Saturn");
   for (size_t i = 0; i < classic.size(); ++i) EXPECT_EQ(classic[i].Name, byTrue[i].Name) << i;
   const struct {
     size_t number;

@@ -92,6 +92,31 @@ TEST_F(ChartTest, DrawsBodiesOnTheEdgesAndNotBeyond) {
   EXPECT_TRUE(Dots().empty());
 }
 
+// A planet's moon shows, a smaller dot with its name, only where it stands
+// clear of its planet (5 pixels, 0.375 degrees of this field); beside a planet
+// off the chart it shows wherever it is on it.
+TEST_F(ChartTest, DrawsAPlanetsMoonOnlyClearOfItsPlanet) {
+  state.Display.ShowPlanets = 1;
+  const auto moonOf = [](const char* name, const char* planet, double ra, double dec) {
+    SolarSystemObject moon = BodyAt(name, BodyKind::PlanetMoon, ra, dec);
+    moon.Primary = planet;
+    return moon;
+  };
+  sky.Bodies = {BodyAt("Jupiter", BodyKind::Planet, 75, 10),
+                BodyAt("Saturn", BodyKind::Planet, 95, 10),
+                moonOf("Io", "Jupiter", 75, 10.35),
+                moonOf("Callisto", "Jupiter", 75, 10.4),
+                moonOf("Iapetus", "Saturn", 92, 10)};
+  OpenAt(75, 10, kExactField);
+  EXPECT_TRUE(surface.TextsEqual("Io").empty());
+  EXPECT_EQ(surface.TextsEqual("Callisto").size(), 1u);
+  EXPECT_EQ(surface.TextsEqual("Iapetus").size(), 1u);
+  std::vector<DrawOp> dots = Dots();
+  ASSERT_EQ(dots.size(), 3u);
+  EXPECT_EQ(dots[0].penWidth, 5);
+  EXPECT_EQ(dots[1].penWidth, 3);
+}
+
 TEST_F(ChartTest, LightsTheMoonFromTheRightWhileWaxing) {
   state.Display.ShowPlanets = 1;
   sky.Bodies = {BodyAt("Moon", BodyKind::Moon, 75, 10)};

@@ -222,6 +222,43 @@ TEST_F(PositionsCommand, TrueIsTheDefaultAndItsJsonCarriesEveryNewKey) {
   }
 }
 
+// The planets' moons follow the planets only when asked, each near its
+// planet, and the table's name column widens for the longest of them.
+TEST_F(PositionsCommand, MoonsAreListedAfterThePlanetsOnlyWhenAsked) {
+  std::vector<std::string> args = kTokyoEvening;
+  args.push_back("--moons");
+  const CliResult json = RunCli(args);
+  ASSERT_EQ(json.status, 0) << json.err;
+  const std::vector<JsonBody> bodies = BodiesOf(json.out);
+  ASSERT_EQ(bodies.size(), 22u) << json.out;
+  const struct {
+    int slot;
+    const char* name;
+    int planetSlot;
+    double withinDeg;
+  } moons[] = {{11, "Io", 5, 0.05}, {14, "Callisto", 5, 0.2}, {16, "Enceladus", 6, 0.02},
+               {20, "Titan", 6, 0.05}, {22, "Iapetus", 6, 0.15}};
+  for (const auto& m : moons) {
+    const JsonBody& moon = bodies[m.slot - 1];
+    const JsonBody& planet = bodies[m.planetSlot - 1];
+    EXPECT_EQ(moon.slot, m.slot);
+    EXPECT_EQ(moon.name, m.name);
+    EXPECT_NEAR(std::remainder(std::stod(moon.ra) - std::stod(planet.ra), 360), 0, m.withinDeg)
+        << m.name;
+    EXPECT_NEAR(moon.dec, planet.dec, m.withinDeg) << m.name;
+  }
+  args.erase(std::find(args.begin(), args.end(), "--json"));  // the table
+  const CliResult table = RunCli(args);
+  ASSERT_EQ(table.status, 0) << table.err;
+  const std::string mercury = LineOf(table.out, "Mercury"), enceladus = LineOf(table.out, "Enceladus");
+  ASSERT_FALSE(enceladus.empty()) << table.out;
+  EXPECT_EQ(mercury.find('h'), enceladus.find('h')) << mercury << "\n" << enceladus;
+  args.pop_back();
+  const CliResult planets = RunCli(args);
+  EXPECT_NE(LineOf(planets.out, "Mercury"), "");
+  EXPECT_EQ(LineOf(planets.out, "Io"), "");
+}
+
 TEST_F(PositionsCommand, ARangeGivesOneJsonLinePerInstantAsSingleRunsDo) {
   std::vector<std::string> args = {"--from",     "2026-01-15", "21:00:00", "--to",
                                    "2026-01-15", "22:00:00",   "--step",   "10m"};

@@ -190,6 +190,20 @@ TEST_F(RedrawTest, DrawsEveryObjectOfTheList) {
   }));
 }
 
+// A planet's moon would sit on its planet on the whole sky: the list's true
+// moons of Jupiter and Saturn are not drawn, though far from their planet.
+TEST_F(RedrawTest, DrawsNoPlanetsMoon) {
+  view.ShowPlanets = 1;
+  view.RedrawSky(surface);
+  SolarSystemObject moon = BodyAt("Titan", BodyKind::PlanetMoon, ZenithRa(), kNearZenithDec);
+  moon.Primary = "Saturn";
+  view.Sky.Bodies.push_back(moon);
+  surface.Clear();
+  view.DrawSky(surface);
+  EXPECT_FALSE(surface.TextsEqual("Saturn").empty());
+  EXPECT_TRUE(surface.TextsEqual("Titan").empty());
+}
+
 TEST_F(RedrawTest, BodiesByDayWithLabelsBesideThem) {
   view.ShowPlanets = 1;
   view.TimeBox = "09:00:00";

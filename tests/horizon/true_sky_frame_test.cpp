@@ -98,7 +98,7 @@ TEST(TrueSkyFrame, BodiesAreDrawnFromTheObserverAndCataloguePlacesGoBothWays) {
   const SkySnapshot sky = ComputeSkySnapshot(SkyMethod::True, {61055.5, 0}, tokyo, &Shipped());
   ASSERT_EQ(sky.Method, SkyMethod::True);
   EXPECT_GT(sky.DeltaTSeconds, 60);
-  ASSERT_EQ(sky.Bodies.size(), 14u);  // and Jupiter's four moons
+  ASSERT_EQ(sky.Bodies.size(), 22u);  // the Sun, Moon and planets, and 12 planets' moons
   for (const SolarSystemObject& body : sky.Bodies) {
     ASSERT_TRUE(body.True) << body.Name;
     EXPECT_EQ(body.Drawn.Ra, body.True->Topocentric.Ra) << body.Name;

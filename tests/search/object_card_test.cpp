@@ -75,7 +75,8 @@ TEST(ObjectCard, HoldsWhatTheCatalogueSaysOfEachKind) {
   EXPECT_EQ(jupiter.Type, "planet");
   EXPECT_TRUE(jupiter.Designations.empty());
   EXPECT_FALSE(jupiter.RaJ2000Deg);
-  // A body's card has the name its list gives and the type of its kind.
+  // A body's card has the name its list gives and the type of its kind, a
+  // planet's moon with its planet.
   const struct {
     const char* name;
     BodyKind kind;
@@ -86,10 +87,11 @@ TEST(ObjectCard, HoldsWhatTheCatalogueSaysOfEachKind) {
                {"Ceres", BodyKind::DwarfPlanet, "dwarf planet"},
                {"Vesta", BodyKind::Asteroid, "asteroid"},
                {"1P/Halley", BodyKind::Comet, "comet"},
-               {"Io", BodyKind::PlanetMoon, "moon"},
+               {"Io", BodyKind::PlanetMoon, "moon of Jupiter"},
                {"ISS", BodyKind::Satellite, "satellite"}};
   SkyCatalogue bodies;
-  for (const auto& k : kinds) bodies.Bodies.push_back({k.name, k.kind});
+  for (const auto& k : kinds)
+    bodies.Bodies.push_back({k.name, k.kind, {}, k.kind == BodyKind::PlanetMoon ? "Jupiter" : ""});
   for (uint32_t i = 0; i < std::size(kinds); ++i) {
     const ObjectCard card = MakeObjectCard(bodies, {ObjectKind::Body, i});
     EXPECT_EQ(card.Name, kinds[i].name);

@@ -2,20 +2,22 @@
 
 #include <array>
 
+#include "astro/sky_vector.h"
+
 namespace kestrava {
 
-// A Galilean moon's apparent place beside Jupiter, in Jupiter's equatorial
-// radii: X along Jupiter's equator, positive towards the west, Y towards
-// Jupiter's north, as the Earth sees it.
-struct MoonOffset {
-  double X = 0;
-  double Y = 0;
-};
+// Io, Europa, Ganymede and Callisto about Jupiter by Lieske's theory E5 as
+// Meeus gives it (Astronomical Algorithms, chapter 44, the high-accuracy
+// method), numbered 0..3 in that order.
+inline constexpr int kGalileanMoonCount = 4;
 
-// Io, Europa, Ganymede and Callisto at ttJd (TT Julian Date), light time
-// included: Meeus, Astronomical Algorithms (2nd ed.), chapter 44, the lower
-// accuracy method, as the astronomia package (MIT) gives it; good to a few
-// hundredths of a radius (PyEphem's places within 3 arcseconds).
-std::array<MoonOffset, 4> GalileanOffsets(double ttJd);
+// Jupiter's equatorial radius in the theory's unit of distance, km.
+inline constexpr double kJupiterRadiusKm = 71398;
+
+// Each moon's place from Jupiter's centre at the instant `ttJd` (TT Julian
+// Date) at which its light leaves, in Jupiter radii, on the axes of the mean
+// ecliptic and equinox of that date (x to the equinox, z to the ecliptic's
+// north pole).
+std::array<Vector3, kGalileanMoonCount> GalileanMoonsFromJupiter(double ttJd);
 
 }  // namespace kestrava

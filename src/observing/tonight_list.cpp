@@ -94,14 +94,17 @@ double FaintestListed(const TonightFilter& filter) {
   return filter.MagnitudeLimit.value_or(faintest);
 }
 
-// Whether the filter takes the object. Constellations and the Sun are never
-// listed, nor what has no magnitude; a dark nebula's number is its opacity,
+// Whether the filter takes the object. Constellations, the Sun and the
+// planets' moons (seen with their planet) are never listed, nor what has no
+// magnitude; a dark nebula's number is its opacity,
 // not a brightness: listed only when asked for by type.
 bool Listed(const SkyObject& object, const TonightFilter& filter) {
   if (object.Ref.Kind == ObjectKind::Constellation || !object.Magnitude ||
       *object.Magnitude > filter.MagnitudeLimit.value_or(NewcomerMagnitudeLimit(object.Type)))
     return false;
-  if (object.Body && object.Body->Kind == BodyKind::Sun) return false;
+  if (object.Body &&
+      (object.Body->Kind == BodyKind::Sun || object.Body->Kind == BodyKind::PlanetMoon))
+    return false;
   if (!HasWord(object.Type, filter.TypeWord)) return false;
   return !filter.TypeWord.empty() || object.Type != DeepSkyTypeName("dn");
 }

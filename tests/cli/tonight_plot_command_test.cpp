@@ -142,6 +142,9 @@ TEST_F(TonightCommand, TheDefaultsOpenWithWhatANewcomerWouldLookAt) {
     SCOPED_TRACE(listed[i].name);
     EXPECT_GE(listed[i].altitude, 20);
     EXPECT_NE(listed[i].name, "LV Dra");
+    // A planet's moon is seen with its planet, not looked for on its own.
+    for (const char* moon : {"Io", "Europa", "Ganymede", "Callisto", "Titan"})
+      EXPECT_NE(listed[i].name, moon);
     for (const char* showpiece : {"Moon", "Jupiter", "Saturn", "Orion Nebula", "Pleiades"})
       if (listed[i].name == showpiece) lastShowpiece = std::max(lastShowpiece, i);
   }

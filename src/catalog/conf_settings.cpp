@@ -110,6 +110,21 @@ constexpr auto kYesNo = [](std::string_view value, ConfSettings& s) -> std::opti
 template <auto Field, auto Group = nullptr>
 constexpr auto kYesNoOut =
     [](const ConfSettings& s) { return std::string(FieldIn<Field, Group>(s) ? "yes" : "no"); };
+// A switch the user may not have touched yet: empty for it then.
+template <auto Field>
+constexpr auto kMaybeYesNo =
+    [](std::string_view value, ConfSettings& s) -> std::optional<std::string> {
+  if (value.empty()) {
+    (s.*Field).reset();
+    return std::nullopt;
+  }
+  return kYesNo<Field>(value, s);
+};
+template <auto Field>
+constexpr auto kMaybeYesNoOut = [](const ConfSettings& s) {
+  const std::optional<bool>& on = s.*Field;
+  return std::string(!on ? "" : *on ? "yes" : "no");
+};
 
 constexpr ConfKey kKeys[] = {
     {"place", "The place's name, as the city list or the user names it.",
@@ -178,6 +193,20 @@ constexpr ConfKey kKeys[] = {
      kYesNo<&ConfSettings::NightMode>, kYesNoOut<&ConfSettings::NightMode>},
     {"classic_colours", "The first version's label colours instead of legible ones: yes or no.",
      kYesNo<&ConfSettings::ClassicColours>, kYesNoOut<&ConfSettings::ClassicColours>},
+    {"star_names",
+     "The bright stars' names on the horizon view: yes, no, or empty as the colours have them.",
+     kMaybeYesNo<&ConfSettings::StarNames>, kMaybeYesNoOut<&ConfSettings::StarNames>},
+    {"constellation_names",
+     "The constellations' names on the horizon view: yes, no, or empty as the colours have them.",
+     kMaybeYesNo<&ConfSettings::ConstellationNames>,
+     kMaybeYesNoOut<&ConfSettings::ConstellationNames>},
+    {"deep_sky_names",
+     "The common names of clusters, nebulae and galaxies: yes, no, or empty as the colours have "
+     "them.",
+     kMaybeYesNo<&ConfSettings::DeepSkyNames>, kMaybeYesNoOut<&ConfSettings::DeepSkyNames>},
+    {"milky_way",
+     "The Milky Way's band and the Magellanic Clouds: yes, no, or empty as the colours have them.",
+     kMaybeYesNo<&ConfSettings::MilkyWay>, kMaybeYesNoOut<&ConfSettings::MilkyWay>},
     {"chart_window", "The chart window's place and size: x y width height, in pixels.",
      kText<&ConfSettings::ChartWindow>, kTextOut<&ConfSettings::ChartWindow>},
     {"telescope_host", "The INDI server that drives the telescope.",

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,12 @@ struct ConfSettings {
   std::vector<NamedOptics> OpticsSets;  // the saved sets, in the file's order
   bool NightMode = false;               // both views and the windows in reds, for the telescope
   bool ClassicColours = false;          // the palette's own label colours instead of legible ones
+  // The horizon view's groups of names as the user last switched them; a
+  // group never switched shows as the colours above have it.
+  std::optional<bool> StarNames;
+  std::optional<bool> ConstellationNames;
+  std::optional<bool> DeepSkyNames;
+  std::optional<bool> MilkyWay;
   std::string ChartWindow;  // the chart window's last place and size, "x y width height"
   TelescopeServer Telescope;
 };

@@ -1,8 +1,20 @@
 #include "catalog/observing_state.h"
 
+#include <array>
 #include <utility>
 
 namespace kestrava {
+
+namespace {
+
+// Each group of names with the key of kestrava.conf that keeps it.
+constexpr std::array<std::pair<bool SkyNameChoices::*, std::optional<bool> ConfSettings::*>, 4>
+    kKeptNames{{{&SkyNameChoices::StarNames, &ConfSettings::StarNames},
+                {&SkyNameChoices::ConstellationNames, &ConfSettings::ConstellationNames},
+                {&SkyNameChoices::DeepSkyNames, &ConfSettings::DeepSkyNames},
+                {&SkyNameChoices::MilkyWay, &ConfSettings::MilkyWay}}};
+
+}  // namespace
 
 void TakeSettings(const Settings& settings, ObservingState& state) {
   state.Place.Longitude = settings.Longitude;
@@ -25,6 +37,9 @@ void TakeConf(const ConfSettings& conf, ObservingState& state) {
   state.Display.NightMode = conf.NightMode;
   state.Display.ClassicColours = conf.ClassicColours;
   state.Display.Names = SkyNamesOfStyle(conf.ClassicColours);
+  for (const auto& [shown, kept] : kKeptNames) {
+    if (conf.*kept) state.Display.Names.*shown = *(conf.*kept);
+  }
   state.Display.ChartWindow = conf.ChartWindow;
   state.Telescope = conf.Telescope;
 }
@@ -46,6 +61,7 @@ ConfSettings ConfOf(const ObservingState& state) {
   conf.OpticsSets = state.Optics.Sets;
   conf.NightMode = state.Display.NightMode;
   conf.ClassicColours = state.Display.ClassicColours;
+  for (const auto& [shown, kept] : kKeptNames) conf.*kept = state.Display.Names.*shown;
   conf.ChartWindow = state.Display.ChartWindow;
   conf.Telescope = state.Telescope;
   return conf;

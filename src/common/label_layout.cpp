@@ -33,12 +33,18 @@ std::vector<PlacedLabel> PlaceLabels(std::vector<LabelRequest> requests, double 
         {middleX, r.anchorY - offset - r.height, r.width, r.height, {}, r.colour},
         {middleX, r.anchorY + offset, r.width, r.height, {}, r.colour},
     }};
-    const std::array<PlacedLabel, 5> centred{{
+    // A figure's name moves up to two lines or a whole width off its middle,
+    // so the bright stars' names of a small view do not push it out.
+    const std::array<PlacedLabel, 9> centred{{
         {middleX, middleY, r.width, r.height, {}, r.colour},
         {middleX, middleY - r.height, r.width, r.height, {}, r.colour},
         {middleX, middleY + r.height, r.width, r.height, {}, r.colour},
         {middleX - r.width / 2, middleY, r.width, r.height, {}, r.colour},
         {middleX + r.width / 2, middleY, r.width, r.height, {}, r.colour},
+        {middleX, middleY - 2 * r.height, r.width, r.height, {}, r.colour},
+        {middleX, middleY + 2 * r.height, r.width, r.height, {}, r.colour},
+        {middleX - r.width, middleY, r.width, r.height, {}, r.colour},
+        {middleX + r.width, middleY, r.width, r.height, {}, r.colour},
     }};
     const std::span<const PlacedLabel> candidates =
         r.places == LabelPlaces::kCentred  ? std::span<const PlacedLabel>(centred)

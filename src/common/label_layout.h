@@ -32,7 +32,8 @@ enum class LabelPlaces {
   kAround,
   // Within the bounds, over a figure (a constellation, a cloud of light): the
   // anchor is the text's centre, and the places tried are there, a line
-  // above, a line below, and half the text's width left and right.
+  // above, a line below, half the text's width left and right, then two
+  // lines above and below and a whole width left and right.
   kCentred,
 };
 

@@ -44,6 +44,8 @@ struct MainWindowHooks {
   // The computer's clock: the instant the window starts at and the one its
   // running clock follows (std::chrono::system_clock's when none is given).
   std::function<std::chrono::system_clock::time_point()> clock;
+  // A group of names switched in the View menu, to be kept for the next start.
+  std::function<void()> namesChosen;
 };
 
 // The main window (Form1): the horizon view on the left and the column of

@@ -36,6 +36,7 @@ void MainWindow::ConnectMenu() {
       view_->State().Display.Names.*shown = on;
       view_->DrawSky(picture1_->Surface());
       picture1_->update();
+      if (hooks_.namesChosen) hooks_.namesChosen();
     });
   }
   // The boxes open without a loop of their own, so nothing waits on them.

@@ -69,7 +69,7 @@ bool WindowFlow::Start() {
                       [this](bool night, bool classic) {
                         ChooseStyle({night, classic});
                       },
-                      clock_},
+                      clock_, [this] { store_.SaveConf(messages_); }},
       &ephemeris_);
   messages_.SetParent(main_.get());
   AddAbortKey(main_.get(), telescope_);

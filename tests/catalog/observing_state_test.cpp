@@ -74,6 +74,24 @@ TEST_F(ObservingStoreTest, TheNamesFollowTheColoursOfTheConf) {
   EXPECT_TRUE(messages.All().empty());
 }
 
+// A group of names the user switched stays as switched at the next start,
+// whatever the colours; one never switched follows them.
+TEST_F(ObservingStoreTest, SwitchedNameGroupsAreKeptForTheNextStart) {
+  store.LoadConf(messages);
+  state.Display.Names.StarNames = false;
+  state.Display.Names.MilkyWay = false;
+  ASSERT_TRUE(store.SaveConf(messages));
+  ObservingStore again{dir.Path()};
+  again.LoadConf(messages);
+  EXPECT_EQ(again.State().Display.Names, (SkyNameChoices{false, true, false, true}));
+
+  dir.Write(kConfFileName, "classic_colours = yes\nstar_names = yes\n");
+  ObservingStore classic{dir.Path()};
+  classic.LoadConf(messages);
+  EXPECT_EQ(classic.State().Display.Names, (SkyNameChoices{true, false, false, false}));
+  EXPECT_TRUE(messages.All().empty());
+}
+
 TEST_F(ObservingStoreTest, ASaveWritesOnlyTheKeysChangedSinceTheLoad) {
   store.LoadConf(messages);
   // Edited by hand while the program runs: a key the program did not change

@@ -85,7 +85,7 @@ TEST(LabelLayout, ALabelWithNoFreePlaceIsLeftOut) {
 
 // Names kept within bounds (here x below 100, as a disc's edge): beside
 // their object at eight places or left out, or centred over their figure at
-// five; a name never crosses the bounds, and the classic four places do.
+// nine; a name never crosses the bounds, and the classic four places do.
 TEST(LabelLayout, NamesStayWithinTheBoundsAtTheirOwnPlaces) {
   const LabelBounds left = [](const PlacedLabel& p) { return p.x + p.width <= 100; };
   const auto with = [](LabelRequest r, LabelPlaces places) {
@@ -114,6 +114,12 @@ TEST(LabelLayout, NamesStayWithinTheBoundsAtTheirOwnPlaces) {
       {"shifted",
        {with(Label("Sagittarius", 95, 50, LabelRank::kStar), LabelPlaces::kCentred)},
        {{7, 43}}},
+      // Its five near places covered by a greater name: two lines up.
+      {"crowded",
+       {with({48, 50, 96, 42, "Betelgeuse Aldebaran", 9, LabelRank::kGalaxy},
+             LabelPlaces::kCentred),
+        with(Label("Orion", 40, 50, LabelRank::kConstellation), LabelPlaces::kCentred)},
+       {{0, 29}, {20, 15}}},
       {"no room",
        {with(Label("Sagittarius", 150, 50, LabelRank::kStar), LabelPlaces::kCentred)},
        {}},

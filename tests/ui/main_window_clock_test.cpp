@@ -35,7 +35,7 @@ class MainWindowClockTest : public ::testing::Test {
   // zone is the clock; the computer's clock reads `now`, which a test moves.
   void Start() {
     window = std::make_unique<MainWindow>(store, messages, busy,
-                                          MainWindowHooks{{}, {}, {}, {}, [this] { return now; }});
+                                          MainWindowHooks{{}, {}, {}, {}, [this] { return now; }, {}});
     store.LoadConf(messages);
     ASSERT_TRUE(window->Start());
   }

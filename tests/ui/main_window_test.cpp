@@ -41,7 +41,8 @@ class MainWindowTest : public ::testing::Test {
                                                           [this](DrawnPlace) { ++chartsOpened; },
                                                           {},
                                                           {},
-                                                          FixedClock()});
+                                                          FixedClock(),
+                                                          {}});
   }
   // The start with the work directory's kestrava.conf, as the window flow reads it.
   bool Start() {

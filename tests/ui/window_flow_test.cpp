@@ -203,6 +203,8 @@ TEST_F(WindowFlowTest, NameGroupsFollowTheirMenuEntriesAndTheClassicColours) {
   EXPECT_FALSE(names.StarNames);
   EXPECT_TRUE(names.ConstellationNames);
   EXPECT_NE(Main()->Picture().Picture(), named);
+  EXPECT_NE(ReadBytes(dir.Path() / "kestrava.conf").find("star_names = no"), std::string::npos)
+      << "kept for the next start";
   menu.starNames->trigger();
   EXPECT_EQ(Main()->Picture().Picture(), named);
 

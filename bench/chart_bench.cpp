@@ -175,6 +175,9 @@ void OpenTrueChartWithTheKeptIndexes(benchmark::State& state) {
   StarIndexCache cache;
   cache.Get(file.File, kStar3RecordSize);
   cache.Get(file.Dir.Path() / kStar2FileName, kStar2RecordSize);
+  // The folder has no STAR4.BIN: the chart looks for it, once, and draws the two files.
+  cache.Get(file.Dir.Path() / kDeepStarFileName, kDeepStarRecordSize);
+  const int built = cache.Builds();
   for (auto _ : state) {
     ChartView view(observing, messages, busy, file.Dir.Path());
     view.ShareStarIndexCache(cache);
@@ -183,7 +186,7 @@ void OpenTrueChartWithTheKeptIndexes(benchmark::State& state) {
     view.RedrawChart(sky, surface);
     benchmark::DoNotOptimize(view.PlottedStars.data());
   }
-  if (cache.Builds() != 2) state.SkipWithError("an index was built again");
+  if (cache.Builds() != built) state.SkipWithError("an index was built again");
 }
 BENCHMARK(OpenTrueChartWithTheKeptIndexes)->Unit(benchmark::kMillisecond);
 

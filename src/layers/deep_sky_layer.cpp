@@ -92,7 +92,8 @@ void DrawDeepSkyOutlines(const Projector& projector, std::span<const DeepSkyObje
       for (const Projected& point : points) {
         if (point.Placed) right = std::max(right, point.Point.X);
       }
-      const std::string& name = object.OtherId.empty() ? object.Id : object.OtherId;
+      // Its Messier number in either column ("M 31", not "NGC 224"), else its first.
+      const std::string& name = object.OtherId.starts_with("M ") ? object.OtherId : object.Id;
       surface.DrawText(right + kLabelOffset, centre.Point.Y, name, kLightBlue);
     }
   }

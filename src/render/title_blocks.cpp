@@ -1,5 +1,8 @@
 #include "render/title_blocks.h"
 
+#include <cmath>
+#include <vector>
+
 #include "chart/chart_pen.h"
 #include "chart/chart_title.h"
 #include "chart/chart_view.h"
@@ -35,6 +38,13 @@ void AddFrameLines(const ChartView& chart, std::vector<std::string>& lines) {
   }
 }
 
+// The faintest magnitude the last redraw drew: STAR4.BIN's follows the field,
+// the classic files stop near 10, and at 6 on the wide fields that read one.
+double FaintestDrawn(const ChartView& chart) {
+  if (chart.LastRedrawRecordsRead.Deep > 0) return FaintestTrueChartStar(chart.FieldHeight);
+  return chart.FieldHeight >= kFaintField ? 6 : 10;
+}
+
 }  // namespace
 
 TitleBlock SkyTitleBlock(const SkySnapshot& sky, const ClockZone& clock) {
@@ -67,9 +77,14 @@ TitleBlock ChartTitleBlock(const ChartView& chart, const ClockZone& clock) {
   block.scaleMapUnits = chart.Projection == ChartProjection::True
                             ? block.scaleDegrees * chart.TrueChart.Scale
                             : block.scaleDegrees / chart.FieldHeight * kChartHeight;
-  for (double magnitude : {0.0, 2.0, 4.0, 6.0, 8.0, 10.0}) {
-    if (magnitude > 6 && chart.FieldHeight >= kFaintField) break;
-    block.legend.push_back({magnitude, StarDotWidth(chart.FieldHeight, magnitude, chart.LegibleStars)});
+  // Every second magnitude, and the faintest drawn when it lies half a magnitude beyond.
+  const double faintest = FaintestDrawn(chart);
+  std::vector<double> magnitudes;
+  for (double magnitude = 0; magnitude <= faintest; magnitude += 2) magnitudes.push_back(magnitude);
+  if (faintest - magnitudes.back() >= 0.5) magnitudes.push_back(std::round(faintest * 10) / 10);
+  for (double magnitude : magnitudes) {
+    block.legend.push_back(
+        {magnitude, StarDotWidth(chart.FieldHeight, magnitude, chart.LegibleStars)});
   }
   return block;
 }

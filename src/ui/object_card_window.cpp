@@ -58,9 +58,11 @@ void ObjectCardWindow::ShowCard(const ObjectCard& card, const ObjectNow& now) {
     value->setTextInteractionFlags(Qt::TextSelectableByMouse);
     form_->addRow(QString::fromStdString(row.Label), value);
   }
-  // The chart is drawn on the catalogue's places; a body has only its place of date.
-  centreRa_ = card.RaJ2000Deg.value_or(now.RaOfDateDeg);
-  centreDec_ = card.DecJ2000Deg.value_or(now.DecOfDateDeg);
+  // The chart is centred on a catalogue place, a body's its place of date taken back to J2000.
+  const J2000Place ofDateBack =
+      now.BodyJ2000.value_or(J2000Place{now.RaOfDateDeg, now.DecOfDateDeg});
+  centreRa_ = card.RaJ2000Deg.value_or(ofDateBack.Ra);
+  centreDec_ = card.DecJ2000Deg.value_or(ofDateBack.Dec);
   azimuth_ = now.AzimuthDeg;
   framing_ = FramingOf(card.Name, card.MajorArcmin);
   hasCataloguePlace_ = card.RaJ2000Deg.has_value() && card.DecJ2000Deg.has_value();

@@ -46,17 +46,19 @@ double AngleBetween(double a, double b) {
 
 struct Galaxy {
   const char* name;
+  const char* otherName;
   double major, minor, positionAngle;  // arc minutes, degrees east of north
 };
 
-// M31 and M110 as the shipped files give them: sizes from d3-celestial, the
-// position angles from OpenNGC.
-constexpr Galaxy kM31{"M 31", 189.1, 61.7, 35};
-constexpr Galaxy kM110{"M 110", 21.9, 11, 170};
+// M31 and M110 as the shipped files give them: Messier number first, sizes
+// from d3-celestial, the position angles from OpenNGC.
+constexpr Galaxy kM31{"M 31", "NGC 224", 189.1, 61.7, 35};
+constexpr Galaxy kM110{"M 110", "NGC 205", 21.9, 11, 170};
 
 DeepSkyObject ObjectAt(const Galaxy& galaxy, const SkyPosition& place) {
   DeepSkyObject object;
   object.Id = galaxy.name;
+  object.OtherId = galaxy.otherName;
   object.Type = "e";
   object.Magnitude = 8;
   object.MajorArcmin = galaxy.major;
@@ -150,9 +152,11 @@ TEST(TrueChartOutlines, AGalaxyIsItsEllipseTurnedToItsPositionAngleFromNorthAtIt
                    }));
       EXPECT_LT(nearest, 1) << "minor axis at " << side;
     }
-    // The name stands just right of the outline, level with its centre.
+    // The name, its Messier number (the shipped file's first), stands just right of
+    // the outline, level with its centre.
     const std::vector<DrawOp> names = surface.OpsOf(DrawOp::Kind::kText);
     ASSERT_EQ(names.size(), 1u);
+    EXPECT_EQ(names[0].text, g.name);
     double right = 0;
     for (const Point& corner : corners) right = std::max(right, corner.X);
     EXPECT_NEAR(names[0].x1, right + 5, 0.5);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -308,6 +309,33 @@ TEST_F(RenderChartCommand, ThePaperTitleStatesTheFrameDrawnOneInstantOnTheClockA
   }
   EXPECT_EQ(instants, 1u) << *text;
   EXPECT_NE(text->find("Berlin, 13.40\u00b0 E, 52.52\u00b0 N"), std::string::npos) << *text;
+}
+
+// The paper's magnitude legend ends at the faintest star the chart draws: the
+// true chart's file to 12 at the narrowest fields, 11 at 5 degrees, and 6.5
+// on the wide fields.
+TEST_F(RenderChartCommand, TheLegendEndsAtTheFaintestMagnitudeDrawn) {
+  const struct {
+    const char* field;
+    double faintest;
+  } cases[] = {{"1.7", 12}, {"5", 11}, {"20", 6.5}};
+  for (const auto& c : cases) {
+    ASSERT_EQ(Run({"--dir", KESTRAVA_DATA_DIR, "--ra", "20h20m", "--dec", "40", "--field", c.field,
+                   "--date", "2027-01-04", "--time", "21:00:00", "--paper", "-o", "chart.pdf"}),
+              0)
+        << err_;
+    const std::optional<std::string> text = PdfText(dir_ / "chart.pdf");
+    if (!text) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    // The legend's labels are the block's only lines that are bare numbers.
+    double faintest = -1;
+    std::istringstream lines(*text);
+    for (std::string line; std::getline(lines, line);) {
+      char* end = nullptr;
+      const double value = std::strtod(line.c_str(), &end);
+      if (!line.empty() && *end == '\0') faintest = std::max(faintest, value);
+    }
+    EXPECT_EQ(faintest, c.faintest) << c.field << "\n" << *text;
+  }
 }
 
 }  // namespace

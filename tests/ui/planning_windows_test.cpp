@@ -126,6 +126,26 @@ TEST_F(PlanningWindowsTest, TheCardTurnsTheViewAndCentresTheChart) {
   EXPECT_TRUE(card->findChild<QPushButton*>("CardSlew")->isEnabled());
 }
 
+// A planet has no catalogue place: its chart is centred where the chart
+// draws it, its place of date, not that place taken as J2000 and precessed
+// again (20' off in 2024).
+TEST_F(PlanningWindowsTest, TheCardCentresTheChartOnAPlanetWhereItIsDrawn) {
+  Type("Jupiter");
+  QTest::keyClick(&Search(), Qt::Key_Return);
+  ObjectCardWindow* card = Planning().Card();
+  ASSERT_NE(card, nullptr);
+  ASSERT_EQ(card->Title(), "Jupiter");
+  Click(card, "CardChart");
+  ASSERT_NE(flow.Chart(), nullptr);
+  const ChartView& chart = flow.Chart()->View();
+  const auto jupiter = std::find_if(chart.Sky.Bodies.begin(), chart.Sky.Bodies.end(),
+                                    [](const SolarSystemObject& b) { return b.Name == "Jupiter"; });
+  ASSERT_NE(jupiter, chart.Sky.Bodies.end());
+  const SkyPosition centre = chart.TrueChart.Plane.Centre();
+  EXPECT_NEAR(centre.Ra, jupiter->Drawn.Ra, 1e-4);
+  EXPECT_NEAR(centre.Dec, jupiter->Drawn.Dec, 1e-4);
+}
+
 // Sizes from DEEPSKY.TBL: M 31 189.1', the Large Magellanic Cloud 645'; Vega
 // has none and gets the narrowest chart.
 TEST_F(PlanningWindowsTest, TheCardsChartFramesTheObjectWithItsNebulaeAndTheCameraFrame) {

@@ -17,6 +17,7 @@
 #include "cli/command_line.h"
 #include "cli/layer_list.h"
 #include "cli/render_common.h"
+#include "cli/sensor_option.h"
 #include "common/angles.h"
 #include "common/busy_pointer.h"
 #include "common/number_text.h"
@@ -136,20 +137,6 @@ bool ReadRightAscension(const std::string& text, ChartRequest& request, std::str
   return true;
 }
 
-// "17.3x13": the sensor's width and height in mm.
-bool ReadSensor(const std::string& text, Camera& sensor, std::string& error) {
-  error = "--camera: " + Quoted(text) + " is not a sensor size in mm such as 17.3x13";
-  const size_t by = text.find_first_of("xX");
-  if (by == std::string::npos) return false;
-  std::string ignored;
-  const auto width = ReadBoundedNumber("camera", text.substr(0, by), 0.01, 1000, ignored);
-  const auto height = ReadBoundedNumber("camera", text.substr(by + 1), 0.01, 1000, ignored);
-  if (!width || !height) return false;
-  sensor.SensorWidthMm = *width;
-  sensor.SensorHeightMm = *height;
-  return true;
-}
-
 // The saved set of --optics becomes the optics in use of the state read.
 bool ChooseOpticsOption(const ParsedOptions& options, ChartRequest& request, std::string& error) {
   const auto name = options.Value("optics");
@@ -182,7 +169,7 @@ bool ReadFrameOptions(const ParsedOptions& options, ChartRequest& request, std::
   }
   if (camera) {
     request.Sensor.emplace();
-    if (!ReadSensor(*camera, *request.Sensor, error)) return false;
+    if (!ReadSensorOption(*camera, *request.Sensor, error)) return false;
   }
   if (focal) {
     request.FocalMm = ReadBoundedNumber("focal", *focal, 1, 100000, error);

@@ -9,6 +9,7 @@
 
 #include "cli/cli_fixture.h"
 #include "cli/command_syntax.h"
+#include "cli/crossings_command.h"
 #include "cli/find_command.h"
 #include "cli/places_command.h"
 #include "cli/plot_command.h"
@@ -38,6 +39,7 @@ const CommandHelp kCommands[] = {
     {"Tonight", "tonight", TonightSyntax},
     {"PlotAltitude", "plot altitude", PlotAltitudeSyntax},
     {"Solve", "solve", SolveSyntax},
+    {"Crossings", "crossings", CrossingsSyntax},
 };
 
 // Whether `written` stands whole in `text`: "--format" is not found in

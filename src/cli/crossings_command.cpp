@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <optional>
 #include <vector>
 
@@ -118,29 +117,8 @@ SkyFrame FrameOf(const FrameRequest& request, const OpticsChoice& chosen, double
   frame.WidthDeg = field.WidthDeg;
   frame.HeightDeg = field.HeightDeg;
   frame.PositionAngleDeg = optics.PositionAngleDeg;
-  if (request.OfDate) {
-    const double ra = DegreesToRadians(request.RaDeg), dec = DegreesToRadians(request.DecDeg);
-    frame.CentreOfDate = {std::cos(dec) * std::cos(ra), std::cos(dec) * std::sin(ra),
-                          std::sin(dec)};
-  } else {
-    frame.CentreOfDate = OfDateOfJ2000(request.RaDeg, request.DecDeg, mjd);
-  }
+  frame.CentreOfDate = TypedCentreOfDate(request.RaDeg, request.DecDeg, request.OfDate, mjd);
   return frame;
-}
-
-// The kept sets, one for each catalogue number: the one with the latest epoch.
-std::vector<TwoLineElements> KeptSatellites(const std::vector<SatelliteGroup>& groups) {
-  std::map<int, TwoLineElements> latest;
-  const auto epoch = [](const TwoLineElements& s) { return EpochYearZeroMjd(s) + s.EpochDay; };
-  for (const SatelliteGroup& group : groups) {
-    for (const TwoLineElements& set : group.Sets) {
-      const auto [at, added] = latest.try_emplace(set.CatalogNumber, set);
-      if (!added && epoch(set) > epoch(at->second)) at->second = set;
-    }
-  }
-  std::vector<TwoLineElements> sets;
-  for (auto& [number, set] : latest) sets.push_back(std::move(set));
-  return sets;
 }
 
 struct FoundCrossing {
@@ -199,7 +177,7 @@ int Crossings(const CommandLine& line, const CommandContext& context) {
                             "no camera frame: give --camera and --focal, or set the chart's "
                             "optics in " + std::string(kConfFileName));
   const std::vector<TwoLineElements> sets =
-      KeptSatellites(ReadSatelliteGroups(observation.Dir, messages));
+      LatestSetOfEach(ReadSatelliteGroups(observation.Dir, messages));
   if (sets.empty()) {
     messages.Report("no satellite is kept (kestrava-cli satellites import FILE keeps them)");
     return 1;

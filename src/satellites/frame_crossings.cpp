@@ -134,6 +134,13 @@ Vector3 OfDateOfJ2000(double raDeg, double decDeg, double utcMjd) {
   return {ofDate[0], ofDate[1], ofDate[2]};
 }
 
+Vector3 TypedCentreOfDate(double raDeg, double decDeg, bool ofDate, double utcMjd) {
+  if (!ofDate) return OfDateOfJ2000(raDeg, decDeg, utcMjd);
+  double v[3];
+  eraS2c(DegreesToRadians(raDeg), DegreesToRadians(decDeg), v);
+  return {v[0], v[1], v[2]};
+}
+
 std::vector<FrameCrossing> FindFrameCrossings(const Sgp4Orbit& orbit, const TwoLineElements& set,
                                               const Observer& observer, const SkyFrame& frame,
                                               double fromMjd, double toMjd) {

@@ -21,6 +21,8 @@ struct SkyFrame {
 // equinox of the instant (IAU 2000B precession-nutation; the 20" of aberration
 // are left out, far below SGP4's kilometre in a low orbit).
 Vector3 OfDateOfJ2000(double raDeg, double decDeg, double utcMjd);
+// A centre typed as a J2000 place, or as a place of date when ofDate.
+Vector3 TypedCentreOfDate(double raDeg, double decDeg, bool ofDate, double utcMjd);
 
 // Where a satellite is in a frame at one instant: degrees from the centre
 // along the frame's width (towards its right side as seen, west at position

@@ -31,6 +31,25 @@ bool ReadText(const std::filesystem::path& file, std::string& text, std::string&
   return true;
 }
 
+// The sets that pass, one for each catalogue number, from the group with the
+// latest epoch, by catalogue number.
+template <typename Passes>
+std::vector<TwoLineElements> LatestPassing(const std::vector<SatelliteGroup>& groups,
+                                           Passes passes) {
+  const auto epoch = [](const TwoLineElements& s) { return EpochYearZeroMjd(s) + s.EpochDay; };
+  std::map<int, TwoLineElements> latest;
+  for (const SatelliteGroup& group : groups) {
+    for (const TwoLineElements& set : group.Sets) {
+      if (!passes(set)) continue;
+      const auto [at, added] = latest.try_emplace(set.CatalogNumber, set);
+      if (!added && epoch(set) > epoch(at->second)) at->second = set;
+    }
+  }
+  std::vector<TwoLineElements> sets;
+  for (auto& [number, set] : latest) sets.push_back(std::move(set));
+  return sets;
+}
+
 }  // namespace
 
 std::string GroupText(const std::vector<TwoLineElements>& sets) {
@@ -100,6 +119,10 @@ std::vector<SatelliteGroup> ReadSatelliteGroups(const std::filesystem::path& dat
   return groups;
 }
 
+std::vector<TwoLineElements> LatestSetOfEach(const std::vector<SatelliteGroup>& groups) {
+  return LatestPassing(groups, [](const TwoLineElements&) { return true; });
+}
+
 std::vector<TwoLineElements> FindSatellites(const std::vector<SatelliteGroup>& groups,
                                             std::string_view nameOrNumber) {
   const std::string wanted = Lower(nameOrNumber);
@@ -119,19 +142,10 @@ std::vector<TwoLineElements> FindSatellites(const std::vector<SatelliteGroup>& g
       },
   };
   for (const auto test : tests) {
-    std::map<int, TwoLineElements> latest;
-    for (const SatelliteGroup& group : groups) {
-      for (const TwoLineElements& set : group.Sets) {
-        if (!test(set, wanted, number)) continue;
-        const auto [at, added] = latest.try_emplace(set.CatalogNumber, set);
-        const auto epoch = [](const TwoLineElements& s) { return EpochYearZeroMjd(s) + s.EpochDay; };
-        if (!added && epoch(set) > epoch(at->second)) at->second = set;
-      }
-    }
-    if (latest.empty() || wanted.empty()) continue;
-    std::vector<TwoLineElements> found;
-    for (auto& [key, set] : latest) found.push_back(std::move(set));
-    return found;
+    if (wanted.empty()) break;
+    std::vector<TwoLineElements> found = LatestPassing(
+        groups, [&](const TwoLineElements& set) { return test(set, wanted, number); });
+    if (!found.empty()) return found;
   }
   return {};
 }

@@ -50,6 +50,9 @@ std::vector<SatelliteGroup> ReadSatelliteGroups(const std::filesystem::path& dat
 std::vector<TwoLineElements> FindSatellites(const std::vector<SatelliteGroup>& groups,
                                             std::string_view nameOrNumber);
 
+// Every kept satellite once, by catalogue number: the set with the latest epoch.
+std::vector<TwoLineElements> LatestSetOfEach(const std::vector<SatelliteGroup>& groups);
+
 // The standard magnitudes (at 1000 km, half lit) the user keeps in
 // satellites/magnitudes.txt: a catalogue number and a magnitude on each line,
 // "#" beginning a comment. No file is no magnitude; a line that does not read

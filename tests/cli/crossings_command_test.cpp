@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/cli_fixture.h"
+#include "common/palette.h"
 
 namespace kestrava {
 namespace {
@@ -47,6 +50,49 @@ TEST_F(CrossingsCommand, TheIssCrossesAFrameOnPyEphemsPlaceAtThatSecondAndMisses
 
   ASSERT_EQ(Crossings("2:31:40.74", "29:31:42.6"), 0) << err_;
   EXPECT_NE(out_.find(": 21 satellites searched\n  no crossing\n"), std::string::npos) << out_;
+}
+
+// The pixels of about the track's colour, and whether one is within 3 pixels of the middle.
+std::pair<int, bool> TrackPixels(const std::string& file) {
+  QImage image;
+  if (!image.load(QString::fromStdString(file))) return {-1, false};
+  const Rgb green = PaletteColour(kLightGreen);
+  int count = 0;
+  bool middle = false;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb p = image.pixel(x, y);
+      // Within a smoothed line's shading of the colour.
+      if (std::abs(qRed(p) - green.red) > 60 || std::abs(qGreen(p) - green.green) > 60 ||
+          std::abs(qBlue(p) - green.blue) > 60)
+        continue;
+      ++count;
+      middle = middle || std::hypot(x - image.width() / 2, y - image.height() / 2) <= 3;
+    }
+  }
+  return {count, middle};
+}
+
+TEST_F(CrossingsCommand, TheChartDrawsTheTrackOfTheSatelliteThatCrossesItOverTheMinutesAsked) {
+  const std::string data = ShippedDataBut("satellites");
+  ASSERT_EQ(Run({"satellites", "import", "sample.tle", "--dir", data}), 0) << err_;
+  std::vector<std::string> args = {
+      "render", "chart", "--dir", data, "--ra", "2:24:40.74", "--dec", "29:31:42.6", "--field",
+      "5", "--date", "2018-01-21", "--time", "22:00:00", "--zone", "UTC", "--longitude",
+      "2.3522", "--latitude", "48.8566", "-o", "plain.png"};
+  ASSERT_EQ(Run(args), 0) << err_;
+  EXPECT_EQ(TrackPixels((dir_ / "plain.png").string()).first, 0);
+  args.back() = "tracks.png";
+  args.insert(args.end(), {"--tracks", "30"});
+  ASSERT_EQ(Run(args), 0) << err_;
+  const auto [count, middle] = TrackPixels((dir_ / "tracks.png").string());
+  // Across the chart's 367 rows, through its middle where the ISS stands at 22:15:56.
+  EXPECT_GT(count, 300);
+  EXPECT_TRUE(middle);
+  // Fifteen minutes are over before it comes.
+  args.back() = "15";
+  ASSERT_EQ(Run(args), 0) << err_;
+  EXPECT_EQ(TrackPixels((dir_ / "tracks.png").string()).first, 0);
 }
 
 TEST_F(CrossingsCommand, AFaultOfTheCommandLineIsTold) {

@@ -22,6 +22,7 @@
 #include "cli/render_chart_command.h"
 #include "cli/render_command.h"
 #include "cli/satellites_command.h"
+#include "cli/satellites_update_command.h"
 #include "cli/solve_command.h"
 #include "cli/telescope_command.h"
 #include "cli/tonight_command.h"
@@ -51,6 +52,8 @@ constexpr std::array kSubCommands{
                RunSatellitesImportCommand},
     SubCommand{"satellites list", "the kept element sets and their ages",
                RunSatellitesListCommand},
+    SubCommand{"satellites update", "download element groups afresh",
+               RunSatellitesUpdateCommand},
     SubCommand{"passes", "a satellite's visible passes over the place", RunPassesCommand},
     SubCommand{"crossings", "the satellites that cross a camera frame during a span",
                RunCrossingsCommand},

@@ -16,6 +16,7 @@
 #include "cli/positions_command.h"
 #include "cli/render_chart_command.h"
 #include "cli/render_command.h"
+#include "cli/satellites_update_command.h"
 #include "cli/solve_command.h"
 #include "cli/telescope_command.h"
 #include "cli/tonight_command.h"
@@ -40,6 +41,7 @@ const CommandHelp kCommands[] = {
     {"PlotAltitude", "plot altitude", PlotAltitudeSyntax},
     {"Solve", "solve", SolveSyntax},
     {"Crossings", "crossings", CrossingsSyntax},
+    {"SatellitesUpdate", "satellites update", SatellitesUpdateSyntax},
 };
 
 // Whether `written` stands whole in `text`: "--format" is not found in

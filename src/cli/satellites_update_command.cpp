@@ -4,7 +4,7 @@
 
 #include "catalog/conf_settings.h"
 #include "cli/observation_options.h"
-#include "net/http_download.h"
+#include "net/group_update.h"
 #include "satellites/satellite_store.h"
 
 namespace kestrava {
@@ -48,34 +48,27 @@ int Update(const CommandLine& line, const CommandContext& context) {
   DownloadApplication application;
   int failed = 0;
   for (const std::string& group : groups) {
-    const std::string url = GroupUrl(conf.SatelliteUpdateUrl, group);
-    context.Out << group << ": downloading " << url << '\n' << std::flush;
     long long shownKb = -1;
-    const Download download = DownloadUrl(
-        url,
-        [&](std::int64_t received, std::int64_t) {
-          // A line for each 100 kB received, as the groups run to a few MB.
-          if (received / 102400 == shownKb) return;
-          shownKb = received / 102400;
-          if (shownKb > 0) context.Out << group << ": " << shownKb * 100 << " kB\n" << std::flush;
-        },
-        kTimeout);
-    if (!download.Ok) {
+    const auto progress = [&](std::int64_t received, std::int64_t) {
+      // A line for each 100 kB received, as the groups run to a few MB.
+      if (received / 102400 != shownKb) {
+        shownKb = received / 102400;
+        if (shownKb > 0) context.Out << group << ": " << shownKb * 100 << " kB\n" << std::flush;
+      }
+      return true;
+    };
+    context.Out << group << ": downloading " << GroupUrl(conf.SatelliteUpdateUrl, group) << '\n'
+                << std::flush;
+    const GroupUpdate update =
+        UpdateElementGroup(dir, conf.SatelliteUpdateUrl, group, progress, kTimeout);
+    if (!update.Saved) {
       ++failed;
-      messages.Report(group + ": " + download.Error +
-                      (download.Unreachable ? " (offline?); the group is kept as it was"
-                                            : "; the group is kept as it was"));
-      continue;
-    }
-    ImportResult result;
-    std::string error;
-    if (!SaveDownloadedGroup(dir, group, download.Body, result, error)) {
-      ++failed;
-      for (const TwoLineProblem& p : result.Problems)
+      for (const TwoLineProblem& p : update.Result.Problems)
         messages.Report(group + ":" + std::to_string(p.LineNumber) + ": " + p.Reason);
-      messages.Report(error);
+      messages.Report(update.Error);
       continue;
     }
+    const ImportResult& result = update.Result;
     context.Out << group << ": kept " << result.Kept << " element sets\n";
   }
   return failed == 0 ? 0 : 1;

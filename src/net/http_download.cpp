@@ -57,9 +57,14 @@ Download DownloadUrl(const std::string& url, const DownloadProgress& progress,
   timer.setSingleShot(true);
   QObject::connect(&timer, &QTimer::timeout, reply, &QNetworkReply::abort);
   QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+  bool stopped = false;
   if (progress) {
     QObject::connect(reply, &QNetworkReply::downloadProgress,
-                     [&progress](qint64 received, qint64 total) { progress(received, total); });
+                     [&progress, &stopped, reply](qint64 received, qint64 total) {
+                       if (stopped || progress(received, total)) return;
+                       stopped = true;
+                       reply->abort();
+                     });
   }
   timer.start(timeout);
   loop.exec();
@@ -69,7 +74,10 @@ Download DownloadUrl(const std::string& url, const DownloadProgress& progress,
   const QByteArray body = reply->readAll();
   const std::string reason = reply->errorString().toStdString();
   delete reply;
-  if (timedOut) {
+  if (stopped) {
+    result.Stopped = true;
+    result.Error = "the download of " + url + " was stopped";
+  } else if (timedOut) {
     result.Unreachable = true;
     result.Error = "no answer from " + url + " within " +
                    std::to_string(timeout.count() / 1000) + " s";

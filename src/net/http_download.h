@@ -16,12 +16,14 @@ struct Download {
   // No answer came: the network is down, the host unknown or refusing, or
   // the wait ran out, as when the computer is offline.
   bool Unreachable = false;
+  bool Stopped = false;  // the progress asked to stop
   std::string Body;
   std::string Error;  // one line, naming the address
 };
 
-// Bytes received so far and the whole (-1 while unknown).
-using DownloadProgress = std::function<void(std::int64_t received, std::int64_t total)>;
+// Bytes received so far and the whole (-1 while unknown); false stops the
+// download.
+using DownloadProgress = std::function<bool(std::int64_t received, std::int64_t total)>;
 
 // A Qt application for a program that runs without one (the command line),
 // so that downloads have an event loop: made only when none exists yet.

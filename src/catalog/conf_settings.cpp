@@ -221,6 +221,9 @@ constexpr ConfKey kKeys[] = {
     {"telescope_camera", "The camera's device name; empty for the first camera of the server.",
      kText<&TelescopeServer::Camera, &ConfSettings::Telescope>,
      kTextOut<&TelescopeServer::Camera, &ConfSettings::Telescope>},
+    {"satellite_update_url",
+     "Where an element group is downloaded from; {group} stands for its name.",
+     kText<&ConfSettings::SatelliteUpdateUrl>, kTextOut<&ConfSettings::SatelliteUpdateUrl>},
 };
 
 constexpr std::string_view kHeading =

@@ -76,6 +76,9 @@ struct ConfSettings {
   std::optional<bool> MilkyWay;
   std::string ChartWindow;  // the chart window's last place and size, "x y width height"
   TelescopeServer Telescope;
+  // Where satellites update downloads an element group from: {group} stands
+  // for the group's name.
+  std::string SatelliteUpdateUrl = "https://celestrak.org/NORAD/elements/gp.php?GROUP={group}&FORMAT=tle";
 };
 
 // Reads kestrava.conf: one "key = value" per line, "#" comment lines, any line

@@ -10,5 +10,6 @@ inline constexpr int kCameraFrameColour = kYellow;
 inline constexpr int kNebulaColour = kYellow;
 inline constexpr int kUserMarkColour = kLightMagenta;
 inline constexpr int kLabelColour = kLightBlue;
+inline constexpr int kSatelliteTrackColour = kLightGreen;
 
 }  // namespace kestrava

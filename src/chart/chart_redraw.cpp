@@ -22,6 +22,7 @@
 #include "layers/mount_layer.h"
 #include "layers/sky_outline.h"
 #include "layers/sky_scene.h"
+#include "layers/track_layer.h"
 
 namespace kestrava {
 
@@ -112,6 +113,7 @@ void ChartView::PlotPieces(const Chart& chart, const SkyScene& scene, Surface& s
     if (ShowMarks) PlotMarkFile(scene.MarkFile(), piece, ChartMarkStyle(kUserMarkColour), layers);
     if (scene.Mount) DrawMount(piece, *scene.Mount, kChartReticleRadius, layers);
     if (scene.Solved) DrawSolvedFrame(piece, *scene.Solved, layers);
+    DrawTracks(piece, Tracks, kSatelliteTrackColour, layers);
   }
   layers.Flush();
   surface.SetPenWidth(1);

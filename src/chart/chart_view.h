@@ -26,6 +26,7 @@
 #include "common/messages.h"
 #include "common/regular_file.h"
 #include "common/sky_snapshot.h"
+#include "common/sky_track.h"
 #include "common/surface.h"
 #include "layers/mark_layer.h"
 #include "layers/projector.h"
@@ -68,6 +69,8 @@ class ChartView {
   bool ShowNebulae = false;
   bool ShowMarks = false;
   bool ShowCameraFrame = false;  // the camera's field in the middle
+  // The paths drawn over the chart: the satellites that cross it during a span.
+  std::vector<SkyTrack> Tracks;
   bool Colour = true;            // "Color" rather than "B/W"
   // Stars in the legible style's inks and widths rather than the classic ones.
   bool LegibleStars = true;

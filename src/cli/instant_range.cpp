@@ -47,6 +47,27 @@ std::optional<double> StepSeconds(const std::string& text) {
 
 }  // namespace
 
+bool ReadInstantSpan(const ParsedOptions& options, const ClockZone& zone, Instant& from,
+                     Instant& to, std::string& error) {
+  const std::optional<std::string> fromText = options.Value("from");
+  const std::optional<std::string> toText = options.Value("to");
+  if (!fromText || !toText) {
+    error = "--from and --to are required";
+    return false;
+  }
+  const std::optional<Instant> first = ReadClockInstant("from", *fromText, zone, error);
+  if (!first) return false;
+  const std::optional<Instant> last = ReadClockInstant("to", *toText, zone, error);
+  if (!last) return false;
+  if (last->Mjd < first->Mjd) {
+    error = "--to is before --from";
+    return false;
+  }
+  from = *first;
+  to = *last;
+  return true;
+}
+
 std::vector<std::string> WithJoinedInstants(std::span<const std::string> args) {
   std::vector<std::string> joined;
   for (size_t i = 0; i < args.size(); ++i) {
@@ -78,29 +99,23 @@ bool ReadInstantRange(const ParsedOptions& options, const ClockZone& zone,
     error = "--from needs --to and --step";
     return false;
   }
-  const std::optional<Instant> first = ReadClockInstant("from", *from, zone, error);
-  if (!first) return false;
-  const std::optional<Instant> last = ReadClockInstant("to", *to, zone, error);
-  if (!last) return false;
+  Instant first, last;
+  if (!ReadInstantSpan(options, zone, first, last, error)) return false;
   const std::optional<double> seconds = StepSeconds(*step);
   if (!seconds) {
     error = "--step: " + Quoted(*step) + " is not a step such as 30s, 10m, 2h or 1d";
     return false;
   }
-  if (last->Mjd < first->Mjd) {
-    error = "--to is before --from";
-    return false;
-  }
   const double stepDays = *seconds / kSecondsPerDay;
   // A millisecond of slack keeps an end that a step lands on.
-  const double steps = std::floor((last->Mjd - first->Mjd) / stepDays + 1e-3 / *seconds);
+  const double steps = std::floor((last.Mjd - first.Mjd) / stepDays + 1e-3 / *seconds);
   if (steps + 1 > kMostInstants) {
     error = "--from, --to and --step give more than 100000 instants";
     return false;
   }
   instants.emplace();
   for (size_t k = 0; k <= static_cast<size_t>(steps); ++k) {
-    const double mjd = first->Mjd + k * stepDays;
+    const double mjd = first.Mjd + k * stepDays;
     const std::chrono::seconds offset = zone.OffsetAt(UtcSecondsOf(mjd)).FromUtc;
     instants->push_back({mjd, static_cast<double>(offset.count()) / kSecondsPerDay});
   }

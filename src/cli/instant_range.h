@@ -26,4 +26,10 @@ std::vector<std::string> WithJoinedInstants(std::span<const std::string> args);
 bool ReadInstantRange(const ParsedOptions& options, const ClockZone& zone,
                       std::optional<std::vector<Instant>>& instants, std::string& error);
 
+// The instants of --from and --to, both required, read as ReadInstantRange
+// reads them. False with a one-line message in error when either is missing
+// or cannot be read, or the end is before the start.
+bool ReadInstantSpan(const ParsedOptions& options, const ClockZone& zone, Instant& from,
+                     Instant& to, std::string& error);
+
 }  // namespace kestrava

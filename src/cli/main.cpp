@@ -13,6 +13,7 @@
 #include "catalog/user_folder.h"
 #include "cli/command_context.h"
 #include "cli/command_line.h"
+#include "cli/crossings_command.h"
 #include "cli/elements_command.h"
 #include "cli/find_command.h"
 #include "cli/places_command.h"
@@ -21,6 +22,7 @@
 #include "cli/render_chart_command.h"
 #include "cli/render_command.h"
 #include "cli/satellites_command.h"
+#include "cli/satellites_update_command.h"
 #include "cli/solve_command.h"
 #include "cli/telescope_command.h"
 #include "cli/tonight_command.h"
@@ -50,7 +52,11 @@ constexpr std::array kSubCommands{
                RunSatellitesImportCommand},
     SubCommand{"satellites list", "the kept element sets and their ages",
                RunSatellitesListCommand},
+    SubCommand{"satellites update", "download element groups afresh",
+               RunSatellitesUpdateCommand},
     SubCommand{"passes", "a satellite's visible passes over the place", RunPassesCommand},
+    SubCommand{"crossings", "the satellites that cross a camera frame during a span",
+               RunCrossingsCommand},
     SubCommand{"elements", "import, list and remove comet and asteroid orbits",
                RunElementsCommand},
     SubCommand{"solve", "where a FITS, JPEG or PNG picture shows the sky", RunSolveCommand},

@@ -13,10 +13,12 @@
 #include "chart/chart_projection.h"
 #include "chart/chart_sky.h"
 #include "elements/element_store.h"
+#include "satellites/satellite_track.h"
 #include "chart/chart_view.h"
 #include "cli/command_line.h"
 #include "cli/layer_list.h"
 #include "cli/render_common.h"
+#include "cli/sensor_option.h"
 #include "common/angles.h"
 #include "common/busy_pointer.h"
 #include "common/number_text.h"
@@ -37,14 +39,15 @@ constexpr ViewPicture kChartPicture{kChartSurfaceSize, QSize(467, 367)};
 constexpr auto kChartOptions =
     JoinedOptions(kObservationOptions, kMethodOption, kPictureOptions,
                   OptionsOf(OptionKind::Value, "ra", "dec", "field", "projection", "camera",
-                            "focal", "rotation", "optics", "layers"),
+                            "focal", "rotation", "optics", "layers", "tracks"),
                   OptionsOf(OptionKind::Flag, "ccd", "bw", "of-date"), kHelpOption);
 
 constexpr std::string_view kChartUsage =
     R"(usage: kestrava-cli render chart -o FILE.png --ra HHhMM.Mm --dec DEG [--of-date]
                                  [--field DEG] [--projection true|classic] [--ccd]
                                  [--optics NAME] [--camera WxH] [--focal MM] [--rotation DEG]
-                                 [--bw] [--layers LIST] [--date YYYY-MM-DD]
+                                 [--bw] [--layers LIST] [--tracks MINUTES]
+                                 [--date YYYY-MM-DD]
                                  [--time HH:MM:SS] [--longitude DEG] [--latitude DEG]
                                  [--scale N] [--dir DIR] [--method classic|true]
                                  [--format F] [--paper] [--colours legible|classic]
@@ -75,6 +78,9 @@ the left, the same scale on both axes.
   --bw               black and white: every star light grey
   --layers LIST      comma list of planet, nebula, marks (default: planet);
                      marks are the mark file named in KESTRAV.INI
+  --tracks MINUTES   the tracks of the kept satellites that cross the chart
+                     (the camera frame with --ccd) over the minutes, 1..1440,
+                     from the chart's instant, as an exposure starting then
   --date YYYY-MM-DD  local date of the bodies, 1900..2100 (default: today)
   --time HH:MM:SS    local clock time of the bodies (default: now)
                      Both are on the clock of --zone (below).
@@ -103,6 +109,7 @@ struct ChartRequest {
   std::optional<double> RotationDeg;
   bool BlackAndWhite = false;
   std::optional<std::vector<std::string_view>> Layers;
+  std::optional<double> TrackMinutes;
 };
 
 // The words of --layers and the switches they set.
@@ -133,20 +140,6 @@ bool ReadRightAscension(const std::string& text, ChartRequest& request, std::str
                   std::to_string(tenths % 10) + "m";
   request.RaBoxDeg = HoursToDegrees(tenths / 10.0 / 60);
   request.Ra = NormalisedDegrees(HoursToDegrees(ra->Total()));
-  return true;
-}
-
-// "17.3x13": the sensor's width and height in mm.
-bool ReadSensor(const std::string& text, Camera& sensor, std::string& error) {
-  error = "--camera: " + Quoted(text) + " is not a sensor size in mm such as 17.3x13";
-  const size_t by = text.find_first_of("xX");
-  if (by == std::string::npos) return false;
-  std::string ignored;
-  const auto width = ReadBoundedNumber("camera", text.substr(0, by), 0.01, 1000, ignored);
-  const auto height = ReadBoundedNumber("camera", text.substr(by + 1), 0.01, 1000, ignored);
-  if (!width || !height) return false;
-  sensor.SensorWidthMm = *width;
-  sensor.SensorHeightMm = *height;
   return true;
 }
 
@@ -182,7 +175,7 @@ bool ReadFrameOptions(const ParsedOptions& options, ChartRequest& request, std::
   }
   if (camera) {
     request.Sensor.emplace();
-    if (!ReadSensor(*camera, *request.Sensor, error)) return false;
+    if (!ReadSensorOption(*camera, *request.Sensor, error)) return false;
   }
   if (focal) {
     request.FocalMm = ReadBoundedNumber("focal", *focal, 1, 100000, error);
@@ -226,6 +219,10 @@ bool ReadChartRequest(const ParsedOptions& options, const CommandContext& contex
     if (!request.Layers) return false;
   }
   if (!ReadFrameOptions(options, request, error)) return false;
+  if (const auto text = options.Value("tracks")) {
+    request.TrackMinutes = ReadBoundedNumber("tracks", *text, 1, 1440, error);
+    if (!request.TrackMinutes) return false;
+  }
   request.Ccd = options.Has("ccd");
   request.BlackAndWhite = options.Has("bw");
   request.OfDate = options.Has("of-date");
@@ -249,6 +246,28 @@ void TakeChartOptions(const ChartRequest& request, ObservingState& state) {
     kit.FocalFactor = 1;
   }
   if (request.RotationDeg) kit.FrameRotationDeg = *request.RotationDeg;
+}
+
+// The tracks of the kept satellites that cross the camera frame (with --ccd)
+// or the whole chart over the minutes of --tracks from the chart's instant.
+std::vector<SkyTrack> ChartTracks(const ChartRequest& request, const ChartView& chart,
+                                  const RenderScene& scene, MessageSink& messages) {
+  if (!request.TrackMinutes) return {};
+  const ObservingState& state = scene.Store.State();
+  const double from = state.Instant.At.Mjd;
+  const double to = from + *request.TrackMinutes / 1440;
+  SkyFrame frame;
+  frame.CentreOfDate = TypedCentreOfDate(request.Ra, request.Dec, request.OfDate, from);
+  if (request.Ccd) {
+    const CameraField field = ChartCameraField(chart.Optics);
+    frame.WidthDeg = field.WidthDeg;
+    frame.HeightDeg = field.HeightDeg;
+    frame.PositionAngleDeg = chart.Optics.PositionAngleDeg;
+  } else {
+    frame.WidthDeg = chart.FieldWidthDeg();
+    frame.HeightDeg = chart.FieldHeight;
+  }
+  return CrossingTracks(scene.Dir, messages, state.Place, frame, from, to);
 }
 
 int RenderChart(ChartRequest& request, const CommandContext& context, MessageSink& messages) {
@@ -280,6 +299,8 @@ int RenderChart(ChartRequest& request, const CommandContext& context, MessageSin
   chart.ShowCameraFrame = request.Ccd;
   chart.LegibleStars = !scene.ClassicColours;
 
+  chart.Optics = FrameOpticsOf(state.Optics);
+  chart.Tracks = ChartTracks(request, chart, scene, messages);
   chart.RedrawChart(sky, surface);
 
   if (!WriteScenePage(

@@ -31,6 +31,44 @@ bool ReadText(const std::filesystem::path& file, std::string& text, std::string&
   return true;
 }
 
+// Saves the sets as the group, replacing its file whole.
+bool SaveGroup(const std::filesystem::path& dataFolder, const std::string& name,
+               const std::vector<TwoLineElements>& sets, std::string& error) {
+  const std::filesystem::path folder = dataFolder / kFolderName;
+  std::error_code fault;
+  std::filesystem::create_directories(folder, fault);
+  if (fault) {
+    error = "cannot make " + folder.string() + ": " + fault.message();
+    return false;
+  }
+  const std::filesystem::path group = folder / (name + kGroupExtension);
+  std::string reason;
+  if (!ReplaceFileContents(group, GroupText(sets), reason)) {
+    error = "cannot save " + group.string() + ": " + reason;
+    return false;
+  }
+  return true;
+}
+
+// The sets that pass, one for each catalogue number, from the group with the
+// latest epoch, by catalogue number.
+template <typename Passes>
+std::vector<TwoLineElements> LatestPassing(const std::vector<SatelliteGroup>& groups,
+                                           Passes passes) {
+  const auto epoch = [](const TwoLineElements& s) { return EpochYearZeroMjd(s) + s.EpochDay; };
+  std::map<int, TwoLineElements> latest;
+  for (const SatelliteGroup& group : groups) {
+    for (const TwoLineElements& set : group.Sets) {
+      if (!passes(set)) continue;
+      const auto [at, added] = latest.try_emplace(set.CatalogNumber, set);
+      if (!added && epoch(set) > epoch(at->second)) at->second = set;
+    }
+  }
+  std::vector<TwoLineElements> sets;
+  for (auto& [number, set] : latest) sets.push_back(std::move(set));
+  return sets;
+}
+
 }  // namespace
 
 std::string GroupText(const std::vector<TwoLineElements>& sets) {
@@ -58,19 +96,38 @@ bool ImportElementFile(const std::filesystem::path& dataFolder, const std::files
     error = file.string() + " holds no element set";
     return false;
   }
-  const std::filesystem::path folder = dataFolder / kFolderName;
-  std::error_code fault;
-  std::filesystem::create_directories(folder, fault);
-  if (fault) {
-    error = "cannot make " + folder.string() + ": " + fault.message();
+  return SaveGroup(dataFolder, result.Group, read.Sets, error);
+}
+
+bool IsGroupName(std::string_view name) {
+  return !name.empty() && name.size() <= 64 &&
+         name.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_") ==
+             std::string_view::npos;
+}
+
+std::string GroupUrl(std::string_view urlTemplate, std::string_view group) {
+  std::string url(urlTemplate);
+  constexpr std::string_view kSlot = "{group}";
+  for (size_t at = url.find(kSlot); at != std::string::npos; at = url.find(kSlot, at + group.size()))
+    url.replace(at, kSlot.size(), group);
+  return url;
+}
+
+bool SaveDownloadedGroup(const std::filesystem::path& dataFolder, std::string_view group,
+                         std::string_view text, ImportResult& result, std::string& error) {
+  TwoLineText read = ReadTwoLineElements(text);
+  result.Problems = std::move(read.Problems);
+  result.Kept = static_cast<int>(read.Sets.size());
+  result.Group = std::string(group);
+  if (!result.Problems.empty()) {
+    error = "the download of " + result.Group + " has lines that do not read; the group is kept as it was";
     return false;
   }
-  const std::filesystem::path group = folder / (result.Group + kGroupExtension);
-  if (!ReplaceFileContents(group, GroupText(read.Sets), reason)) {
-    error = "cannot save " + group.string() + ": " + reason;
+  if (read.Sets.empty()) {
+    error = "the download of " + result.Group + " holds no element set; the group is kept as it was";
     return false;
   }
-  return true;
+  return SaveGroup(dataFolder, result.Group, read.Sets, error);
 }
 
 std::vector<SatelliteGroup> ReadSatelliteGroups(const std::filesystem::path& dataFolder,
@@ -100,6 +157,10 @@ std::vector<SatelliteGroup> ReadSatelliteGroups(const std::filesystem::path& dat
   return groups;
 }
 
+std::vector<TwoLineElements> LatestSetOfEach(const std::vector<SatelliteGroup>& groups) {
+  return LatestPassing(groups, [](const TwoLineElements&) { return true; });
+}
+
 std::vector<TwoLineElements> FindSatellites(const std::vector<SatelliteGroup>& groups,
                                             std::string_view nameOrNumber) {
   const std::string wanted = Lower(nameOrNumber);
@@ -119,19 +180,10 @@ std::vector<TwoLineElements> FindSatellites(const std::vector<SatelliteGroup>& g
       },
   };
   for (const auto test : tests) {
-    std::map<int, TwoLineElements> latest;
-    for (const SatelliteGroup& group : groups) {
-      for (const TwoLineElements& set : group.Sets) {
-        if (!test(set, wanted, number)) continue;
-        const auto [at, added] = latest.try_emplace(set.CatalogNumber, set);
-        const auto epoch = [](const TwoLineElements& s) { return EpochYearZeroMjd(s) + s.EpochDay; };
-        if (!added && epoch(set) > epoch(at->second)) at->second = set;
-      }
-    }
-    if (latest.empty() || wanted.empty()) continue;
-    std::vector<TwoLineElements> found;
-    for (auto& [key, set] : latest) found.push_back(std::move(set));
-    return found;
+    if (wanted.empty()) break;
+    std::vector<TwoLineElements> found = LatestPassing(
+        groups, [&](const TwoLineElements& set) { return test(set, wanted, number); });
+    if (!found.empty()) return found;
   }
   return {};
 }

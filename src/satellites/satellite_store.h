@@ -34,6 +34,20 @@ struct ImportResult {
 bool ImportElementFile(const std::filesystem::path& dataFolder, const std::filesystem::path& file,
                        ImportResult& result, std::string& error);
 
+// A name a group may have, and be downloaded and saved under: letters, digits,
+// "-" and "_", at most 64.
+bool IsGroupName(std::string_view name);
+
+// The address of a group: the template with each "{group}" replaced by its name.
+std::string GroupUrl(std::string_view urlTemplate, std::string_view group);
+
+// Saves a downloaded element text as the group, replacing it whole. A text
+// with any line that does not read (a download cut short or garbled), or with
+// no set, saves nothing, so that the group is kept as it was: false with error
+// set and the lines in result.
+bool SaveDownloadedGroup(const std::filesystem::path& dataFolder, std::string_view group,
+                         std::string_view text, ImportResult& result, std::string& error);
+
 // The three-line text a group is saved as: name, line 1, line 2 for each set.
 std::string GroupText(const std::vector<TwoLineElements>& sets);
 
@@ -49,6 +63,9 @@ std::vector<SatelliteGroup> ReadSatelliteGroups(const std::filesystem::path& dat
 // listed once, from the group with the latest epoch.
 std::vector<TwoLineElements> FindSatellites(const std::vector<SatelliteGroup>& groups,
                                             std::string_view nameOrNumber);
+
+// Every kept satellite once, by catalogue number: the set with the latest epoch.
+std::vector<TwoLineElements> LatestSetOfEach(const std::vector<SatelliteGroup>& groups);
 
 // The standard magnitudes (at 1000 km, half lit) the user keeps in
 // satellites/magnitudes.txt: a catalogue number and a magnitude on each line,

@@ -15,6 +15,7 @@
 #include "places/first_place.h"
 #include "render/qt_clock_zone.h"
 #include "ui/elements_import.h"
+#include "ui/satellite_update.h"
 #include "ui/surface_widget.h"
 #include "ui/telescope_menu.h"
 #include "ui/window_placement.h"
@@ -75,6 +76,8 @@ bool WindowFlow::Start() {
   AddAbortKey(main_.get(), telescope_);
   new ElementsImport(*main_->Menu().file, *main_, workDir_, messages_,
                      [this] { main_->PlaceChanged(); });
+  new SatelliteUpdate(*main_->Menu().file, *main_, workDir_, messages_,
+                      [this] { main_->PlaceChanged(); });
   QMenu* mount = main_->Menu().bar->addMenu(QStringLiteral("&Telescope"));
   mount->addAction(QStringLiteral("&Telescope\u2026"), this, [this] { OpenTelescope(); });
   mount->addAction(QStringLiteral("&Abort slew (Esc)"), this, [this] { telescope_.Abort(); });

@@ -9,12 +9,14 @@
 
 #include "cli/cli_fixture.h"
 #include "cli/command_syntax.h"
+#include "cli/crossings_command.h"
 #include "cli/find_command.h"
 #include "cli/places_command.h"
 #include "cli/plot_command.h"
 #include "cli/positions_command.h"
 #include "cli/render_chart_command.h"
 #include "cli/render_command.h"
+#include "cli/satellites_update_command.h"
 #include "cli/solve_command.h"
 #include "cli/telescope_command.h"
 #include "cli/tonight_command.h"
@@ -38,6 +40,8 @@ const CommandHelp kCommands[] = {
     {"Tonight", "tonight", TonightSyntax},
     {"PlotAltitude", "plot altitude", PlotAltitudeSyntax},
     {"Solve", "solve", SolveSyntax},
+    {"Crossings", "crossings", CrossingsSyntax},
+    {"SatellitesUpdate", "satellites update", SatellitesUpdateSyntax},
 };
 
 // Whether `written` stands whole in `text`: "--format" is not found in

@@ -52,7 +52,7 @@ const CommandOptions kCommands[] = {
      "render chart",
      "render chart",
      With(kPlaceAndTime, {"method", "output", "scale", "format", "colours", "ra", "dec", "field",
-                          "projection", "camera", "focal", "rotation", "layers"}),
+                          "projection", "camera", "focal", "rotation", "layers", "tracks"}),
      {"ccd", "bw", "paper", "help"},
      {"horizon-dip", "marks", "click", "json"},
      true},
@@ -90,6 +90,18 @@ const CommandOptions kCommands[] = {
      {"focal", "pixel-um", "scale-low", "scale-high", "ra", "dec", "radius", "timeout"},
      {"json", "help"},
      {"date", "dir", "output", "focal-length"}},
+    {"Crossings",
+     "crossings",
+     "crossings",
+     With(kPlaceAndTime, {"ra", "dec", "camera", "focal", "rotation", "from", "to"}),
+     {"of-date", "json", "help"},
+     {"method", "output", "step", "tracks"}},
+    {"SatellitesUpdate",
+     "satellites update",
+     "satellites update",
+     {"dir"},
+     {"help"},
+     {"date", "json", "output"}},
 };
 
 class OptionTables : public CliFixture, public ::testing::WithParamInterface<CommandOptions> {

@@ -49,6 +49,6 @@ std::string EpochDateText(double ttJd);
 
 // Elements more than this far from their epoch have grown stale: the card
 // warns.
-inline constexpr double kStaleElementDays = 365.25;
+inline constexpr double kStaleOrbitElementDays = 365.25;
 
 }  // namespace kestrava

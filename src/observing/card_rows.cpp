@@ -81,7 +81,7 @@ std::vector<CardRow> CardRows(const ObjectCard& card, const ObjectNow& now) {
     // Planets' pulls move an orbit away from its osculating elements.
     const double days = std::fabs(now.Moment.MjdUt + 2400000.5 - *now.ElementEpochJd);
     add("Elements", "epoch " + EpochDateText(*now.ElementEpochJd) +
-                        (days > kStaleElementDays
+                        (days > kStaleOrbitElementDays
                              ? ", over a year away: the place may be off; import newer elements"
                              : ""));
   }

@@ -79,6 +79,6 @@ double ElementAgeDays(const TwoLineElements& set, double utcMjd);
 
 // Element sets older than this at the instant shown carry a warning: SGP4's
 // errors grow past kilometres in a low orbit.
-inline constexpr double kStaleElementDays = 14;
+inline constexpr double kStaleTwoLineElementDays = 14;
 
 }  // namespace kestrava

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "catalog/observing_state.h"
+#include "catalog/user_folder.h"
+#include "cli/captured_picture.h"
 #include "cli/command_line.h"
 #include "cli/command_syntax.h"
 #include "cli/named_target.h"
@@ -23,6 +25,7 @@
 #include "devices/snapshot_waiter.h"
 #include "devices/target_sky.h"
 #include "devices/true_frames.h"
+#include "solving/fits_header.h"
 #include "solving/plate_solver.h"
 
 namespace kestrava {
@@ -33,12 +36,13 @@ constexpr const char* kCommand = "telescope";
 constexpr auto kOptions = JoinedOptions(
     OptionsOf(OptionKind::Value, "host", "port", "device", "camera", "ra", "dec", "longitude",
               "latitude", "focal-length", "timeout", "dir", "pixel-um", "scale-low",
-              "scale-high", "radius"),
+              "scale-high", "radius", "exposure", "binning", "folder"),
     OptionsOf(OptionKind::Flag, "allow-below-horizon", "of-date", "json"), kHelpOption);
 
 constexpr std::string_view kUsage =
     R"(usage: kestrava-cli telescope status|goto|sync|abort|park|unpark [NAME] [OPTIONS]
        kestrava-cli telescope solve|sync-solved FILE [OPTIONS]
+       kestrava-cli telescope capture [--exposure S] [--binning N] [OPTIONS]
 
 Drives the mount of an INDI server and prints where it points when it has done.
 
@@ -51,6 +55,8 @@ Drives the mount of an INDI server and prints where it points when it has done.
                      the sky, searched about the mount's place, and how far
                      the mount is off it
   sync-solved        solve FILE so and tell the mount it points at its centre
+  capture            take a picture with the camera and save it as FITS, the
+                     mount's J2000 place and the time in its header
 
   --host HOST        the INDI server (default: localhost)
   --port PORT        its port (default: 7624)
@@ -71,6 +77,10 @@ Drives the mount of an INDI server and prints where it points when it has done.
                      camera's sensor at its focal length
   --radius DEG       how far from the mount's place a solve searches first,
                      0.1..180 (default: 5)
+  --exposure S       the picture's exposure, 0.001..3600 s (default: 1)
+  --binning N        the camera's binning both ways, 1..16 (default: 1)
+  --folder DIR       where the picture goes (default: $XDG_PICTURES_DIR,
+                     else ~/Pictures)
   --allow-below-horizon
                      goto a target below the horizon of the place (refused without)
   --dir DIR          where KESTRAV.INI, EPHEM.CHB and the name files are
@@ -87,7 +97,7 @@ not done within the timeout.
 // The name is every word after the action that is no option and no option's value.
 constexpr CommandSyntax kSyntax{kCommand, kOptions, kUsage, {}, kAnyNumberOfWords};
 
-enum class Action { Status, GoTo, Sync, Abort, Park, Unpark, Solve, SyncSolved };
+enum class Action { Status, GoTo, Sync, Abort, Park, Unpark, Solve, SyncSolved, Capture };
 
 struct ActionName {
   std::string_view Word;
@@ -102,6 +112,7 @@ constexpr std::array kActions{
     ActionName{"park", Action::Park, false},     ActionName{"unpark", Action::Unpark, false},
     ActionName{"solve", Action::Solve, false, true},
     ActionName{"sync-solved", Action::SyncSolved, false, true},
+    ActionName{"capture", Action::Capture, false},
 };
 
 constexpr std::chrono::milliseconds kCameraPatience{3000};
@@ -181,6 +192,10 @@ struct Request {
   std::optional<ScaleHint> Scale;
   double PixelMicrons = 0;
   double SearchRadiusDeg = 5;
+  // The exposure of capture and where its picture goes.
+  double ExposureSeconds = 1;
+  int Binning = 1;
+  std::filesystem::path PictureFolder;
 };
 
 std::string Address(const Request& request) {
@@ -231,6 +246,7 @@ std::optional<Request> ReadRequest(std::span<const std::string> args, const Comm
   double timeoutSeconds = 120;
   double ra = -1;
   double dec = -91;
+  double binning = 1;
   if (!bounded("port", 1, 65535, port) || !bounded("timeout", 1, 3600, timeoutSeconds) ||
       !bounded("ra", 0, 24, ra) || !bounded("dec", -90, 90, dec) ||
       !bounded("focal-length", 1, 100000, request.FocalLengthMm) ||
@@ -238,11 +254,32 @@ std::optional<Request> ReadRequest(std::span<const std::string> args, const Comm
       !bounded("latitude", -90, 90, request.Link.Place.Latitude) ||
       !bounded("pixel-um", 0.1, 100, request.PixelMicrons) ||
       !bounded("radius", 0.1, 180, request.SearchRadiusDeg) ||
+      !bounded("exposure", 0.001, 3600, request.ExposureSeconds) ||
+      !bounded("binning", 1, 16, binning) ||
       !ReadScaleRange(options, request.Scale, error)) {
     ReportUsageError(context, kCommand, error);
     return std::nullopt;
   }
   request.Link.Port = static_cast<int>(port);
+  request.Binning = static_cast<int>(binning);
+  const bool captureOption =
+      options.Has("exposure") || options.Has("binning") || options.Has("folder");
+  if (captureOption && request.What != Action::Capture) {
+    ReportUsageError(context, kCommand,
+                     std::string(action->Word) + " takes no --exposure, --binning or --folder");
+    return std::nullopt;
+  }
+  if (request.What == Action::Capture) {
+    const auto folder = options.Value("folder");
+    const auto pictures = folder ? std::optional<std::filesystem::path>(*folder)
+                                 : PicturesFolder(std::getenv("XDG_PICTURES_DIR"),
+                                                  std::getenv("HOME"));
+    if (!pictures) {
+      ReportUsageError(context, kCommand, "no --folder, and neither XDG_PICTURES_DIR nor HOME is set");
+      return std::nullopt;
+    }
+    request.PictureFolder = context.WorkingDirectory / *pictures;
+  }
   request.Timeout = std::chrono::milliseconds(static_cast<long long>(timeoutSeconds * 1000));
   const std::filesystem::path dir = context.FolderOf(options.Value("dir"));
   const bool placeGiven = options.Has("ra") || options.Has("dec");
@@ -338,6 +375,15 @@ struct SolveReport {
   J2000Place Mount;
 };
 
+// A binned picture's pixels are the sensor's times the binning the camera
+// wrote in its FITS header.
+double PictureBinning(const std::filesystem::path& picture) {
+  std::string error;
+  const std::optional<FitsHeader> header = ReadFitsHeader(picture, error);
+  const std::optional<double> binning = header ? header->Number("XBINNING") : std::nullopt;
+  return binning && *binning >= 1 ? *binning : 1;
+}
+
 // The picture solved about the mount's place, its scale from the options,
 // else from the camera's pixels at the focal length the frame is drawn with.
 SolveReport SolveAtMount(const Request& request, const DevicesSnapshot& snapshot) {
@@ -346,8 +392,9 @@ SolveReport SolveAtMount(const Request& request, const DevicesSnapshot& snapshot
   const auto focal = ChooseFocalLength(snapshot.Camera.FocalLengthMm,
                                        snapshot.Mount.FocalLengthMm, request.FocalLengthMm);
   const double pixel = request.PixelMicrons > 0 ? request.PixelMicrons
-                       : snapshot.Camera.Sensor ? snapshot.Camera.Sensor->PixelWidthMicrons
-                                                : 0;
+                       : snapshot.Camera.Sensor
+                           ? snapshot.Camera.Sensor->PixelWidthMicrons * PictureBinning(request.Picture)
+                           : 0;
   if (!solve.Scale && focal && pixel > 0) solve.Scale = ScaleHintFromOptics(*focal, pixel);
   solve.Position = PositionHint{snapshot.Mount.J2000, request.SearchRadiusDeg};
   solve.TimeLimit = request.Timeout;
@@ -360,7 +407,8 @@ SolveReport SolveAtMount(const Request& request, const DevicesSnapshot& snapshot
 // kept in solved, whether or not it solved.
 std::optional<DevicesSnapshot> Perform(const Request& request, IndiLink& link,
                                        const SnapshotWaiter& waiter, std::string& failure,
-                                       int& status, std::optional<SolveReport>& solved) {
+                                       int& status, std::optional<SolveReport>& solved,
+                                       std::filesystem::path& captured) {
   status = 1;
   const auto noted = [&](bool sent) {
     if (!sent) failure = waiter.Problems().empty() ? "" : waiter.Problems().back();
@@ -392,7 +440,23 @@ std::optional<DevicesSnapshot> Perform(const Request& request, IndiLink& link,
       sync.What = Action::Sync;
       sync.Target = result.Solution->Centre;
       std::optional<SolveReport> unused;
-      return Perform(sync, link, waiter, failure, status, unused);
+      std::filesystem::path none;
+      return Perform(sync, link, waiter, failure, status, unused, none);
+    }
+    case Action::Capture: {
+      const DevicesSnapshot before = WithCamera(request, waiter);
+      std::optional<std::string> picture =
+          link.Capture(request.ExposureSeconds, request.Binning, request.Timeout);
+      if (!picture) {
+        failure = waiter.Problems().empty() ? "no picture came" : waiter.Problems().back();
+        return std::nullopt;
+      }
+      const auto file = SaveCapturedPicture(std::move(*picture), before.Mount.J2000,
+                                            request.Link.Now(), request.PictureFolder, failure);
+      if (!file) return std::nullopt;
+      captured = *file;
+      status = 0;
+      return before;
     }
     case Action::GoTo:
       if (!noted(link.GoTo(*request.Target))) return std::nullopt;
@@ -515,6 +579,7 @@ int RunTelescopeCommand(std::span<const std::string> args, const CommandContext&
   std::string failure;
   std::optional<DevicesSnapshot> done;
   std::optional<SolveReport> solved;
+  std::filesystem::path captured;
   if (!ready) {
     const DevicesSnapshot latest = waiter.Latest();
     if (!latest.Answered || latest.Stale) {
@@ -533,7 +598,7 @@ int RunTelescopeCommand(std::span<const std::string> args, const CommandContext&
         waiter.Problems().empty() ? "the server closed the connection" : waiter.Problems().back();
     status = 1;
   } else {
-    done = Perform(*request, link, waiter, failure, status, solved);
+    done = Perform(*request, link, waiter, failure, status, solved, captured);
   }
   link.Disconnect();
   if (!done) {
@@ -545,7 +610,20 @@ int RunTelescopeCommand(std::span<const std::string> args, const CommandContext&
   const std::optional<CameraFrame> frame =
       done->Camera.Sensor && focal ? FrameOfSensor(*done->Camera.Sensor, *focal) : std::nullopt;
   const CameraFrame* shown = frame ? &*frame : nullptr;
-  if (solved) {
+  if (!captured.empty()) {
+    if (request->Json) {
+      std::string text;
+      JsonWriter(text).BeginObject().Key("picture").String(captured.string());
+      std::ostringstream mount;
+      PrintJson(mount, *done, shown, UtInstantOf(context.Now));
+      std::string mountJson = mount.str();
+      while (!mountJson.empty() && mountJson.back() == '\n') mountJson.pop_back();
+      context.Out << text << ", \"mount\":" << mountJson << "}\n";
+    } else {
+      context.Out << "Picture      " << captured.string() << '\n';
+      PrintTable(context.Out, *done, shown);
+    }
+  } else if (solved) {
     PrintSolveReport(context.Out, *solved, request->Json, [&](std::ostream& out) {
       request->Json ? PrintJson(out, *done, shown, UtInstantOf(context.Now))
                     : PrintTable(out, *done, shown);

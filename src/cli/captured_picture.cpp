@@ -63,8 +63,12 @@ std::optional<std::filesystem::path> SaveCapturedPicture(
     error = "cannot make " + folder.string() + ": " + made.message();
     return std::nullopt;
   }
-  const std::filesystem::path file =
-      folder / ("kestrava-" + UtcText(start, "%Y%m%d-%H%M%S") + ".fits");
+  // Pictures of the same second, as a centring's rounds may be, are numbered.
+  const std::string stem = "kestrava-" + UtcText(start, "%Y%m%d-%H%M%S");
+  std::filesystem::path file = folder / (stem + ".fits");
+  for (int number = 2; std::filesystem::exists(file, made); ++number) {
+    file = folder / (stem + "-" + std::to_string(number) + ".fits");
+  }
   std::string reason;
   if (!ReplaceFileContents(file, fits, reason)) {
     error = "cannot save " + file.string() + ": " + reason;

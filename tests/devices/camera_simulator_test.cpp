@@ -153,6 +153,38 @@ TEST_F(CameraSimulator, AStarlessPictureGivesAMessageAndLeavesTheMountStill) {
       << out_;
 }
 
+TEST_F(CameraSimulator, CentreBringsAnOffsetCameraOntoTheTargetRoundByRound) {
+  // The camera looks 20' away from where the mount points.
+  SetProperty("CCD Simulator.SIMULATOR_SETTINGS.SIM_OAGOFFSET=20");
+  ASSERT_EQ(RunAction("sync", {"--ra", std::to_string(kM13RaHours), "--dec",
+                               std::to_string(kM13Dec)}),
+            0)
+      << err_;
+  ASSERT_EQ(RunAction("centre", {"M", "13", "--tolerance", "30", "--exposure", "10", "--binning",
+                                 "2", "--folder", (dir_ / "pictures").string(),
+                                 "--allow-below-horizon", "--json"}),
+            0)
+      << err_ << out_;
+  EXPECT_NE(out_.find("\"centred\":true"), std::string::npos) << out_;
+  std::vector<double> errors;
+  for (size_t at = out_.find("\"error_arcsec\":"); at != std::string::npos;
+       at = out_.find("\"error_arcsec\":", at + 1)) {
+    errors.push_back(std::stod(out_.substr(at + 15)));
+  }
+  ASSERT_GE(errors.size(), 2u) << out_;
+  ASSERT_LE(errors.size(), 3u) << out_;
+  EXPECT_NEAR(errors.front(), 20 * 60, 60) << out_;
+  EXPECT_LT(errors.back(), 30) << out_;
+  // The last picture's solved centre, against M 13's published place.
+  const size_t last = out_.rfind("\"ra_j2000_hours\":", out_.find("\"mount\":"));
+  ASSERT_NE(last, std::string::npos) << out_;
+  const std::string round = out_.substr(last);
+  EXPECT_LT(ArcsecBetween(kM13RaHours, kM13Dec, HoursToDegrees(JsonNumber(round, "ra_j2000_hours")),
+                          JsonNumber(round, "dec_j2000_deg")),
+            30)
+      << out_;
+}
+
 TEST_F(CameraSimulator, AServerKilledDuringTheExposureGivesAMessage) {
   CliResult result;
   std::thread capture([&] {

@@ -11,7 +11,6 @@
 
 #include "catalog/observing_state.h"
 #include "catalog/user_folder.h"
-#include "cli/captured_picture.h"
 #include "cli/command_line.h"
 #include "cli/command_syntax.h"
 #include "cli/named_target.h"
@@ -26,6 +25,7 @@
 #include "devices/snapshot_waiter.h"
 #include "devices/target_sky.h"
 #include "devices/true_frames.h"
+#include "solving/captured_picture.h"
 #include "solving/fits_header.h"
 #include "solving/plate_solver.h"
 
@@ -392,15 +392,6 @@ struct SolveReport {
   SolveResult Result;
   J2000Place Mount;
 };
-
-// A binned picture's pixels are the sensor's times the binning the camera
-// wrote in its FITS header.
-double PictureBinning(const std::filesystem::path& picture) {
-  std::string error;
-  const std::optional<FitsHeader> header = ReadFitsHeader(picture, error);
-  const std::optional<double> binning = header ? header->Number("XBINNING") : std::nullopt;
-  return binning && *binning >= 1 ? *binning : 1;
-}
 
 // The picture solved about the mount's place, its scale from the options,
 // else from the camera's pixels at the focal length the frame is drawn with.

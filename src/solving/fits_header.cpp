@@ -106,4 +106,11 @@ std::optional<FitsHeader> ReadFitsHeader(const std::filesystem::path& file, std:
   return std::nullopt;
 }
 
+double PictureBinning(const std::filesystem::path& picture) {
+  std::string error;
+  const std::optional<FitsHeader> header = ReadFitsHeader(picture, error);
+  const std::optional<double> binning = header ? header->Number("XBINNING") : std::nullopt;
+  return binning && *binning >= 1 ? *binning : 1;
+}
+
 }  // namespace kestrava

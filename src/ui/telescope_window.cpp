@@ -19,6 +19,7 @@
 
 #include "devices/camera_frame.h"
 #include "devices/sky_positions.h"
+#include "solving/fits_header.h"
 #include "solving/plate_solution.h"
 #include "ui/program_icon.h"
 
@@ -248,7 +249,8 @@ void TelescopeWindow::SolvePicture(const QString& file) {
                                        snapshot.Mount.FocalLengthMm,
                                        store_.State().Optics.Kit.TelescopeFocalMm);
   if (snapshot.Camera.Sensor && focal) {
-    request.Scale = ScaleHintFromOptics(*focal, snapshot.Camera.Sensor->PixelWidthMicrons);
+    request.Scale = ScaleHintFromOptics(
+        *focal, snapshot.Camera.Sensor->PixelWidthMicrons * PictureBinning(request.Picture));
   }
   if (snapshot.Mount.HasPosition) request.Position = PositionHint{snapshot.Mount.J2000, 5};
   // A solve in progress gives way to the new one.

@@ -1,12 +1,12 @@
-#include "cli/captured_picture.h"
+#include "solving/captured_picture.h"
 
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <ctime>
 #include <system_error>
 #include <vector>
 
-#include "catalog/replace_file.h"
 #include "solving/fits_cards.h"
 
 namespace kestrava {
@@ -69,9 +69,12 @@ std::optional<std::filesystem::path> SaveCapturedPicture(
   for (int number = 2; std::filesystem::exists(file, made); ++number) {
     file = folder / (stem + "-" + std::to_string(number) + ".fits");
   }
-  std::string reason;
-  if (!ReplaceFileContents(file, fits, reason)) {
-    error = "cannot save " + file.string() + ": " + reason;
+  std::ofstream out(file, std::ios::binary);
+  out.write(fits.data(), static_cast<std::streamsize>(fits.size()));
+  out.close();
+  if (!out) {
+    std::filesystem::remove(file, made);
+    error = "cannot save " + file.string();
     return std::nullopt;
   }
   return file;

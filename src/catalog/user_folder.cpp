@@ -3,7 +3,9 @@
 namespace kestrava {
 namespace {
 
-bool Set(const char* value) { return value != nullptr && *value != '\0'; }
+bool Set(const char* value) {
+  return value != nullptr && *value != '\0';
+}
 
 }  // namespace
 

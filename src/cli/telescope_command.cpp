@@ -293,7 +293,8 @@ std::optional<Request> ReadRequest(std::span<const std::string> args, const Comm
                                  : PicturesFolder(std::getenv("XDG_PICTURES_DIR"),
                                                   std::getenv("HOME"));
     if (!pictures) {
-      ReportUsageError(context, kCommand, "no --folder, and neither XDG_PICTURES_DIR nor HOME is set");
+      ReportUsageError(context, kCommand,
+                       "no --folder, and neither XDG_PICTURES_DIR nor HOME is set");
       return std::nullopt;
     }
     request.PictureFolder = context.WorkingDirectory / *pictures;
@@ -403,7 +404,8 @@ SolveReport SolveAtMount(const Request& request, const std::filesystem::path& pi
                                        snapshot.Mount.FocalLengthMm, request.FocalLengthMm);
   const double pixel = request.PixelMicrons > 0 ? request.PixelMicrons
                        : snapshot.Camera.Sensor
-                           ? snapshot.Camera.Sensor->PixelWidthMicrons * PictureBinning(picture)
+                           ? snapshot.Camera.Sensor->PixelWidthMicrons *
+                                 PictureBinning(picture)
                            : 0;
   if (!solve.Scale && focal && pixel > 0) solve.Scale = ScaleHintFromOptics(*focal, pixel);
   solve.Position = PositionHint{snapshot.Mount.J2000, request.SearchRadiusDeg};
@@ -482,7 +484,8 @@ std::optional<DevicesSnapshot> Centre(const Request& request, IndiLink& link,
     }
     const J2000Place centre = report.Result.Solution->Centre;
     const double errorArcsec = SeparationDeg(centre, *request.Target) * 3600;
-    const bool syncHelped = outcome.Rounds.empty() || errorArcsec < outcome.Rounds.back().ErrorArcsec / 2;
+    const bool syncHelped =
+        outcome.Rounds.empty() || errorArcsec < outcome.Rounds.back().ErrorArcsec / 2;
     outcome.Rounds.push_back({*picture, centre, errorArcsec});
     if (errorArcsec <= request.ToleranceArcsec) {
       outcome.Centred = true;

@@ -543,9 +543,9 @@ std::optional<std::string> IndiLink::Capture(double seconds, int binning,
   client_->ExpectPicture(*camera);
   // The picture comes to this client, whatever another client asked for.
   client_->SendSwitch(*camera, "UPLOAD_MODE", "UPLOAD_CLIENT");
-  client_->SendNumbers(*camera, "CCD_BINNING",
-                       {{"HOR_BIN", static_cast<double>(binning)},
-                        {"VER_BIN", static_cast<double>(binning)}});
+  client_->SendNumbers(
+      *camera, "CCD_BINNING",
+      {{"HOR_BIN", static_cast<double>(binning)}, {"VER_BIN", static_cast<double>(binning)}});
   client_->SendNumbers(*camera, "CCD_EXPOSURE", {{"CCD_EXPOSURE_VALUE", seconds}});
   const auto exposure = std::chrono::milliseconds(static_cast<long long>(seconds * 1000));
   std::optional<std::string> picture = client_->AwaitPicture(exposure + patience);

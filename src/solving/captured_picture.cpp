@@ -2,8 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <ctime>
+#include <fstream>
 #include <system_error>
 #include <vector>
 
@@ -29,8 +29,8 @@ std::string Sexagesimal(double value, bool sign, int decimals) {
   const int minutes = static_cast<int>((total - whole * 3600) / 60);
   const double seconds = total - whole * 3600 - minutes * 60;
   char text[32];
-  std::snprintf(text, sizeof text, "%s%02d %02d %0*.*f", sign ? (value < 0 ? "-" : "+") : "",
-                whole, minutes, decimals + 3, decimals, seconds);
+  std::snprintf(text, sizeof text, "%s%02d %02d %0*.*f", sign ? (value < 0 ? "-" : "+") : "", whole,
+                minutes, decimals + 3, decimals, seconds);
   return text;
 }
 

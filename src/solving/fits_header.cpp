@@ -59,7 +59,8 @@ std::optional<double> FitsHeader::Number(std::string_view key) const {
     if (c == 'D' || c == 'd') c = 'E';
   }
   const char* end = plain.data() + plain.size();
-  const auto [stop, code] = std::from_chars(plain.data() + (plain.starts_with('+') ? 1 : 0), end, value);
+  const auto [stop, code] =
+      std::from_chars(plain.data() + (plain.starts_with('+') ? 1 : 0), end, value);
   if (code != std::errc() || stop != end) return std::nullopt;
   return value;
 }

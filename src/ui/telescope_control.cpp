@@ -111,17 +111,19 @@ void TelescopeControl::Capture(double seconds, int binning,
   // The mount's place and the time as the exposure starts go in the header.
   const J2000Place mount = Snapshot().Mount.J2000;
   const auto start = now_();
-  connection_->Capture(seconds, binning, [this, mount, start, folder = *folder,
-                                          saved = std::move(saved)](std::optional<std::string> picture) {
-    if (!picture) {
-      saved(std::nullopt);
-      return;
-    }
-    std::string error;
-    const auto file = SaveCapturedPicture(std::move(*picture), mount, start, folder, error);
-    if (!file) messages_.Report("The picture was not saved: " + error + ".");
-    saved(file);
-  });
+  connection_->Capture(seconds, binning,
+                       [this, mount, start, folder = *folder,
+                        saved = std::move(saved)](std::optional<std::string> picture) {
+                         if (!picture) {
+                           saved(std::nullopt);
+                           return;
+                         }
+                         std::string error;
+                         const auto file =
+                             SaveCapturedPicture(std::move(*picture), mount, start, folder, error);
+                         if (!file) messages_.Report("The picture was not saved: " + error + ".");
+                         saved(file);
+                       });
 }
 
 void TelescopeControl::Abort() {

@@ -4,9 +4,9 @@
 #include <QString>
 #include <chrono>
 #include <filesystem>
-#include <optional>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "astro/ephemeris.h"

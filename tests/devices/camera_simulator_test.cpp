@@ -83,8 +83,8 @@ class CameraSimulator : public CliFixture {
 
   std::vector<std::string> Args(const std::string& action, std::vector<std::string> more) const {
     std::vector<std::string> args{
-        action,       "--host", "127.0.0.1",   "--port", std::to_string(server_.Port()),
-        "--latitude", "52.5",   "--longitude", "-1.9",   "--dir",
+        action,           "--host", "127.0.0.1",   "--port", std::to_string(server_.Port()),
+        "--latitude",     "52.5",   "--longitude", "-1.9",   "--dir",
         KESTRAVA_DATA_DIR};
     args.insert(args.end(), more.begin(), more.end());
     return args;
@@ -156,9 +156,8 @@ TEST_F(CameraSimulator, AStarlessPictureGivesAMessageAndLeavesTheMountStill) {
 TEST_F(CameraSimulator, CentreBringsAnOffsetCameraOntoTheTargetRoundByRound) {
   // The camera looks 20' away from where the mount points.
   SetProperty("CCD Simulator.SIMULATOR_SETTINGS.SIM_OAGOFFSET=20");
-  ASSERT_EQ(RunAction("sync", {"--ra", std::to_string(kM13RaHours), "--dec",
-                               std::to_string(kM13Dec)}),
-            0)
+  ASSERT_EQ(
+      RunAction("sync", {"--ra", std::to_string(kM13RaHours), "--dec", std::to_string(kM13Dec)}), 0)
       << err_;
   ASSERT_EQ(RunAction("centre", {"M", "13", "--tolerance", "30", "--exposure", "10", "--binning",
                                  "2", "--folder", (dir_ / "pictures").string(),

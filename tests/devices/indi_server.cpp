@@ -81,8 +81,9 @@ void IndiServer::Start(const std::vector<std::string>& drivers) {
   const std::string log = (folder_.Path() / "indiserver.log").string();
   const std::string port = std::to_string(port_);
   const char* inherited = std::getenv("PATH");
-  const std::string path = programs_.empty() ? (inherited ? inherited : "")
-                           : programs_.string() + (inherited ? std::string(":") + inherited : "");
+  const std::string path =
+      programs_.empty() ? (inherited ? inherited : "")
+                        : programs_.string() + (inherited ? std::string(":") + inherited : "");
   std::vector<std::string> args{"indiserver", "-p", port, "-u", socketPath};
   args.insert(args.end(), drivers.begin(), drivers.end());
 

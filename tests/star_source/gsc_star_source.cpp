@@ -66,7 +66,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: gsc -c RA DEC -r ARCMIN -m BRIGHTEST FAINTEST -n MOST\n");
     return 2;
   }
-  const auto index = kestrava::SkyStarIndex::Build(KESTRAVA_STAR_FILE, kestrava::kDeepStarRecordSize);
+  const auto index =
+      kestrava::SkyStarIndex::Build(KESTRAVA_STAR_FILE, kestrava::kDeepStarRecordSize);
   if (!index.Opened()) {
     std::fprintf(stderr, "gsc: %s\n", index.Fault().c_str());
     return 1;

@@ -191,15 +191,14 @@ TEST_F(TelescopeWindowTest, CaptureAndSolveSavesThePictureAndShowsWhereTheCamera
   const std::string port = std::to_string(server.Port());
   for (const char* setting : {"CCD Simulator.SCOPE_INFO.FOCAL_LENGTH;APERTURE=400;80",
                               "CCD Simulator.SIMULATOR_SETTINGS.SIM_TIME_FACTOR=0.05"}) {
-    const std::string command =
-        "indi_setprop -p " + port + " '" + setting + "' >/dev/null 2>&1";
+    const std::string command = "indi_setprop -p " + port + " '" + setting + "' >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << setting;
   }
   ASSERT_TRUE(QTest::qWaitFor(
       [&] { return flow.Telescope().Snapshot().Camera.FocalLengthMm == 400; }, 5000));
   // M 13, J2000 (SIMBAD).
-  const J2000Place m13 = J2000Place::FromHours(16 + 41 / 60.0 + 41.24 / 3600,
-                                               36 + 27 / 60.0 + 35.5 / 3600);
+  const J2000Place m13 =
+      J2000Place::FromHours(16 + 41 / 60.0 + 41.24 / 3600, 36 + 27 / 60.0 + 35.5 / 3600);
   flow.Telescope().SyncTo(m13);
   ASSERT_TRUE(QTest::qWaitFor([&] { return ArcsecFrom(m13) < 5; }, 10000));
   TelescopeWindow* window = flow.TelescopeWin();

@@ -1,12 +1,24 @@
 #include "catalog/user_folder.h"
 
 namespace kestrava {
+namespace {
+
+bool Set(const char* value) {
+  return value != nullptr && *value != '\0';
+}
+
+}  // namespace
 
 std::optional<std::filesystem::path> UserDataFolder(const char* xdgDataHome, const char* home) {
-  const auto set = [](const char* value) { return value != nullptr && *value != '\0'; };
   // The same rule as scripts/prepare-workdir's ${XDG_DATA_HOME:-$HOME/.local/share}.
-  if (set(xdgDataHome)) return std::filesystem::path(xdgDataHome) / "kestrava";
-  if (set(home)) return std::filesystem::path(home) / ".local" / "share" / "kestrava";
+  if (Set(xdgDataHome)) return std::filesystem::path(xdgDataHome) / "kestrava";
+  if (Set(home)) return std::filesystem::path(home) / ".local" / "share" / "kestrava";
+  return std::nullopt;
+}
+
+std::optional<std::filesystem::path> PicturesFolder(const char* xdgPicturesDir, const char* home) {
+  if (Set(xdgPicturesDir)) return std::filesystem::path(xdgPicturesDir);
+  if (Set(home)) return std::filesystem::path(home) / "Pictures";
   return std::nullopt;
 }
 

@@ -13,4 +13,8 @@ namespace kestrava {
 // environment.
 std::optional<std::filesystem::path> UserDataFolder(const char* xdgDataHome, const char* home);
 
+// Where the camera's pictures are saved: $XDG_PICTURES_DIR when set, else
+// $HOME/Pictures; nothing when neither is set. Passed in as above.
+std::optional<std::filesystem::path> PicturesFolder(const char* xdgPicturesDir, const char* home);
+
 }  // namespace kestrava

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <sstream>
 #include <vector>
 
 #include "catalog/observing_state.h"
+#include "catalog/user_folder.h"
 #include "cli/command_line.h"
 #include "cli/command_syntax.h"
 #include "cli/named_target.h"
@@ -23,6 +25,8 @@
 #include "devices/snapshot_waiter.h"
 #include "devices/target_sky.h"
 #include "devices/true_frames.h"
+#include "solving/captured_picture.h"
+#include "solving/fits_header.h"
 #include "solving/plate_solver.h"
 
 namespace kestrava {
@@ -33,12 +37,14 @@ constexpr const char* kCommand = "telescope";
 constexpr auto kOptions = JoinedOptions(
     OptionsOf(OptionKind::Value, "host", "port", "device", "camera", "ra", "dec", "longitude",
               "latitude", "focal-length", "timeout", "dir", "pixel-um", "scale-low",
-              "scale-high", "radius"),
+              "scale-high", "radius", "exposure", "binning", "folder", "tolerance"),
     OptionsOf(OptionKind::Flag, "allow-below-horizon", "of-date", "json"), kHelpOption);
 
 constexpr std::string_view kUsage =
     R"(usage: kestrava-cli telescope status|goto|sync|abort|park|unpark [NAME] [OPTIONS]
        kestrava-cli telescope solve|sync-solved FILE [OPTIONS]
+       kestrava-cli telescope capture [--exposure S] [--binning N] [OPTIONS]
+       kestrava-cli telescope centre NAME [--tolerance ARCSEC] [OPTIONS]
 
 Drives the mount of an INDI server and prints where it points when it has done.
 
@@ -51,6 +57,11 @@ Drives the mount of an INDI server and prints where it points when it has done.
                      the sky, searched about the mount's place, and how far
                      the mount is off it
   sync-solved        solve FILE so and tell the mount it points at its centre
+  capture            take a picture with the camera and save it as FITS, the
+                     mount's J2000 place and the time in its header
+  centre             slew to NAME or --ra/--dec, then capture, solve and sync
+                     until the picture's centre is within the tolerance of
+                     it, at most 5 rounds, each printed
 
   --host HOST        the INDI server (default: localhost)
   --port PORT        its port (default: 7624)
@@ -71,8 +82,15 @@ Drives the mount of an INDI server and prints where it points when it has done.
                      camera's sensor at its focal length
   --radius DEG       how far from the mount's place a solve searches first,
                      0.1..180 (default: 5)
+  --exposure S       the picture's exposure, 0.001..3600 s (default: 1)
+  --binning N        the camera's binning both ways, 1..16 (default: 1)
+  --folder DIR       where the picture goes (default: $XDG_PICTURES_DIR,
+                     else ~/Pictures)
+  --tolerance ARCSEC how near the target centre brings the picture's centre,
+                     1..3600 (default: 30)
   --allow-below-horizon
-                     goto a target below the horizon of the place (refused without)
+                     goto or centre on a target below the horizon of the place
+                     (refused without)
   --dir DIR          where KESTRAV.INI, EPHEM.CHB and the name files are
                      (default: the window's folder, $XDG_DATA_HOME/kestrava)
 
@@ -87,7 +105,7 @@ not done within the timeout.
 // The name is every word after the action that is no option and no option's value.
 constexpr CommandSyntax kSyntax{kCommand, kOptions, kUsage, {}, kAnyNumberOfWords};
 
-enum class Action { Status, GoTo, Sync, Abort, Park, Unpark, Solve, SyncSolved };
+enum class Action { Status, GoTo, Sync, Abort, Park, Unpark, Solve, SyncSolved, Capture, Centre };
 
 struct ActionName {
   std::string_view Word;
@@ -102,6 +120,8 @@ constexpr std::array kActions{
     ActionName{"park", Action::Park, false},     ActionName{"unpark", Action::Unpark, false},
     ActionName{"solve", Action::Solve, false, true},
     ActionName{"sync-solved", Action::SyncSolved, false, true},
+    ActionName{"capture", Action::Capture, false},
+    ActionName{"centre", Action::Centre, true},
 };
 
 constexpr std::chrono::milliseconds kCameraPatience{3000};
@@ -113,6 +133,8 @@ constexpr std::chrono::milliseconds kCameraAnnouncement{1000};
 // within an arcminute.
 constexpr double kSyncToleranceDeg = 1.0 / 60;
 constexpr double kArrivalToleranceDeg = 1.0 / 60;
+// Centring gives up after this many pictures.
+constexpr int kMostCentreRounds = 5;
 
 std::string MotionText(const MountState& mount) {
   if (mount.Parked) return "parked";
@@ -181,6 +203,11 @@ struct Request {
   std::optional<ScaleHint> Scale;
   double PixelMicrons = 0;
   double SearchRadiusDeg = 5;
+  // The exposure of capture and where its picture goes.
+  double ExposureSeconds = 1;
+  int Binning = 1;
+  std::filesystem::path PictureFolder;
+  double ToleranceArcsec = 30;  // of centre
 };
 
 std::string Address(const Request& request) {
@@ -231,6 +258,7 @@ std::optional<Request> ReadRequest(std::span<const std::string> args, const Comm
   double timeoutSeconds = 120;
   double ra = -1;
   double dec = -91;
+  double binning = 1;
   if (!bounded("port", 1, 65535, port) || !bounded("timeout", 1, 3600, timeoutSeconds) ||
       !bounded("ra", 0, 24, ra) || !bounded("dec", -90, 90, dec) ||
       !bounded("focal-length", 1, 100000, request.FocalLengthMm) ||
@@ -238,11 +266,39 @@ std::optional<Request> ReadRequest(std::span<const std::string> args, const Comm
       !bounded("latitude", -90, 90, request.Link.Place.Latitude) ||
       !bounded("pixel-um", 0.1, 100, request.PixelMicrons) ||
       !bounded("radius", 0.1, 180, request.SearchRadiusDeg) ||
+      !bounded("exposure", 0.001, 3600, request.ExposureSeconds) ||
+      !bounded("binning", 1, 16, binning) ||
+      !bounded("tolerance", 1, 3600, request.ToleranceArcsec) ||
       !ReadScaleRange(options, request.Scale, error)) {
     ReportUsageError(context, kCommand, error);
     return std::nullopt;
   }
   request.Link.Port = static_cast<int>(port);
+  request.Binning = static_cast<int>(binning);
+  const bool takesPictures = request.What == Action::Capture || request.What == Action::Centre;
+  const bool captureOption =
+      options.Has("exposure") || options.Has("binning") || options.Has("folder");
+  if (captureOption && !takesPictures) {
+    ReportUsageError(context, kCommand,
+                     std::string(action->Word) + " takes no --exposure, --binning or --folder");
+    return std::nullopt;
+  }
+  if (options.Has("tolerance") && request.What != Action::Centre) {
+    ReportUsageError(context, kCommand, std::string(action->Word) + " takes no --tolerance");
+    return std::nullopt;
+  }
+  if (takesPictures) {
+    const auto folder = options.Value("folder");
+    const auto pictures = folder ? std::optional<std::filesystem::path>(*folder)
+                                 : PicturesFolder(std::getenv("XDG_PICTURES_DIR"),
+                                                  std::getenv("HOME"));
+    if (!pictures) {
+      ReportUsageError(context, kCommand,
+                       "no --folder, and neither XDG_PICTURES_DIR nor HOME is set");
+      return std::nullopt;
+    }
+    request.PictureFolder = context.WorkingDirectory / *pictures;
+  }
   request.Timeout = std::chrono::milliseconds(static_cast<long long>(timeoutSeconds * 1000));
   const std::filesystem::path dir = context.FolderOf(options.Value("dir"));
   const bool placeGiven = options.Has("ra") || options.Has("dec");
@@ -260,7 +316,7 @@ std::optional<Request> ReadRequest(std::span<const std::string> args, const Comm
       return std::nullopt;
     }
     request.Picture = context.WorkingDirectory / name;
-  } else if (solveOption) {
+  } else if (solveOption && request.What != Action::Centre) {
     ReportUsageError(context, kCommand,
                      std::string(action->Word) +
                          " takes no --pixel-um, --scale-low, --scale-high or --radius");
@@ -282,7 +338,7 @@ std::optional<Request> ReadRequest(std::span<const std::string> args, const Comm
     ReportUsageError(context, kCommand, std::string(action->Word) + " takes no --ra or --dec");
     return std::nullopt;
   }
-  if (request.AllowBelowHorizon && request.What != Action::GoTo) {
+  if (request.AllowBelowHorizon && request.What != Action::GoTo && request.What != Action::Centre) {
     ReportUsageError(context, kCommand,
                      std::string(action->Word) + " takes no --allow-below-horizon");
     return std::nullopt;
@@ -340,14 +396,17 @@ struct SolveReport {
 
 // The picture solved about the mount's place, its scale from the options,
 // else from the camera's pixels at the focal length the frame is drawn with.
-SolveReport SolveAtMount(const Request& request, const DevicesSnapshot& snapshot) {
-  SolveRequest solve = SystemSolveRequest(request.Picture, std::getenv("PATH"));
+SolveReport SolveAtMount(const Request& request, const std::filesystem::path& picture,
+                         const DevicesSnapshot& snapshot) {
+  SolveRequest solve = SystemSolveRequest(picture, std::getenv("PATH"));
   solve.Scale = request.Scale;
   const auto focal = ChooseFocalLength(snapshot.Camera.FocalLengthMm,
                                        snapshot.Mount.FocalLengthMm, request.FocalLengthMm);
   const double pixel = request.PixelMicrons > 0 ? request.PixelMicrons
-                       : snapshot.Camera.Sensor ? snapshot.Camera.Sensor->PixelWidthMicrons
-                                                : 0;
+                       : snapshot.Camera.Sensor
+                           ? snapshot.Camera.Sensor->PixelWidthMicrons *
+                                 PictureBinning(picture)
+                           : 0;
   if (!solve.Scale && focal && pixel > 0) solve.Scale = ScaleHintFromOptics(*focal, pixel);
   solve.Position = PositionHint{snapshot.Mount.J2000, request.SearchRadiusDeg};
   solve.TimeLimit = request.Timeout;
@@ -355,12 +414,108 @@ SolveReport SolveAtMount(const Request& request, const DevicesSnapshot& snapshot
   return {SolvePicture(solve, cancel), snapshot.Mount.J2000};
 }
 
-// Sends the request and waits until the mount has done it; the snapshot
-// then, or nothing with the exit status and a message. A solve's result is
-// kept in solved, whether or not it solved.
+// One picture of centring: how far its centre was from the target.
+struct CentreRound {
+  std::filesystem::path Picture;
+  J2000Place Centre;
+  double ErrorArcsec = 0;
+};
+
+// What a request made besides the mount's snapshot.
+struct Outcome {
+  std::optional<SolveReport> Solved;  // whether or not it solved
+  std::filesystem::path Captured;
+  std::vector<CentreRound> Rounds;
+  bool Centred = false;
+};
+
+// A picture taken and saved with the mount's place, or nothing with the failure.
+std::optional<std::filesystem::path> CaptureAndSave(const Request& request, IndiLink& link,
+                                                    const SnapshotWaiter& waiter,
+                                                    const DevicesSnapshot& before,
+                                                    std::string& failure) {
+  std::optional<std::string> picture =
+      link.Capture(request.ExposureSeconds, request.Binning, request.Timeout);
+  if (!picture) {
+    failure = waiter.Problems().empty() ? "no picture came" : waiter.Problems().back();
+    return std::nullopt;
+  }
+  return SaveCapturedPicture(std::move(*picture), before.Mount.J2000, request.Link.Now(),
+                             request.PictureFolder, failure);
+}
+
 std::optional<DevicesSnapshot> Perform(const Request& request, IndiLink& link,
                                        const SnapshotWaiter& waiter, std::string& failure,
-                                       int& status, std::optional<SolveReport>& solved) {
+                                       int& status, Outcome& outcome);
+
+// The aim moved by how far the camera's centre is from the target.
+J2000Place OffsetAim(const J2000Place& aim, const J2000Place& target, const J2000Place& centre) {
+  double raStep = target.Ra - centre.Ra;
+  if (raStep > 180) raStep -= 360;
+  if (raStep < -180) raStep += 360;
+  const double ra = std::fmod(aim.Ra + raStep + 360, 360);
+  return {ra, std::clamp(aim.Dec + target.Dec - centre.Dec, -90.0, 90.0)};
+}
+
+// Slews to the target, then takes and solves pictures, correcting after each
+// until one's centre is within the tolerance of the target: by a sync at
+// first, by slews offset from the target once a sync has not brought the
+// camera nearer (a camera off the mount's axis, a mount that ignores syncs).
+// The snapshot after the last round, or nothing when a step failed or the
+// rounds ran out.
+std::optional<DevicesSnapshot> Centre(const Request& request, IndiLink& link,
+                                      const SnapshotWaiter& waiter, std::string& failure,
+                                      int& status, Outcome& outcome) {
+  Request slew = request;
+  slew.What = Action::GoTo;
+  Outcome none;
+  bool offsetting = false;
+  std::optional<DevicesSnapshot> done = Perform(slew, link, waiter, failure, status, none);
+  for (int round = 1; done && round <= kMostCentreRounds; ++round) {
+    const DevicesSnapshot before = WithCamera(request, waiter);
+    const auto picture = CaptureAndSave(request, link, waiter, before, failure);
+    status = 1;
+    if (!picture) return std::nullopt;
+    const SolveReport report = SolveAtMount(request, *picture, before);
+    if (report.Result.Status != SolveStatus::Solved) {
+      failure = picture->filename().string() + ": " + report.Result.Message;
+      if (report.Result.Status == SolveStatus::TimedOut) status = kTimeoutExitStatus;
+      return std::nullopt;
+    }
+    const J2000Place centre = report.Result.Solution->Centre;
+    const double errorArcsec = SeparationDeg(centre, *request.Target) * 3600;
+    const bool syncHelped =
+        outcome.Rounds.empty() || errorArcsec < outcome.Rounds.back().ErrorArcsec / 2;
+    outcome.Rounds.push_back({*picture, centre, errorArcsec});
+    if (errorArcsec <= request.ToleranceArcsec) {
+      outcome.Centred = true;
+      status = 0;
+      return before;
+    }
+    offsetting = offsetting || !syncHelped;
+    if (offsetting) {
+      slew.Target = OffsetAim(*slew.Target, *request.Target, centre);
+    } else {
+      // The mount is told it points where the camera does, then slews again.
+      Request sync = request;
+      sync.What = Action::Sync;
+      sync.Target = centre;
+      if (!Perform(sync, link, waiter, failure, status, none)) return std::nullopt;
+    }
+    done = Perform(slew, link, waiter, failure, status, none);
+  }
+  if (!done) return std::nullopt;
+  failure = "the picture's centre is not within " + FixedText(request.ToleranceArcsec, 1) +
+            "\" of the target after " + std::to_string(kMostCentreRounds) + " rounds";
+  status = 1;
+  return std::nullopt;
+}
+
+// Sends the request and waits until the mount has done it; the snapshot
+// then, or nothing with the exit status and a message.
+std::optional<DevicesSnapshot> Perform(const Request& request, IndiLink& link,
+                                       const SnapshotWaiter& waiter, std::string& failure,
+                                       int& status, Outcome& outcome) {
   status = 1;
   const auto noted = [&](bool sent) {
     if (!sent) failure = waiter.Problems().empty() ? "" : waiter.Problems().back();
@@ -376,8 +531,8 @@ std::optional<DevicesSnapshot> Perform(const Request& request, IndiLink& link,
     case Action::Solve:
     case Action::SyncSolved: {
       const DevicesSnapshot before = WithCamera(request, waiter);
-      solved = SolveAtMount(request, before);
-      const SolveResult& result = solved->Result;
+      outcome.Solved = SolveAtMount(request, request.Picture, before);
+      const SolveResult& result = outcome.Solved->Result;
       if (result.Status != SolveStatus::Solved) {
         // The mount is left as it was.
         failure = request.Picture.filename().string() + ": " + result.Message;
@@ -391,9 +546,19 @@ std::optional<DevicesSnapshot> Perform(const Request& request, IndiLink& link,
       Request sync = request;
       sync.What = Action::Sync;
       sync.Target = result.Solution->Centre;
-      std::optional<SolveReport> unused;
+      Outcome unused;
       return Perform(sync, link, waiter, failure, status, unused);
     }
+    case Action::Capture: {
+      const DevicesSnapshot before = WithCamera(request, waiter);
+      const auto file = CaptureAndSave(request, link, waiter, before, failure);
+      if (!file) return std::nullopt;
+      outcome.Captured = *file;
+      status = 0;
+      return before;
+    }
+    case Action::Centre:
+      return Centre(request, link, waiter, failure, status, outcome);
     case Action::GoTo:
       if (!noted(link.GoTo(*request.Target))) return std::nullopt;
       done = waiter.WaitForSlewEnd(slews, request.Timeout);
@@ -484,13 +649,48 @@ void PrintSolveReport(std::ostream& out, const SolveReport& report, bool json,
   out << text << ", \"mount\":" << mountJson << "}\n";
 }
 
+// One JSON object of the rounds, whether centring succeeded, and the mount's
+// own object when there is one.
+void PrintRoundsJson(std::ostream& out, const Outcome& outcome, std::string mountJson) {
+  std::string text;
+  JsonWriter json(text);
+  json.BeginObject().Key("centred").Bool(outcome.Centred).Key("rounds").BeginArray();
+  for (const CentreRound& round : outcome.Rounds) {
+    json.BeginObject();
+    json.Key("picture").String(round.Picture.string());
+    json.Key("ra_j2000_hours").Fixed(round.Centre.RaHours(), 9);
+    json.Key("dec_j2000_deg").Fixed(round.Centre.Dec, 8);
+    json.Key("error_arcsec").Number(round.ErrorArcsec, 6);
+    json.EndObject();
+  }
+  json.EndArray();
+  while (!mountJson.empty() && mountJson.back() == '\n') mountJson.pop_back();
+  out << text << (mountJson.empty() ? "" : ", \"mount\":" + mountJson) << "}\n";
+}
+
+// Each round as a line of text, or the rounds as JSON when centring failed
+// (and so there is no mount to print).
+void PrintRounds(std::ostream& out, const Outcome& outcome, bool json) {
+  if (json) {
+    PrintRoundsJson(out, outcome, "");
+    return;
+  }
+  int number = 0;
+  for (const CentreRound& round : outcome.Rounds) {
+    out << "Round " << ++number << "      centre " << RightAscensionText(round.Centre.Ra) << ' '
+        << DeclinationText(round.Centre.Dec) << ", off by " << FixedText(round.ErrorArcsec, 1)
+        << "\"  " << round.Picture.filename().string() << '\n';
+  }
+}
+
 }  // namespace
 
 int RunTelescopeCommand(std::span<const std::string> args, const CommandContext& context) {
   int status = 0;
   const std::optional<Request> request = ReadRequest(args, context, status);
   if (!request) return status;
-  if (request->What == Action::GoTo && !request->AllowBelowHorizon) {
+  const bool slews = request->What == Action::GoTo || request->What == Action::Centre;
+  if (slews && !request->AllowBelowHorizon) {
     const TargetSky sky = SkyOfTarget(*request->Target, request->Link);
     if (BelowHorizon(sky)) {
       context.Err << "kestrava-cli " << kCommand << ": " << BelowHorizonText(sky, request->Link)
@@ -514,7 +714,7 @@ int RunTelescopeCommand(std::span<const std::string> args, const CommandContext&
       request->Timeout);
   std::string failure;
   std::optional<DevicesSnapshot> done;
-  std::optional<SolveReport> solved;
+  Outcome outcome;
   if (!ready) {
     const DevicesSnapshot latest = waiter.Latest();
     if (!latest.Answered || latest.Stale) {
@@ -533,9 +733,12 @@ int RunTelescopeCommand(std::span<const std::string> args, const CommandContext&
         waiter.Problems().empty() ? "the server closed the connection" : waiter.Problems().back();
     status = 1;
   } else {
-    done = Perform(*request, link, waiter, failure, status, solved);
+    done = Perform(*request, link, waiter, failure, status, outcome);
   }
   link.Disconnect();
+  if (!outcome.Rounds.empty() && (!done || !request->Json)) {
+    PrintRounds(context.Out, outcome, request->Json);
+  }
   if (!done) {
     context.Err << "kestrava-cli " << kCommand << ": " << failure << '\n';
     return status;
@@ -545,8 +748,27 @@ int RunTelescopeCommand(std::span<const std::string> args, const CommandContext&
   const std::optional<CameraFrame> frame =
       done->Camera.Sensor && focal ? FrameOfSensor(*done->Camera.Sensor, *focal) : std::nullopt;
   const CameraFrame* shown = frame ? &*frame : nullptr;
-  if (solved) {
-    PrintSolveReport(context.Out, *solved, request->Json, [&](std::ostream& out) {
+  if (!outcome.Rounds.empty() && request->Json) {
+    std::ostringstream mount;
+    PrintJson(mount, *done, shown, UtInstantOf(context.Now));
+    PrintRoundsJson(context.Out, outcome, mount.str());
+  } else if (!outcome.Rounds.empty()) {
+    PrintTable(context.Out, *done, shown);
+  } else if (!outcome.Captured.empty()) {
+    if (request->Json) {
+      std::string text;
+      JsonWriter(text).BeginObject().Key("picture").String(outcome.Captured.string());
+      std::ostringstream mount;
+      PrintJson(mount, *done, shown, UtInstantOf(context.Now));
+      std::string mountJson = mount.str();
+      while (!mountJson.empty() && mountJson.back() == '\n') mountJson.pop_back();
+      context.Out << text << ", \"mount\":" << mountJson << "}\n";
+    } else {
+      context.Out << "Picture      " << outcome.Captured.string() << '\n';
+      PrintTable(context.Out, *done, shown);
+    }
+  } else if (outcome.Solved) {
+    PrintSolveReport(context.Out, *outcome.Solved, request->Json, [&](std::ostream& out) {
       request->Json ? PrintJson(out, *done, shown, UtInstantOf(context.Now))
                     : PrintTable(out, *done, shown);
     });

@@ -2,6 +2,7 @@
 
 #include <libindi/baseclient.h>
 #include <libindi/basedevice.h>
+#include <libindi/indipropertyblob.h>
 #include <libindi/indipropertynumber.h>
 #include <libindi/indipropertyswitch.h>
 #include <libindi/indipropertytext.h>
@@ -18,6 +19,7 @@
 #include <string_view>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "common/angles.h"
 #include "devices/device_model.h"
@@ -184,6 +186,56 @@ class IndiLink::Client : public INDI::BaseClient {
     return name;
   }
 
+  // The connected camera's name, or nothing with a message at the sink.
+  std::optional<std::string> Camera() {
+    std::string name;
+    {
+      const std::lock_guard lock(mutex_);
+      const CameraState& camera = model_.Snapshot().Camera;
+      if (model_.Snapshot().Link == LinkStatus::Connected && camera.Connected) name = camera.Device;
+    }
+    if (name.empty()) {
+      sink_.LinkProblem("Cannot take a picture: no camera is connected at " + Address() + ".");
+      return std::nullopt;
+    }
+    return name;
+  }
+
+  void SendNumbers(const std::string& device, const char* property,
+                   const std::vector<std::pair<const char*, double>>& elements) {
+    const Sending sending(sending_);
+    INDI::PropertyNumber vector(elements.size());
+    vector.setDeviceName(device.c_str());
+    vector.setName(property);
+    for (size_t i = 0; i < elements.size(); ++i) {
+      vector[i].setName(elements[i].first);
+      vector[i].setValue(elements[i].second);
+    }
+    sendNewNumber(vector);
+  }
+
+  // Asks for the camera's pictures from now on and forgets any earlier one.
+  void ExpectPicture(const std::string& camera) {
+    {
+      const std::lock_guard lock(picturing_);
+      picture_.reset();
+      pictureCamera_ = camera;
+      connectionGone_ = false;
+    }
+    const Sending sending(sending_);
+    setBLOBMode(B_ALSO, camera.c_str());
+  }
+
+  // The picture, or nothing when the server went or the time ran out.
+  std::optional<std::string> AwaitPicture(std::chrono::milliseconds patience) {
+    std::unique_lock lock(picturing_);
+    pictureCame_.wait_for(lock, patience, [this] { return picture_ || connectionGone_; });
+    std::optional<std::string> picture = std::move(picture_);
+    picture_.reset();
+    pictureCamera_.clear();
+    return picture;
+  }
+
   void SendSwitch(const std::string& device, const char* property, const char* element) {
     const Sending sending(sending_);
     INDI::PropertySwitch vector(1);
@@ -230,6 +282,11 @@ class IndiLink::Client : public INDI::BaseClient {
                         " closed the connection; the mount's position is no longer known.");
     }
     ChangeLink(lost ? LinkStatus::Lost : LinkStatus::Disconnected);
+    {
+      const std::lock_guard lock(picturing_);
+      connectionGone_ = true;
+    }
+    pictureCame_.notify_all();
   }
 
   void newDevice(INDI::BaseDevice device) override {
@@ -238,7 +295,14 @@ class IndiLink::Client : public INDI::BaseClient {
   }
 
   void newProperty(INDI::Property property) override { Receive(CopyOf(property, true)); }
-  void updateProperty(INDI::Property property) override { Receive(CopyOf(property, false)); }
+  void updateProperty(INDI::Property property) override {
+    if (property.getType() == INDI_BLOB) {
+      KeepPicture(property);
+      Hear();
+      return;
+    }
+    Receive(CopyOf(property, false));
+  }
 
   void newMessage(INDI::BaseDevice device, int messageId) override {
     Hear();
@@ -254,6 +318,20 @@ class IndiLink::Client : public INDI::BaseClient {
   }
 
  private:
+  // The camera's picture, when one is awaited from it: the first element of
+  // its image vector holds it.
+  void KeepPicture(const INDI::Property& property) {
+    const INDI::PropertyBlob blob(property);
+    if (blob.getState() != IPS_OK || blob.size() == 0 || blob[0].getBlobLen() <= 0) return;
+    {
+      const std::lock_guard lock(picturing_);
+      if (pictureCamera_ != property.getDeviceName()) return;
+      const auto* bytes = static_cast<const char*>(blob[0].getBlob());
+      picture_.emplace(bytes, static_cast<size_t>(blob[0].getBlobLen()));
+    }
+    pictureCame_.notify_all();
+  }
+
   LinkStatus Link() {
     const std::lock_guard lock(mutex_);
     return model_.Snapshot().Link;
@@ -389,6 +467,11 @@ class IndiLink::Client : public INDI::BaseClient {
   std::mutex pinging_;     // guards open_ and pingAnswered_
   std::mutex mutex_;       // guards model_ and sent_
   std::mutex sending_;     // taken by Sending
+  std::mutex picturing_;   // guards the picture awaited and what ends the wait
+  std::condition_variable pictureCame_;
+  std::optional<std::string> picture_;
+  std::string pictureCamera_;    // the camera whose picture is awaited, or empty
+  bool connectionGone_ = false;  // the server went while a picture was awaited
   DeviceModel model_;
   std::set<std::string> sent_;  // "device.property" set up on this connection
   bool open_ = false;           // between a successful Open and the next Close
@@ -451,6 +534,28 @@ bool IndiLink::Park(bool park) {
   if (!mount) return false;
   client_->SendSwitch(*mount, "TELESCOPE_PARK", park ? "PARK" : "UNPARK");
   return true;
+}
+
+std::optional<std::string> IndiLink::Capture(double seconds, int binning,
+                                             std::chrono::milliseconds patience) {
+  const auto camera = client_->Camera();
+  if (!camera) return std::nullopt;
+  client_->ExpectPicture(*camera);
+  // The picture comes to this client, whatever another client asked for.
+  client_->SendSwitch(*camera, "UPLOAD_MODE", "UPLOAD_CLIENT");
+  client_->SendNumbers(
+      *camera, "CCD_BINNING",
+      {{"HOR_BIN", static_cast<double>(binning)}, {"VER_BIN", static_cast<double>(binning)}});
+  client_->SendNumbers(*camera, "CCD_EXPOSURE", {{"CCD_EXPOSURE_VALUE", seconds}});
+  const auto exposure = std::chrono::milliseconds(static_cast<long long>(seconds * 1000));
+  std::optional<std::string> picture = client_->AwaitPicture(exposure + patience);
+  if (!picture) {
+    client_->Problem(client_->Snapshot().Link == LinkStatus::Connected
+                         ? "The camera " + *camera + " sent no picture within " +
+                               std::to_string((exposure + patience).count() / 1000) + " s."
+                         : "The INDI server went away during the exposure; no picture was taken.");
+  }
+  return picture;
 }
 
 }  // namespace kestrava

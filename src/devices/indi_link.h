@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/observation.h"
@@ -52,6 +53,13 @@ class IndiLink {
   bool Abort();
   bool SetTracking(bool on);
   bool Park(bool park);  // false: unpark
+
+  // One exposure of the connected camera at the binning (the same both ways):
+  // the picture's bytes as the camera sends them (FITS), or nothing with a
+  // message at the sink when there is no camera, the server goes, or no
+  // picture comes within the exposure and `patience`.
+  std::optional<std::string> Capture(double seconds, int binning,
+                                     std::chrono::milliseconds patience);
 
  private:
   class Client;

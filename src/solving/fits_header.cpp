@@ -59,7 +59,8 @@ std::optional<double> FitsHeader::Number(std::string_view key) const {
     if (c == 'D' || c == 'd') c = 'E';
   }
   const char* end = plain.data() + plain.size();
-  const auto [stop, code] = std::from_chars(plain.data() + (plain.starts_with('+') ? 1 : 0), end, value);
+  const auto [stop, code] =
+      std::from_chars(plain.data() + (plain.starts_with('+') ? 1 : 0), end, value);
   if (code != std::errc() || stop != end) return std::nullopt;
   return value;
 }
@@ -104,6 +105,13 @@ std::optional<FitsHeader> ReadFitsHeader(const std::filesystem::path& file, std:
   if (header) return header;
   error = file.string() + ": " + error;
   return std::nullopt;
+}
+
+double PictureBinning(const std::filesystem::path& picture) {
+  std::string error;
+  const std::optional<FitsHeader> header = ReadFitsHeader(picture, error);
+  const std::optional<double> binning = header ? header->Number("XBINNING") : std::nullopt;
+  return binning && *binning >= 1 ? *binning : 1;
 }
 
 }  // namespace kestrava

@@ -27,6 +27,10 @@ class FitsHeader {
 // first few hundred blocks).
 std::optional<FitsHeader> ReadFitsHeader(const std::filesystem::path& file, std::string& error);
 
+// The binning a camera wrote in a FITS picture's header (XBINNING), 1 for
+// any other picture: a binned picture's pixels are the sensor's times it.
+double PictureBinning(const std::filesystem::path& picture);
+
 // The same from the bytes of a header.
 std::optional<FitsHeader> ParseFitsHeader(std::string_view bytes, std::string& error);
 

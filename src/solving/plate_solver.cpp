@@ -51,7 +51,11 @@ std::string Joined(const std::vector<std::string>& words) {
 std::optional<int> StarsFoundIn(const std::string& output) {
   constexpr std::string_view kMark = "simplexy: found ";
   const size_t at = output.rfind(kMark);
-  if (at == std::string::npos) return std::nullopt;
+  // In a picture without a star the detector gives no count, only this.
+  constexpr std::string_view kNothing = "No pixels were marked as significant";
+  if (at == std::string::npos) {
+    return output.find(kNothing) == std::string::npos ? std::nullopt : std::optional<int>(0);
+  }
   int count = 0;
   const char* start = output.data() + at + kMark.size();
   const auto [end, error] = std::from_chars(start, output.data() + output.size(), count);

@@ -4,6 +4,9 @@
 
 namespace kestrava {
 
+// How long after its exposure a camera may take to send the picture.
+constexpr std::chrono::milliseconds kCapturePatience{30000};
+
 // Called on the client library's thread: posts copies to the GUI thread.
 class TelescopeConnection::Relay : public DeviceSink {
  public:
@@ -84,6 +87,16 @@ void TelescopeConnection::SetTracking(bool on) {
 }
 void TelescopeConnection::Park(bool park) {
   OnWorker([park](IndiLink& link) { link.Park(park); });
+}
+
+void TelescopeConnection::Capture(double seconds, int binning,
+                                  std::function<void(std::optional<std::string>)> done) {
+  OnWorker([this, seconds, binning, done = std::move(done)](IndiLink& link) {
+    std::optional<std::string> picture = link.Capture(seconds, binning, kCapturePatience);
+    QMetaObject::invokeMethod(
+        this, [done, picture = std::move(picture)]() mutable { done(std::move(picture)); },
+        Qt::QueuedConnection);
+  });
 }
 
 }  // namespace kestrava

@@ -5,6 +5,8 @@
 #include <QThread>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "devices/device_state.h"
 #include "devices/indi_link.h"
@@ -29,6 +31,10 @@ class TelescopeConnection : public QObject {
   void Abort();
   void SetTracking(bool on);
   void Park(bool park);
+  // An exposure of the camera; `done` gets the picture's bytes, or nothing
+  // (the reason goes out as LinkProblem), on the GUI thread. Requests after
+  // it wait for it on the worker.
+  void Capture(double seconds, int binning, std::function<void(std::optional<std::string>)> done);
 
   // The latest snapshot handed to the GUI thread.
   const DevicesSnapshot& Snapshot() const { return snapshot_; }

@@ -1,10 +1,13 @@
 #include "ui/telescope_control.h"
 
 #include <cctype>
+#include <cstdlib>
 
+#include "catalog/user_folder.h"
 #include "devices/camera_frame.h"
 #include "devices/target_sky.h"
 #include "devices/true_frames.h"
+#include "solving/captured_picture.h"
 #include "ui/telescope_connection.h"
 
 namespace kestrava {
@@ -90,6 +93,37 @@ void TelescopeControl::SyncTo(J2000Place place) {
     return;
   }
   connection_->Sync(place);
+}
+
+void TelescopeControl::Capture(double seconds, int binning,
+                               std::function<void(std::optional<std::filesystem::path>)> saved) {
+  if (!connection_) {
+    messages_.Report("The telescope is not connected: connect it in the telescope window first.");
+    saved(std::nullopt);
+    return;
+  }
+  const auto folder = PicturesFolder(std::getenv("XDG_PICTURES_DIR"), std::getenv("HOME"));
+  if (!folder) {
+    messages_.Report("There is no pictures folder: neither XDG_PICTURES_DIR nor HOME is set.");
+    saved(std::nullopt);
+    return;
+  }
+  // The mount's place and the time as the exposure starts go in the header.
+  const J2000Place mount = Snapshot().Mount.J2000;
+  const auto start = now_();
+  connection_->Capture(seconds, binning,
+                       [this, mount, start, folder = *folder,
+                        saved = std::move(saved)](std::optional<std::string> picture) {
+                         if (!picture) {
+                           saved(std::nullopt);
+                           return;
+                         }
+                         std::string error;
+                         const auto file =
+                             SaveCapturedPicture(std::move(*picture), mount, start, folder, error);
+                         if (!file) messages_.Report("The picture was not saved: " + error + ".");
+                         saved(file);
+                       });
 }
 
 void TelescopeControl::Abort() {

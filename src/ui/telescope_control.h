@@ -3,8 +3,10 @@
 #include <QObject>
 #include <QString>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "astro/ephemeris.h"
@@ -48,6 +50,10 @@ class TelescopeControl : public QObject {
   void Abort();
   void SetTracking(bool on);
   void Park(bool park);
+  // Takes a picture with the camera and saves it in the pictures folder with
+  // the mount's place; `saved` gets its path, or nothing after a message.
+  void Capture(double seconds, int binning,
+               std::function<void(std::optional<std::filesystem::path>)> saved);
   // Where a solved picture showed the camera's frame: the views draw it.
   void ShowSolved(const SolvedFrame& frame);
 

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -19,6 +20,7 @@
 
 #include "devices/camera_frame.h"
 #include "devices/sky_positions.h"
+#include "solving/fits_header.h"
 #include "solving/plate_solution.h"
 #include "ui/program_icon.h"
 
@@ -113,6 +115,15 @@ void TelescopeWindow::BuildControls() {
   follow_ = Named(new QCheckBox(QStringLiteral("The chart follows the mount")), "TelescopeFollow");
   follow_->setChecked(control_.ChartFollows);
   solvePicture_ = Named(new QPushButton(QStringLiteral("Solve picture…")), "TelescopeSolve");
+  capture_ = Named(new QPushButton(QStringLiteral("Capture and solve")), "TelescopeCapture");
+  exposure_ = Named(new QDoubleSpinBox, "TelescopeExposure");
+  exposure_->setRange(0.001, 3600);
+  exposure_->setDecimals(3);
+  exposure_->setValue(1);
+  exposure_->setSuffix(QStringLiteral(" s"));
+  binning_ = Named(new QSpinBox, "TelescopeBinning");
+  binning_->setRange(1, 16);
+  binning_->setPrefix(QStringLiteral("bin "));
   cancelSolve_ = Named(new QPushButton(QStringLiteral("Cancel")), "TelescopeCancelSolve");
   syncSolved_ = Named(new QPushButton(QStringLiteral("Sync")), "TelescopeSyncSolved");
   solving_ = Named(new QProgressBar, "TelescopeSolving");
@@ -154,6 +165,11 @@ void TelescopeWindow::BuildControls() {
   solveButtons->addWidget(cancelSolve_);
   solveButtons->addWidget(syncSolved_);
   form->addRow(solveButtons);
+  auto* captureRow = new QHBoxLayout;
+  captureRow->addWidget(exposure_);
+  captureRow->addWidget(binning_);
+  captureRow->addWidget(capture_);
+  form->addRow(QStringLiteral("Exposure"), captureRow);
   form->addRow(QStringLiteral("Solved"), solved_);
   auto* column = new QVBoxLayout(this);
   column->addLayout(form);
@@ -173,6 +189,19 @@ void TelescopeWindow::Connect() {
         this, QStringLiteral("Solve picture"), QString(),
         QStringLiteral("Pictures (*.fits *.fit *.fts *.jpg *.jpeg *.png)"));
     if (!file.isEmpty()) SolvePicture(file);
+  });
+  connect(capture_, &QPushButton::clicked, this, [this] {
+    capture_->setEnabled(false);
+    solved_->setText(QStringLiteral("exposing…"));
+    control_.Capture(exposure_->value(), binning_->value(),
+                     [this](std::optional<std::filesystem::path> file) {
+                       capture_->setEnabled(true);
+                       if (file) {
+                         SolvePicture(QString::fromStdString(file->string()));
+                       } else {
+                         solved_->setText(QStringLiteral("no picture was taken"));
+                       }
+                     });
   });
   connect(cancelSolve_, &QPushButton::clicked, this, [this] {
     if (solve_) solve_->Cancel();
@@ -248,7 +277,8 @@ void TelescopeWindow::SolvePicture(const QString& file) {
                                        snapshot.Mount.FocalLengthMm,
                                        store_.State().Optics.Kit.TelescopeFocalMm);
   if (snapshot.Camera.Sensor && focal) {
-    request.Scale = ScaleHintFromOptics(*focal, snapshot.Camera.Sensor->PixelWidthMicrons);
+    request.Scale = ScaleHintFromOptics(
+        *focal, snapshot.Camera.Sensor->PixelWidthMicrons * PictureBinning(request.Picture));
   }
   if (snapshot.Mount.HasPosition) request.Position = PositionHint{snapshot.Mount.J2000, 5};
   // A solve in progress gives way to the new one.

@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -70,6 +71,9 @@ class TelescopeWindow : public QWidget {
   QPushButton* abort_ = nullptr;
   QCheckBox* follow_ = nullptr;
   QPushButton* solvePicture_ = nullptr;
+  QPushButton* capture_ = nullptr;
+  QDoubleSpinBox* exposure_ = nullptr;
+  QSpinBox* binning_ = nullptr;
   QPushButton* cancelSolve_ = nullptr;
   QPushButton* syncSolved_ = nullptr;
   QProgressBar* solving_ = nullptr;

@@ -26,6 +26,12 @@ TEST(UserDataFolder, FollowsXdgDataHomeElseTheHome) {
   }
 }
 
+TEST(PicturesFolder, FollowsXdgPicturesDirElseTheHomesPictures) {
+  EXPECT_EQ(PicturesFolder("/photos", "/home/ada"), std::filesystem::path("/photos"));
+  EXPECT_EQ(PicturesFolder("", "/home/ada"), std::filesystem::path("/home/ada/Pictures"));
+  EXPECT_EQ(PicturesFolder(nullptr, nullptr), std::nullopt);
+}
+
 class ObservingStoreTest : public ::testing::Test {
  protected:
   ObservingStoreTest() {

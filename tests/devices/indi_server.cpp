@@ -62,7 +62,9 @@ int FreePort() {
   return ntohs(address.sin_port);
 }
 
-IndiServer::IndiServer(const std::vector<std::string>& drivers) {
+IndiServer::IndiServer(const std::vector<std::string>& drivers,
+                       const std::filesystem::path& programs)
+    : programs_(programs) {
   // Drivers orphaned when the server dies come back to this process, which
   // reaps them, so none is left running after a test.
   prctl(PR_SET_CHILD_SUBREAPER, 1);
@@ -78,6 +80,10 @@ void IndiServer::Start(const std::vector<std::string>& drivers) {
   const std::string socketPath = (folder_.Path() / "indiserver.socket").string();
   const std::string log = (folder_.Path() / "indiserver.log").string();
   const std::string port = std::to_string(port_);
+  const char* inherited = std::getenv("PATH");
+  const std::string path =
+      programs_.empty() ? (inherited ? inherited : "")
+                        : programs_.string() + (inherited ? std::string(":") + inherited : "");
   std::vector<std::string> args{"indiserver", "-p", port, "-u", socketPath};
   args.insert(args.end(), drivers.begin(), drivers.end());
 
@@ -86,6 +92,7 @@ void IndiServer::Start(const std::vector<std::string>& drivers) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     setpgid(0, 0);
     setenv("HOME", home.c_str(), 1);
+    setenv("PATH", path.c_str(), 1);
     const int output = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     dup2(output, STDOUT_FILENO);
     dup2(output, STDERR_FILENO);

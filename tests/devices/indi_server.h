@@ -19,7 +19,10 @@ int FreePort();
 // when this object goes.
 class IndiServer {
  public:
-  explicit IndiServer(const std::vector<std::string>& drivers);
+  // programs, when given, goes first on the server's PATH: drivers run the
+  // programs they need (the CCD simulator its star source) from there.
+  explicit IndiServer(const std::vector<std::string>& drivers,
+                      const std::filesystem::path& programs = {});
   ~IndiServer();
   IndiServer(const IndiServer&) = delete;
   IndiServer& operator=(const IndiServer&) = delete;
@@ -39,6 +42,8 @@ class IndiServer {
 
  private:
   void Start(const std::vector<std::string>& drivers);
+
+  std::filesystem::path programs_;
 
   TempDir folder_;
   int port_ = 0;

@@ -6,12 +6,15 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "catalog/conf_settings.h"
@@ -167,6 +170,51 @@ TEST_F(TelescopeWindowTest, SlewHereFromTheChartMovesTheMountAndItsReticleThenEs
   ASSERT_TRUE(QTest::qWaitFor([&] { return !Mount().Slewing; }, 5000));
   EXPECT_GT(ArcsecFrom({target.Ra + 40, target.Dec}), 3600);
   EXPECT_TRUE(flow.Messages().Shown().empty()) << flow.Messages().Shown().front();
+  EXPECT_TRUE(server.Stop());
+}
+
+// The camera's picture is saved in the pictures folder and solved: the chart
+// shows where the camera points.
+TEST_F(TelescopeWindowTest, CaptureAndSolveSavesThePictureAndShowsWhereTheCameraPoints) {
+  testing::IndiServer server({"indi_simulator_telescope", "indi_simulator_ccd"},
+                             KESTRAVA_STAR_SOURCE_DIR);
+  ASSERT_TRUE(server.Ready()) << server.Log();
+  const TempDir pictures;
+  setenv("XDG_PICTURES_DIR", pictures.Path().c_str(), 1);
+  Start();
+  ConnectTo(server.Port());
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return flow.Telescope().Ready() && flow.Telescope().Snapshot().Camera.Connected; },
+      10000))
+      << server.Log();
+  // A 400 mm lens; ten seconds of starlight drawn in half a second.
+  const std::string port = std::to_string(server.Port());
+  for (const char* setting : {"CCD Simulator.SCOPE_INFO.FOCAL_LENGTH;APERTURE=400;80",
+                              "CCD Simulator.SIMULATOR_SETTINGS.SIM_TIME_FACTOR=0.05"}) {
+    const std::string command = "indi_setprop -p " + port + " '" + setting + "' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << setting;
+  }
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return flow.Telescope().Snapshot().Camera.FocalLengthMm == 400; }, 5000));
+  // M 13, J2000 (SIMBAD).
+  const J2000Place m13 =
+      J2000Place::FromHours(16 + 41 / 60.0 + 41.24 / 3600, 36 + 27 / 60.0 + 35.5 / 3600);
+  flow.Telescope().SyncTo(m13);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ArcsecFrom(m13) < 5; }, 10000));
+  TelescopeWindow* window = flow.TelescopeWin();
+  FindControl<QDoubleSpinBox>(window, "TelescopeExposure")->setValue(10);
+  FindControl<QSpinBox>(window, "TelescopeBinning")->setValue(2);
+  FindControl<QAbstractButton>(window, "TelescopeCapture")->click();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flow.State().Solved.has_value(); }, 60000))
+      << FindControl<QLabel>(window, "TelescopeSolved")->text().toStdString();
+  unsetenv("XDG_PICTURES_DIR");
+  EXPECT_LT(SeparationDeg(flow.State().Solved->Centre, m13) * 3600, 60);
+  int saved = 0;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(pictures.Path(), error)) {
+    saved += entry.path().extension() == ".fits";
+  }
+  EXPECT_EQ(saved, 1);
   EXPECT_TRUE(server.Stop());
 }
 

@@ -8,6 +8,7 @@
 #include "catalog/replace_file.h"
 #include "elements/element_fields.h"
 #include "elements/line_blocks.h"
+#include "satellites/satellite_sky.h"
 
 namespace kestrava {
 namespace {
@@ -236,12 +237,11 @@ std::optional<size_t> RemoveElements(const std::filesystem::path& folder, std::s
 std::shared_ptr<const ImportedBodies> LoadShownElements(const std::filesystem::path& folder,
                                                         MessageSink& messages) {
   const std::filesystem::path file = folder / kShownElementsFileName;
-  std::error_code error;
-  if (!std::filesystem::exists(file, error)) return nullptr;
   std::vector<ImportedOrbit> orbits;
   std::string reason;
   size_t number = 0, refused = 0;
-  const bool read = ReadLinesInBlocks(
+  std::error_code error;
+  const bool read = !std::filesystem::exists(file, error) || ReadLinesInBlocks(
       file, kLargestElementFile,
       [&](std::string_view line, bool) {
         ++number;
@@ -255,8 +255,11 @@ std::shared_ptr<const ImportedBodies> LoadShownElements(const std::filesystem::p
       },
       reason);
   if (!read) messages.Report(file.string() + ": " + reason);
-  if (orbits.empty()) return nullptr;
-  return MakeImportedBodies(std::move(orbits));
+  ListedSatellites satellites = ListSatellites(ReadSatelliteGroups(folder, messages),
+                                               ReadStandardMagnitudes(folder, messages));
+  if (orbits.empty() && satellites.Satellites.empty()) return nullptr;
+  return MakeImportedBodies(std::move(orbits), std::move(satellites.Satellites),
+                            std::move(satellites.Places));
 }
 
 }  // namespace kestrava

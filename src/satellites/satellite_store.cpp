@@ -13,7 +13,6 @@
 namespace kestrava {
 namespace {
 
-constexpr const char* kFolderName = "satellites";
 constexpr const char* kGroupExtension = ".tle";
 // A full public catalogue of element sets is some 4 MB.
 constexpr std::int64_t kLargestElementFile = 64 << 20;
@@ -58,7 +57,7 @@ bool ImportElementFile(const std::filesystem::path& dataFolder, const std::files
     error = file.string() + " holds no element set";
     return false;
   }
-  const std::filesystem::path folder = dataFolder / kFolderName;
+  const std::filesystem::path folder = dataFolder / kSatelliteFolderName;
   std::error_code fault;
   std::filesystem::create_directories(folder, fault);
   if (fault) {
@@ -77,7 +76,7 @@ std::vector<SatelliteGroup> ReadSatelliteGroups(const std::filesystem::path& dat
                                                 MessageSink& messages) {
   std::vector<SatelliteGroup> groups;
   std::error_code fault;
-  const std::filesystem::path folder = dataFolder / kFolderName;
+  const std::filesystem::path folder = dataFolder / kSatelliteFolderName;
   if (!std::filesystem::is_directory(folder, fault)) return groups;
   std::vector<std::filesystem::path> files;
   for (std::filesystem::directory_iterator it(folder, fault), end; !fault && it != end;
@@ -139,7 +138,7 @@ std::vector<TwoLineElements> FindSatellites(const std::vector<SatelliteGroup>& g
 std::map<int, double> ReadStandardMagnitudes(const std::filesystem::path& dataFolder,
                                              MessageSink& messages) {
   std::map<int, double> magnitudes;
-  const std::filesystem::path file = dataFolder / kFolderName / "magnitudes.txt";
+  const std::filesystem::path file = dataFolder / kSatelliteFolderName / "magnitudes.txt";
   std::error_code fault;
   if (!std::filesystem::exists(file, fault)) return magnitudes;
   std::string text, reason;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/observation.h"
+#include "common/satellite_pass.h"
 
 namespace kestrava {
 
@@ -55,6 +56,9 @@ class SatelliteSky {
       const Observer& where, double utcMjd) const = 0;
   virtual std::optional<SatelliteSighting> At(size_t index, const Observer& where,
                                               double utcMjd) const = 0;
+  // Satellite index's passes that rise between fromMjd and toMjd (UTC).
+  virtual std::vector<SatellitePass> Passes(size_t index, const Observer& where, double fromMjd,
+                                            double toMjd) const = 0;
 };
 
 }  // namespace kestrava

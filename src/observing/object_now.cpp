@@ -17,6 +17,21 @@ AltitudeStay NightOfTwilight(const BodySampler& sun, double mjdUt, double sunAlt
       sun, [sunAltitudeDeg](const BodySample&) { return sunAltitudeDeg; }, mjdUt, false);
 }
 
+// A satellite rises and sets many times a day: its passes stand for the day's rise and set.
+std::vector<SatellitePass> NextPassesOf(const ImportedBodies& imported, std::string_view name,
+                                        double mjdUt, const Observer& place) {
+  for (size_t i = 0; i < imported.SatelliteIdentities.size(); ++i) {
+    if (imported.SatelliteIdentities[i].Name != name) continue;
+    // From a quarter of an hour back, so that the pass in progress is one.
+    std::vector<SatellitePass> passes =
+        imported.SatellitePlaces->Passes(i, place, mjdUt - 0.25 / 24, mjdUt + kSatellitePassDays);
+    std::erase_if(passes, [mjdUt](const SatellitePass& p) { return p.Set.UtcMjd < mjdUt; });
+    if (passes.size() > kCardSatellitePasses) passes.resize(kCardSatellitePasses);
+    return passes;
+  }
+  return {};
+}
+
 }  // namespace
 
 double LookMoment::DayStartMjd() const {
@@ -55,7 +70,13 @@ ObjectNow ComputeObjectNow(const SkyCatalogue& sky, ObjectRef object, const Look
     }
     now.BodyJ2000 = at.Catalogue.CatalogueOf(seen.At->Drawn);
     if (body->ElementEpochJd != 0) now.ElementEpochJd = body->ElementEpochJd;
-    if (body->Kind != BodyKind::Sun) {
+    if (body->Kind == BodyKind::Satellite) {
+      now.Satellite = body->Satellite;
+      now.BodyMagnitude = body->Satellite ? body->Satellite->Magnitude : std::nullopt;
+      now.Passage.Up = seen.At->AltitudeDeg > 0;
+      now.NextPasses = NextPassesOf(*sky.Imported, body->Name, moment.MjdUt, place);
+      return now;
+    } else if (body->Kind != BodyKind::Sun) {
       now.DistanceAu = body->True->DistanceAu;
       now.BodyMagnitude = seen.Magnitude;
     }

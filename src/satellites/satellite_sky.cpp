@@ -40,6 +40,11 @@ class OrbitingSatellites final : public SatelliteSky {
     return Sight(index, SightingFrameAt(where, utcMjd));
   }
 
+  std::vector<SatellitePass> Passes(size_t index, const Observer& where, double fromMjd,
+                                    double toMjd) const override {
+    return FindPasses(orbits_[index], where, fromMjd, toMjd, magnitudes_[index]);
+  }
+
  private:
   bool SameSight(const Observer& where, double utcMjd) const {
     return utcMjd == lastMjd_ && where.Latitude == lastWhere_.Latitude &&

@@ -34,9 +34,14 @@ inline constexpr double kUnknownSatelliteMagnitude = 99;
 
 // One satellite in the observer's sky at one instant, after light time.
 struct SatelliteSighting {
-  double RaDeg = 0, DecDeg = 0;  // topocentric, true equator and equinox of date
+  // Its topocentric place, true equator and equinox of date, and the same
+  // direction on the ICRS axes; computed here once per instant, so that a
+  // redraw at the same instant only copies them.
+  double RaDeg = 0, DecDeg = 0;
+  double RaIcrsDeg = 0, DecIcrsDeg = 0;
   double AzimuthDeg = 0;         // north through east
   double AltitudeDeg = 0;        // geometric, over the ellipsoid's normal
+  double RefractedAltitudeDeg = 0;
   double RangeKm = 0;
   bool Sunlit = false;
   std::optional<double> Magnitude;  // from the standard magnitude, when known

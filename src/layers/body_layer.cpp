@@ -16,9 +16,10 @@ void DrawBodies(const Projector& projector, const SkySnapshot& sky, const BodySt
     const bool imported = body.Kind == BodyKind::Asteroid || body.Kind == BodyKind::Comet;
     if (imported && !(body.True && body.True->Magnitude <= style.FaintestImported)) continue;
     const bool satellite = body.Kind == BodyKind::Satellite;
-    if (satellite && !body.Satellite) continue;
-    if (satellite && style.OnlySunlitSatellitesUp &&
-        !(body.Satellite->Sunlit && body.Satellite->AltitudeDeg > 0))
+    // The Earth hides a satellite below the horizon, on every view: most of
+    // them, so they are left before projecting.
+    if (satellite && !(body.Satellite && body.Satellite->AltitudeDeg > 0 &&
+                       (body.Satellite->Sunlit || !style.OnlySunlitSatellites)))
       continue;
     const Projected point = projector.Forward(body.Drawn);
     if (!point.Shown) continue;

@@ -23,9 +23,9 @@ struct BodyStyle {
   // A planet's moon is drawn, with its name, only this far (surface units)
   // from its planet's point, where the two can be told apart.
   double MoonSeparation = 1e9;
-  // The horizon view draws only the satellites that are up and sunlit, as
-  // the eye sees them; the chart every one in its field.
-  bool OnlySunlitSatellitesUp = false;
+  // No view draws a satellite below the horizon; the horizon view draws only
+  // the sunlit ones, as the eye sees them, the chart those in shadow too.
+  bool OnlySunlitSatellites = false;
 };
 
 // The body layer: each solar-system object of the snapshot that shows, in the

@@ -111,6 +111,11 @@ SightingFrame SightingFrameAt(const Observer& observer, double utcMjd) {
       EarthFixedToTeme(ObserverEarthFixedKm(observer), frame.Turn.MeanSiderealRad);
   frame.EarthFixedToHorizon = EarthFixedToHorizon(observer);
   frame.SunTemeKm = SunTemeKm(utcMjd);
+  const double tt = TtJdOf(utcMjd);
+  double pn[3][3];
+  eraPnm00b(kMjdZero, tt - kMjdZero, pn);
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) frame.IcrsToOfDate[i][j] = pn[i][j];
   return frame;
 }
 

@@ -68,6 +68,9 @@ struct SightingFrame {
   Vector3 ObserverTemeKm{};
   Matrix3 EarthFixedToHorizon{};
   Vector3 SunTemeKm{};
+  // ICRS to the true equator and equinox of date (IAU 2000B), for the
+  // catalogue place of a direction of date.
+  Matrix3 IcrsToOfDate{};
 };
 SightingFrame SightingFrameAt(const Observer& observer, double utcMjd);
 SatellitePlace PlaceOfSatellite(const Sgp4Orbit& orbit, const SightingFrame& frame);

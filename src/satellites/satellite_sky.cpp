@@ -5,6 +5,8 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "astro/refraction.h"
+#include "astro/sky_places.h"
 #include "common/angles.h"
 #include "satellites/satellite_passes.h"
 #include "satellites/satellite_place.h"
@@ -56,12 +58,16 @@ class OrbitingSatellites final : public SatelliteSky {
     const SatellitePlace place = PlaceOfSatellite(orbits_[index], frame);
     if (place.Fault != Sgp4Fault::None) return std::nullopt;
     SatelliteSighting seen;
-    const Vector3& d = place.OfDate;
-    seen.RaDeg = RadiansToDegrees(std::atan2(d[1], d[0]));
-    if (seen.RaDeg < 0) seen.RaDeg += 360;
-    seen.DecDeg = RadiansToDegrees(std::asin(std::clamp(d[2], -1.0, 1.0)));
+    double ra = 0, dec = 0;
+    AnglesOf(place.OfDate, ra, dec);
+    seen.RaDeg = RadiansToDegrees(ra);
+    seen.DecDeg = RadiansToDegrees(dec);
+    AnglesOf(RotatedBack(frame.IcrsToOfDate, place.OfDate), ra, dec);
+    seen.RaIcrsDeg = RadiansToDegrees(ra);
+    seen.DecIcrsDeg = RadiansToDegrees(dec);
     seen.AzimuthDeg = place.Horizon.AzimuthDeg;
     seen.AltitudeDeg = place.Horizon.AltitudeDeg;
+    seen.RefractedAltitudeDeg = RefractedAltitudeDeg(place.Horizon.AltitudeDeg);
     seen.RangeKm = place.RangeKm;
     seen.Sunlit = place.Sunlit;
     if (magnitudes_[index] && place.Sunlit) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <system_error>
@@ -31,6 +32,18 @@ bool ReadText(const std::filesystem::path& file, std::string& text, std::string&
 }
 
 }  // namespace
+
+bool BeginsWithTwoLineElements(const std::filesystem::path& file) {
+  // A name line and the two lines of a set, with room for long endings.
+  constexpr std::streamsize kHead = 512;
+  std::ifstream in(file, std::ios::binary);
+  std::string head(kHead, '\0');
+  if (!in.read(head.data(), kHead) && in.gcount() == 0) return false;
+  head.resize(static_cast<size_t>(in.gcount()));
+  // Only the whole lines read: a set cut short at the end is not held against the file.
+  head.resize(head.rfind('\n') == std::string::npos ? 0 : head.rfind('\n') + 1);
+  return !ReadTwoLineElements(head, ChecksumCheck::Ignore).Sets.empty();
+}
 
 std::string GroupText(const std::vector<TwoLineElements>& sets) {
   std::string text;

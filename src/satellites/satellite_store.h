@@ -37,6 +37,10 @@ struct ImportResult {
 bool ImportElementFile(const std::filesystem::path& dataFolder, const std::filesystem::path& file,
                        ImportResult& result, std::string& error);
 
+// Whether a file begins with a two-line element set (a name line aside):
+// how a file dropped on a window is told from other orbital elements.
+bool BeginsWithTwoLineElements(const std::filesystem::path& file);
+
 // The three-line text a group is saved as: name, line 1, line 2 for each set.
 std::string GroupText(const std::vector<TwoLineElements>& sets);
 

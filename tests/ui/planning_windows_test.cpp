@@ -17,6 +17,7 @@
 
 #include "horizon/main_view.h"
 #include "ui/altitude_plot_window.h"
+#include "ui/elements_import.h"
 #include "ui/form_controls.h"
 #include "ui/main_window_support.h"
 #include "ui/object_card_window.h"
@@ -61,6 +62,27 @@ class PlanningWindowsTest : public ::testing::Test {
   ShippedWorkDir dir;
   WindowFlow flow{dir.Path(), FixedClock()};
 };
+
+// Satellites imported from the menu's handler are found at once by name and number.
+TEST_F(PlanningWindowsTest, ImportedSatellitesAreFoundByNameAndCatalogueNumber) {
+  Type("25544");
+  EXPECT_TRUE(Search().Matches().isEmpty() ||
+              !Search().Matches().front().contains(QStringLiteral("ISS")));
+  auto* import = static_cast<ElementsImport*>(flow.Main()->findChild<QObject*>("ElementsImport"));
+  ASSERT_NE(import, nullptr);
+  ASSERT_NE(flow.Main()->findChild<QAction*>("ImportSatellitesAction"), nullptr);
+  import->ImportSatellites(KESTRAVA_TESTS_DIR "/data/satellites/gpredict_sample.tle");
+  ASSERT_EQ(flow.Messages().Shown().size(), 1u);
+  EXPECT_EQ(flow.Messages().Shown()[0],
+            "21 satellites imported from gpredict_sample.tle as the group gpredict_sample.");
+  for (const char* typed : {"ISS", "25544"}) {
+    SCOPED_TRACE(typed);
+    Type(typed);
+    ASSERT_FALSE(Search().Matches().isEmpty());
+    EXPECT_TRUE(Search().Matches().front().contains(QStringLiteral("ISS (ZARYA)")))
+        << Search().Matches().front().toStdString();
+  }
+}
 
 TEST_F(PlanningWindowsTest, TypingShowsTheBestMatchesAndEnterShowsTheCard) {
   const struct {

@@ -5,6 +5,7 @@
 #include "astro/compute_sky.h"
 #include "astro/lunation.h"
 #include "observing/clock_text.h"
+#include "observing/satellite_pass_table.h"
 #include "planning/true_samplers.h"
 
 namespace kestrava {
@@ -15,21 +16,6 @@ namespace {
 AltitudeStay NightOfTwilight(const BodySampler& sun, double mjdUt, double sunAltitudeDeg) {
   return FindAltitudeStay(
       sun, [sunAltitudeDeg](const BodySample&) { return sunAltitudeDeg; }, mjdUt, false);
-}
-
-// A satellite rises and sets many times a day: its passes stand for the day's rise and set.
-std::vector<SatellitePass> NextPassesOf(const ImportedBodies& imported, std::string_view name,
-                                        double mjdUt, const Observer& place) {
-  for (size_t i = 0; i < imported.SatelliteIdentities.size(); ++i) {
-    if (imported.SatelliteIdentities[i].Name != name) continue;
-    // From a quarter of an hour back, so that the pass in progress is one.
-    std::vector<SatellitePass> passes =
-        imported.SatellitePlaces->Passes(i, place, mjdUt - 0.25 / 24, mjdUt + kSatellitePassDays);
-    std::erase_if(passes, [mjdUt](const SatellitePass& p) { return p.Set.UtcMjd < mjdUt; });
-    if (passes.size() > kCardSatellitePasses) passes.resize(kCardSatellitePasses);
-    return passes;
-  }
-  return {};
 }
 
 }  // namespace
@@ -74,7 +60,13 @@ ObjectNow ComputeObjectNow(const SkyCatalogue& sky, ObjectRef object, const Look
       now.Satellite = body->Satellite;
       now.BodyMagnitude = body->Satellite ? body->Satellite->Magnitude : std::nullopt;
       now.Passage.Up = seen.At->AltitudeDeg > 0;
-      now.NextPasses = NextPassesOf(*sky.Imported, body->Name, moment.MjdUt, place);
+      // From a quarter of an hour back, so that the pass in progress is one;
+      // a satellite's passes stand for the day's rise and set.
+      now.NextPasses = PassesOfSatellite(*sky.Imported, body->Name, moment.MjdUt - 0.25 / 24,
+                                         moment.MjdUt + kSatellitePassDays, place);
+      std::erase_if(now.NextPasses,
+                    [&moment](const SatellitePass& p) { return p.Set.UtcMjd < moment.MjdUt; });
+      if (now.NextPasses.size() > kCardSatellitePasses) now.NextPasses.resize(kCardSatellitePasses);
       return now;
     } else if (body->Kind != BodyKind::Sun) {
       now.DistanceAu = body->True->DistanceAu;

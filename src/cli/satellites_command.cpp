@@ -162,7 +162,8 @@ int List(const CommandLine& line, const CommandContext& context) {
       context.Out << LeftAligned(group.Name, 12) << "  "
                   << RightAligned(std::to_string(set.CatalogNumber), 6) << "  "
                   << LeftAligned(set.Name, 24) << "  " << EpochText(set).substr(0, 19) << "  "
-                  << FixedText(age, 1) << " d" << (age > kStaleSatelliteElementDays ? "  old" : "") << '\n';
+                  << FixedText(age, 1) << " d" << (age > kStaleSatelliteElementDays ? "  old" : "")
+                  << '\n';
     }
   }
   return 0;

@@ -39,8 +39,8 @@ struct SatelliteSighting {
   // redraw at the same instant only copies them.
   double RaDeg = 0, DecDeg = 0;
   double RaIcrsDeg = 0, DecIcrsDeg = 0;
-  double AzimuthDeg = 0;         // north through east
-  double AltitudeDeg = 0;        // geometric, over the ellipsoid's normal
+  double AzimuthDeg = 0;   // north through east
+  double AltitudeDeg = 0;  // geometric, over the ellipsoid's normal
   double RefractedAltitudeDeg = 0;
   double RangeKm = 0;
   bool Sunlit = false;

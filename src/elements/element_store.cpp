@@ -234,14 +234,17 @@ std::optional<size_t> RemoveElements(const std::filesystem::path& folder, std::s
   return removed;
 }
 
-std::shared_ptr<const ImportedBodies> LoadShownElements(const std::filesystem::path& folder,
-                                                        MessageSink& messages) {
-  const std::filesystem::path file = folder / kShownElementsFileName;
+namespace {
+
+// The orbits of the shown file, which need not be there.
+std::vector<ImportedOrbit> ReadShownOrbits(const std::filesystem::path& file,
+                                           MessageSink& messages) {
   std::vector<ImportedOrbit> orbits;
+  std::error_code error;
+  if (!std::filesystem::exists(file, error)) return orbits;
   std::string reason;
   size_t number = 0, refused = 0;
-  std::error_code error;
-  const bool read = !std::filesystem::exists(file, error) || ReadLinesInBlocks(
+  const bool read = ReadLinesInBlocks(
       file, kLargestElementFile,
       [&](std::string_view line, bool) {
         ++number;
@@ -255,6 +258,14 @@ std::shared_ptr<const ImportedBodies> LoadShownElements(const std::filesystem::p
       },
       reason);
   if (!read) messages.Report(file.string() + ": " + reason);
+  return orbits;
+}
+
+}  // namespace
+
+std::shared_ptr<const ImportedBodies> LoadShownElements(const std::filesystem::path& folder,
+                                                        MessageSink& messages) {
+  std::vector<ImportedOrbit> orbits = ReadShownOrbits(folder / kShownElementsFileName, messages);
   ListedSatellites satellites = ListSatellites(ReadSatelliteGroups(folder, messages),
                                                ReadStandardMagnitudes(folder, messages));
   if (orbits.empty() && satellites.Satellites.empty()) return nullptr;

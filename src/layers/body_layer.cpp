@@ -50,10 +50,9 @@ void DrawBodies(const Projector& projector, const SkySnapshot& sky, const BodySt
       DrawMoonPhaseFigure(x, y, style.MoonRadius, body.AgeDays, kLightYellow, surface);
     } else {
       // A planet's moon is a smaller dot than its planet.
-      surface.SetPenWidth(body.Kind == BodyKind::Sun          ? style.SunWidth
-                          : body.Kind == BodyKind::PlanetMoon || satellite
-                              ? style.PlanetWidth - 2
-                              : style.PlanetWidth);
+      surface.SetPenWidth(body.Kind == BodyKind::Sun                       ? style.SunWidth
+                          : body.Kind == BodyKind::PlanetMoon || satellite ? style.PlanetWidth - 2
+                                                                           : style.PlanetWidth);
       surface.DrawPoint(x, y, kLightYellow);
       if (style.PlanetNamesAtProjectedPoint) label = point.Point;
     }

@@ -34,13 +34,12 @@ std::string PhaseName(double ageDays) {
 // One pass of a satellite: rise, culmination and set, with its shadow and
 // brightness where they apply.
 std::string PassText(const SatellitePass& pass, const LookMoment& moment) {
-  std::string text = "rises " + moment.EventText(pass.Rise.UtcMjd) + " at " +
-                     FixedText(pass.Rise.AzimuthDeg, 0) + "°, highest " +
-                     FixedText(pass.Culmination.AltitudeDeg, 0) + "° at " +
-                     moment.EventText(pass.Culmination.UtcMjd) + " in " +
-                     FixedText(pass.Culmination.AzimuthDeg, 0) + "°, sets " +
-                     moment.EventText(pass.Set.UtcMjd) + " at " +
-                     FixedText(pass.Set.AzimuthDeg, 0) + "°";
+  std::string text =
+      "rises " + moment.EventText(pass.Rise.UtcMjd) + " at " + FixedText(pass.Rise.AzimuthDeg, 0) +
+      "°, highest " + FixedText(pass.Culmination.AltitudeDeg, 0) + "° at " +
+      moment.EventText(pass.Culmination.UtcMjd) + " in " +
+      FixedText(pass.Culmination.AzimuthDeg, 0) + "°, sets " + moment.EventText(pass.Set.UtcMjd) +
+      " at " + FixedText(pass.Set.AzimuthDeg, 0) + "°";
   if (pass.ShadowEntryMjd) text += "; into shadow " + moment.EventText(pass.ShadowEntryMjd);
   if (pass.ShadowExitMjd) text += "; out of shadow " + moment.EventText(pass.ShadowExitMjd);
   if (!pass.VisibleFromMjd) text += "; not visible";

@@ -18,8 +18,8 @@ std::vector<SatellitePass> PassesOfSatellite(const ImportedBodies& imported, std
 // The pass list's columns: the day and rise (azimuth), the culmination
 // (time, altitude, azimuth), the set (azimuth), the part in the Earth's
 // shadow, the brightest magnitude while it can be seen.
-inline constexpr std::array<const char*, 6> kPassColumns = {
-    "Rise", "Highest", "Set", "Shadow", "Visible", "Magnitude"};
+inline constexpr std::array<const char*, 6> kPassColumns = {"Rise",   "Highest", "Set",
+                                                            "Shadow", "Visible", "Magnitude"};
 std::vector<std::array<std::string, 6>> PassTableRows(const std::vector<SatellitePass>& passes,
                                                       const LookMoment& moment);
 

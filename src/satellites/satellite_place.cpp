@@ -124,7 +124,8 @@ SatellitePlace PlaceOfSatellite(const Sgp4Orbit& orbit, const SightingFrame& fra
   const double utcMjd = frame.UtcMjd;
   TemeState state = orbit.AtJd(kMjdZero, utcMjd);
   if (state.Fault == Sgp4Fault::None) {
-    const double lightSeconds = Length(Minus(state.PositionKm, frame.ObserverTemeKm)) / kLightKmPerS;
+    const double lightSeconds =
+        Length(Minus(state.PositionKm, frame.ObserverTemeKm)) / kLightKmPerS;
     state = orbit.AtJd(kMjdZero, utcMjd - lightSeconds / 86400);
   }
   place.Fault = state.Fault;
@@ -134,8 +135,8 @@ SatellitePlace PlaceOfSatellite(const Sgp4Orbit& orbit, const SightingFrame& fra
   const Vector3 topocentric = Minus(state.PositionKm, frame.ObserverTemeKm);
   place.RangeKm = Length(topocentric);
   const Vector3 unit = Scaled(topocentric, 1 / place.RangeKm);
-  place.Horizon = HorizonPlaceOf(frame.EarthFixedToHorizon,
-                                 TemeToEarthFixed(unit, frame.Turn.MeanSiderealRad));
+  place.Horizon =
+      HorizonPlaceOf(frame.EarthFixedToHorizon, TemeToEarthFixed(unit, frame.Turn.MeanSiderealRad));
   place.OfDate = TemeToOfDate(unit, frame.Turn);
   place.Sunlit = IsSunlit(state.PositionKm, frame.SunTemeKm);
   return place;

@@ -73,8 +73,7 @@ class OrbitingSatellites final : public SatelliteSky {
     if (magnitudes_[index] && place.Sunlit) {
       const Vector3 toObserver = Minus(frame.ObserverTemeKm, place.TemeKm);
       const Vector3 toSun = Minus(frame.SunTemeKm, place.TemeKm);
-      const double phase =
-          std::acos(std::clamp(Dot(Unit(toObserver), Unit(toSun)), -1.0, 1.0));
+      const double phase = std::acos(std::clamp(Dot(Unit(toObserver), Unit(toSun)), -1.0, 1.0));
       seen.Magnitude = SatelliteMagnitude(*magnitudes_[index], place.RangeKm, phase);
     }
     return seen;
@@ -113,9 +112,9 @@ ListedSatellites ListSatellites(const std::vector<SatelliteGroup>& groups,
       satellite.EpochUtcMjd = EpochYearZeroMjd(set) + set.EpochDay;
       if (const auto m = magnitudes.find(set.CatalogNumber); m != magnitudes.end())
         satellite.StandardMagnitude = m->second;
-      satellite.Named = set.CatalogNumber == kIssCatalogNumber ||
-                        (satellite.StandardMagnitude &&
-                         *satellite.StandardMagnitude < kNamedSatelliteMagnitude);
+      satellite.Named =
+          set.CatalogNumber == kIssCatalogNumber ||
+          (satellite.StandardMagnitude && *satellite.StandardMagnitude < kNamedSatelliteMagnitude);
       standard.push_back(satellite.StandardMagnitude);
       listed.Satellites.push_back(std::move(satellite));
       orbits.emplace_back(set);

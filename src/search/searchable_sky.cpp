@@ -14,14 +14,14 @@ std::shared_ptr<const SearchableSky> SearchableSkyCache::Current(MessageSink& me
   // Taken before the reading: a file changed while it is read is read again
   // the next time.
   // The satellites' folder changes when an import replaces a group's file in it.
-  const std::array<FileStamp, 6> stamps = {StampOf(constellations), StampOf(stars),
-                                           StampOf(deepSky),        StampOf(motions),
-                                           StampOf(orbits), StampOf(folder_ / kSatelliteFolderName)};
+  const std::array<FileStamp, 6> stamps = {
+      StampOf(constellations), StampOf(stars),  StampOf(deepSky),
+      StampOf(motions),        StampOf(orbits), StampOf(folder_ / kSatelliteFolderName)};
   if (current_ && stamps == stamps_) return current_;
   const auto changed = [&](size_t file) { return !current_ || stamps[file] != stamps_[file]; };
   const bool bodies = changed(4) || changed(5);
-  SkyCatalogue sky = current_ && !bodies ? current_->Sky
-                                         : CatalogueOfBodies(LoadShownElements(folder_, messages));
+  SkyCatalogue sky =
+      current_ && !bodies ? current_->Sky : CatalogueOfBodies(LoadShownElements(folder_, messages));
   if (current_ && bodies) {
     sky.Constellations = current_->Sky.Constellations;
     sky.Stars = current_->Sky.Stars;

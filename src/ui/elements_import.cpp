@@ -1,9 +1,9 @@
 #include "ui/elements_import.h"
 
+#include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
-#include <QAction>
 #include <QMenu>
 #include <QMimeData>
 #include <QUrl>

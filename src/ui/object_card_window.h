@@ -19,7 +19,7 @@ struct CardHooks {
   std::function<void(double raDeg, double decDeg, const ChartOpening& opening)> centreChart;
   std::function<void(double azimuthDeg)> turnView;               // from north
   std::function<void(double raDeg, double decDeg)> slewTo;       // catalogue place, J2000
-  std::function<void()> showPasses;  // a satellite's pass list
+  std::function<void()> showPasses;                              // a satellite's pass list
 };
 
 // An object's card in a small window of its own: its name and every line of

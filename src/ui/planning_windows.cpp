@@ -115,11 +115,10 @@ void PlanningWindows::ShowPasses() {
     StyleWindow(passes_, style_);
   }
   const LookMoment moment = Moment();
-  passes_->ShowPasses(cardName_, PassTableRows(PassesOfSatellite(*cardImported_, cardName_,
-                                                                 moment.MjdUt,
-                                                                 moment.MjdUt + kPassListDays,
-                                                                 Place()),
-                                               moment));
+  passes_->ShowPasses(cardName_,
+                      PassTableRows(PassesOfSatellite(*cardImported_, cardName_, moment.MjdUt,
+                                                      moment.MjdUt + kPassListDays, Place()),
+                                    moment));
 }
 
 void PlanningWindows::ShowTonight() {

@@ -29,10 +29,10 @@ void SatellitePassesWindow::ShowPasses(const std::string& name,
                                        const std::vector<std::array<std::string, 6>>& rows) {
   const QString shown = QString::fromStdString(name);
   setWindowTitle(QStringLiteral("Passes of ") + shown);
-  title_->setText(rows.empty() ? shown + QStringLiteral(": no pass within %1 days").arg(kPassListDays)
-                               : QStringLiteral("Passes of %1 over the next %2 days")
-                                     .arg(shown)
-                                     .arg(kPassListDays));
+  title_->setText(
+      rows.empty()
+          ? shown + QStringLiteral(": no pass within %1 days").arg(kPassListDays)
+          : QStringLiteral("Passes of %1 over the next %2 days").arg(shown).arg(kPassListDays));
   table_->setRowCount(static_cast<int>(rows.size()));
   for (size_t r = 0; r < rows.size(); ++r) {
     for (size_t c = 0; c < rows[r].size(); ++c) {

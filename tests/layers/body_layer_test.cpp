@@ -84,8 +84,7 @@ TEST(BodyLayer, SatellitesShowWhereTheyCanBeSeenAndTheBrightOnesAreNamed) {
   };
   SkySnapshot sky;
   sky.Bodies = {satellite("ISS (ZARYA)", 40, true, true, 90),
-                satellite("SHADOWED", 30, false, true, 91),
-                satellite("BELOW", -5, true, true, 89),
+                satellite("SHADOWED", 30, false, true, 91), satellite("BELOW", -5, true, true, 89),
                 satellite("FAINT", 20, true, false, 89.5)};
   SolarSystemObject decayed = satellite("DECAYED", 0, false, true, 90.5);
   decayed.Satellite.reset();
@@ -99,7 +98,8 @@ TEST(BodyLayer, SatellitesShowWhereTheyCanBeSeenAndTheBrightOnesAreNamed) {
     for (const DrawOp& text : surface.OpsOf(DrawOp::Kind::kText)) names.push_back(text.text);
     return std::make_pair(surface.OpsOf(DrawOp::Kind::kPoint).size(), names);
   };
-  EXPECT_EQ(drawn(false), std::make_pair(size_t{3}, std::vector<std::string>{"ISS (ZARYA)", "SHADOWED"}));
+  EXPECT_EQ(drawn(false),
+            std::make_pair(size_t{3}, std::vector<std::string>{"ISS (ZARYA)", "SHADOWED"}));
   EXPECT_EQ(drawn(true), std::make_pair(size_t{2}, std::vector<std::string>{"ISS (ZARYA)"}));
 }
 

@@ -31,10 +31,11 @@ class SatelliteSky : public ::testing::Test {
   void SetUp() override {
     ImportResult result;
     std::string error;
-    ASSERT_TRUE(ImportElementFile(dir_.Path(), KESTRAVA_TESTS_DIR "/data/satellites/gpredict_sample.tle",
-                                  result, error))
+    ASSERT_TRUE(ImportElementFile(
+        dir_.Path(), KESTRAVA_TESTS_DIR "/data/satellites/gpredict_sample.tle", result, error))
         << error;
-    std::ofstream(dir_.Path() / kSatelliteFolderName / "magnitudes.txt") << "25544 -1.8\n20580 2.2\n";
+    std::ofstream(dir_.Path() / kSatelliteFolderName / "magnitudes.txt")
+        << "25544 -1.8\n20580 2.2\n";
     CollectedMessages messages;
     sky_ = CatalogueOfBodies(LoadShownElements(dir_.Path(), messages));
     ASSERT_TRUE(messages.All().empty()) << messages.All().front();
@@ -90,8 +91,8 @@ TEST_F(SatelliteSky, DrawnPlacesAgreeWithPyEphemWithinAnArcminute) {
     const double hourAngle = eraGst06a(kMjdZero, p.UtcMjd, kMjdZero, tt) +
                              DegreesToRadians(p.Where.Longitude - body->Drawn.Ra);
     double az = 0, alt = 0;
-    eraHd2ae(hourAngle, DegreesToRadians(body->Drawn.Dec), DegreesToRadians(p.Where.Latitude),
-             &az, &alt);
+    eraHd2ae(hourAngle, DegreesToRadians(body->Drawn.Dec), DegreesToRadians(p.Where.Latitude), &az,
+             &alt);
     const double arcminute = 1.0 / 60;
     EXPECT_NEAR(RadiansToDegrees(alt), p.AltitudeDeg, arcminute);
     EXPECT_NEAR(std::remainder(RadiansToDegrees(az) - p.AzimuthDeg, 360) *
@@ -108,7 +109,7 @@ TEST_F(SatelliteSky, SearchFindsASatelliteByNameAndCatalogueNumber) {
     const char* Typed;
     const char* Name;
   } cases[] = {{"ISS", "ISS (ZARYA)"}, {"25544", "ISS (ZARYA)"}, {"zarya", "ISS (ZARYA)"},
-               {"20580", "HST"},       {"7276", "MOLNIYA 2-9"}, {"noaa 19", "NOAA 19"}};
+               {"20580", "HST"},       {"7276", "MOLNIYA 2-9"},  {"noaa 19", "NOAA 19"}};
   for (const auto& c : cases) {
     const SearchAnswer answer = index.Find(c.Typed);
     ASSERT_FALSE(answer.Matches.empty()) << c.Typed;

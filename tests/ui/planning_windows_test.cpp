@@ -17,8 +17,8 @@
 #include <fstream>
 
 #include "horizon/main_view.h"
-#include "ui/altitude_plot_window.h"
 #include "satellites/two_line_elements.h"
+#include "ui/altitude_plot_window.h"
 #include "ui/elements_import.h"
 #include "ui/form_controls.h"
 #include "ui/main_window_support.h"
@@ -95,18 +95,18 @@ TEST_F(PlanningWindowsTest, ASatellitesCardOpensItsPassList) {
     return line;
   };
   const std::filesystem::path file = dir.Path() / "stations.tle";
-  std::ofstream(file) << "ISS (ZARYA)\n"
-                      << checked("1 25544U 98067A   24015.50000000  .00002078  00000-0  38550-4 0  9992")
-                      << "\n"
-                      << checked("2 25544  51.6424  32.9776 0003646  28.7227  39.5332 15.54190080 95614")
-                      << "\n";
+  std::ofstream(file)
+      << "ISS (ZARYA)\n"
+      << checked("1 25544U 98067A   24015.50000000  .00002078  00000-0  38550-4 0  9992") << "\n"
+      << checked("2 25544  51.6424  32.9776 0003646  28.7227  39.5332 15.54190080 95614") << "\n";
   static_cast<ElementsImport*>(flow.Main()->findChild<QObject*>("ElementsImport"))
       ->ImportSatellites(file);
   Type("ISS");
   QTest::keyClick(&Search(), Qt::Key_Return);
   ObjectCardWindow* card = Planning().Card();
   ASSERT_NE(card, nullptr);
-  EXPECT_TRUE(card->Value("Range").endsWith(QStringLiteral(" km"))) << card->Value("Range").toStdString();
+  EXPECT_TRUE(card->Value("Range").endsWith(QStringLiteral(" km")))
+      << card->Value("Range").toStdString();
   EXPECT_TRUE(card->Value("Elements").contains(QStringLiteral("days old")));
   auto* passes = card->findChild<QPushButton*>("CardPasses");
   ASSERT_NE(passes, nullptr);

@@ -11,7 +11,7 @@ std::span<const BodyIdentity> SatelliteObjects(const ImportedBodies* imported);
 void AppendSatellites(const BodySourceInput& input, std::vector<SolarSystemObject>& objects);
 std::optional<SolarSystemObject> SatelliteBody(const BodySourceInput& input, std::string_view name);
 
-inline constexpr BodySource kImportedSatellites{SkyMethod::True, SatelliteObjects,
-                                                AppendSatellites, SatelliteBody};
+inline constexpr BodySource kImportedSatellites{SkyMethod::True, SatelliteObjects, AppendSatellites,
+                                                SatelliteBody};
 
 }  // namespace kestrava

@@ -17,6 +17,9 @@ inline constexpr double kDarkEnoughSunAltitudeDeg = -6;
 // observer, radians), for a diffusely reflecting sphere:
 // m = standard - 15 + 5 log10(range) - 2.5 log10(sin p + (pi - p) cos p).
 double SatelliteMagnitude(double standardMagnitude, double rangeKm, double phaseAngleRad);
+// The same for the satellite, the observer and the Sun where they stand (geocentric, km).
+double SatelliteMagnitudeAt(double standardMagnitude, const Vector3& satelliteKm,
+                            const Vector3& observerKm, const Vector3& sunKm);
 
 // The passes that rise between fromMjd and toMjd (UTC) for the observer, each
 // followed to its set; a satellite already up at fromMjd is taken from its next

@@ -71,10 +71,8 @@ class OrbitingSatellites final : public SatelliteSky {
     seen.RangeKm = place.RangeKm;
     seen.Sunlit = place.Sunlit;
     if (magnitudes_[index] && place.Sunlit) {
-      const Vector3 toObserver = Minus(frame.ObserverTemeKm, place.TemeKm);
-      const Vector3 toSun = Minus(frame.SunTemeKm, place.TemeKm);
-      const double phase = std::acos(std::clamp(Dot(Unit(toObserver), Unit(toSun)), -1.0, 1.0));
-      seen.Magnitude = SatelliteMagnitude(*magnitudes_[index], place.RangeKm, phase);
+      seen.Magnitude = SatelliteMagnitudeAt(*magnitudes_[index], place.TemeKm,
+                                            frame.ObserverTemeKm, frame.SunTemeKm);
     }
     return seen;
   }

@@ -6,7 +6,9 @@
 
 #include <QGuiApplication>
 #include <QSize>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "astro/compute_sky.h"
@@ -14,11 +16,16 @@
 #include "catalog/observing_state.h"
 #include "catalog/star_index_cache.h"
 #include "chart/chart_view.h"
+#include "common/angle_text.h"
 #include "common/busy_pointer.h"
 #include "common/messages.h"
+#include "elements/element_store.h"
 #include "jittered_star_file.h"
 #include "offscreen_benchmark_main.h"
 #include "render/qimage_surface.h"
+#include "satellites/satellite_store.h"
+#include "scratch_dir.h"
+#include "synthetic_satellites.h"
 
 namespace kestrava {
 namespace {
@@ -61,6 +68,58 @@ void RedrawChartAt(benchmark::State& state, const char* ra, const char* dec, dou
   state.counters["records"] = static_cast<double>(read.Star2 + read.Star3 + read.Deep);
   state.counters["stars"] = view.PlottedStarCount();
 }
+
+// A true chart 9.6 degrees high centred on a satellite, with 10,000 imported:
+// each redraw computes its snapshot, as the window's does, at one instant
+// (range(0) 0: a pan, or the running clock's redraw of a field that has not
+// moved) or at a new second each time (1: the clock's each step).
+void RedrawChartWithTenThousandSatellites(benchmark::State& state) {
+  const ScratchDir scratch;
+  std::ofstream(scratch.Path() / "satellites.txt", std::ios::binary) << SyntheticSatellites(10000);
+  ImportResult imported;
+  std::string error;
+  CollectedMessages messages;
+  if (!ImportElementFile(scratch.Path(), scratch.Path() / "satellites.txt", imported, error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  const auto bodies = LoadShownElements(scratch.Path(), messages);
+  EphemerisFile ephemeris;
+  const Ephemeris* chebyshev = ephemeris.In(KESTRAVA_DATA_DIR, messages);
+  const Observer paris{2.35, 48.86, 35};
+  double mjd = 58139.9;
+  const SkySnapshot first =
+      ComputeSkySnapshot(SkyMethod::True, {mjd, 0}, paris, chebyshev, bodies.get());
+  const auto up = std::find_if(first.Bodies.begin(), first.Bodies.end(), [](const auto& body) {
+    return body.Satellite && body.Satellite->AltitudeDeg > 30;
+  });
+  if (up == first.Bodies.end()) {
+    state.SkipWithError("no satellite up");
+    return;
+  }
+  ObservingState observing;
+  observing.Display.ShowPlanets = true;
+  BusyPointer busy;
+  QImageSurface surface(SurfaceSize{7000, 5500}, kChartPixels);
+  ChartView view(observing, messages, busy, KESTRAVA_DATA_DIR);
+  view.Projection = ChartProjection::True;
+  view.Open({}, first, surface);
+  view.FieldHeight = 9.6;
+  view.CentreRaBox = RightAscensionText(up->Drawn.Ra, HourRange::WithinDay);
+  view.CentreDecBox = DeclinationText(up->Drawn.Dec);
+  for (auto _ : state) {
+    if (state.range(0) == 1) mjd += 1.0 / 86400;
+    const SkySnapshot sky =
+        ComputeSkySnapshot(SkyMethod::True, {mjd, 0}, paris, chebyshev, bodies.get());
+    view.RedrawChart(sky, surface);
+    benchmark::DoNotOptimize(view.PlottedStars.data());
+  }
+  if (!messages.All().empty()) state.SkipWithError(messages.All().front().c_str());
+}
+BENCHMARK(RedrawChartWithTenThousandSatellites)
+    ->ArgName("new_second")
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_CAPTURE(RedrawChartAt, MilkyWay50, "20h20.0m", "+40deg", 50, ChartProjection::Classic)
     ->ArgName("true")

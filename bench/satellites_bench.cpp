@@ -2,13 +2,13 @@
 // in under a second, and one satellite's passes over 10 days in under 50 ms.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <fstream>
 #include <string>
 
 #include "satellites/satellite_passes.h"
 #include "satellites/satellite_store.h"
 #include "scratch_dir.h"
+#include "synthetic_satellites.h"
 
 namespace kestrava {
 namespace {
@@ -16,20 +16,9 @@ namespace {
 const std::string kIss1 = "1 25544U 98067A   18020.89808844  .00002078  00000-0  38550-4 0  9992";
 const std::string kIss2 = "2 25544  51.6424  32.9776 0003646  28.7227  39.5332 15.54190080 95614";
 
-// The line with its catalogue number and checksum put in.
-std::string Numbered(std::string line, int number) {
-  char digits[6];
-  std::snprintf(digits, sizeof digits, "%05d", number);
-  line.replace(2, 5, digits);
-  line.back() = static_cast<char>('0' + TwoLineChecksum(line));
-  return line;
-}
-
 void BM_ImportTenThousandSets(benchmark::State& state) {
   const ScratchDir scratch;
-  std::string text;
-  for (int n = 1; n <= 10000; ++n)
-    text += "SATELLITE " + std::to_string(n) + "\n" + Numbered(kIss1, n) + "\n" + Numbered(kIss2, n) + "\n";
+  const std::string text = SyntheticSatellites(10000);
   const auto file = scratch.Path() / "catalogue.txt";
   std::ofstream(file, std::ios::binary) << text;
   for (auto _ : state) {

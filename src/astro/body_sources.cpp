@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "astro/earth_satellites/satellite_source.h"
 #include "astro/major_bodies/classic_source.h"
 #include "astro/major_bodies/ephemeris_source.h"
 #include "astro/minor_bodies/imported_source.h"
@@ -18,6 +19,7 @@ constexpr BodySource kSources[] = {
     kEphemerisMajorBodies,
     kPlanetMoons,
     kImportedMinorBodies,
+    kImportedSatellites,
 };
 
 }  // namespace

@@ -185,7 +185,7 @@ int Crossings(const CommandLine& line, const CommandContext& context) {
   std::vector<FoundCrossing> found;
   int stale = 0;
   for (const TwoLineElements& set : sets) {
-    if (std::fabs(ElementAgeDays(set, from.Mjd)) > kStaleTwoLineElementDays) ++stale;
+    if (std::fabs(ElementAgeDays(set, from.Mjd)) > kStaleSatelliteElementDays) ++stale;
     const Sgp4Orbit orbit(set);
     for (const FrameCrossing& c :
          FindFrameCrossings(orbit, set, state.Place, frame, from.Mjd, to.Mjd))

@@ -146,7 +146,7 @@ int List(const CommandLine& line, const CommandContext& context) {
         json.Key("name").String(set.Name);
         json.Key("epoch").String(EpochText(set));
         json.Key("age_days").Fixed(age, 3);
-        json.Key("old").Bool(age > kStaleTwoLineElementDays);
+        json.Key("old").Bool(age > kStaleSatelliteElementDays);
         json.EndObject();
       }
     }
@@ -162,7 +162,8 @@ int List(const CommandLine& line, const CommandContext& context) {
       context.Out << LeftAligned(group.Name, 12) << "  "
                   << RightAligned(std::to_string(set.CatalogNumber), 6) << "  "
                   << LeftAligned(set.Name, 24) << "  " << EpochText(set).substr(0, 19) << "  "
-                  << FixedText(age, 1) << " d" << (age > kStaleTwoLineElementDays ? "  old" : "") << '\n';
+                  << FixedText(age, 1) << " d" << (age > kStaleSatelliteElementDays ? "  old" : "")
+                  << '\n';
     }
   }
   return 0;
@@ -262,7 +263,7 @@ int Passes(const CommandLine& line, const CommandContext& context) {
   }
   for (const TwoLineElements& set : found) {
     const double age = ElementAgeDays(set, at.Mjd);
-    if (std::fabs(age) > kStaleTwoLineElementDays)
+    if (std::fabs(age) > kStaleSatelliteElementDays)
       messages.Report(set.Name + "'s elements are " + FixedText(age, 0) +
                       " days from their epoch: its places may be kilometres off");
     const auto standard = magnitudes.find(set.CatalogNumber);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/imported_satellites.h"
 #include "common/solar_system_object.h"
 
 namespace kestrava {
@@ -40,9 +41,15 @@ struct ImportedOrbit {
 struct ImportedBodies {
   std::vector<ImportedOrbit> Elements;
   std::vector<BodyIdentity> Identities;  // one per element, in the same order
+  // The satellites of every imported group, each once, with their own identities.
+  std::vector<ImportedSatellite> Satellites;
+  std::vector<BodyIdentity> SatelliteIdentities;
+  std::shared_ptr<const SatelliteSky> SatellitePlaces;  // null when there are no satellites
 };
 
-std::shared_ptr<const ImportedBodies> MakeImportedBodies(std::vector<ImportedOrbit> elements);
+std::shared_ptr<const ImportedBodies> MakeImportedBodies(
+    std::vector<ImportedOrbit> elements, std::vector<ImportedSatellite> satellites = {},
+    std::shared_ptr<const SatelliteSky> satellitePlaces = nullptr);
 
 // An element epoch (TT Julian Date) as its date, "2022-08-24".
 std::string EpochDateText(double ttJd);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <variant>
 
+#include "common/imported_satellites.h"
 #include "common/place_frames.h"
 
 namespace kestrava {
@@ -79,6 +80,8 @@ struct SolarSystemObject : BodyIdentity {
   // from the Sun through the comet, seen in perspective from the observer;
   // the views draw a short tail towards it.
   std::optional<DrawnPlace> TailToward;
+  // A satellite's range and light at the instant; none for the rest.
+  std::optional<SatelliteSighting> Satellite;
 };
 
 // The object of a list called `name`, or null.

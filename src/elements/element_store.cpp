@@ -8,6 +8,7 @@
 #include "catalog/replace_file.h"
 #include "elements/element_fields.h"
 #include "elements/line_blocks.h"
+#include "satellites/satellite_sky.h"
 
 namespace kestrava {
 namespace {
@@ -233,12 +234,14 @@ std::optional<size_t> RemoveElements(const std::filesystem::path& folder, std::s
   return removed;
 }
 
-std::shared_ptr<const ImportedBodies> LoadShownElements(const std::filesystem::path& folder,
-                                                        MessageSink& messages) {
-  const std::filesystem::path file = folder / kShownElementsFileName;
-  std::error_code error;
-  if (!std::filesystem::exists(file, error)) return nullptr;
+namespace {
+
+// The orbits of the shown file, which need not be there.
+std::vector<ImportedOrbit> ReadShownOrbits(const std::filesystem::path& file,
+                                           MessageSink& messages) {
   std::vector<ImportedOrbit> orbits;
+  std::error_code error;
+  if (!std::filesystem::exists(file, error)) return orbits;
   std::string reason;
   size_t number = 0, refused = 0;
   const bool read = ReadLinesInBlocks(
@@ -255,8 +258,19 @@ std::shared_ptr<const ImportedBodies> LoadShownElements(const std::filesystem::p
       },
       reason);
   if (!read) messages.Report(file.string() + ": " + reason);
-  if (orbits.empty()) return nullptr;
-  return MakeImportedBodies(std::move(orbits));
+  return orbits;
+}
+
+}  // namespace
+
+std::shared_ptr<const ImportedBodies> LoadShownElements(const std::filesystem::path& folder,
+                                                        MessageSink& messages) {
+  std::vector<ImportedOrbit> orbits = ReadShownOrbits(folder / kShownElementsFileName, messages);
+  ListedSatellites satellites = ListSatellites(ReadSatelliteGroups(folder, messages),
+                                               ReadStandardMagnitudes(folder, messages));
+  if (orbits.empty() && satellites.Satellites.empty()) return nullptr;
+  return MakeImportedBodies(std::move(orbits), std::move(satellites.Satellites),
+                            std::move(satellites.Places));
 }
 
 }  // namespace kestrava

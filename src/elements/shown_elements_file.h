@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <memory>
 
@@ -11,7 +12,7 @@ namespace kestrava {
 
 // The imported orbits a view draws (LoadShownElements), read at the first
 // redraw and again whenever the file has changed since, as an import from
-// the command line changes it; one per view.
+// the command line changes it, or the satellites' folder has; one per view.
 class ShownElementsFile {
  public:
   // The folder's shown orbits; null when none were imported.
@@ -20,7 +21,7 @@ class ShownElementsFile {
  private:
   std::filesystem::path folder_;
   bool read_ = false;
-  FileStamp stamp_;
+  std::array<FileStamp, 2> stamp_;
   std::shared_ptr<const ImportedBodies> bodies_;
 };
 

@@ -104,6 +104,7 @@ void MainView::DrawSky(Surface& surface) const {
   if (ShowPlanets) {
     BodyStyle bodies = kSkyBodyStyle;
     bodies.FaintestImported = MagnitudeLimit;
+    bodies.OnlySunlitSatellites = true;
     DrawBodies(sky, scene.Sky, bodies, layers);
   }
   layers.Flush();

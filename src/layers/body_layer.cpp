@@ -15,6 +15,12 @@ void DrawBodies(const Projector& projector, const SkySnapshot& sky, const BodySt
   for (const SolarSystemObject& body : sky.Bodies) {
     const bool imported = body.Kind == BodyKind::Asteroid || body.Kind == BodyKind::Comet;
     if (imported && !(body.True && body.True->Magnitude <= style.FaintestImported)) continue;
+    const bool satellite = body.Kind == BodyKind::Satellite;
+    // The Earth hides a satellite below the horizon, on every view: most of
+    // them, so they are left before projecting.
+    if (satellite && !(body.Satellite && body.Satellite->AltitudeDeg > 0 &&
+                       (body.Satellite->Sunlit || !style.OnlySunlitSatellites)))
+      continue;
     const Projected point = projector.Forward(body.Drawn);
     if (!point.Shown) continue;
     if (body.Kind == BodyKind::PlanetMoon) {
@@ -44,13 +50,14 @@ void DrawBodies(const Projector& projector, const SkySnapshot& sky, const BodySt
       DrawMoonPhaseFigure(x, y, style.MoonRadius, body.AgeDays, kLightYellow, surface);
     } else {
       // A planet's moon is a smaller dot than its planet.
-      surface.SetPenWidth(body.Kind == BodyKind::Sun          ? style.SunWidth
-                          : body.Kind == BodyKind::PlanetMoon ? style.PlanetWidth - 2
-                                                              : style.PlanetWidth);
+      surface.SetPenWidth(body.Kind == BodyKind::Sun                       ? style.SunWidth
+                          : body.Kind == BodyKind::PlanetMoon || satellite ? style.PlanetWidth - 2
+                                                                           : style.PlanetWidth);
       surface.DrawPoint(x, y, kLightYellow);
       if (style.PlanetNamesAtProjectedPoint) label = point.Point;
     }
     surface.SetPenWidth(1);
+    if (satellite && !body.Satellite->Named) continue;
     const std::string name = moon ? MoonLabel(body.AgeDays) : std::string(body.Name);
     surface.DrawText(label.X + kLabelOffset, label.Y + kLabelOffset, name, kLightBlue);
   }

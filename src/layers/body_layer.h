@@ -23,6 +23,9 @@ struct BodyStyle {
   // A planet's moon is drawn, with its name, only this far (surface units)
   // from its planet's point, where the two can be told apart.
   double MoonSeparation = 1e9;
+  // No view draws a satellite below the horizon; the horizon view draws only
+  // the sunlit ones, as the eye sees them, the chart those in shadow too.
+  bool OnlySunlitSatellites = false;
 };
 
 // The body layer: each solar-system object of the snapshot that shows, in the
@@ -32,7 +35,7 @@ struct BodyStyle {
 // and its age in days) in light blue 5 units right of and below it. Comets
 // and asteroids are drawn to style.FaintestImported, a comet with a light
 // blue tail towards its TailToward, a planet's moon only style.MoonSeparation
-// from its planet.
+// from its planet. A satellite is a small dot, named when it is a bright one.
 void DrawBodies(const Projector& projector, const SkySnapshot& sky, const BodyStyle& style,
                 Surface& surface);
 

@@ -31,6 +31,43 @@ std::string PhaseName(double ageDays) {
   return kNames[eighth];
 }
 
+// One pass of a satellite: rise, culmination and set, with its shadow and
+// brightness where they apply.
+std::string PassText(const SatellitePass& pass, const LookMoment& moment) {
+  std::string text =
+      "rises " + moment.EventText(pass.Rise.UtcMjd) + " at " + FixedText(pass.Rise.AzimuthDeg, 0) +
+      "°, highest " + FixedText(pass.Culmination.AltitudeDeg, 0) + "° at " +
+      moment.EventText(pass.Culmination.UtcMjd) + " in " +
+      FixedText(pass.Culmination.AzimuthDeg, 0) + "°, sets " + moment.EventText(pass.Set.UtcMjd) +
+      " at " + FixedText(pass.Set.AzimuthDeg, 0) + "°";
+  if (pass.ShadowEntryMjd) text += "; into shadow " + moment.EventText(pass.ShadowEntryMjd);
+  if (pass.ShadowExitMjd) text += "; out of shadow " + moment.EventText(pass.ShadowExitMjd);
+  if (!pass.VisibleFromMjd) text += "; not visible";
+  if (pass.BrightestMagnitude) text += "; mag " + FixedText(*pass.BrightestMagnitude, 1);
+  return text;
+}
+
+// A satellite's range, light, element age and next passes, which stand for
+// the day's rise and set.
+void AddSatelliteRows(const SatelliteSighting& seen, const ObjectNow& now,
+                      std::vector<CardRow>& rows) {
+  rows.push_back({"Range", FixedText(seen.RangeKm, 0) + " km"});
+  rows.push_back({"Light", seen.Sunlit ? "sunlit" : "in the Earth's shadow"});
+  if (now.ElementEpochJd) {
+    const double age = now.Moment.MjdUt + 2400000.5 - *now.ElementEpochJd;
+    rows.push_back({"Elements", "epoch " + EpochDateText(*now.ElementEpochJd) + ", " +
+                                    FixedText(age, 1) + " days old" +
+                                    (std::fabs(age) > kStaleSatelliteElementDays
+                                         ? ": over two weeks, the place may be kilometres off; "
+                                           "import newer elements"
+                                         : "")});
+  }
+  if (now.NextPasses.empty())
+    rows.push_back({"Passes", "none within " + FixedText(kSatellitePassDays, 0) + " days"});
+  for (const SatellitePass& pass : now.NextPasses)
+    rows.push_back({"Pass", PassText(pass, now.Moment)});
+}
+
 }  // namespace
 
 std::vector<CardRow> CardRows(const ObjectCard& card, const ObjectNow& now) {
@@ -57,6 +94,10 @@ std::vector<CardRow> CardRows(const ObjectCard& card, const ObjectNow& now) {
   add("Azimuth", FixedText(now.AzimuthDeg, 1) + "°");
   add("Altitude", FixedText(now.AltitudeDeg, 1) + "°");
   if (!now.Passage.Up) add("Now", "below the horizon");
+  if (now.Satellite) {
+    AddSatelliteRows(*now.Satellite, now, rows);
+    return rows;
+  }
   const HorizonPassage& passage = now.Passage;
   const bool risesOrSets = passage.Kind == DayKind::RisesOrSets;
   if (passage.Kind == DayKind::AlwaysUp) add("Rise, set", "circumpolar (up all day)");

@@ -5,6 +5,7 @@
 #include "astro/compute_sky.h"
 #include "astro/lunation.h"
 #include "observing/clock_text.h"
+#include "observing/satellite_pass_table.h"
 #include "planning/true_samplers.h"
 
 namespace kestrava {
@@ -55,7 +56,19 @@ ObjectNow ComputeObjectNow(const SkyCatalogue& sky, ObjectRef object, const Look
     }
     now.BodyJ2000 = at.Catalogue.CatalogueOf(seen.At->Drawn);
     if (body->ElementEpochJd != 0) now.ElementEpochJd = body->ElementEpochJd;
-    if (body->Kind != BodyKind::Sun) {
+    if (body->Kind == BodyKind::Satellite) {
+      now.Satellite = body->Satellite;
+      now.BodyMagnitude = body->Satellite ? body->Satellite->Magnitude : std::nullopt;
+      now.Passage.Up = seen.At->AltitudeDeg > 0;
+      // From a quarter of an hour back, so that the pass in progress is one;
+      // a satellite's passes stand for the day's rise and set.
+      now.NextPasses = PassesOfSatellite(*sky.Imported, body->Name, moment.MjdUt - 0.25 / 24,
+                                         moment.MjdUt + kSatellitePassDays, place);
+      std::erase_if(now.NextPasses,
+                    [&moment](const SatellitePass& p) { return p.Set.UtcMjd < moment.MjdUt; });
+      if (now.NextPasses.size() > kCardSatellitePasses) now.NextPasses.resize(kCardSatellitePasses);
+      return now;
+    } else if (body->Kind != BodyKind::Sun) {
       now.DistanceAu = body->True->DistanceAu;
       now.BodyMagnitude = seen.Magnitude;
     }

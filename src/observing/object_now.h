@@ -2,7 +2,9 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "common/imported_orbit.h"
 #include "planning/fixed_place_sampler.h"
 #include "planning/horizon_events.h"
 #include "search/sky_object.h"
@@ -49,7 +51,14 @@ struct ObjectNow {
   std::optional<double> DistanceAu;  // the Moon and the planets
   std::optional<double> BodyMagnitude;
   std::optional<double> ElementEpochJd;  // an imported orbit's osculation epoch, TT
+  // A satellite's range and light, and its passes that rise within
+  // kSatellitePassDays (kCardSatellitePasses at most), the one in progress first.
+  std::optional<SatelliteSighting> Satellite;
+  std::vector<SatellitePass> NextPasses;
 };
+
+inline constexpr double kSatellitePassDays = 2;
+inline constexpr size_t kCardSatellitePasses = 3;
 
 // The sampler of an object for the day about mjdUt: bodies by the true
 // method at each instant (with the catalogue's imported orbits, which must

@@ -103,11 +103,9 @@ void FollowLight(const Sky& sky, std::optional<double> standardMagnitude, Satell
     }
     if (isVisible && standardMagnitude) {
       const SatelliteLook look = sky.At(t);
-      const Vector3 toObserver =
-          Minus(EarthFixedToTeme(sky.ObserverKm, MeanSiderealRad(t)), look.TemeKm);
-      const Vector3 toSun = Minus(sunTeme, look.TemeKm);
-      const double phase = std::acos(std::clamp(Dot(Unit(toObserver), Unit(toSun)), -1.0, 1.0));
-      const double magnitude = SatelliteMagnitude(*standardMagnitude, look.RangeKm, phase);
+      const double magnitude = SatelliteMagnitudeAt(
+          *standardMagnitude, look.TemeKm, EarthFixedToTeme(sky.ObserverKm, MeanSiderealRad(t)),
+          sunTeme);
       if (!pass.BrightestMagnitude || magnitude < *pass.BrightestMagnitude)
         pass.BrightestMagnitude = magnitude;
     }
@@ -124,6 +122,14 @@ void FollowLight(const Sky& sky, std::optional<double> standardMagnitude, Satell
 double SatelliteMagnitude(double standardMagnitude, double rangeKm, double phaseAngleRad) {
   const double phase = std::sin(phaseAngleRad) + (kPi - phaseAngleRad) * std::cos(phaseAngleRad);
   return standardMagnitude - 15 + 5 * std::log10(rangeKm) - 2.5 * std::log10(std::max(phase, 1e-9));
+}
+
+double SatelliteMagnitudeAt(double standardMagnitude, const Vector3& satelliteKm,
+                            const Vector3& observerKm, const Vector3& sunKm) {
+  const Vector3 toObserver = Minus(observerKm, satelliteKm);
+  const Vector3 toSun = Minus(sunKm, satelliteKm);
+  const double phase = std::acos(std::clamp(Dot(Unit(toObserver), Unit(toSun)), -1.0, 1.0));
+  return SatelliteMagnitude(standardMagnitude, Length(toObserver), phase);
 }
 
 std::vector<SatellitePass> FindPasses(const Sgp4Orbit& orbit, const Observer& observer,

@@ -4,30 +4,10 @@
 #include <vector>
 
 #include "common/observation.h"
+#include "common/satellite_pass.h"
 #include "satellites/sgp4_orbit.h"
 
 namespace kestrava {
-
-// One moment of a pass: UTC as a Modified Julian Date, and where the satellite
-// stands then (geometric, azimuth north through east, degrees).
-struct PassMoment {
-  double UtcMjd = 0;
-  double AzimuthDeg = 0;
-  double AltitudeDeg = 0;
-};
-
-// A passage of a satellite above the observer's geometric horizon.
-struct SatellitePass {
-  PassMoment Rise, Culmination, Set;
-  // Where the pass goes into and comes out of the Earth's shadow, when it does
-  // while above the horizon.
-  std::optional<double> ShadowEntryMjd, ShadowExitMjd;
-  // The part that can be seen: the satellite sunlit and the Sun below -6
-  // degrees (civil twilight's end); none when no part can.
-  std::optional<double> VisibleFromMjd, VisibleToMjd;
-  // Brightest visual magnitude while it can be seen, when a standard magnitude is known.
-  std::optional<double> BrightestMagnitude;
-};
 
 // The Sun's altitude below which a sunlit satellite stands out, degrees.
 inline constexpr double kDarkEnoughSunAltitudeDeg = -6;
@@ -37,6 +17,9 @@ inline constexpr double kDarkEnoughSunAltitudeDeg = -6;
 // observer, radians), for a diffusely reflecting sphere:
 // m = standard - 15 + 5 log10(range) - 2.5 log10(sin p + (pi - p) cos p).
 double SatelliteMagnitude(double standardMagnitude, double rangeKm, double phaseAngleRad);
+// The same for the satellite, the observer and the Sun where they stand (geocentric, km).
+double SatelliteMagnitudeAt(double standardMagnitude, const Vector3& satelliteKm,
+                            const Vector3& observerKm, const Vector3& sunKm);
 
 // The passes that rise between fromMjd and toMjd (UTC) for the observer, each
 // followed to its set; a satellite already up at fromMjd is taken from its next

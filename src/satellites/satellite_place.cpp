@@ -103,26 +103,47 @@ SatelliteLook LookAtSatellite(const Sgp4Orbit& orbit, const Vector3& observerEar
   return look;
 }
 
-SatellitePlace PlaceOfSatellite(const Sgp4Orbit& orbit, const Observer& observer, double utcMjd) {
+SightingFrame SightingFrameAt(const Observer& observer, double utcMjd) {
+  SightingFrame frame;
+  frame.UtcMjd = utcMjd;
+  frame.Turn = EarthTurnAt(utcMjd);
+  frame.ObserverTemeKm =
+      EarthFixedToTeme(ObserverEarthFixedKm(observer), frame.Turn.MeanSiderealRad);
+  frame.EarthFixedToHorizon = EarthFixedToHorizon(observer);
+  frame.SunTemeKm = SunTemeKm(utcMjd);
+  const double tt = TtJdOf(utcMjd);
+  double pn[3][3];
+  eraPnm00b(kMjdZero, tt - kMjdZero, pn);
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) frame.IcrsToOfDate[i][j] = pn[i][j];
+  return frame;
+}
+
+SatellitePlace PlaceOfSatellite(const Sgp4Orbit& orbit, const SightingFrame& frame) {
   SatellitePlace place;
-  const EarthTurn turn = EarthTurnAt(utcMjd);
-  const Vector3 observerTeme = EarthFixedToTeme(ObserverEarthFixedKm(observer), turn.MeanSiderealRad);
+  const double utcMjd = frame.UtcMjd;
   TemeState state = orbit.AtJd(kMjdZero, utcMjd);
   if (state.Fault == Sgp4Fault::None) {
-    const double lightSeconds = Length(Minus(state.PositionKm, observerTeme)) / kLightKmPerS;
+    const double lightSeconds =
+        Length(Minus(state.PositionKm, frame.ObserverTemeKm)) / kLightKmPerS;
     state = orbit.AtJd(kMjdZero, utcMjd - lightSeconds / 86400);
   }
   place.Fault = state.Fault;
   if (state.Fault != Sgp4Fault::None) return place;
   place.TemeKm = state.PositionKm;
   // The observer is where it is at the instant of seeing; the frame is the instant's.
-  const Vector3 topocentric = Minus(state.PositionKm, observerTeme);
+  const Vector3 topocentric = Minus(state.PositionKm, frame.ObserverTemeKm);
   place.RangeKm = Length(topocentric);
   const Vector3 unit = Scaled(topocentric, 1 / place.RangeKm);
-  place.Horizon = HorizonPlaceOf(EarthFixedToHorizon(observer), TemeToEarthFixed(unit, turn.MeanSiderealRad));
-  place.OfDate = TemeToOfDate(unit, turn);
-  place.Sunlit = IsSunlit(state.PositionKm, SunTemeKm(utcMjd));
+  place.Horizon =
+      HorizonPlaceOf(frame.EarthFixedToHorizon, TemeToEarthFixed(unit, frame.Turn.MeanSiderealRad));
+  place.OfDate = TemeToOfDate(unit, frame.Turn);
+  place.Sunlit = IsSunlit(state.PositionKm, frame.SunTemeKm);
   return place;
+}
+
+SatellitePlace PlaceOfSatellite(const Sgp4Orbit& orbit, const Observer& observer, double utcMjd) {
+  return PlaceOfSatellite(orbit, SightingFrameAt(observer, utcMjd));
 }
 
 }  // namespace kestrava

@@ -60,6 +60,21 @@ struct SatellitePlace {
 
 SatellitePlace PlaceOfSatellite(const Sgp4Orbit& orbit, const Observer& observer, double utcMjd);
 
+// What a place takes from the instant and the observer alone, made once for
+// the many satellites of one redraw.
+struct SightingFrame {
+  double UtcMjd = 0;
+  EarthTurn Turn;
+  Vector3 ObserverTemeKm{};
+  Matrix3 EarthFixedToHorizon{};
+  Vector3 SunTemeKm{};
+  // ICRS to the true equator and equinox of date (IAU 2000B), for the
+  // catalogue place of a direction of date.
+  Matrix3 IcrsToOfDate{};
+};
+SightingFrame SightingFrameAt(const Observer& observer, double utcMjd);
+SatellitePlace PlaceOfSatellite(const Sgp4Orbit& orbit, const SightingFrame& frame);
+
 // The geometric azimuth and altitude alone, without light time, for the many
 // instants of a pass search.
 struct SatelliteLook {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <system_error>
@@ -13,7 +14,6 @@
 namespace kestrava {
 namespace {
 
-constexpr const char* kFolderName = "satellites";
 constexpr const char* kGroupExtension = ".tle";
 // A full public catalogue of element sets is some 4 MB.
 constexpr std::int64_t kLargestElementFile = 64 << 20;
@@ -34,7 +34,7 @@ bool ReadText(const std::filesystem::path& file, std::string& text, std::string&
 // Saves the sets as the group, replacing its file whole.
 bool SaveGroup(const std::filesystem::path& dataFolder, const std::string& name,
                const std::vector<TwoLineElements>& sets, std::string& error) {
-  const std::filesystem::path folder = dataFolder / kFolderName;
+  const std::filesystem::path folder = dataFolder / kSatelliteFolderName;
   std::error_code fault;
   std::filesystem::create_directories(folder, fault);
   if (fault) {
@@ -70,6 +70,18 @@ std::vector<TwoLineElements> LatestPassing(const std::vector<SatelliteGroup>& gr
 }
 
 }  // namespace
+
+bool BeginsWithTwoLineElements(const std::filesystem::path& file) {
+  // A name line and the two lines of a set, with room for long endings.
+  constexpr std::streamsize kHead = 512;
+  std::ifstream in(file, std::ios::binary);
+  std::string head(kHead, '\0');
+  if (!in.read(head.data(), kHead) && in.gcount() == 0) return false;
+  head.resize(static_cast<size_t>(in.gcount()));
+  // Only the whole lines read: a set cut short at the end is not held against the file.
+  head.resize(head.rfind('\n') == std::string::npos ? 0 : head.rfind('\n') + 1);
+  return !ReadTwoLineElements(head, ChecksumCheck::Ignore).Sets.empty();
+}
 
 std::string GroupText(const std::vector<TwoLineElements>& sets) {
   std::string text;
@@ -134,7 +146,7 @@ std::vector<SatelliteGroup> ReadSatelliteGroups(const std::filesystem::path& dat
                                                 MessageSink& messages) {
   std::vector<SatelliteGroup> groups;
   std::error_code fault;
-  const std::filesystem::path folder = dataFolder / kFolderName;
+  const std::filesystem::path folder = dataFolder / kSatelliteFolderName;
   if (!std::filesystem::is_directory(folder, fault)) return groups;
   std::vector<std::filesystem::path> files;
   for (std::filesystem::directory_iterator it(folder, fault), end; !fault && it != end;
@@ -191,7 +203,7 @@ std::vector<TwoLineElements> FindSatellites(const std::vector<SatelliteGroup>& g
 std::map<int, double> ReadStandardMagnitudes(const std::filesystem::path& dataFolder,
                                              MessageSink& messages) {
   std::map<int, double> magnitudes;
-  const std::filesystem::path file = dataFolder / kFolderName / "magnitudes.txt";
+  const std::filesystem::path file = dataFolder / kSatelliteFolderName / "magnitudes.txt";
   std::error_code fault;
   if (!std::filesystem::exists(file, fault)) return magnitudes;
   std::string text, reason;

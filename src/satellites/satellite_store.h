@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/imported_satellites.h"
 #include "common/messages.h"
 #include "satellites/two_line_elements.h"
 
@@ -14,6 +15,8 @@ namespace kestrava {
 // The user's satellites: each imported element file is one group, kept as
 // three-line text in the data folder's "satellites" folder under the name of
 // the file it came from ("visual.txt" is the group "visual", satellites/visual.tle).
+
+inline constexpr const char* kSatelliteFolderName = "satellites";
 
 struct SatelliteGroup {
   std::string Name;
@@ -48,6 +51,10 @@ std::string GroupUrl(std::string_view urlTemplate, std::string_view group);
 bool SaveDownloadedGroup(const std::filesystem::path& dataFolder, std::string_view group,
                          std::string_view text, ImportResult& result, std::string& error);
 
+// Whether a file begins with a two-line element set (a name line aside):
+// how a file dropped on a window is told from other orbital elements.
+bool BeginsWithTwoLineElements(const std::filesystem::path& file);
+
 // The three-line text a group is saved as: name, line 1, line 2 for each set.
 std::string GroupText(const std::vector<TwoLineElements>& sets);
 
@@ -76,9 +83,5 @@ std::map<int, double> ReadStandardMagnitudes(const std::filesystem::path& dataFo
 
 // The element set's age at an instant, days (negative before its epoch).
 double ElementAgeDays(const TwoLineElements& set, double utcMjd);
-
-// Element sets older than this at the instant shown carry a warning: SGP4's
-// errors grow past kilometres in a low orbit.
-inline constexpr double kStaleTwoLineElementDays = 14;
 
 }  // namespace kestrava

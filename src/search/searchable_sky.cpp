@@ -1,6 +1,7 @@
 #include "search/searchable_sky.h"
 
 #include "elements/element_store.h"
+#include "satellites/satellite_store.h"
 
 namespace kestrava {
 
@@ -12,13 +13,16 @@ std::shared_ptr<const SearchableSky> SearchableSkyCache::Current(MessageSink& me
   const std::filesystem::path orbits = folder_ / kShownElementsFileName;
   // Taken before the reading: a file changed while it is read is read again
   // the next time.
-  const std::array<FileStamp, 5> stamps = {StampOf(constellations), StampOf(stars),
-                                           StampOf(deepSky), StampOf(motions), StampOf(orbits)};
+  // The satellites' folder changes when an import replaces a group's file in it.
+  const std::array<FileStamp, 6> stamps = {
+      StampOf(constellations), StampOf(stars),  StampOf(deepSky),
+      StampOf(motions),        StampOf(orbits), StampOf(folder_ / kSatelliteFolderName)};
   if (current_ && stamps == stamps_) return current_;
   const auto changed = [&](size_t file) { return !current_ || stamps[file] != stamps_[file]; };
-  SkyCatalogue sky = current_ && !changed(4) ? current_->Sky
-                                             : CatalogueOfBodies(LoadShownElements(folder_, messages));
-  if (current_ && changed(4)) {
+  const bool bodies = changed(4) || changed(5);
+  SkyCatalogue sky =
+      current_ && !bodies ? current_->Sky : CatalogueOfBodies(LoadShownElements(folder_, messages));
+  if (current_ && bodies) {
     sky.Constellations = current_->Sky.Constellations;
     sky.Stars = current_->Sky.Stars;
     sky.DeepSky = current_->Sky.DeepSky;

@@ -37,7 +37,7 @@ class SearchableSkyCache {
 
  private:
   std::filesystem::path folder_;
-  std::array<FileStamp, 5> stamps_;  // of the files read for current_, as in Current
+  std::array<FileStamp, 6> stamps_;  // of the files read for current_, as in Current
   std::shared_ptr<const SearchableSky> current_;
 };
 

@@ -1,15 +1,16 @@
 #include "ui/elements_import.h"
 
+#include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
-#include <QAction>
 #include <QMenu>
 #include <QMimeData>
 #include <QUrl>
 #include <QWidget>
 
 #include "elements/element_store.h"
+#include "satellites/satellite_store.h"
 
 namespace kestrava {
 namespace {
@@ -34,6 +35,18 @@ std::string ImportText(const std::filesystem::path& file, const ElementImport& d
   return text;
 }
 
+std::string SatelliteImportText(const std::filesystem::path& file, const ImportResult& done) {
+  std::string text = std::to_string(done.Kept) + " satellites imported from " +
+                     file.filename().string() + " as the group " + done.Group + ".";
+  const auto& problems = done.Problems;
+  if (!problems.empty())
+    text += "\n\n" + std::to_string(problems.size()) + " lines could not be read:";
+  for (size_t i = 0; i < problems.size() && i < kListedFaults; ++i)
+    text += "\nline " + std::to_string(problems[i].LineNumber) + ": " + problems[i].Reason;
+  if (problems.size() > kListedFaults) text += "\n...";
+  return text;
+}
+
 }  // namespace
 
 ElementsImport::ElementsImport(QMenu& menu, QWidget& dropTarget, std::filesystem::path workDir,
@@ -51,8 +64,18 @@ ElementsImport::ElementsImport(QMenu& menu, QWidget& dropTarget, std::filesystem
     const QString file = QFileDialog::getOpenFileName(
         &window_, QStringLiteral("Import orbital elements"), QString(),
         QStringLiteral("Element files (*.txt *.dat *.DAT *.edb);;All files (*)"));
-    if (!file.isEmpty()) Import(file.toStdString());
+    if (!file.isEmpty()) ImportElements(file.toStdString());
   });
+  auto* satellites = new QAction(QStringLiteral("Import &satellites\u2026"), &menu);
+  menu.insertAction(menu.actions().value(1), satellites);
+  satellites->setObjectName(QStringLiteral("ImportSatellitesAction"));
+  connect(satellites, &QAction::triggered, this, [this] {
+    const QString file = QFileDialog::getOpenFileName(
+        &window_, QStringLiteral("Import satellites"), QString(),
+        QStringLiteral("Two-line elements (*.tle *.txt *.3le);;All files (*)"));
+    if (!file.isEmpty()) ImportSatellites(file.toStdString());
+  });
+  setObjectName(QStringLiteral("ElementsImport"));
   dropTarget.setAcceptDrops(true);
   dropTarget.installEventFilter(this);
 }
@@ -75,7 +98,26 @@ bool ElementsImport::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ElementsImport::Import(const std::filesystem::path& file) {
-  const ElementImport done = ImportElements(workDir_, file);
+  if (BeginsWithTwoLineElements(file)) {
+    ImportSatellites(file);
+  } else {
+    ImportElements(file);
+  }
+}
+
+void ElementsImport::ImportSatellites(const std::filesystem::path& file) {
+  ImportResult done;
+  std::string error;
+  if (!ImportElementFile(workDir_, file, done, error)) {
+    messages_.Report(error + "; nothing was imported.");
+    return;
+  }
+  messages_.Report(SatelliteImportText(file, done));
+  imported_();
+}
+
+void ElementsImport::ImportElements(const std::filesystem::path& file) {
+  const ElementImport done = kestrava::ImportElements(workDir_, file);
   messages_.Report(ImportText(file, done));
   if (done.Read.Unread.empty() && done.Unsaved.empty()) imported_();
 }

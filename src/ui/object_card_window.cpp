@@ -36,7 +36,10 @@ ObjectCardWindow::ObjectCardWindow(CardHooks hooks, QWidget* parent)
   slew_->setObjectName(QStringLiteral("CardSlew"));
   buttons->addWidget(chart_);
   buttons->addWidget(turn_);
+  passes_ = new QPushButton(QStringLiteral("Passes\u2026"), this);
+  passes_->setObjectName(QStringLiteral("CardPasses"));
   buttons->addWidget(slew_);
+  buttons->addWidget(passes_);
   layout->addLayout(buttons);
   connect(chart_, &QPushButton::clicked, this, [this] {
     if (hooks_.centreChart) hooks_.centreChart(centreRa_, centreDec_, framing_);
@@ -46,6 +49,9 @@ ObjectCardWindow::ObjectCardWindow(CardHooks hooks, QWidget* parent)
   });
   connect(slew_, &QPushButton::clicked, this, [this] {
     if (hooks_.slewTo && hasCataloguePlace_) hooks_.slewTo(centreRa_, centreDec_);
+  });
+  connect(passes_, &QPushButton::clicked, this, [this] {
+    if (hooks_.showPasses) hooks_.showPasses();
   });
 }
 
@@ -67,6 +73,7 @@ void ObjectCardWindow::ShowCard(const ObjectCard& card, const ObjectNow& now) {
   framing_ = FramingOf(card.Name, card.MajorArcmin);
   hasCataloguePlace_ = card.RaJ2000Deg.has_value() && card.DecJ2000Deg.has_value();
   slew_->setEnabled(hasCataloguePlace_ && hooks_.slewTo != nullptr);
+  passes_->setVisible(now.Satellite.has_value());
   adjustSize();
   show();
   raise();

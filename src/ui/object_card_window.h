@@ -19,6 +19,7 @@ struct CardHooks {
   std::function<void(double raDeg, double decDeg, const ChartOpening& opening)> centreChart;
   std::function<void(double azimuthDeg)> turnView;               // from north
   std::function<void(double raDeg, double decDeg)> slewTo;       // catalogue place, J2000
+  std::function<void()> showPasses;                              // a satellite's pass list
 };
 
 // An object's card in a small window of its own: its name and every line of
@@ -44,6 +45,7 @@ class ObjectCardWindow : public QWidget {
   QPushButton* chart_ = nullptr;
   QPushButton* turn_ = nullptr;
   QPushButton* slew_ = nullptr;
+  QPushButton* passes_ = nullptr;  // shown on a satellite's card
   // Only objects of the catalogues have a J2000 place to slew a mount to.
   bool hasCataloguePlace_ = false;
   double centreRa_ = 0, centreDec_ = 0, azimuth_ = 0;

@@ -8,10 +8,12 @@
 
 #include "horizon/main_view.h"
 #include "observing/altitude_plot.h"
+#include "observing/satellite_pass_table.h"
 #include "ui/altitude_plot_window.h"
 #include "ui/main_menu.h"
 #include "ui/main_window.h"
 #include "ui/object_card_window.h"
+#include "ui/satellite_passes_window.h"
 #include "ui/search_box.h"
 #include "ui/tonight_window.h"
 
@@ -91,12 +93,32 @@ void PlanningWindows::ShowCard(const SkyCatalogue& sky, ObjectRef object) {
         CardHooks{[this](double ra, double dec, const ChartOpening& opening) {
                     openChart_(main_->View().Sky.Catalogue.Drawn(J2000Place{ra, dec}), opening);
                   },
-                  [this](double azimuth) { main_->TurnTowards(azimuth); }, slewTo_},
+                  [this](double azimuth) { main_->TurnTowards(azimuth); }, slewTo_,
+                  [this] { ShowPasses(); }},
         main_);
     StyleWindow(card_, style_);
   }
-  card_->ShowCard(MakeObjectCard(sky, object),
-                  ComputeObjectNow(sky, object, moment, Place(), *ephemeris));
+  const ObjectCard card = MakeObjectCard(sky, object);
+  cardName_ = card.Name;
+  cardImported_ = sky.Imported;
+  card_->ShowCard(card, ComputeObjectNow(sky, object, moment, Place(), *ephemeris));
+}
+
+SatellitePassesWindow* PlanningWindows::Passes() const {
+  return passes_;
+}
+
+void PlanningWindows::ShowPasses() {
+  if (!cardImported_) return;
+  if (!passes_) {
+    passes_ = new SatellitePassesWindow(main_);
+    StyleWindow(passes_, style_);
+  }
+  const LookMoment moment = Moment();
+  passes_->ShowPasses(cardName_,
+                      PassTableRows(PassesOfSatellite(*cardImported_, cardName_, moment.MjdUt,
+                                                      moment.MjdUt + kPassListDays, Place()),
+                                    moment));
 }
 
 void PlanningWindows::ShowTonight() {
@@ -130,6 +152,7 @@ void PlanningWindows::ApplyStyle(const DisplayStyle& style) {
   style_ = style;
   if (card_) StyleWindow(card_, style_);
   if (tonight_) StyleWindow(tonight_, style_);
+  if (passes_) StyleWindow(passes_, style_);
   if (plot_) plot_->ApplyStyle(style_);
 }
 

@@ -18,6 +18,7 @@ namespace kestrava {
 class AltitudePlotWindow;
 class MainWindow;
 class ObjectCardWindow;
+class SatellitePassesWindow;
 class SearchBox;
 class TonightWindow;
 
@@ -48,10 +49,13 @@ class PlanningWindows {
   ObjectCardWindow* Card() const;
   TonightWindow* Tonight() const;
   AltitudePlotWindow* PlotWindow() const;
+  SatellitePassesWindow* Passes() const;
 
  private:
   LookMoment Moment() const;
   Observer Place() const;
+  // The pass list of the satellite whose card is shown.
+  void ShowPasses();
 
   ObservingState& state_;
   SkyFinder finder_;
@@ -62,6 +66,10 @@ class PlanningWindows {
   QPointer<ObjectCardWindow> card_;
   QPointer<TonightWindow> tonight_;
   QPointer<AltitudePlotWindow> plot_;
+  QPointer<SatellitePassesWindow> passes_;
+  // The carded object's name and the imported objects it is one of.
+  std::string cardName_;
+  std::shared_ptr<const ImportedBodies> cardImported_;
   DisplayStyle style_;
 };
 

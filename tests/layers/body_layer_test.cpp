@@ -69,5 +69,39 @@ TEST(BodyLayer, APlanetsMoonShowsWhereItStandsApartFromThePlanet) {
   EXPECT_EQ(dots[1].penWidth, style.PlanetWidth - 2);
 }
 
+// Satellites: none below the horizon, none in shadow on a view that asks for
+// the sunlit ones only, and names for the bright ones alone.
+TEST(BodyLayer, SatellitesShowWhereTheyCanBeSeenAndTheBrightOnesAreNamed) {
+  const TrueChartProjector chart(MakeGnomonicChart({90, 0}, 9.6), CatalogueFrame());
+  const auto satellite = [](std::string_view name, double altitude, bool sunlit, bool named,
+                            double ra) {
+    SolarSystemObject object = Imported(name, BodyKind::Satellite, 99, {ra, 0});
+    SatelliteSighting& seen = object.Satellite.emplace();
+    seen.AltitudeDeg = altitude;
+    seen.Sunlit = sunlit;
+    seen.Named = named;
+    return object;
+  };
+  SkySnapshot sky;
+  sky.Bodies = {satellite("ISS (ZARYA)", 40, true, true, 90),
+                satellite("SHADOWED", 30, false, true, 91), satellite("BELOW", -5, true, true, 89),
+                satellite("FAINT", 20, true, false, 89.5)};
+  SolarSystemObject decayed = satellite("DECAYED", 0, false, true, 90.5);
+  decayed.Satellite.reset();
+  sky.Bodies.push_back(decayed);
+  const auto drawn = [&](bool onlySunlit) {
+    BodyStyle style = ChartBodyStyle(9.6);
+    style.OnlySunlitSatellites = onlySunlit;
+    RecordingSurface surface(kChartSurfaceSize);
+    DrawBodies(chart, sky, style, surface);
+    std::vector<std::string> names;
+    for (const DrawOp& text : surface.OpsOf(DrawOp::Kind::kText)) names.push_back(text.text);
+    return std::make_pair(surface.OpsOf(DrawOp::Kind::kPoint).size(), names);
+  };
+  EXPECT_EQ(drawn(false),
+            std::make_pair(size_t{3}, std::vector<std::string>{"ISS (ZARYA)", "SHADOWED"}));
+  EXPECT_EQ(drawn(true), std::make_pair(size_t{2}, std::vector<std::string>{"ISS (ZARYA)"}));
+}
+
 }  // namespace
 }  // namespace kestrava

@@ -14,12 +14,16 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 
 #include "horizon/main_view.h"
+#include "satellites/two_line_elements.h"
 #include "ui/altitude_plot_window.h"
+#include "ui/elements_import.h"
 #include "ui/form_controls.h"
 #include "ui/main_window_support.h"
 #include "ui/object_card_window.h"
+#include "ui/satellite_passes_window.h"
 #include "ui/search_box.h"
 #include "ui/tonight_window.h"
 #include "ui/window_flow.h"
@@ -61,6 +65,61 @@ class PlanningWindowsTest : public ::testing::Test {
   ShippedWorkDir dir;
   WindowFlow flow{dir.Path(), FixedClock()};
 };
+
+// Satellites imported from the menu's handler are found at once by name and number.
+TEST_F(PlanningWindowsTest, ImportedSatellitesAreFoundByNameAndCatalogueNumber) {
+  Type("25544");
+  EXPECT_TRUE(Search().Matches().isEmpty() ||
+              !Search().Matches().front().contains(QStringLiteral("ISS")));
+  auto* import = static_cast<ElementsImport*>(flow.Main()->findChild<QObject*>("ElementsImport"));
+  ASSERT_NE(import, nullptr);
+  ASSERT_NE(flow.Main()->findChild<QAction*>("ImportSatellitesAction"), nullptr);
+  import->ImportSatellites(KESTRAVA_TESTS_DIR "/data/satellites/gpredict_sample.tle");
+  ASSERT_EQ(flow.Messages().Shown().size(), 1u);
+  EXPECT_EQ(flow.Messages().Shown()[0],
+            "21 satellites imported from gpredict_sample.tle as the group gpredict_sample.");
+  for (const char* typed : {"ISS", "25544"}) {
+    SCOPED_TRACE(typed);
+    Type(typed);
+    ASSERT_FALSE(Search().Matches().isEmpty());
+    EXPECT_TRUE(Search().Matches().front().contains(QStringLiteral("ISS (ZARYA)")))
+        << Search().Matches().front().toStdString();
+  }
+}
+
+// The ISS's elements moved to the day of the fixed instant: its card offers
+// the pass list, which lists its passes of the next days.
+TEST_F(PlanningWindowsTest, ASatellitesCardOpensItsPassList) {
+  const auto checked = [](std::string line) {
+    line.back() = static_cast<char>('0' + TwoLineChecksum(line));
+    return line;
+  };
+  const std::filesystem::path file = dir.Path() / "stations.tle";
+  std::ofstream(file)
+      << "ISS (ZARYA)\n"
+      << checked("1 25544U 98067A   24015.50000000  .00002078  00000-0  38550-4 0  9992") << "\n"
+      << checked("2 25544  51.6424  32.9776 0003646  28.7227  39.5332 15.54190080 95614") << "\n";
+  static_cast<ElementsImport*>(flow.Main()->findChild<QObject*>("ElementsImport"))
+      ->ImportSatellites(file);
+  Type("ISS");
+  QTest::keyClick(&Search(), Qt::Key_Return);
+  ObjectCardWindow* card = Planning().Card();
+  ASSERT_NE(card, nullptr);
+  EXPECT_TRUE(card->Value("Range").endsWith(QStringLiteral(" km")))
+      << card->Value("Range").toStdString();
+  EXPECT_TRUE(card->Value("Elements").contains(QStringLiteral("days old")));
+  auto* passes = card->findChild<QPushButton*>("CardPasses");
+  ASSERT_NE(passes, nullptr);
+  ASSERT_TRUE(passes->isVisible());
+  QTest::mouseClick(passes, Qt::LeftButton);
+  ASSERT_NE(Planning().Passes(), nullptr);
+  auto* table = Planning().Passes()->findChild<QTableWidget*>("PassTable");
+  ASSERT_NE(table, nullptr);
+  // Some four to six passes a day over the ten days.
+  EXPECT_GT(table->rowCount(), 20);
+  EXPECT_EQ(table->horizontalHeaderItem(1)->text(), QStringLiteral("Highest"));
+  EXPECT_TRUE(table->item(0, 1)->text().contains(QStringLiteral("° up in ")));
+}
 
 TEST_F(PlanningWindowsTest, TypingShowsTheBestMatchesAndEnterShowsTheCard) {
   const struct {

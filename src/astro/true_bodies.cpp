@@ -171,4 +171,19 @@ TrueBodies ComputeTrueBodies(const ApparentFrame& frame, const Observer& observe
   return all;
 }
 
+TrueBodyPlaces PlacesOf(const TrueBody& b) {
+  TrueBodyPlaces p;
+  p.Apparent = {RadiansToDegrees(b.Apparent.RaRad), RadiansToDegrees(b.Apparent.DecRad)};
+  p.Astrometric = b.Astrometric;
+  p.Topocentric = {RadiansToDegrees(b.Topocentric.RaRad), RadiansToDegrees(b.Topocentric.DecRad)};
+  p.Azimuth = b.AzimuthDeg;
+  p.Altitude = b.AltitudeDeg;
+  p.AirlessAltitude = b.AirlessAltitudeDeg;
+  p.DistanceAu = b.DistanceAu;
+  p.Magnitude = b.Magnitude;
+  p.Illuminated = b.Illuminated;
+  p.DiameterArcsec = b.DiameterArcsec;
+  return p;
+}
+
 }  // namespace kestrava

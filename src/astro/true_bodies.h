@@ -9,6 +9,7 @@
 #include "astro/body_numbers.h"
 #include "astro/ephemeris.h"
 #include "astro/sky_places.h"
+#include "common/solar_system_object.h"
 
 namespace kestrava {
 
@@ -82,5 +83,9 @@ void ComputeTrueBodiesNearPlanet(const ApparentFrame& frame, const Observer& obs
                                  const Ephemeris& ephemeris, BodyNumber planet,
                                  double lightLeftTtJd, std::span<const Vector3> offsetsAu,
                                  std::span<TrueBody> bodies);
+
+// A body's places in degrees as the list of solar-system objects keeps
+// them, its brightness, phase and size as computed for a major body.
+TrueBodyPlaces PlacesOf(const TrueBody& b);
 
 }  // namespace kestrava

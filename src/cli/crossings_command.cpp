@@ -84,18 +84,7 @@ bool ReadFrameRequest(const ParsedOptions& options, FrameRequest& request, std::
   request.RaDeg = HoursToDegrees(raValue->Total());
   request.DecDeg = decValue->Total();
   request.OfDate = options.Has("of-date");
-  const auto camera = options.Value("camera");
-  const auto focal = options.Value("focal");
-  if (camera.has_value() != focal.has_value()) {
-    error = "--camera and --focal go together";
-    return false;
-  }
-  if (camera) {
-    request.Sensor.emplace();
-    if (!ReadSensorOption(*camera, *request.Sensor, error)) return false;
-    request.FocalMm = ReadBoundedNumber("focal", *focal, 1, 100000, error);
-    if (!request.FocalMm) return false;
-  }
+  if (!ReadCameraOptions(options, request.Sensor, request.FocalMm, error)) return false;
   if (const auto text = options.Value("rotation")) {
     request.RotationDeg = ReadBoundedNumber("rotation", *text, -360, 360, error);
     if (!request.RotationDeg) return false;

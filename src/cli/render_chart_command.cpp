@@ -167,20 +167,7 @@ bool ReadFrameOptions(const ParsedOptions& options, ChartRequest& request, std::
                          {"classic", ChartProjection::Classic}, request.Projection, error)) {
     return false;
   }
-  const auto camera = options.Value("camera");
-  const auto focal = options.Value("focal");
-  if (camera.has_value() != focal.has_value()) {
-    error = "--camera and --focal go together";
-    return false;
-  }
-  if (camera) {
-    request.Sensor.emplace();
-    if (!ReadSensorOption(*camera, *request.Sensor, error)) return false;
-  }
-  if (focal) {
-    request.FocalMm = ReadBoundedNumber("focal", *focal, 1, 100000, error);
-    if (!request.FocalMm) return false;
-  }
+  if (!ReadCameraOptions(options, request.Sensor, request.FocalMm, error)) return false;
   if (const auto text = options.Value("rotation")) {
     request.RotationDeg = ReadBoundedNumber("rotation", *text, -360, 360, error);
     if (!request.RotationDeg) return false;

@@ -17,4 +17,19 @@ bool ReadSensorOption(const std::string& text, Camera& sensor, std::string& erro
   return true;
 }
 
+bool ReadCameraOptions(const ParsedOptions& options, std::optional<Camera>& sensor,
+                       std::optional<double>& focalMm, std::string& error) {
+  const auto camera = options.Value("camera");
+  const auto focal = options.Value("focal");
+  if (camera.has_value() != focal.has_value()) {
+    error = "--camera and --focal go together";
+    return false;
+  }
+  if (!camera) return true;
+  sensor.emplace();
+  if (!ReadSensorOption(*camera, *sensor, error)) return false;
+  focalMm = ReadBoundedNumber("focal", *focal, 1, 100000, error);
+  return focalMm.has_value();
+}
+
 }  // namespace kestrava

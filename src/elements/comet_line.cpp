@@ -6,11 +6,6 @@
 namespace kestrava {
 namespace {
 
-struct Field {
-  const char* What;
-  size_t First, Last;
-};
-
 constexpr Field kYear{"the perihelion year", 15, 18};
 constexpr Field kMonth{"the perihelion month", 20, 21};
 constexpr Field kDay{"the perihelion day", 23, 29};
@@ -29,29 +24,21 @@ ElementLine ReadCometLine(std::string_view line) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   ElementLine result;
   if (Trimmed(line).empty()) return result;
-  std::string fault;
-  const auto number = [&](const Field& f) -> double {
-    const std::string_view text = Columns(line, f.First, f.Last);
-    const std::optional<double> value = DecimalField(text);
-    if (!value && fault.empty()) fault = FieldFault(f.What, f.First, f.Last, text);
-    return value.value_or(0);
-  };
-  const auto optional = [&](const Field& f, double blank) {
-    return Trimmed(Columns(line, f.First, f.Last)).empty() ? blank : number(f);
-  };
+  FieldReader fields(line);
   ImportedOrbit e;
   e.Kind = BodyKind::Comet;
   e.Law = MagnitudeLaw::Comet;
-  const double year = number(kYear), month = number(kMonth), day = number(kDay);
-  e.PerihelionAu = number(kQ);
-  e.Eccentricity = number(kE);
-  e.PerihelionArgDeg = number(kPeri);
-  e.NodeDeg = number(kNode);
-  e.InclinationDeg = number(kIncl);
-  const double epoch = optional(kEpoch, 0);
-  e.AbsoluteMagnitude = optional(kH, 99);
-  e.Slope = optional(kK, 4);
-  if (!fault.empty()) return {std::nullopt, fault};
+  const double year = fields.Number(kYear), month = fields.Number(kMonth);
+  const double day = fields.Number(kDay);
+  e.PerihelionAu = fields.Number(kQ);
+  e.Eccentricity = fields.Number(kE);
+  e.PerihelionArgDeg = fields.Number(kPeri);
+  e.NodeDeg = fields.Number(kNode);
+  e.InclinationDeg = fields.Number(kIncl);
+  const double epoch = fields.Optional(kEpoch, 0);
+  e.AbsoluteMagnitude = fields.Optional(kH, 99);
+  e.Slope = fields.Optional(kK, 4);
+  if (!fields.Fault().empty()) return {std::nullopt, fields.Fault()};
 
   // The fields hold any number ("9e99"): the date's range is checked first.
   const std::optional<double> perihelion =
@@ -79,8 +66,8 @@ ElementLine ReadCometLine(std::string_view line) {
     const std::string_view periodic = Trimmed(Columns(line, 1, 4));
     if (!periodic.empty()) {
       const size_t digits = periodic.find_first_not_of('0');
-      e.Name = std::string(periodic.substr(digits == std::string_view::npos ? 0 : digits)) +
-               line[4];
+      e.Name =
+          std::string(periodic.substr(digits == std::string_view::npos ? 0 : digits)) + line[4];
     } else if (provisional) {
       e.Name = std::string(Columns(line, 5, 5)) + "/" + *provisional;
     } else {

@@ -88,4 +88,15 @@ double PerihelionFromMeanAnomaly(double epochJd, double meanDeg, double semiMajo
   return epochJd - wrapped / motion;
 }
 
+double FieldReader::Number(const Field& f) {
+  const std::string_view text = Columns(line_, f.First, f.Last);
+  const std::optional<double> value = DecimalField(text);
+  if (!value && fault_.empty()) fault_ = FieldFault(f.What, f.First, f.Last, text);
+  return value.value_or(0);
+}
+
+double FieldReader::Optional(const Field& f, double blank) {
+  return Trimmed(Columns(line_, f.First, f.Last)).empty() ? blank : Number(f);
+}
+
 }  // namespace kestrava

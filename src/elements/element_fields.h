@@ -31,6 +31,29 @@ std::optional<double> JulianDateOf(int year, int month, double day);
 // in columns 31-39, "abc", is not a number".
 std::string FieldFault(std::string_view what, size_t first, size_t last, std::string_view text);
 
+// A number of a fixed-column format: what it is and its columns, from 1.
+struct Field {
+  const char* What;
+  size_t First, Last;
+};
+
+// Reads the numbers of one line of a fixed-column format, keeping the words
+// of the first field that fails.
+class FieldReader {
+ public:
+  explicit FieldReader(std::string_view line) : line_(line) {}
+  // The field's number; 0 when it fails.
+  double Number(const Field& f);
+  // The same, or `blank` when the field is all blanks.
+  double Optional(const Field& f, double blank);
+  // Empty while every field read so far is a number.
+  const std::string& Fault() const { return fault_; }
+
+ private:
+  std::string_view line_;
+  std::string fault_;
+};
+
 // Reads "C/2022 E3 (ZTF)", "1P/Halley", "P/2019 LD2 (ATLAS)" into its
 // designation ("C/2022 E3", "1P"): the text before a "/" that ends a periodic
 // number, or before " (" for the provisional ones; the whole when neither.

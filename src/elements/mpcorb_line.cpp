@@ -6,11 +6,6 @@
 namespace kestrava {
 namespace {
 
-struct Field {
-  const char* What;
-  size_t First, Last;
-};
-
 constexpr Field kH{"the absolute magnitude", 9, 13};
 constexpr Field kG{"the slope parameter", 15, 19};
 constexpr Field kMean{"the mean anomaly", 27, 35};
@@ -42,27 +37,18 @@ ElementLine ReadMpcorbLine(std::string_view line) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   ElementLine result;
   if (Trimmed(line).empty()) return result;
-  std::string fault;
-  const auto number = [&](const Field& f) -> double {
-    const std::string_view text = Columns(line, f.First, f.Last);
-    const std::optional<double> value = DecimalField(text);
-    if (!value && fault.empty()) fault = FieldFault(f.What, f.First, f.Last, text);
-    return value.value_or(0);
-  };
-  const auto optional = [&](const Field& f, double blank) {
-    return Trimmed(Columns(line, f.First, f.Last)).empty() ? blank : number(f);
-  };
+  FieldReader fields(line);
   ImportedOrbit e;
-  e.AbsoluteMagnitude = optional(kH, 99);
-  e.Slope = optional(kG, 0.15);
+  e.AbsoluteMagnitude = fields.Optional(kH, 99);
+  e.Slope = fields.Optional(kG, 0.15);
   const std::optional<double> epoch = UnpackedEpoch(Columns(line, 21, 25));
-  const double mean = number(kMean);
-  e.PerihelionArgDeg = number(kPeri);
-  e.NodeDeg = number(kNode);
-  e.InclinationDeg = number(kIncl);
-  e.Eccentricity = number(kE);
-  const double a = number(kA);
-  if (!fault.empty()) return {std::nullopt, fault};
+  const double mean = fields.Number(kMean);
+  e.PerihelionArgDeg = fields.Number(kPeri);
+  e.NodeDeg = fields.Number(kNode);
+  e.InclinationDeg = fields.Number(kIncl);
+  e.Eccentricity = fields.Number(kE);
+  const double a = fields.Number(kA);
+  if (!fields.Fault().empty()) return {std::nullopt, fields.Fault()};
   if (!epoch) return {std::nullopt, "the epoch in columns 21-25 is not a packed date"};
   if (!(a > 0) || e.Eccentricity >= 1)
     return {std::nullopt, "the semi-major axis and eccentricity give no closed orbit"};

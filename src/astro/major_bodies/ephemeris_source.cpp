@@ -10,26 +10,6 @@ namespace kestrava {
 
 namespace {
 
-template <typename Place, typename Angles>
-Place InDegrees(const Angles& a) {
-  return {RadiansToDegrees(a.RaRad), RadiansToDegrees(a.DecRad)};
-}
-
-TrueBodyPlaces PlacesOf(const TrueBody& b) {
-  TrueBodyPlaces p;
-  p.Apparent = InDegrees<OfDatePlace>(b.Apparent);
-  p.Astrometric = b.Astrometric;
-  p.Topocentric = InDegrees<OfDatePlace>(b.Topocentric);
-  p.Azimuth = b.AzimuthDeg;
-  p.Altitude = b.AltitudeDeg;
-  p.AirlessAltitude = b.AirlessAltitudeDeg;
-  p.DistanceAu = b.DistanceAu;
-  p.Magnitude = b.Magnitude;
-  p.Illuminated = b.Illuminated;
-  p.DiameterArcsec = b.DiameterArcsec;
-  return p;
-}
-
 // Fills the list's entry of a number from the bodies computed.
 void Fill(SolarSystemObject& object, int number, const TrueBodies& bodies) {
   SetIdentity(object, number);

@@ -20,15 +20,7 @@ SolarSystemObject ImportedObjectAt(const ApparentFrame& frame, const TrueObserve
       frame, where, [&elements](double ttJd) { return HeliocentricIcrsAt(elements, ttJd); }, true);
   SolarSystemObject object;
   static_cast<BodyIdentity&>(object) = identity;
-  TrueBodyPlaces& p = object.True.emplace();
-  const TrueBody& b = seen.Body;
-  p.Apparent = {RadiansToDegrees(b.Apparent.RaRad), RadiansToDegrees(b.Apparent.DecRad)};
-  p.Astrometric = b.Astrometric;
-  p.Topocentric = {RadiansToDegrees(b.Topocentric.RaRad), RadiansToDegrees(b.Topocentric.DecRad)};
-  p.Azimuth = b.AzimuthDeg;
-  p.Altitude = b.AltitudeDeg;
-  p.AirlessAltitude = b.AirlessAltitudeDeg;
-  p.DistanceAu = b.DistanceAu;
+  TrueBodyPlaces& p = object.True.emplace(PlacesOf(seen.Body));
   p.Magnitude = MinorBodyMagnitude(elements, seen.SunDistanceAu, seen.ObserverDistanceAu,
                                    seen.PhaseDeg);
   p.Illuminated = (1 + std::cos(DegreesToRadians(seen.PhaseDeg))) / 2;

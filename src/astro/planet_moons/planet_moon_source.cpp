@@ -119,14 +119,7 @@ void AppendMoonsOf(const BodySourceInput& input, EphemerisBody planet, int first
     const MoonFigures& figures = kFigures[first + i];
     SolarSystemObject& object = objects.emplace_back();
     static_cast<BodyIdentity&>(object) = kMoons[first + i];
-    TrueBodyPlaces& p = object.True.emplace();
-    p.Apparent = {RadiansToDegrees(b.Apparent.RaRad), RadiansToDegrees(b.Apparent.DecRad)};
-    p.Astrometric = b.Astrometric;
-    p.Topocentric = {RadiansToDegrees(b.Topocentric.RaRad), RadiansToDegrees(b.Topocentric.DecRad)};
-    p.Azimuth = b.AzimuthDeg;
-    p.Altitude = b.AltitudeDeg;
-    p.AirlessAltitude = b.AirlessAltitudeDeg;
-    p.DistanceAu = b.DistanceAu;
+    TrueBodyPlaces& p = object.True.emplace(PlacesOf(b));
     // Seen from the Earth a moon is never more than 12 degrees from full:
     // its brightness by distance alone.
     p.Magnitude = figures.AbsoluteMagnitude + 5 * std::log10(seen.SunDistanceAu * b.DistanceAu);

@@ -1,7 +1,8 @@
 // Chart redraws from the shipped star files into a picture at screen size:
 // the Milky Way in Cygnus and a field across 0 h, at the widest field, the
 // first field with the faint stars and the narrowest, in both projections;
-// and the true chart on a faint file 25 times the shipped one.
+// the true chart on a faint file 25 times the shipped one; and a user's
+// redraw with all of MPCORB imported.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -15,16 +16,19 @@
 #include "astro/ephemeris_file.h"
 #include "catalog/observing_state.h"
 #include "catalog/star_index_cache.h"
+#include "chart/chart_sky.h"
 #include "chart/chart_view.h"
 #include "common/angle_text.h"
 #include "common/busy_pointer.h"
 #include "common/messages.h"
 #include "elements/element_store.h"
+#include "elements/shown_elements_file.h"
 #include "jittered_star_file.h"
 #include "offscreen_benchmark_main.h"
 #include "render/qimage_surface.h"
 #include "satellites/satellite_store.h"
 #include "scratch_dir.h"
+#include "synthetic_mpcorb.h"
 #include "synthetic_satellites.h"
 
 namespace kestrava {
@@ -277,6 +281,61 @@ void OpenShippedTrueChart(benchmark::State& state) {
   if (kept.Builds() != 1) state.SkipWithError("the kept index was built again");
 }
 BENCHMARK(OpenShippedTrueChart)->ArgName("first")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+
+// A user's folder that holds all of MPCORB, imported once per program.
+const std::filesystem::path& FullElementStore() {
+  static const ScratchDir folder;
+  static const std::filesystem::path& path = []() -> const std::filesystem::path& {
+    ImportElements(folder.Path(), MpcorbFile());
+    return folder.Path();
+  }();
+  return path;
+}
+
+// What a user's redraw of the true chart 9.6 degrees high costs with all of
+// MPCORB imported, as the chart window runs it: the chart's sky with the
+// store's shown orbits, then the chart. range(0) 1 moves the instant a
+// second at every redraw, as a chart following the clock does; 0 keeps it,
+// as a pan, zoom or recentre does.
+void RedrawTrueChartWithAFullStore(benchmark::State& state) {
+  const bool moving = state.range(0) == 1;
+  const std::filesystem::path& folder = FullElementStore();
+  ObservingState observing;
+  observing.Method = SkyMethod::True;
+  observing.Place = {135, 35, 0};
+  observing.Instant.At = {61066.5, kZoneOffsetDays};
+  observing.Display.ShowPlanets = true;
+  observing.Display.ShowNebulae = true;
+  observing.Display.ZoomDownFactor = 0.7;
+  CollectedMessages messages;
+  EphemerisFile ephemeris;
+  ShownElementsFile imported;
+  ChartSkyKeeper kept;
+  const auto skyNow = [&] {
+    return ChartSkyOf(observing, ephemeris.At(KESTRAVA_DATA_DIR, observing.Instant.At, messages),
+                      imported.In(folder, messages), kept);
+  };
+  BusyPointer busy;
+  QImageSurface surface(SurfaceSize{7000, 5500}, kChartPixels);
+  ChartView view(observing, messages, busy, KESTRAVA_DATA_DIR);
+  view.Projection = ChartProjection::True;
+  view.Open({305, 40}, skyNow(), surface);
+  view.FieldHeight = 9.6;
+  for (auto _ : state) {
+    if (moving) observing.Instant.At.Mjd += 1.0 / 86400;
+    view.RedrawChart(skyNow(), surface);
+    benchmark::DoNotOptimize(view.PlottedStars.data());
+  }
+  if (!messages.All().empty()) state.SkipWithError(messages.All().front().c_str());
+  const ImportedBodies* shown = imported.In(folder, messages);
+  if (!shown) state.SkipWithError("nothing imported");
+  state.counters["shown"] = shown ? static_cast<double>(shown->Elements.size()) : 0;
+  state.counters["stars"] = view.PlottedStarCount();
+}
+BENCHMARK(RedrawTrueChartWithAFullStore)
+    ->ArgName("moving")
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kestrava

@@ -265,10 +265,10 @@ int RenderChart(ChartRequest& request, const CommandContext& context, MessageSin
   const bool isTrue = state.Method == SkyMethod::True;
   const std::shared_ptr<const ImportedBodies> imported =
       isTrue ? LoadShownElements(scene.Dir, messages) : nullptr;
-  MoonAgeKeeper moonAge;
+  ChartSkyKeeper kept;
   const SkySnapshot sky = ChartSkyOf(
       state, isTrue ? context.Ephemeris.At(scene.Dir, state.Instant.At, messages) : nullptr,
-      imported.get(), moonAge);
+      imported.get(), kept);
 
   OffscreenApplication application;
   BusyPointer busy;

@@ -168,7 +168,7 @@ void ChartWindow::Run(const Handler& handler) {
   const bool wantTrue = state_.Method == SkyMethod::True && ephemeris_ != nullptr;
   const SkySnapshot sky =
       ChartSkyOf(state_, wantTrue ? ephemeris_->At(workDir_, state_.Instant.At, messages_) : nullptr,
-                 wantTrue ? imported_.In(workDir_, messages_) : nullptr, moonAge_);
+                 wantTrue ? imported_.In(workDir_, messages_) : nullptr, kept_);
   handler(view_, sky, picture1_->Surface());
   ShowRecord();
   ShowTitle();

@@ -5,9 +5,9 @@
 #include <functional>
 
 #include "astro/ephemeris_file.h"
-#include "astro/moon_age.h"
 #include "elements/shown_elements_file.h"
 #include "catalog/observing_state.h"
+#include "chart/chart_sky.h"
 #include "chart/chart_view.h"
 #include "common/busy_pointer.h"
 #include "common/messages.h"
@@ -103,7 +103,7 @@ class ChartWindow : public QWidget {
   EphemerisFile* ephemeris_;
   // The imported comets and asteroids the true chart shows.
   ShownElementsFile imported_;
-  MoonAgeKeeper moonAge_;  // of the chart's skies
+  ChartSkyKeeper kept_;  // of the chart's skies
   EdgeLayout* layout_ = nullptr;
   DisplayStyle style_;
   QPalette dayPalette_;

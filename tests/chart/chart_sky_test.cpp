@@ -26,7 +26,7 @@ ObservingState StateAt(SkyMethod method) {
 // The chart's sky is that of the state's instant; under the classic method
 // only, its bodies are those of the main view's last redraw that showed them.
 TEST(ChartSky, IsOfTheStatesInstantWithTheClassicBodiesOfTheirLastShowing) {
-  MoonAgeKeeper kept;
+  ChartSkyKeeper kept;
   const SkySnapshot classic = ChartSkyOf(StateAt(SkyMethod::Classic), nullptr, nullptr, kept);
   const SkySnapshot shown = ComputeSkySnapshot(SkyMethod::Classic, kShown, {135, 35, 0}, nullptr);
   const SkySnapshot later = ComputeSkySnapshot(SkyMethod::Classic, kLater, {135, 35, 0}, nullptr);

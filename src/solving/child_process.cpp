@@ -4,11 +4,15 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/pidfd.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace kestrava {
 namespace {
@@ -26,12 +30,60 @@ void KeepTail(std::string& output) {
   if (output.size() > kMostChildOutput) output.erase(0, output.size() - kMostChildOutput);
 }
 
+// A killed program takes a moment to end (longer on a busy machine, with its
+// index files mapped): its caller waits this long at most for the group to go.
+constexpr std::chrono::milliseconds kGroupEndPatience{10'000};
+
+// The members of the group that have not yet ended; zombies, which whoever
+// adopted them reaps, are not among them.
+std::vector<pid_t> RunningMembers(pid_t group) {
+  std::vector<pid_t> members;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream in(entry.path() / "stat");
+    std::string stat;
+    if (!std::getline(in, stat)) continue;
+    // After the name in brackets, which may hold anything: state, parent, group.
+    const size_t close = stat.rfind(')');
+    if (close == std::string::npos) continue;
+    char state = 0;
+    long parent = 0;
+    long memberOf = 0;
+    std::istringstream fields(stat.substr(close + 1));
+    if (fields >> state >> parent >> memberOf && memberOf == group && state != 'Z' &&
+        state != 'X') {
+      members.push_back(static_cast<pid_t>(std::stol(name)));
+    }
+  }
+  return members;
+}
+
 // Kills the child's group while its leader is not yet reaped, so the group's
-// number cannot have been given to another, then reaps it; the other members
-// are reaped by whoever adopts them.
+// number cannot have been given to another, then reaps it and waits until the
+// other members, which whoever adopts them reaps, have ended too: a cancelled
+// solve leaves nothing running when its result is given.
 void KillGroup(pid_t child) {
   ::kill(-child, SIGKILL);
+  const std::vector<pid_t> members = RunningMembers(child);
   while (::waitpid(child, nullptr, 0) == -1 && errno == EINTR) {
+  }
+  const Clock::time_point deadline = Clock::now() + kGroupEndPatience;
+  for (const pid_t member : members) {
+    if (member == child) continue;
+    const int handle = static_cast<int>(::pidfd_open(member, 0));
+    if (handle < 0) continue;  // already gone
+    pollfd ended{handle, POLLIN, 0};
+    while (true) {
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+      if (left.count() <= 0 || ::poll(&ended, 1, static_cast<int>(left.count())) >= 0 ||
+          errno != EINTR) {
+        break;
+      }
+    }
+    ::close(handle);
   }
 }
 

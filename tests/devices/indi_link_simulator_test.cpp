@@ -18,7 +18,9 @@ namespace {
 using namespace std::chrono_literals;
 using testing::SeparationArcsec;
 
-constexpr auto kPatience = 10s;
+// Generous: every wait ends as soon as what it waits for comes, and a loaded
+// two-core machine may start a driver seconds late.
+constexpr auto kPatience = 60s;
 
 bool Ready(const DevicesSnapshot& snapshot) {
   return MountReady(snapshot.Mount);

@@ -16,10 +16,15 @@
 #include <sstream>
 #include <thread>
 
+#include "devices/indi_link.h"
+#include "devices/snapshot_waiter.h"
+
 namespace kestrava::testing {
 namespace {
 
 using namespace std::chrono_literals;
+
+constexpr auto kDriversPatience = 60s;
 
 sockaddr_in Loopback(int port) {
   sockaddr_in address{};
@@ -48,6 +53,23 @@ bool GroupGone(pid_t group, std::chrono::milliseconds patience) {
     if (std::chrono::steady_clock::now() > end) return false;
     std::this_thread::sleep_for(10ms);
   }
+}
+
+// Drivers start side by side, a slow one seconds after the rest on a busy
+// machine; each has answered once its device is listed. The link asks for no
+// device by name, so it connects none of them and the test finds them as the
+// server started them.
+bool DriversAnswer(int port, size_t drivers) {
+  LinkSettings settings;
+  settings.Host = "127.0.0.1";
+  settings.Port = port;
+  settings.MountName = "no mount of the test";
+  settings.CameraName = "no camera of the test";
+  SnapshotWaiter waiter;
+  IndiLink link(settings, waiter);
+  return link.Connect() &&
+         waiter.WaitUntil([drivers](const DevicesSnapshot& s) { return s.Devices.size() >= drivers; },
+                          kDriversPatience);
 }
 
 }  // namespace
@@ -108,6 +130,7 @@ void IndiServer::Start(const std::vector<std::string>& drivers) {
     if (waitpid(pid_, nullptr, WNOHANG) == pid_) break;
     std::this_thread::sleep_for(5ms);
   }
+  if (ready_) ready_ = DriversAnswer(port_, drivers.size());
   if (!ready_) Stop();  // with the rest of its group, before another try
 }
 

@@ -28,6 +28,7 @@ class IndiServer {
   IndiServer& operator=(const IndiServer&) = delete;
 
   int Port() const { return port_; }
+  // True once the server accepts connections and every driver has defined its device.
   bool Ready() const { return ready_; }
   // Ends the server and its drivers at once, as a crash would.
   void Kill();

@@ -188,7 +188,11 @@ TEST_F(TelescopeCli, SyncSolvedTellsTheMountWhereItsPictureShowsTheSky) {
     args.insert(args.end(), scale.begin(), scale.end());
     return args;
   };
-  ASSERT_EQ(RunAction("sync", {"--ra", "20.08", "--dec", "34.5"}), 0) << err_;
+  // Sent there, the mount tracks, so it stays put however long the runs take
+  // on a busy machine.
+  ASSERT_EQ(RunAction("sync", {"--ra", "20.08", "--dec", "34"}), 0) << err_;
+  ASSERT_EQ(RunAction("goto", {"--ra", "20.08", "--dec", "34.5", "--allow-below-horizon"}), 0)
+      << err_;
   ASSERT_EQ(RunAction("solve", with("cygnus.fits")), 0) << err_;
   const double offArcsec = eraSeps(20.08 * 15 * ERFA_DD2R, 34.5 * ERFA_DD2R, 300 * ERFA_DD2R,
                                    35 * ERFA_DD2R) * ERFA_DR2AS;
@@ -203,10 +207,11 @@ TEST_F(TelescopeCli, SyncSolvedTellsTheMountWhereItsPictureShowsTheSky) {
   ASSERT_EQ(RunAction("sync", {"--ra", "20.08", "--dec", "34.5"}), 0) << err_;
   EXPECT_EQ(RunAction("sync-solved", with("clouds.fits")), 1);
   EXPECT_NE(err_.find("clouds.fits: too few stars"), std::string::npos) << err_;
-  // A mount that does not track drifts in right ascension by the seconds
-  // between the runs; a sync would have moved it by 5 minutes of time.
+  // Still tracking where it was synced; a sync would have moved it by 5
+  // minutes of time.
   ASSERT_EQ(RunAction("status", {"--json"}), 0) << err_;
-  EXPECT_NEAR(JsonNumber(out_, "ra_j2000_hours"), 20.08, 10.0 / 3600) << out_;
+  EXPECT_NE(out_.find("\"tracking\":true"), std::string::npos) << out_;
+  EXPECT_NEAR(JsonNumber(out_, "ra_j2000_hours"), 20.08, 5.0 / 3600 / 15) << out_;
   EXPECT_NEAR(JsonNumber(out_, "dec_j2000_deg"), 34.5, 5.0 / 3600) << out_;
 }
 

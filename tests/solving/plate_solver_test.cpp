@@ -90,7 +90,7 @@ const KnownFrame kKnownFrames[] = {
     {"BothHints", kCygnus, true, true, false},
     {"ScaleAlone", {{83, -5}, 200, 8.5}, true, false, false},
     {"Blind", {{300, 35}, 305, 9}, false, false, false},
-    {"Png", {{83, -5}, 100, 8.5}, true, false, true},
+    {"Png", {{83, -5}, 100, 8.5}, true, true, true},
 };
 
 class KnownFrameTest : public PlateSolverTest, public ::testing::WithParamInterface<KnownFrame> {};

@@ -8,7 +8,7 @@ namespace {
 
 // The longest fixed form: 309 digits of the largest double, sign, point and
 // 17 decimals.
-constexpr int kMostDecimals = 17;
+[[maybe_unused]] constexpr int kMostDecimals = 17;  // checked by an assertion only
 constexpr size_t kLongest = 330;
 
 void Append(std::string& text, double value, std::chars_format form, int precision) {
